@@ -1,0 +1,25 @@
+#include "support/virtual_display.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+// The database engine, the font library and the X client keep their memory until the process ends.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0:alloc_dealloc_mismatch=0";
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    qputenv("LC_ALL", "C.UTF-8");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    const VirtualDisplay display;
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,23 @@
+#include "support/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace paths {
+
+QString binaries()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString deliveredDatabase()
+{
+    return QDir::cleanPath(binaries() + "/../databases/delivered.gdb");
+}
+
+QString sampleDatabase()
+{
+    return QDir::cleanPath(binaries() + "/../databases/sample.gdb");
+}
+
+} // namespace paths

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+/// Where the build put what the tests need. Tests copy the databases and never open them in place.
+namespace paths {
+
+/// The folder of the executables.
+QString binaries();
+QString deliveredDatabase();
+QString sampleDatabase();
+
+} // namespace paths

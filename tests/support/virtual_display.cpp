@@ -1,0 +1,59 @@
+#include "support/virtual_display.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void becomeServer(int numberPipe)
+{
+    // A test that crashes must not leave its server behind.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(numberPipe).c_str(), "-screen", "0", "1366x768x24", "-dpi",
+           "96", "-nolisten", "tcp", "-noreset", "-extension", "GLX", nullptr);
+    _exit(EXIT_FAILURE);
+}
+
+std::string readLine(int descriptor)
+{
+    std::string line;
+    for (char c = 0; read(descriptor, &c, 1) == 1 && c != '\n';)
+        line += c;
+    return line;
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay()
+{
+    int ends[2];
+    if (pipe(ends) != 0 || (m_server = fork()) < 0)
+        throw std::runtime_error("cannot start a process for Xvfb");
+    if (m_server == 0)
+        becomeServer(ends[1]);
+
+    close(ends[1]);
+    const std::string number = readLine(ends[0]);
+    close(ends[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    kill(m_server, SIGTERM);
+    waitpid(m_server, nullptr, 0);
+}
