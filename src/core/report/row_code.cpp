@@ -1,5 +1,7 @@
 #include "core/report/row_code.h"
 
+#include <QObject>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -36,4 +38,9 @@ double RowCode::toDouble() const
 {
     const auto number = whole();
     return number ? *number : toString().toDouble();
+}
+
+RowCodeError::RowCodeError(QStringView code)
+    : std::runtime_error(QObject::tr("Невірний код рядка: %1").arg(code).toStdString())
+{
 }

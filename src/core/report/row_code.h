@@ -7,6 +7,7 @@
 #include <compare>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 /// The stored code of a report row (SHSTR). The database keeps it in single precision, so it is
 /// held, bound and compared as that very float: 5.3 is a row of its own, never 5.
@@ -35,6 +36,13 @@ public:
 
 private:
     float m_value = 0;
+};
+
+/// A row code that cannot be converted between its stored and its displayed form.
+class RowCodeError : public std::runtime_error
+{
+public:
+    explicit RowCodeError(QStringView code);
 };
 
 inline size_t qHash(RowCode code, size_t seed = 0)

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/report/data_rows.h"
+#include "core/report/report_key.h"
+#include "core/report/table_facts.h"
+
+#include <QString>
+
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+class Statement;
+class Transaction;
+
+/// One report table in memory: its facts, and the stored rows of every key asked for so far. Rows
+/// are fetched key by key through the table's index with a statement that is prepared once; a key
+/// without rows is remembered as such. Database errors are thrown and leave nothing half read.
+///
+/// A reference to the rows of a key stays valid until that key is refreshed or forgotten.
+class TCachedTable
+{
+public:
+    TCachedTable(Transaction& transaction, const QString& table);
+    ~TCachedTable();
+
+    const TableFacts& facts() const { return m_facts; }
+
+    /// The stored rows of a key; none when the data table does not exist.
+    const DataRows& rows(const ReportKey& key) { return editableRows(key); }
+    /// The same rows, to be changed in memory only, as a calculated form does while it is formed.
+    DataRows& editableRows(const ReportKey& key);
+
+    /// Fetches a whole year and section with one query, unless that was done before, so that none
+    /// of its keys costs a round trip. Keys that are already in memory stay as they are.
+    void loadSection(int ogod, int roz);
+    /// The keys of a year and section that have rows, in ascending order; loads the section.
+    std::vector<ReportKey> keys(int ogod, int roz);
+
+    /// The rows of the key will be read again when they are next asked for.
+    void refresh(const ReportKey& key);
+    /// Reads one row again, if its key is in memory.
+    void refreshRow(const ReportKey& key, RowCode code);
+    /// Drops all rows and keeps the facts and the prepared statements.
+    void forgetRows();
+
+private:
+    DataRows fetch(const ReportKey& key);
+    DataRow currentRow(const Statement& statement) const;
+    std::unique_ptr<Statement> prepare(const QString& extraColumns, const QString& rest) const;
+
+    Transaction& m_transaction;
+    TableFacts m_facts;
+    std::unordered_map<ReportKey, DataRows> m_rows;
+    std::set<std::pair<int, int>> m_loadedSections;
+    std::set<ReportKey> m_stale;
+    std::unique_ptr<Statement> m_selectKey;
+    std::unique_ptr<Statement> m_selectRow;
+};
+
+/// The report tables that a calculation or a check has touched. It reads on the given transaction,
+/// which must outlive it: the default one shows the user's unsaved figures.
+///
+/// A data table cannot be dropped while a cache that has fetched its rows holds it, so clear the
+/// cache when the work is done.
+class TTableCache
+{
+public:
+    explicit TTableCache(Transaction& transaction);
+
+    /// The table of that code in any letter case; the reference is valid until Clear(). When its
+    /// facts cannot be read the error is thrown and nothing is kept.
+    TCachedTable& GetCachedTable(const QString& table);
+
+    /// These two do nothing for a table or key that was never asked for.
+    void RefreshTable(const QString& table, const ReportKey& key);
+    void refreshRow(const QString& table, const ReportKey& key, RowCode code);
+
+    /// Drops the rows of every table and keeps facts and statements: call it after each facility.
+    void forgetRows();
+    void Clear();
+
+private:
+    TCachedTable* find(const QString& table);
+
+    Transaction& m_transaction;
+    std::unordered_map<QString, TCachedTable> m_tables;
+};
