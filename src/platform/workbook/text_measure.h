@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/workbook/cell_style.h"
+
+/// The room, in digits, that a column has on top of its stated width.
+constexpr double ColumnPadding = 5.0 / 7;
+
+/// The column width at which the text is shown whole, without wrapping.
+double textWidth(const QString& text, const CellStyle& style);
+
+/// The row height, in points, that the text needs in a column of this width.
+double textHeight(const QString& text, const CellStyle& style, double columnWidth);
+
+/// The column width that is printed as so many millimetres.
+double millimetresToColumnWidth(double millimetres);
+
+/// The width of a digit of the first font, divided by that of the second.
+double GetFontCoef(const QString& font1, const QString& font2, double size1, double size2);
+
+/// How many letters "X" of the font fit into the length.
+double CmToPt(const QString& fontName, double fontSize, double centimetres);
