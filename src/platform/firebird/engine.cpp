@@ -1,0 +1,131 @@
+#include "platform/firebird/engine.h"
+
+#include "platform/firebird/database_error.h"
+#include "platform/firebird/decimal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+/// The system's lock folder belongs to the server's account, so the embedded engine needs one of the user's own.
+void chooseLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    for (const QString& parent : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), QDir::homePath()}) {
+        if (parent.isEmpty())
+            continue;
+        const QString folder = parent + "/.zentrav-locks-" + QString::number(geteuid());
+        const QByteArray name = QFile::encodeName(folder);
+        mkdir(name.constData(), S_IRWXU);
+        const QFileInfo info(folder);
+        if (info.isDir() && !info.isSymLink() && info.ownerId() == geteuid()) {
+            qputenv("FIREBIRD_LOCK", name);
+            return;
+        }
+    }
+}
+
+QList<int> codesOf(const intptr_t* vector)
+{
+    QList<int> codes;
+    for (; *vector != isc_arg_end; vector += *vector == isc_arg_cstring ? 3 : 2) {
+        if (*vector == isc_arg_gds)
+            codes << int(vector[1]);
+    }
+    return codes;
+}
+
+QString messageOf(const intptr_t* vector)
+{
+    QStringList lines;
+    char line[2048];
+    while (fb_interpret(line, sizeof line, &vector) > 0)
+        lines << QString::fromUtf8(line);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void Status::checkException(Status* status)
+{
+    if (!status->isDirty() || !(status->getState() & STATE_ERRORS))
+        return;
+    const intptr_t* errors = status->getErrors();
+    const DatabaseError error(messageOf(errors), codesOf(errors), isc_sqlcode(errors));
+    status->init();
+    throw error;
+}
+
+Firebird::IMaster& master()
+{
+    static Firebird::IMaster* const instance = [] {
+        chooseLockFolder();
+        Decimal::registerConversions();
+        return Firebird::fb_get_master_interface();
+    }();
+    return *instance;
+}
+
+Firebird::IProvider& provider()
+{
+    static Firebird::IProvider* const instance = master().getDispatcher();
+    return *instance;
+}
+
+Status* status()
+{
+    thread_local Status instance(master().getStatus());
+    return &instance;
+}
+
+Options::Options(unsigned kind)
+    : m_builder(master().getUtilInterface()->getXpbBuilder(status(), kind, nullptr, 0))
+{
+}
+
+Options::~Options()
+{
+    m_builder->dispose();
+}
+
+Options& Options::add(unsigned char tag)
+{
+    m_builder->insertTag(status(), tag);
+    return *this;
+}
+
+Options& Options::add(unsigned char tag, int value)
+{
+    m_builder->insertInt(status(), tag, value);
+    return *this;
+}
+
+Options& Options::addByte(unsigned char tag, unsigned char value)
+{
+    m_builder->insertBytes(status(), tag, &value, 1);
+    return *this;
+}
+
+Options& Options::add(unsigned char tag, const QString& value)
+{
+    if (!value.isEmpty())
+        m_builder->insertString(status(), tag, value.toUtf8().constData());
+    return *this;
+}
+
+unsigned Options::size() const
+{
+    return m_builder->getBufferLength(status());
+}
+
+const unsigned char* Options::data() const
+{
+    return m_builder->getBuffer(status());
+}
+
+} // namespace engine
