@@ -1,0 +1,60 @@
+#include "platform/files/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString resolvePath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    if (path.endsWith(u'/'))
+        return resolvePath(path.chopped(1)) + u'/';
+
+    const QString folder = resolvePath(path.left(slash + 1));
+    const QString name = path.mid(slash + 1);
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+    }
+    return folder + name;
+}
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(resolvePath(path)).isFile();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(resolvePath(path));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFile::NoError)
+        throw FileError(QObject::tr("Не вдалося прочитати файл %1: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+void writeFile(const QString& path, QByteArrayView bytes)
+{
+    QSaveFile file(resolvePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+        throw FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(path, file.errorString()));
+}
+
+QStringList readLines(const QString& path, TextEncoding encoding)
+{
+    QStringList lines = decodeText(readFile(path), encoding).replace("\r\n", "\n").split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
+    QString text = lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
+    writeFile(path, encodeText(text.replace("\r\n", "\n").replace("\n", "\r\n"), encoding));
+}

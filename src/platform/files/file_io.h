@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/files/code_page.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+/// A file could not be read or written. The message names the file and is fit to show.
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+/// The path as it is spelt on the disk. Each part that does not exist as given is looked up without regard to
+/// case, and stays as given when there is none.
+QString resolvePath(const QString& path);
+
+/// Whether there is a file at the path, without regard to case.
+bool fileExists(const QString& path);
+
+// The functions below resolve their path, and throw FileError.
+
+QByteArray readFile(const QString& path);
+/// Writes aside and renames, so that a failure leaves the old file as it was.
+void writeFile(const QString& path, QByteArrayView bytes);
+
+/// Lines may end with CR LF or with LF.
+QStringList readLines(const QString& path, TextEncoding encoding = TextEncoding::Ansi);
+/// Ends every line with CR LF, also where a line holds a break of its own.
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding = TextEncoding::Ansi);

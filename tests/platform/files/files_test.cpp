@@ -1,0 +1,50 @@
+#include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QStringDecoder>
+
+using Files = ProgramFixture;
+
+TEST_F(Files, AnsiIsWindows1251)
+{
+    QByteArray all;
+    for (int code = 1; code < 256; ++code)
+        all += char(code);
+    EXPECT_EQ(fromAnsi(all), QString(QStringDecoder("windows-1251")(all)));
+    EXPECT_EQ(toAnsi(fromAnsi(all)), all);
+    EXPECT_EQ(toAnsi(u"ə"), "?");
+}
+
+TEST_F(Files, PathsAreFoundInAnyCase)
+{
+    QDir(path("")).mkdir("Шаблони");
+    writeLines(path("Шаблони/F20.txt"), {"old"});
+    writeLines(path("шаблони/f20.TXT"), {"один", "два\nтри"});
+
+    EXPECT_EQ(QDir(path("Шаблони")).entryList(QDir::Files), QStringList{"F20.txt"});
+    EXPECT_EQ(readFile(path("ШАБЛОНИ/f20.txt")), toAnsi(u"один\r\nдва\r\nтри\r\n"));
+    EXPECT_EQ(resolvePath(path("шаблони/New/a.txt")), path("Шаблони/New/a.txt"));
+    EXPECT_THROW(readFile(path("none.txt")), FileError);
+    EXPECT_THROW(writeFile(path("none/a.txt"), "a"), FileError);
+}
+
+TEST_F(Files, IniKeepsWhatItDoesNotKnow)
+{
+    writeFile(path("a.ini"),
+              toAnsi(u"; примітка\n[Main]\nPath = c:\\a,b=c\nHex=0x1F\nFlag=yes\nWidth=1,5\n\n[Other]\nx=1"));
+    IniFile ini(path("A.INI"));
+    EXPECT_EQ(ini.readString("main", "PATH"), "c:\\a,b=c");
+    EXPECT_EQ(ini.readInteger("Main", "Hex"), 31);
+    EXPECT_TRUE(ini.readBool("Main", "Flag", true));
+    EXPECT_FALSE(ini.readBool("Main", "Flag", false));
+    EXPECT_EQ(ini.readFloat("Main", "Width"), 1.5);
+
+    ini.writeInteger("MAIN", "hex", 7);
+    ini.writeString("Main", "Name", " \"Її\"\n[Other]");
+    ini.save();
+    EXPECT_EQ(fromAnsi(readFile(path("a.ini"))), "; примітка\r\n[Main]\r\nPath = c:\\a,b=c\r\nHex=7\r\nFlag=yes\r\n"
+                                                 "Width=1,5\r\nName=\" \"Її\" [Other]\"\r\n\r\n[Other]\r\nx=1\r\n");
+    EXPECT_EQ(IniFile(path("a.ini")).readString("Main", "Name"), " \"Її\" [Other]");
+}

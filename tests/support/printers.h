@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDebug>
+#include <QString>
+#include <QVariant>
+#include <gmock/gmock.h>
+#include <ostream>
+
+// How GoogleTest shows Qt's values in a failure.
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << QDebug::toString(bytes).toStdString();
+}
+
+inline void PrintTo(const QVariant& value, std::ostream* out)
+{
+    *out << QDebug::toString(value).toStdString();
+}
+
+inline std::ostream& operator<<(std::ostream& out, const QString& text)
+{
+    return out << text.toStdString();
+}
+
+/// Matches a QString that contains the part.
+MATCHER_P(HasText, part, "contains \"" + QString(part).toStdString() + '"')
+{
+    return arg.contains(part);
+}

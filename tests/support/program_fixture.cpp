@@ -1,0 +1,35 @@
+#include "support/program_fixture.h"
+
+#include "core/folders.h"
+#include "core/log.h"
+#include "platform/files/file_io.h"
+
+#include <QDir>
+
+ProgramFixture::ProgramFixture()
+{
+    QDir(m_root.path()).mkdir("program");
+    setAppDir(m_root.filePath("program"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath("config")));
+    reloadSettings();
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    setAppDir({});
+}
+
+QString ProgramFixture::path(const QString& relative) const
+{
+    return GetAppDir() + relative;
+}
+
+QString ProgramFixture::logText() const
+{
+    return fileExists(logFileName()) ? QString::fromUtf8(readFile(logFileName())) : QString();
+}
+
+void ProgramFixture::reloadSettings()
+{
+    get_program_settings() = t_program_settings();
+}
