@@ -39,7 +39,12 @@ double PageFit::coefficient() const
 
 double PageFit::capacity(const Sheet& sheet) const
 {
-    return CmToPt(fontName, fontSize, GetPaperWidthCm(sheet) - leftMargin - rightMargin) * coefficient();
+    return capacity(GetPaperWidthCm(sheet));
+}
+
+double PageFit::capacity(double paperWidthCm) const
+{
+    return CmToPt(fontName, fontSize, paperWidthCm - leftMargin - rightMargin) * coefficient();
 }
 
 void PageFit::narrow(Sheet& sheet, const std::vector<Step>& steps, int columnCount) const

@@ -35,6 +35,7 @@ struct PageFit
 
     /// The sum of column widths that fits across the sheet's page.
     double capacity(const Sheet& sheet) const;
+    double capacity(double paperWidthCm) const;
 
     /// Narrows the columns in turn, each while it is wider than ten digits of the print font, until the first
     /// `columnCount` columns (0: all that are used) fit the page or nothing can be narrowed any more.

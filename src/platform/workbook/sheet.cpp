@@ -1,6 +1,6 @@
 #include "platform/workbook/sheet.h"
 
-#include "platform/workbook/cell_text.h"
+#include "platform/workbook/shown_text.h"
 #include "platform/workbook/text_measure.h"
 #include "platform/workbook/workbook.h"
 
@@ -46,6 +46,10 @@ QVariant storedValue(const QVariant& value)
     default:
         break;
     }
+
+    // Exact decimals are a type of the database layer.
+    if (value.typeId() >= QMetaType::User && value.canConvert<double>())
+        return value.toDouble();
 
     QString text = value.toString();
     if (text.startsWith(u'\''))
@@ -122,7 +126,7 @@ QVariant Sheet::value(int row, int column) const
 
 QString Sheet::text(int row, int column) const
 {
-    return cellText(value(row, column), style(row, column).numberFormat);
+    return shownText(value(row, column), style(row, column).numberFormat);
 }
 
 std::vector<CellBlock> Sheet::find(const QString& part) const

@@ -2,30 +2,9 @@
 
 #include "platform/workbook/sheet.h"
 #include "platform/workbook/text_measure.h"
+#include "platform/workbook/width_meter.h"
 
 #include <array>
-
-namespace {
-
-/// The one of a column's numbers that takes the most room is the largest or the smallest, unless the format is
-/// general, so a long column need not be measured cell by cell.
-struct NumberExtremes
-{
-    int smallestRow = 0;
-    int largestRow = 0;
-    double smallest = 0;
-    double largest = 0;
-
-    void add(int row, double number)
-    {
-        if (smallestRow == 0 || number < smallest)
-            std::tie(smallestRow, smallest) = std::pair(row, number);
-        if (largestRow == 0 || number > largest)
-            std::tie(largestRow, largest) = std::pair(row, number);
-    }
-};
-
-} // namespace
 
 ValueRows SheetRange::values() const
 {
@@ -179,25 +158,15 @@ SheetRange SheetRange::setRowHeight(double height) const
 SheetRange SheetRange::autoFitColumns() const
 {
     for (int column = m_block.left; column <= m_block.right; ++column) {
-        double width = 0;
-        const auto measure = [&](int row) {
-            width = std::max(width, textWidth(m_sheet->text(row, column), m_sheet->style(row, column)));
-        };
-
-        std::map<int, NumberExtremes> numbersByStyle;
+        std::map<int, WidthMeter> metersByStyle;
         for (int row = m_block.top; row <= std::min(m_block.bottom, m_sheet->rowCount()); ++row) {
             const Sheet::Cell* cell = m_sheet->findCell(row, column);
-            if (!cell || cell->merged || cell->value.isNull())
-                continue;
-            if (cell->value.typeId() == QMetaType::Double && m_sheet->m_styles[cell->style].numberFormat.contains(u'0'))
-                numbersByStyle[cell->style].add(row, cell->value.toDouble());
-            else
-                measure(row);
+            if (cell && !cell->merged)
+                metersByStyle.try_emplace(cell->style, m_sheet->m_styles[cell->style]).first->second.add(cell->value);
         }
-        for (const auto& [style, numbers] : numbersByStyle) {
-            measure(numbers.smallestRow);
-            measure(numbers.largestRow);
-        }
+        double width = 0;
+        for (const auto& [style, meter] : metersByStyle)
+            width = std::max(width, meter.width());
         if (width > 0)
             m_sheet->setColumnWidth(column, width);
     }

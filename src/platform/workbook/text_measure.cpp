@@ -121,12 +121,6 @@ double textHeight(const QString& text, const CellStyle& style, double columnWidt
     return std::max(lines, 1) * std::ceil(face.lineHeight() * style.fontSize / 0.75) * 0.75 + RowPaddingPoints;
 }
 
-double millimetresToColumnWidth(double millimetres)
-{
-    const double digit = Typeface::of(GetExcelStandardFontName()).width(u"0") * GetExcelStandardFontSize();
-    return std::max(millimetres / 10 * PointsPerCentimetre / digit - ColumnPadding, 0.0);
-}
-
 double GetFontCoef(const QString& font1, const QString& font2, double size1, double size2)
 {
     return Typeface::of(font1).width(u"0") * size1 / (Typeface::of(font2).width(u"0") * size2);

@@ -5,4 +5,4 @@
 
 /// A cell's value as a spreadsheet program shows it, near enough to measure it and to search in it. Of a number
 /// format it heeds the sections, the decimals and the digit grouping.
-QString cellText(const QVariant& value, const QString& numberFormat);
+QString shownText(const QVariant& value, const QString& numberFormat);

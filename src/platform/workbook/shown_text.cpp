@@ -1,4 +1,4 @@
-#include "platform/workbook/cell_text.h"
+#include "platform/workbook/shown_text.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -24,7 +24,7 @@ QString numberText(double number, const QString& numberFormat)
 
 } // namespace
 
-QString cellText(const QVariant& value, const QString& numberFormat)
+QString shownText(const QVariant& value, const QString& numberFormat)
 {
     switch (value.typeId()) {
     case QMetaType::Double:
