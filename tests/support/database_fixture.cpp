@@ -1,0 +1,80 @@
+#include "support/database_fixture.h"
+
+#include "core/database/current_user.h"
+#include "core/database/db_properties.h"
+#include "support/paths.h"
+
+#include <QFile>
+
+DatabaseFixture::DatabaseFixture()
+    : DatabaseFixture(paths::deliveredDatabase())
+{
+}
+
+DatabaseFixture::DatabaseFixture(const QString& original)
+{
+    if (!QFile::copy(original, databaseFile()))
+        throw std::runtime_error("cannot copy " + original.toStdString());
+    currentUser() = {};
+    connectDatabase(databaseFile(), administratorCredentials());
+}
+
+DatabaseFixture::~DatabaseFixture()
+{
+    disconnectDatabase();
+    currentUser() = {};
+}
+
+QString DatabaseFixture::databaseFile() const
+{
+    return t_program_settings::programDatabasePath();
+}
+
+void DatabaseFixture::connectAs(const QString& userName, const QString& role)
+{
+    connectDatabase(databaseFile(), administratorCredentials());
+    if (!role.isEmpty())
+        sql("execute procedure pr_user_privilege(:name, :role, 1)", {{"name", userName}, {"role", role}});
+    connectDatabase(databaseFile(), {userName, {}, role});
+}
+
+int DatabaseFixture::sql(const QString& statement, const Parameters& parameters)
+{
+    Transaction transaction(GetDatabase());
+    const int changed = transaction.execute(statement, parameters);
+    transaction.commit();
+    return changed;
+}
+
+QVariant DatabaseFixture::sqlValue(const QString& select, const Parameters& parameters)
+{
+    return Transaction(GetDatabase(), Transaction::Read).value(select, parameters);
+}
+
+int DatabaseFixture::sqlInt(const QString& select, const Parameters& parameters)
+{
+    return sqlValue(select, parameters).toInt();
+}
+
+QString DatabaseFixture::sqlText(const QString& select, const Parameters& parameters)
+{
+    return Transaction(GetDatabase(), Transaction::Read).texts(select, parameters).value(0);
+}
+
+QStringList DatabaseFixture::sqlRows(const QString& select, const Parameters& parameters)
+{
+    QStringList rows;
+    Transaction transaction(GetDatabase(), Transaction::Read);
+    for (const Statement& row : transaction.query(select, parameters)) {
+        QStringList fields;
+        for (int i = 0; i < row.columnCount(); ++i)
+            fields << (row[i].isNull() ? "null" : row[i].toString());
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+SampleFixture::SampleFixture()
+    : DatabaseFixture(paths::sampleDatabase())
+{
+}
