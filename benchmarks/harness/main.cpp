@@ -1,0 +1,112 @@
+#include "core/database/connection.h"
+#include "core/database/db_properties.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/user_channel.h"
+#include "harness/bench_case.h"
+#include "support/virtual_display.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Rounds = 3;
+constexpr long PeakBudgetMib = 400;
+
+/// Nobody is there to answer, and a sound run asks nothing.
+class AbsentUser : public UserChannel
+{
+public:
+    QStringList boxes;
+
+private:
+    Answer showMessage(const MessageRequest& request) override
+    {
+        boxes << request.text;
+        return request.refusal();
+    }
+    std::optional<QString> askText(const TextRequest&) override { return {}; }
+    std::optional<QString> askPath(const PathRequest&) override { return {}; }
+    bool open(const QUrl&) override { return true; }
+};
+
+double secondsOf(BenchCase& bench, void (BenchCase::*step)())
+{
+    bench.prepare();
+    QElapsedTimer timer;
+    timer.start();
+    (bench.*step)();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+long peakMib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+bool measure(const QString& name)
+{
+    AbsentUser user;
+    const auto bench = makeBenchCase();
+    std::vector<double> floors;
+    std::vector<double> works;
+    for (int round = 0; round < Rounds; ++round) {
+        floors.push_back(secondsOf(*bench, &BenchCase::floor));
+        works.push_back(secondsOf(*bench, &BenchCase::work));
+        require(user.boxes.isEmpty(), "no message box, but got: " + user.boxes.join("; "));
+        bench->check();
+    }
+
+    const double ratio = median(works) / median(floors);
+    std::printf("%s ratio=%.1f budget=%g seconds=%.3f floor_seconds=%.3f peak_mib=%ld\n", qPrintable(name), ratio,
+                bench->budget(), median(works), median(floors), peakMib());
+    return ratio <= bench->budget() && peakMib() < PeakBudgetMib;
+}
+
+} // namespace
+
+void require(bool condition, const QString& expectation)
+{
+    if (!condition)
+        throw std::runtime_error("expected " + expectation.toStdString());
+}
+
+int main(int argc, char* argv[])
+{
+    const QString name = QFileInfo(argv[0]).fileName().section(u'-', 1);
+    try {
+        require(argc == 2, "the national set as the only argument");
+        const QTemporaryDir folder;
+        qputenv("LC_ALL", "C.UTF-8");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+        const VirtualDisplay display;
+        QApplication application(argc, argv);
+        setAppDir(folder.path());
+
+        const QString database = t_program_settings::programDatabasePath();
+        require(QFile::copy(QFile::decodeName(argv[1]), database), "room for a copy of the national set");
+        connectDatabase(database, administratorCredentials());
+        const bool withinBudget = measure(name);
+        disconnectDatabase();
+        return withinBudget ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::printf("%s failed: %s\n", qPrintable(name), failure.what());
+        return 1;
+    }
+}
