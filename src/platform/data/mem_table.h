@@ -1,0 +1,171 @@
+#pragma once
+
+#include "platform/data/field.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+/// A field of a MemTable, given by its index or by its name in any case.
+class FieldRef
+{
+public:
+    FieldRef(int index)
+        : m_index(index)
+    {
+    }
+    FieldRef(QString name)
+        : m_name(std::move(name))
+    {
+    }
+    FieldRef(const char* name)
+        : m_name(QString::fromUtf8(name))
+    {
+    }
+
+private:
+    friend class MemTable;
+    int m_index = -1;
+    QString m_name;
+};
+
+struct SortKey
+{
+    int field = 0;
+    bool ascending = true;
+
+    bool operator==(const SortKey&) const = default;
+};
+
+struct LocateOptions
+{
+    bool ignoreCase = false;
+    bool prefix = false; ///< A text only has to begin with the one looked for.
+};
+
+/// Rows of typed cells in memory, with a sort order, filters and a current row. Grids show it and follow its signals.
+///
+/// A "row" is a position, from 0, among the records that pass the filters, in the sort order. Changing or adding a
+/// record never moves or hides it; that waits for the next sort or filter. An unknown field or row throws
+/// std::out_of_range, and a value that does not suit its field std::invalid_argument.
+class MemTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Record = QVariantList;
+    using RecordFilter = std::function<bool(const Record&)>;
+    using CellFilter = std::function<bool(const QVariant&)>;
+
+    /// While one lives, changes are not signalled singly; its end signals one reset. For filling and bulk changes.
+    class Batch
+    {
+    public:
+        explicit Batch(MemTable& table);
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+    private:
+        MemTable& m_table;
+    };
+
+    explicit MemTable(QObject* parent = nullptr);
+    explicit MemTable(QList<Field> fields, QObject* parent = nullptr);
+
+    /// Replaces everything; the records' cells must already be of their fields' types. The sort order and the filters
+    /// stay when the fields have the same names as before, and are dropped otherwise. The first row becomes current.
+    void reset(QList<Field> fields, std::vector<Record> records = {});
+    /// Removes all records and keeps the fields.
+    void clear();
+
+    const QList<Field>& fields() const { return m_fields; }
+    int fieldCount() const { return int(m_fields.size()); }
+    const Field& field(const FieldRef& field) const { return m_fields[indexOf(field)]; }
+    /// -1 when there is no such field.
+    int fieldIndex(const QString& name) const;
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    /// Every record, filtered out or not, in the order of loading.
+    const std::vector<Record>& allRecords() const { return m_records; }
+    int totalCount() const { return int(m_records.size()); }
+
+    const Record& record(int row) const { return m_records[m_rows.at(row)]; }
+    const QVariant& value(int row, const FieldRef& field) const { return record(row)[indexOf(field)]; }
+    QString text(int row, const FieldRef& field) const { return cellText(value(row, field)); }
+    double number(int row, const FieldRef& field) const { return cellNumber(value(row, field)); }
+    int integer(int row, const FieldRef& field) const { return qRound(number(row, field)); }
+    bool isNull(int row, const FieldRef& field) const { return value(row, field).isNull(); }
+
+    void setValue(int row, const FieldRef& field, const QVariant& value);
+    void setRecord(int row, Record record);
+    /// Missing cells at the end are null. Returns the new row, which becomes current only in an empty table.
+    int append(Record record = {});
+    int insert(int row, Record record = {});
+    void remove(int row);
+
+    /// -1 exactly when there are no rows. It stays on its record through sorting and filtering where it can.
+    int currentRow() const { return m_current; }
+    /// A row beyond either end means that end.
+    void setCurrentRow(int row);
+    /// The current row's value; null when there are no rows.
+    QVariant current(const FieldRef& field) const;
+
+    /// The first row with these values in these fields, or -1.
+    int find(const QStringList& fields, const QVariantList& values, LocateOptions options = {}) const;
+    /// Makes that row current; when there is none, answers false and stays.
+    bool locate(const QStringList& fields, const QVariantList& values, LocateOptions options = {});
+    bool locate(const QString& field, const QVariant& value, LocateOptions options = {});
+
+    /// Records with equal keys keep the order of loading, to which no keys at all return.
+    void sort(QList<SortKey> keys);
+    const QList<SortKey>& sortKeys() const { return m_sortKeys; }
+
+    /// The owner's filter; an empty function lets everything pass.
+    void setFilter(RecordFilter filter);
+    /// The filters of a grid's filter row, by field index. A record must pass all of them and the owner's.
+    void setCellFilters(std::map<int, CellFilter> filters);
+    bool isFiltered() const { return m_filter || !m_cellFilters.empty(); }
+    /// A field's different values, sorted, over the records that pass every filter but that field's own.
+    QVariantList distinctValues(const FieldRef& field) const;
+
+signals:
+    /// Any rows, and the fields, may change between these two.
+    void aboutToReset();
+    void wasReset();
+    /// Comes just before wasReset() when the fields are not the ones they were.
+    void fieldsChanged();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    /// Also follows every reset and the removal of the current row, since another record may stand there now.
+    void currentRowChanged(int row);
+
+private:
+    int indexOf(const FieldRef& field) const;
+    QVariant converted(int field, const QVariant& value) const;
+    Record converted(Record record) const;
+    bool passes(const Record& record, int ignoredField = -1) const;
+    void arrangeRows();
+    void sortRows();
+    std::vector<int> ranks(int field) const;
+
+    QList<Field> m_fields;
+    QHash<QString, int> m_fieldIndexes;
+    std::vector<Record> m_records;
+    std::vector<int> m_rows;
+    int m_current = -1;
+    QList<SortKey> m_sortKeys;
+    RecordFilter m_filter;
+    std::map<int, CellFilter> m_cellFilters;
+    int m_batchDepth = 0;
+    bool m_fieldsChanged = false;
+};
