@@ -96,6 +96,12 @@ void MsgErrQuery(const DatabaseError& error)
     MsgErrQuery(error.sql().isEmpty() ? error.message() : error.sql());
 }
 
+void showQueryFailure(const DatabaseError& error)
+{
+    logDatabaseError(error);
+    ShowErr(QObject::tr("Помилка при виконанні запиту: ") + (error.sql().isEmpty() ? error.message() : error.sql()));
+}
+
 void logDatabaseError(const DatabaseError& error)
 {
     LogStr(QString("EFIBError code = %1 - %2").arg(error.code()).arg(error.message()));

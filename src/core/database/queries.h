@@ -20,6 +20,8 @@ bool executeWriteQuery(const QString& sql, const Parameters& parameters = {});
 void MsgErrQuery(const QString& sql);
 /// The same for the statement that raised the error, whose own message goes to the log.
 void MsgErrQuery(const DatabaseError& error);
+/// The one-line form of that box, with a colon before the statement.
+void showQueryFailure(const DatabaseError& error);
 void logDatabaseError(const DatabaseError& error);
 
 /// Whether the data table has the columns and decimals that STABLES describes; warns when it has not. A failing

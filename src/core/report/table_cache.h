@@ -47,13 +47,15 @@ public:
 
 private:
     DataRows fetch(const ReportKey& key);
+    QString selectList() const;
+    QString selectOfKey() const;
     DataRow currentRow(const Statement& statement) const;
-    std::unique_ptr<Statement> prepare(const QString& extraColumns, const QString& rest) const;
 
     Transaction& m_transaction;
     TableFacts m_facts;
     std::unordered_map<ReportKey, DataRows> m_rows;
     std::set<std::pair<int, int>> m_loadedSections;
+    /// Refreshed keys of a loaded section, whose absence from memory does not mean that they have no rows.
     std::set<ReportKey> m_stale;
     std::unique_ptr<Statement> m_selectKey;
     std::unique_ptr<Statement> m_selectRow;
@@ -61,9 +63,6 @@ private:
 
 /// The report tables that a calculation or a check has touched. It reads on the given transaction,
 /// which must outlive it: the default one shows the user's unsaved figures.
-///
-/// A data table cannot be dropped while a cache that has fetched its rows holds it, so clear the
-/// cache when the work is done.
 class TTableCache
 {
 public:
@@ -87,3 +86,11 @@ private:
     Transaction& m_transaction;
     std::unordered_map<QString, TCachedTable> m_tables;
 };
+
+/// The program's own cache on the default transaction. It empties itself when the connection closes; clear it
+/// when a table's description has changed.
+TTableCache& DataTableCache();
+
+/// TableFacts::ConvertRow() and UnconvertRow() of a table in that cache.
+QString ConvertStr(RowCode code, const QString& table, bool appendDot);
+RowCode UnConvertStr(QStringView dotRow, const QString& table);

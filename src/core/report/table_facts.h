@@ -53,7 +53,6 @@ struct LayoutRow
     /// The code as shown, trimmed; a whole row of a recoding table reads "5.0".
     QString shstr1;
     QString naim;
-    bool showFirst = false;
 };
 
 /// The rows of a table in directory order, with hashed look-ups that give a row's position.
@@ -147,6 +146,9 @@ TableFacts loadTableFacts(const QString& table);
 /// The short-mode layout of a "P" table whose only PMAKET row names a caption table and no row of
 /// it; nothing for any other table. Throws on a database error.
 std::optional<ShortLayout> readShortLayout(Transaction& transaction, const QString& table);
+
+/// The codes that SRAS holds under a table's code, in ascending order. Throws on a database error.
+QList<RowCode> readDirectoryRows(Transaction& transaction, const QString& directory);
 
 /// The smallest row number of an indicator table. Throws on a database error.
 std::optional<int> GetFirstRateRow(Transaction& transaction, const QString& table);

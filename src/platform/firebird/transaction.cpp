@@ -29,10 +29,16 @@ Database& Transaction::database() const
 
 void Transaction::start()
 {
+    constexpr int schemaWaitSeconds = 3;
+
     if (m_handle)
         return;
     engine::Options options(Firebird::IXpbBuilder::TPB);
-    options.add(m_mode == Read ? isc_tpb_read : isc_tpb_write).add(isc_tpb_nowait);
+    options.add(m_mode == Read ? isc_tpb_read : isc_tpb_write);
+    if (m_mode == Schema)
+        options.add(isc_tpb_wait).add(isc_tpb_lock_timeout, schemaWaitSeconds);
+    else
+        options.add(isc_tpb_nowait);
     if (m_mode == Snapshot)
         options.add(isc_tpb_concurrency);
     else

@@ -10,7 +10,7 @@ class ITransaction;
 }
 
 /// A transaction that rolls back unless it is committed. It starts with its first statement and starts again with
-/// the first one after a commit or a rollback. It never waits for another's lock. Failures throw DatabaseError.
+/// the first one after a commit or a rollback. Only Schema waits for another's lock. Failures throw DatabaseError.
 ///
 ///     Transaction transaction(database);
 ///     for (const Statement& row : transaction.query("select name from t where id > :id", {{"id", 5}}))
@@ -27,6 +27,10 @@ public:
         Read,
         /// May write, and sees the database as it was at the start.
         Snapshot,
+        /// Write, but waits a few seconds for a lock. Use it to drop or alter a table: without the wait, the engine's
+        /// own
+        /// garbage collector, or a workstation that has long finished with the table, makes that fail as "in use".
+        Schema,
     };
 
     explicit Transaction(Database& database, Mode mode = Write);

@@ -1,0 +1,90 @@
+#include "core/report/data_table.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/log.h"
+#include "core/report/directory_catalogue.h"
+#include "core/report/key_sql.h"
+#include "platform/firebird/transaction.h"
+
+#include <QObject>
+
+DataTableShape readDataTableShape(Transaction& transaction, const QString& table)
+{
+    Statement row = transaction.query("select kgraf, len, kzpt from stables where tabl = :tabl", {{"tabl", table}});
+    return row.next() ? DataTableShape{row[0].toInt(), row[1].toInt(), row[2].toInt()} : DataTableShape{};
+}
+
+std::optional<QStringList> readValueColumns(Transaction& transaction, const QString& table)
+{
+    QStringList columns = transaction.texts("select trim(rdb$field_name) from rdb$relation_fields "
+                                            "where rdb$relation_name = :name order by rdb$field_position",
+                                            {{"name", table}});
+    if (columns.isEmpty())
+        return std::nullopt;
+    columns.removeIf([](const QString& name) { return !name.startsWith(u'P') || !isIdentifier(name); });
+    return columns;
+}
+
+void defineDataTable(Transaction& transaction, const TableCode& table, const DataTableShape& shape)
+{
+    QStringList columns;
+    for (int column = 1; column <= shape.kgraf; ++column)
+        columns << QString("P%1 NUMERIC(%2, %3)").arg(column).arg(shape.len).arg(shape.kzpt);
+
+    transaction.execute(QString("CREATE TABLE %1 (OGOD SMALLINT, ROZ SMALLINT, OBL SMALLINT, NGR SMALLINT, "
+                                "TER SMALLINT, NLPU NUMERIC(15,2), NPODRAZD D_ID, SHSTR FLOAT, %2)")
+                            .arg(table.text(), columns.join(", ")));
+    transaction.execute(QString("GRANT ALL ON %1 TO ROLE POWERADMIN").arg(table.text()));
+}
+
+void defineDataIndex(Transaction& transaction, const TableCode& table)
+{
+    if (const QString keys = GetUKeys(table.text()); !keys.isEmpty())
+        transaction.execute(QString("create index %1_idx on %1(%2)").arg(table.text(), keys));
+}
+
+void createDataTable(Database& database, const TableCode& table, const DataTableShape& shape)
+{
+    Transaction transaction(database);
+    defineDataTable(transaction, table, shape);
+    defineDataIndex(transaction, table);
+    transaction.commit();
+}
+
+bool CreateDataTable(const QString& tableCode)
+{
+    const DataTableShape shape = readDataTableShape(GetReadTransaction(), tableCode);
+    try {
+        Transaction transaction(GetDatabase());
+        defineDataTable(transaction, TableCode(tableCode), shape);
+        transaction.commit();
+    } catch (const std::exception& error) {
+        LogStr(QString("CreateDataTable %1: %2").arg(tableCode, error.what()));
+        return false;
+    }
+    CreateIndex(TableCode(tableCode));
+    return true;
+}
+
+void CreateIndex(const TableCode& table)
+{
+    try {
+        Transaction transaction(GetDatabase());
+        defineDataIndex(transaction, table);
+        transaction.commit();
+    } catch (const DatabaseError& error) {
+        showQueryFailure(error);
+    }
+}
+
+std::optional<bool> IsEmptyByKeys(const TableCode& table, const ReportKey& key)
+{
+    try {
+        return !GetReadTransaction().hasRows(
+            QString("select first 1 1 from %1 tt where %2").arg(table.text(), keyCondition("tt")), keyParameters(key));
+    } catch (const DatabaseError& error) {
+        showQueryFailure(error);
+        return std::nullopt;
+    }
+}

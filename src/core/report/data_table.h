@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/database/table_code.h"
+#include "core/report/report_key.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Database;
+class Transaction;
+
+// A report data table is named by its table code. It has the seven key columns, SHSTR and the value columns P1…Pn, and
+// an index on the first eight.
+
+/// The number, precision and scale of a data table's value columns.
+struct DataTableShape
+{
+    int kgraf = 0;
+    int len = 0;
+    int kzpt = 0;
+};
+
+/// The shape that STABLES describes; all 0, which no table can have, when it has no such code. Throws DatabaseError.
+DataTableShape readDataTableShape(Transaction& transaction, const QString& table);
+
+/// The names of a table's value columns in their order; nothing when the database has no such table. Throws
+/// DatabaseError.
+std::optional<QStringList> readValueColumns(Transaction& transaction, const QString& table);
+
+/// Defines a data table with its grants but no index; it is there once the transaction commits. Throws DatabaseError.
+void defineDataTable(Transaction& transaction, const TableCode& table, const DataTableShape& shape);
+/// The same for its index.
+void defineDataIndex(Transaction& transaction, const TableCode& table);
+
+/// Creates a data table with its index and grants, all or nothing. Throws DatabaseError.
+void createDataTable(Database& database, const TableCode& table, const DataTableShape& shape);
+
+/// Creates a described table on the main connection, with its grants and then its index. False, with a line in the log,
+/// when the table cannot be created; a failure of the index is shown and does not count.
+bool CreateDataTable(const QString& tableCode);
+
+/// Gives a table on the main connection the index that GetUKeys() names. A failure is shown.
+void CreateIndex(const TableCode& table);
+
+/// Whether a table on the main connection has no rows under the key. When that cannot be found out, the error is shown
+/// and there is no answer: the caller must not go on as if there were none.
+std::optional<bool> IsEmptyByKeys(const TableCode& table, const ReportKey& key);

@@ -1,0 +1,233 @@
+#include "core/report/table_facts.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/report/data_table.h"
+#include "core/report/report_sql.h"
+#include "platform/firebird/transaction.h"
+
+#include <QObject>
+
+namespace {
+
+std::optional<double> optionalDouble(const Statement::Field& field)
+{
+    return field.isNull() ? std::nullopt : std::optional(field.toDouble());
+}
+
+std::optional<int> optionalInt(const Statement::Field& field)
+{
+    return field.isNull() ? std::nullopt : std::optional(field.toInt());
+}
+
+std::optional<QString> optionalText(const Statement::Field& field)
+{
+    return field.isNull() ? std::nullopt : std::optional(field.toString());
+}
+
+PageFacts readPage(const Statement& row)
+{
+    PageFacts page;
+    page.orientation = optionalInt(row["orient"]);
+    page.topMargin = optionalDouble(row["tmargin"]);
+    page.bottomMargin = optionalDouble(row["bmargin"]);
+    page.leftMargin = optionalDouble(row["lmargin"]);
+    page.rightMargin = optionalDouble(row["rmargin"]);
+    page.fontName = optionalText(row["fontname"]);
+    page.fontSize = optionalInt(row["fontsize"]);
+    for (const char* line : {"str1", "str2", "str3", "str4"}) {
+        if (const QString text = row[line].toString(); !text.isEmpty())
+            page.headers << text;
+    }
+    return page;
+}
+
+void readDescription(Transaction& transaction, TableFacts& facts)
+{
+    Statement row = transaction.query("select * from stables where tabl = :tabl", {{"tabl", facts.table}});
+    if (!row.next())
+        return;
+
+    facts.described = true;
+    facts.form = row["shifr"].toString();
+    facts.name = row["nazv"].toString();
+    facts.kgraf = row["kgraf"].toInt();
+    facts.len = row["len"].toInt();
+    facts.kzpt = row["kzpt"].toInt();
+    facts.recoded = row["prkodir"].toBool();
+    facts.oneYear = row["prvgr"].toBool();
+    if (const QString directory = row["nrastr"].toString().trimmed().toUpper(); !directory.isEmpty())
+        facts.rowDirectory = directory;
+    facts.rowCodeWidths = {optionalDouble(row["dlshstrd"]), optionalDouble(row["dlshstrp"])};
+    facts.rowNameWidths = {optionalDouble(row["dld"]), optionalDouble(row["dlp"])};
+    facts.page = readPage(row);
+}
+
+/// The value columns are described under the table that NSH names, the heading of the row names under the table's own
+/// code.
+void readColumns(Transaction& transaction, TableFacts& facts)
+{
+    Statement columns = transaction.query("select c.* from stables t join scol c on c.tabl = t.nsh "
+                                          "where t.tabl = :tabl and c.col <> 0 "
+                                          "union all select c.* from scol c where c.tabl = :tabl and c.col = 0",
+                                          {{"tabl", facts.table}});
+    for (const Statement& row : columns) {
+        const auto number = RowCode(row["col"].toDouble()).whole();
+        if (number == 0) {
+            facts.rowNameCaption = optionalText(row["name"]);
+        } else if (number) {
+            facts.columns[*number] = {row["name"].toString(),
+                                      {optionalDouble(row["widthd"]), optionalDouble(row["widthp"])},
+                                      optionalInt(row["xlprec"])};
+        }
+    }
+}
+
+void readLayout(Transaction& transaction, TableFacts& facts)
+{
+    const ReportQuery query = Generate_Empty_Select_SQL(facts);
+    Statement rows = transaction.query(query.sql, query.parameters);
+    const int shstr = rows.findColumn("shstr");
+    const int shstr1 = rows.findColumn("shstr1");
+    const int naim = rows.findColumn("naim");
+    for (const Statement& row : rows) {
+        facts.layout.append({RowCode(row[facts.isIndicator() ? shstr1 : shstr].toDouble()),
+                             RowCode(row[shstr].toDouble()), row[shstr1].toString().trimmed(), row[naim].toString()});
+    }
+}
+
+TableFacts unknownTable(const QString& table)
+{
+    TableFacts facts;
+    facts.table = table.trimmed().toUpper();
+    facts.rowDirectory = facts.table;
+    return facts;
+}
+
+template <typename Key>
+std::optional<int> positionOf(const QHash<Key, int>& positions, const Key& key)
+{
+    const auto found = positions.constFind(key);
+    return found == positions.cend() ? std::nullopt : std::optional(*found);
+}
+
+/// The width of STABLES.TABL. The engine refuses to compare the column with a longer parameter.
+constexpr int longestCode = 8;
+
+} // namespace
+
+void RowLayout::append(LayoutRow row)
+{
+    const int position = int(m_rows.size());
+    if (!m_byCode.contains(row.code))
+        m_byCode.insert(row.code, position);
+    if (!m_byShown.contains(row.shstr1))
+        m_byShown.insert(row.shstr1, position);
+    m_rows.append(std::move(row));
+}
+
+std::optional<int> RowLayout::find(RowCode code) const
+{
+    return positionOf(m_byCode, code);
+}
+
+std::optional<int> RowLayout::findShown(const QString& shstr1) const
+{
+    return positionOf(m_byShown, shstr1);
+}
+
+TableFacts TableFacts::read(Transaction& transaction, const QString& table)
+{
+    TableFacts facts = unknownTable(table);
+    if (facts.table.size() > longestCode)
+        return facts;
+
+    readDescription(transaction, facts);
+    readColumns(transaction, facts);
+    if (const auto columns = readValueColumns(transaction, facts.table)) {
+        facts.exists = true;
+        facts.valueColumns = *columns;
+    }
+    facts.shortLayout = readShortLayout(transaction, facts.table);
+    readLayout(transaction, facts);
+    return facts;
+}
+
+QString TableFacts::ConvertRow(RowCode code, bool appendDot) const
+{
+    if (!recoded || table.startsWith(u'P'))
+        return code.toString();
+
+    const auto number = code.whole();
+    if (!number)
+        throw RowCodeError(code.toString());
+    const QString whole = QString::number(*number / 100);
+    return *number % 100 != 0 || appendDot ? whole + u'.' + QString::number(*number % 100) : whole;
+}
+
+RowCode TableFacts::UnconvertRow(QStringView dotRow) const
+{
+    const qsizetype dot = dotRow.indexOf(u'.');
+    if (!recoded || dot < 0 || shortLayout) {
+        // The row numbers of a short-mode table are whole, so their ".0" is only decoration.
+        const bool decorated = recoded && dot >= 0;
+        if (const auto code = RowCode::parse(decorated ? dotRow.first(dot) : dotRow))
+            return *code;
+        throw RowCodeError(dotRow);
+    }
+
+    bool wholeOk = false;
+    bool partOk = false;
+    const double whole = dotRow.first(dot).toInt(&wholeOk);
+    const double part = dotRow.sliced(dot + 1).toInt(&partOk);
+    if (!wholeOk || !partOk)
+        throw RowCodeError(dotRow);
+    return RowCode(whole * 100 + part);
+}
+
+TableFacts loadTableFacts(const QString& table)
+{
+    try {
+        return TableFacts::read(GetReadTransaction(), table);
+    } catch (const DatabaseError& error) {
+        showQueryFailure(error);
+        return unknownTable(table);
+    }
+}
+
+std::optional<ShortLayout> readShortLayout(Transaction& transaction, const QString& table)
+{
+    if (!table.startsWith(u'P'))
+        return std::nullopt;
+
+    Statement only = transaction.query("select nzap, strtab from pmaket where tabl = :tabl and shstr is null "
+                                       "and nzap is not null and singular (select 1 from pmaket where tabl = :tabl)",
+                                       {{"tabl", table}});
+    if (!only.next())
+        return std::nullopt;
+
+    ShortLayout layout{only[0].toString(), only[1].toInt(), {}};
+    layout.captionRows = readDirectoryRows(transaction, layout.captionTable);
+    return layout;
+}
+
+QList<RowCode> readDirectoryRows(Transaction& transaction, const QString& directory)
+{
+    QList<RowCode> codes;
+    for (const Statement& row :
+         transaction.query("select shstr from sras where nzap = :nzap order by shstr", {{"nzap", directory}}))
+        codes << RowCode(row[0].toDouble());
+    return codes;
+}
+
+std::optional<int> GetFirstRateRow(Transaction& transaction, const QString& table)
+{
+    const QVariant first = transaction.value("select min(strtab) from pmaket where tabl = :tabl", {{"tabl", table}});
+    return first.isValid() ? std::optional(first.toInt()) : std::nullopt;
+}
+
+NumberFormat GetFormat(Transaction& transaction, const QString& table)
+{
+    Statement row = transaction.query("select len, kzpt from stables where tabl = :tabl", {{"tabl", table}});
+    return row.next() ? NumberFormat{row[0].toInt(), row[1].toInt()} : NumberFormat{};
+}

@@ -1,0 +1,82 @@
+#include "core/report/data_table.h"
+#include "core/report/key_rows_writer.h"
+#include "support/database_fixture.h"
+
+namespace {
+
+const ReportKey first{2026, 0, 1, 1, 1, 10101, 0};
+const ReportKey second{2026, 0, 1, 1, 1, 10101, 1};
+
+class DataTable : public DatabaseFixture
+{
+protected:
+    DataTable() { sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('F01', 'F010100', 2, 9, 2)"); }
+
+    static QStringList stored() { return sqlRows("select npodrazd, shstr, p1, p2 from F010100 order by 1, 2"); }
+
+    const TableCode table{"F010100"};
+};
+
+TEST_F(DataTable, IsCreatedOnceWithIndexAndGrants)
+{
+    connectAs("OLENA");
+    EXPECT_TRUE(CreateDataTable("F010100"));
+    EXPECT_FALSE(CreateDataTable("F010100"));
+    EXPECT_FALSE(CreateDataTable("F010200"));
+    EXPECT_FALSE(CreateDataTable("F0 (X"));
+    EXPECT_EQ(sqlRows("select trim(rdb$field_name) from rdb$index_segments where rdb$index_name = 'F010100_IDX' "
+                      "order by rdb$field_position")
+                  .join(u','),
+              "OGOD,ROZ,OBL,NGR,TER,NLPU,NPODRAZD,SHSTR");
+
+    connectAs("PETRO");
+    KeyRowsWriter(GetDatabase(), table).replace(first, {{RowCode(1), {1.005, 2}}});
+    EXPECT_EQ(stored(), QStringList("0|1|1.01|2.00"));
+}
+
+TEST_F(DataTable, ATakenIndexNameIsReported)
+{
+    sql("create index F010100_IDX on sforms (nazv)");
+    EXPECT_THROW(createDataTable(GetDatabase(), table, {2, 9, 2}), DatabaseError);
+    EXPECT_TRUE(CreateDataTable("F010100"));
+    EXPECT_EQ(user.takeMessages(), QStringList("Помилка при виконанні запиту: create index F010100_idx on "
+                                               "F010100(OGOD,ROZ,OBL,NGR,TER,NLPU,NPODRAZD,SHSTR)"));
+}
+
+TEST_F(DataTable, AFailedTestForRowsHasNoAnswer)
+{
+    EXPECT_EQ(IsEmptyByKeys(table, first), std::nullopt);
+    EXPECT_EQ(user.takeMessages().size(), 1);
+
+    ASSERT_TRUE(CreateDataTable("F010100"));
+    KeyRowsWriter(GetDatabase(), table).replace(second, {{RowCode(1), {1}}});
+    EXPECT_EQ(IsEmptyByKeys(table, first), true);
+    EXPECT_EQ(IsEmptyByKeys(table, second), false);
+}
+
+TEST_F(DataTable, AKeyIsReplacedWholeOrNotAtAll)
+{
+    ASSERT_TRUE(CreateDataTable("F010100"));
+    KeyRowsWriter writer(GetDatabase(), table);
+    writer.replace(first, {{RowCode(1), {9, 9}}});
+    writer.replace(second, {{RowCode(1), {3, 4}}});
+    writer.replace(first, {{RowCode(5), {1, 2}}, {RowCode(5.3), {0.5}}});
+    const QStringList expected{"0|5|1.00|2.00", "0|5.3|0.50|0.00", "1|1|3.00|4.00"};
+    EXPECT_EQ(stored(), expected);
+
+    for (const std::vector<double>& refused : {std::vector{1e12}, {qQNaN()}, {qInf()}, {1, 2, 3}}) {
+        try {
+            writer.replace(first, {{RowCode(1), {7}}, {RowCode(2), refused}});
+            ADD_FAILURE() << refused[0];
+        } catch (const RowWriteError& error) {
+            EXPECT_EQ(error.row(), RowCode(2));
+        }
+        EXPECT_TRUE(writer.hasRows(first));
+    }
+
+    writer.replace(second, {});
+    EXPECT_FALSE(writer.hasRows(second));
+    EXPECT_EQ(stored(), expected.first(2));
+}
+
+} // namespace
