@@ -1,6 +1,6 @@
+#include "core/ui/application.h"
 #include "support/virtual_display.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const VirtualDisplay display;
-    QApplication application(argc, argv);
+    Application application(argc, argv);
+    setUpApplication();
     return RUN_ALL_TESTS();
 }

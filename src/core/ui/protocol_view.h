@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/protocol/protocol_model.h"
+
+#include <QTableView>
+#include <QTimer>
+
+/// Shows a protocol. It follows the newest line unless the user has scrolled away, stays enabled during a run, and
+/// copies the selected lines on Ctrl+C. The model must outlive it or be its child.
+class ProtocolView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit ProtocolView(ProtocolModel* protocol, QWidget* parent = nullptr);
+
+    /// Whether the columns fit themselves to the lines as these arrive; on at first.
+    void setAutoWidth(bool on);
+    /// Fits the columns to their texts now.
+    void AutoWidthProtocol();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void noteChange(int firstRow);
+    void catchUp();
+    void fitColumns(int firstRow);
+
+    ProtocolModel* m_protocol;
+    /// Lines may come by the thousand between two repaints; they are measured and scrolled to together.
+    QTimer m_catchUp;
+    int m_firstUnmeasured = 0;
+    bool m_autoWidth = true;
+    bool m_following = true;
+};
+
+/// A protocol under its title, with the link "Очистити" and the check box "Автоширина". It owns its model.
+class ProtocolPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProtocolPanel(const QString& title, const QStringList& captions, QWidget* parent = nullptr);
+
+    ProtocolModel& protocol() const { return *m_protocol; }
+    ProtocolView* view() const { return m_view; }
+
+    QAction* const ClearProtocolAct;
+    QAction* const AutoFitProtocolAct;
+
+private:
+    ProtocolModel* m_protocol;
+    ProtocolView* m_view;
+};
