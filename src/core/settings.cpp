@@ -226,6 +226,8 @@ void t_program_settings::ReadConfigIni()
     forEachSetting(*this, Reader{ini});
     AdminPassword = ini.readString(service, "AdminPassword", "plonkwire");
     EditDovCode = ini.readString(service, "EditDovCode", "73806");
+    WebAddress = ini.readString(service, "WebAddress");
+    Contacts = ini.readString(service, "Contacts");
     login_user_pass = unprotectSecret(login_user_pass);
     if (UseProgramDBPath)
         DBPath = programDatabasePath();

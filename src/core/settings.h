@@ -51,8 +51,8 @@ public:
 
     bool auto_login;
     QString login_user_name, login_user_pass, login_user_role;
-    /// These two are the installation's to set in the file; the program never writes them.
-    QString AdminPassword, EditDovCode;
+    /// These are the installation's to set in the file; the program never writes them.
+    QString AdminPassword, EditDovCode, WebAddress, Contacts;
 
     /// Table codes, each written as an SQL string literal.
     QStringList FormList, PokList;

@@ -14,7 +14,7 @@ QList<QDialog*> beingPlayed;
 
 } // namespace
 
-DialogScript::DialogScript(std::function<bool(QDialog&)> fits, std::function<void(QDialog&)> script)
+DialogScript::DialogScript(std::function<bool(QDialog*)> fits, std::function<void(QDialog&)> script)
     : m_fits(std::move(fits))
     , m_script(std::move(script))
     , m_openBefore(QApplication::activeModalWidget())
@@ -36,7 +36,7 @@ void DialogScript::look()
     if (!dialog || beingPlayed.contains(dialog))
         return;
     const auto first = std::ranges::find_if(
-        waiting, [&](DialogScript* script) { return dialog != script->m_openBefore && script->m_fits(*dialog); });
+        waiting, [&](DialogScript* script) { return dialog != script->m_openBefore && script->m_fits(dialog); });
     if (first == waiting.end() || *first != this)
         return;
 

@@ -17,14 +17,14 @@
 class DialogScript
 {
 public:
-    DialogScript(std::function<bool(QDialog&)> fits, std::function<void(QDialog&)> script);
+    DialogScript(std::function<bool(QDialog*)> fits, std::function<void(QDialog&)> script);
     ~DialogScript();
     Q_DISABLE_COPY_MOVE(DialogScript)
 
 private:
     void look();
 
-    std::function<bool(QDialog&)> m_fits;
+    std::function<bool(QDialog*)> m_fits;
     std::function<void(QDialog&)> m_script;
     QPointer<QWidget> m_openBefore;
     QTimer m_timer;
@@ -35,7 +35,7 @@ class OnDialog : public DialogScript
 {
 public:
     explicit OnDialog(std::function<void(Dialog&)> script)
-        : DialogScript([](QDialog& dialog) { return dynamic_cast<Dialog*>(&dialog) != nullptr; },
+        : DialogScript([](QDialog* dialog) { return dynamic_cast<Dialog*>(dialog) != nullptr; },
                        [script](QDialog& dialog) { script(static_cast<Dialog&>(dialog)); })
     {
     }

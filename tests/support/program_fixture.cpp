@@ -2,6 +2,7 @@
 
 #include "core/folders.h"
 #include "core/log.h"
+#include "core/navigation.h"
 #include "platform/files/file_io.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ ProgramFixture::ProgramFixture()
 
 ProgramFixture::~ProgramFixture()
 {
+    navigation().reset();
     setAppDir({});
 }
 

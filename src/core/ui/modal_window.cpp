@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -114,6 +115,12 @@ void TfrmModal::done(int result)
         return;
     }
 
+    if (m_appearing) {
+        // exec() would go on to wait for a window that is already closed.
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
+
     setResult(result);
     bool mayClose = false;
     runGuarded([&] { mayClose = FormCloseQuery(); });
@@ -133,6 +140,7 @@ void TfrmModal::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     ApplyTreeViewsFont();
+    const QScopedValueRollback appearing(m_appearing, true);
     runGuarded([this] { FormShow(); });
 }
 

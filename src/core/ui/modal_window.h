@@ -45,7 +45,7 @@ protected:
 
     // What these three throw goes to MyExcept.
 
-    /// Runs each time the window is about to be shown.
+    /// Runs each time the window is about to be shown. It may close the window again.
     virtual void FormShow() {}
     /// False, or a failure, keeps the window open. result() tells how it is being closed.
     virtual bool FormCloseQuery() { return true; }
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<WindowStorage> m_storage;
     RunControl* m_run = nullptr;
     bool m_closeAfterRun = false;
+    bool m_appearing = false;
 };
 
 /// The base of record dialogs: Enter moves to the next control and Shift+Enter to the previous one, unless a button

@@ -112,9 +112,11 @@ void RunGuard::lockWidgets(QWidget* parent)
 
 void RunGuard::poll()
 {
-    if (m_sincePump.isValid() && m_sincePump.elapsed() < pumpIntervalMs)
+    const bool hasProgress = !progress().text.isEmpty() || progress().total > 0;
+    const bool firstProgress = hasProgress && m_panel.isHidden();
+    if (!firstProgress && m_sincePump.isValid() && m_sincePump.elapsed() < pumpIntervalMs)
         return;
-    if (!progress().text.isEmpty() || progress().total > 0)
+    if (hasProgress)
         m_panel.display(progress(), subProgress());
     QApplication::processEvents();
     m_sincePump.start();
