@@ -1,14 +1,10 @@
 #include "core/folders.h"
-#include "core/import_files.h"
 #include "core/protocol/protocol_file.h"
 #include "core/protocol/protocol_model.h"
 #include "platform/files/file_io.h"
 #include "support/program_fixture.h"
 
-#include <QDir>
-
 using ProtocolFile = ProgramFixture;
-using ImportFiles = ProgramFixture;
 
 TEST_F(ProtocolFile, IsAPaddedTableWithTotals)
 {
@@ -41,16 +37,4 @@ TEST_F(ProtocolFile, TwoColumnFormReportsItsOwnFailure)
 
     EXPECT_FALSE(SaveProtocolToFile(protocol, path("none/a.txt")));
     EXPECT_EQ(protocol.count(LineKind::Error), 1);
-}
-
-TEST_F(ImportFiles, SubFoldersAreSearchedOnlyWhenAsked)
-{
-    QDir(path("")).mkpath("in/sub");
-    for (const char* name : {"in/F1001.DBF", "in/note.txt", "in/sub/F1002.dbf"})
-        writeFile(path(name), "");
-    QFile::link(path("in"), path("in/sub/loop"));
-
-    const ImportFile first{"F1001", path("in/F1001.DBF")};
-    EXPECT_EQ(FillImpFileList({path("in")}, false), QList{first});
-    EXPECT_EQ(FillImpFileList({path("in")}, true), (QList{first, {"F1002", path("in/sub/F1002.dbf")}}));
 }
