@@ -15,6 +15,6 @@ QString GetNodeCaption(const QString& name, const QString& code, CodePlace place
 
 const QCollator& captionCollator()
 {
-    static const QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::Ukrainian) : QLocale());
+    static const QCollator collator(QLocale::Ukrainian);
     return collator;
 }

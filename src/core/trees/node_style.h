@@ -12,5 +12,5 @@ enum class CodePlace { Hidden, After, Before };
 /// "name", "name (code)" or "code name".
 QString GetNodeCaption(const QString& name, const QString& code, CodePlace place);
 
-/// Compares texts by the user's alphabet, or by the Ukrainian one where the system names none.
+/// Compares texts by the Ukrainian alphabet.
 const QCollator& captionCollator();

@@ -18,6 +18,14 @@ int Outline::add(int parent, QString caption)
     return node;
 }
 
+QStringList Outline::childCaptions(int node) const
+{
+    QStringList captions;
+    for (const int child : children(node))
+        captions << caption(child);
+    return captions;
+}
+
 std::vector<int> Outline::nodesAtDepth(int depth, int top) const
 {
     std::vector<int> nodes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +28,7 @@ public:
     /// The first node that follows the node and all its descendants.
     int subtreeEnd(int node) const { return m_nodes[node].end; }
 
+    QStringList childCaptions(int node) const;
     /// The nodes of that depth in the subtree of `top`, itself included, in tree order.
     std::vector<int> nodesAtDepth(int depth, int top = Root) const;
 

@@ -131,11 +131,11 @@ CheckTree::~CheckTree()
     setModel(nullptr);
 }
 
-void CheckTree::setOutline(Outline outline, const std::function<int(int)>& counterpart)
+void CheckTree::setOutline(Outline outline, const std::vector<int>& counterparts)
 {
     const QScopedValueRollback rebuilding(m_rebuilding, true);
     const auto carried = [&](int node) {
-        return counterpart && node != Outline::None ? counterpart(node) : Outline::None;
+        return node != Outline::None && node < std::ssize(counterparts) ? counterparts[node] : Outline::None;
     };
 
     std::vector<std::pair<int, int>> states;
@@ -189,11 +189,6 @@ void CheckTree::setChecksVisible(bool visible)
     scheduleDelayedItemsLayout();
 }
 
-bool CheckTree::hasTicksWithin(int node) const
-{
-    return m_states[node] != CheckStates::NoBox && m_states[node] != m_policy->clearState();
-}
-
 std::vector<int> CheckTree::checkedNodes() const
 {
     std::vector<int> nodes;
@@ -202,6 +197,13 @@ std::vector<int> CheckTree::checkedNodes() const
             nodes.push_back(node);
     }
     return nodes;
+}
+
+std::vector<int> CheckTree::chosenNodes() const
+{
+    if (hasVisibleChecks())
+        return checkedNodes();
+    return currentNode() == Outline::None ? std::vector<int>() : std::vector{currentNode()};
 }
 
 void CheckTree::click(int node, Qt::KeyboardModifiers modifiers)
@@ -249,6 +251,14 @@ void CheckTree::setCurrentNode(int node)
     scrollTo(indexOf(node));
     // The command is spelled out, since the view's own choice depends on the modifier keys held.
     selectionModel()->setCurrentIndex(indexOf(node), QItemSelectionModel::ClearAndSelect);
+}
+
+void CheckTree::positionOn(int node)
+{
+    if (node == Outline::None || node == currentNode())
+        return;
+    setCurrentNode(node);
+    scrollTo(currentIndex(), PositionAtTop);
 }
 
 QModelIndex CheckTree::indexOf(int node) const

@@ -21,10 +21,10 @@ public:
 
     const Outline& outline() const { return m_outline; }
 
-    /// Shows another outline, without a signal. `counterpart` gives the new node that stands for an old one, or None;
+    /// Shows another outline, without a signal. `counterparts` has for each old node its new one, or None;
     /// such nodes keep their ticks, expansion, selection and place in the view. Without a counterpart of the current
     /// node the root becomes current.
-    void setOutline(Outline outline, const std::function<int(int oldNode)>& counterpart = {});
+    void setOutline(Outline outline, const std::vector<int>& counterparts = {});
 
     /// Sets the ticking rules and clears all ticks; null takes the boxes away.
     void setPolicy(std::unique_ptr<CheckPolicy> policy);
@@ -34,10 +34,11 @@ public:
 
     int state(int node) const { return m_states[node]; }
     bool isChecked(int node) const { return m_policy && m_policy->isChecked(m_states[node]); }
-    /// Whether the node's state is any other than that of an untouched node.
-    bool hasTicksWithin(int node) const;
     /// In tree order.
     std::vector<int> checkedNodes() const;
+    /// A tree that shows boxes chooses its ticked nodes, any other its current node.
+    bool isChosen(int node) const { return hasVisibleChecks() ? isChecked(node) : node == currentNode(); }
+    std::vector<int> chosenNodes() const;
 
     /// Does what a click on the node's box does.
     void click(int node, Qt::KeyboardModifiers modifiers = {});
@@ -52,6 +53,8 @@ public:
     int currentNode() const;
     /// Selects the node and brings it into view; None is ignored.
     void setCurrentNode(int node);
+    /// Selects the node and scrolls it to the top, unless it is current already.
+    void positionOn(int node);
     QModelIndex indexOf(int node) const;
     /// The node's check box in viewport coordinates; empty when it has none.
     QRect checkRect(int node) const;

@@ -112,7 +112,10 @@ TEST(CheckTree, ANewOutlineKeepsTicksExpansionSelectionAndScrollPosition)
     const QSignalSpy moves(&tree, &CheckTree::currentNodeChanged);
 
     // A new leaf comes first under node 1.
-    tree.setOutline(outlineOf("012" + leaves + "12"), [](int old) { return old < 2 ? old : old + 1; });
+    std::vector<int> counterparts;
+    for (int old = 0; old < tree.outline().size(); ++old)
+        counterparts.push_back(old < 2 ? old : old + 1);
+    tree.setOutline(outlineOf("012" + leaves + "12"), counterparts);
 
     EXPECT_EQ(statesOf(tree), "112" + std::string(60, '3') + "22");
     EXPECT_EQ(tree.currentNode(), 6);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <set>
+
+/// What has changed, for the windows that show it.
+enum RefreshMessage {
+    WM_UPDATE_FORM_TREE = 1025,
+    WM_UPDATE_ROZ_TREE = 1026,
+    WM_UPDATE_LPZ_TREE = 1027,
+    /// Settings that windows show.
+    WM_RELOAD_CONFIG = 1028,
+    /// The contents of data tables.
+    WM_TABLES_CHANGED = 1029,
+};
+
+/// Carries the refresh messages. A window listens through a RefreshListener.
+class RefreshMessages : public QObject
+{
+    Q_OBJECT
+
+public:
+    static RefreshMessages& instance();
+
+signals:
+    void arrived(RefreshMessage message, const QObject* poster);
+};
+
+/// Only posts the message; it arrives when the event loop next runs, at every window but the poster.
+void postRefresh(RefreshMessage message, const QObject* poster = nullptr);
+
+/// What code calls after it has committed a change: rebuilds the master tree that the message is about, under the
+/// wait panel, and posts the message.
+void requestRefresh(RefreshMessage message);
+
+/// The cheap way when rows of one table were saved: reads that table's state and posts WM_TABLES_CHANGED.
+void refreshTableStatus(const QString& tableCode, const QObject* poster = nullptr);
+
+enum TUpdateMessageKind { umNone, umForm, umRaz, umLpu };
+
+/// Collects what an import changes, to refresh each tree once at its end.
+class TUpdateMessages
+{
+public:
+    void Add(TUpdateMessageKind kind);
+    /// Never throws: a kind whose refresh fails is logged and stays for the next call.
+    void PostMessages();
+
+private:
+    std::set<TUpdateMessageKind> m_kinds;
+};

@@ -1,0 +1,106 @@
+#include "core/trees/tree_settings.h"
+
+#include "core/settings.h"
+
+#include <QObject>
+
+#include <stdexcept>
+
+namespace {
+
+int codeOf(const QString& text)
+{
+    bool isInteger = false;
+    const int code = text.toInt(&isInteger);
+    if (!isInteger)
+        throw std::invalid_argument(QObject::tr("'%1' не є цілим числом").arg(text).toStdString());
+    return code;
+}
+
+TreeOrder orderOf(int stored)
+{
+    return stored == int(TreeOrder::ByName) || stored == int(TreeOrder::ByNumber) ? TreeOrder(stored)
+                                                                                  : TreeOrder::ByCode;
+}
+
+CodePlace placeOf(bool shown, int position)
+{
+    if (!shown)
+        return CodePlace::Hidden;
+    return position == 0 ? CodePlace::After : CodePlace::Before;
+}
+
+} // namespace
+
+NetworkKey ownNetworkKey()
+{
+    const t_program_settings& settings = get_program_settings();
+    return {codeOf(settings.OblID), codeOf(settings.GrpID), codeOf(settings.TerID), codeOf(settings.NlpuID),
+            codeOf(settings.NPodrazdID)};
+}
+
+NetworkOptions wholeNetworkOptions()
+{
+    const t_program_settings& settings = get_program_settings();
+    const int position = settings.NodeCodePositionLPUTree;
+    const auto place = [position](bool shown) { return placeOf(shown && (position == 0 || position == 1), position); };
+    return {
+        .rootCaption = settings.RootNodeAlternateName,
+        .order = {TreeOrder::ByCode, orderOf(settings.SortOblLPUTree), orderOf(settings.SortGrpLPUTree),
+                  orderOf(settings.SortTerLPUTree), orderOf(settings.SortLPULPUTree),
+                  orderOf(settings.SortPodrLPUTree)},
+        .codePlace = {CodePlace::Hidden, place(settings.ShowOblNodeCodeLPUTree), place(settings.ShowGrpNodeCodeLPUTree),
+                      place(settings.ShowTerNodeCodeLPUTree), place(settings.ShowLPUNodeCodeLPUTree),
+                      place(settings.ShowPodrNodeCodeLPUTree)},
+    };
+}
+
+NetworkOptions limitedNetworkOptions()
+{
+    const t_program_settings& settings = get_program_settings();
+    NetworkOptions options = wholeNetworkOptions();
+    if (settings.CurSysDataLevel == dlUkr)
+        options.deepest = NetworkLevel::Region;
+    else if (settings.CurSysDataLevel == dlObl)
+        options.deepest = NetworkLevel::Territory;
+    else if (!settings.ShowPodrazd)
+        options.deepest = NetworkLevel::Facility;
+    if (settings.FilterLPUTree)
+        options.only = ownNetworkKey();
+    return options;
+}
+
+TreeOrder formsTreeOrder()
+{
+    return orderOf(get_program_settings().SortTableTreeMode);
+}
+
+TreeOrder sectionsTreeOrder()
+{
+    return orderOf(get_program_settings().SortRozTreeMode);
+}
+
+QString formCaption(const QString& name, const QString& code)
+{
+    const t_program_settings& settings = get_program_settings();
+    return GetNodeCaption(name, code, placeOf(settings.ShowFormNodeCodeTableTree, settings.NodeCodePositionTableTree));
+}
+
+QString tableCaption(const QString& name, const QString& code)
+{
+    const t_program_settings& settings = get_program_settings();
+    return GetNodeCaption(name, code, placeOf(settings.ShowTableNodeCodeTableTree, settings.NodeCodePositionTableTree));
+}
+
+QString sectionsFormCaption(const QString& name, const QString& code)
+{
+    const t_program_settings& settings = get_program_settings();
+    return GetNodeCaption(name, code, placeOf(settings.ShowFormNodeCodeRozTree, settings.NodeCodePositionRozTree));
+}
+
+QString sectionCaption(const QString& name, int number)
+{
+    const t_program_settings& settings = get_program_settings();
+    return GetNodeCaption(name, QString::number(number),
+                          placeOf(settings.ShowRozNodeCodeRozTree, settings.NodeCodePositionRozTree));
+}
