@@ -70,6 +70,8 @@ void connectDatabase(const QString& name, const Credentials& credentials)
 
 void reconnectDatabase(const Credentials& credentials)
 {
+    if (TDBProperties::GetInstance().userName().isEmpty())
+        throw DatabaseError(QObject::tr("Вхід до системи не виконано."));
     open(TDBProperties::GetInstance().databaseName(), credentials);
 }
 

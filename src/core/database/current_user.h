@@ -21,3 +21,10 @@ struct CurrentUser
 };
 
 CurrentUser& currentUser();
+
+/// Replaces currentUser() by what REG_USERS holds for the logged-on user. Throws DatabaseError.
+void loadCurrentUser();
+
+/// The form in which REG_USERS keeps a list: each line ends with CR LF.
+QString restrictionText(const QStringList& lines);
+QStringList restrictionLines(const QString& text);

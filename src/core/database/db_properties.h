@@ -38,6 +38,8 @@ public:
     bool IsPowerAdmin() const { return IsSysdba() || m_credentials.role == powerAdminRole; }
     bool IsSchedulerUser() const { return m_credentials.role == u"SCHEDULER"; }
     void SetNewPassword(const QString& password) { m_credentials.password = password; }
+    /// After a refused log-on, so that nothing reconnects under the refused name.
+    void forgetUser() { m_credentials = {}; }
 
     // These reconnect the program's connection and throw DatabaseError.
     void DbConnect(const QString& user, const QString& password, const QString& role) const;

@@ -10,6 +10,7 @@ class DatabaseError : public std::runtime_error
 public:
     /// The engine's codes that callers tell apart.
     enum Code : int {
+        CannotOpenBackup = 336330817,
         BadDatabaseFormat = 335544323,
         Deadlock = 335544336,
         FileAccess = 335544344,

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <clocale>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,20 @@ void chooseLockFolder()
             return;
         }
     }
+}
+
+/// The engine spells file names in the encoding of the environment's locale, and Qt always in UTF-8. Under a plain or
+/// a missing locale a database in a folder with a Ukrainian name could not be opened.
+void requireUtf8FileNames()
+{
+    if (const locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr)) {
+        const bool isUtf8 = qstrcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+        freelocale(locale);
+        if (isUtf8)
+            return;
+    }
+    qputenv(qEnvironmentVariableIsEmpty("LC_ALL") ? "LC_CTYPE" : "LC_ALL", "C.UTF-8");
+    std::setlocale(LC_CTYPE, "");
 }
 
 QList<int> codesOf(const intptr_t* vector)
@@ -65,6 +81,7 @@ Firebird::IMaster& master()
 {
     static Firebird::IMaster* const instance = [] {
         chooseLockFolder();
+        requireUtf8FileNames();
         Decimal::registerConversions();
         return Firebird::fb_get_master_interface();
     }();
@@ -102,12 +119,6 @@ Options& Options::add(unsigned char tag)
 Options& Options::add(unsigned char tag, int value)
 {
     m_builder->insertInt(status(), tag, value);
-    return *this;
-}
-
-Options& Options::addByte(unsigned char tag, unsigned char value)
-{
-    m_builder->insertBytes(status(), tag, &value, 1);
     return *this;
 }
 

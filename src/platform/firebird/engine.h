@@ -43,7 +43,6 @@ public:
 
     Options& add(unsigned char tag);
     Options& add(unsigned char tag, int value);
-    Options& addByte(unsigned char tag, unsigned char value);
     /// An empty text is left out.
     Options& add(unsigned char tag, const QString& value);
 

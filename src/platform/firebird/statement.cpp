@@ -169,8 +169,7 @@ Statement& Statement::execute()
     namingSql(state.sql, [&] {
         if (!state.prepared)
             prepare();
-        if (state.kind == isc_info_sql_stmt_ddl)
-            state.owner().beginSchemaChange();
+        state.owner().beforeStatement(state.kind == isc_info_sql_stmt_ddl);
 
         const engine::BlobStore blobs = state.blobs();
         for (size_t i = 0; i < state.text.marks.size(); ++i) {

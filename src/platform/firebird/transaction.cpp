@@ -29,13 +29,17 @@ Database& Transaction::database() const
 
 void Transaction::start()
 {
+    if (!m_handle)
+        begin(m_mode == Schema);
+}
+
+void Transaction::begin(bool waits)
+{
     constexpr int schemaWaitSeconds = 3;
 
-    if (m_handle)
-        return;
     engine::Options options(Firebird::IXpbBuilder::TPB);
     options.add(m_mode == Read ? isc_tpb_read : isc_tpb_write);
-    if (m_mode == Schema)
+    if (waits)
         options.add(isc_tpb_wait).add(isc_tpb_lock_timeout, schemaWaitSeconds);
     else
         options.add(isc_tpb_nowait);
@@ -44,6 +48,7 @@ void Transaction::start()
     else
         options.add(isc_tpb_read_committed).add(isc_tpb_rec_version);
     m_handle = database().attachment().startTransaction(engine::status(), options.size(), options.data());
+    m_hasRunStatement = false;
     m_changesSchema = false;
 }
 
@@ -120,11 +125,18 @@ void Transaction::interruptStatements() noexcept
         statement->interrupt();
 }
 
-void Transaction::beginSchemaChange()
+void Transaction::beforeStatement(bool changesSchema)
 {
     start();
-    m_changesSchema = true;
-    database().releaseTables();
+    if (changesSchema && m_mode == Write && !m_hasRunStatement) {
+        rollback();
+        begin(true);
+    }
+    m_hasRunStatement = true;
+    if (changesSchema) {
+        m_changesSchema = true;
+        database().releaseTables();
+    }
 }
 
 /// A prepared statement holds its tables, and a transaction holds every table that it has read. Statements are

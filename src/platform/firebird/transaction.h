@@ -27,9 +27,9 @@ public:
         Read,
         /// May write, and sees the database as it was at the start.
         Snapshot,
-        /// Write, but waits a few seconds for a lock. Use it to drop or alter a table: without the wait, the engine's
-        /// own
-        /// garbage collector, or a workstation that has long finished with the table, makes that fail as "in use".
+        /// Write, but waits a few seconds for a lock. Without the wait, dropping or altering a table fails as "in use"
+        /// while the engine's garbage collector, or an idle workstation, still holds it. A Write transaction whose
+        /// first statement changes the schema waits in the same way.
         Schema,
     };
 
@@ -62,13 +62,15 @@ private:
 
     Firebird::ITransaction& handle();
     void interruptStatements() noexcept;
-    void beginSchemaChange();
+    void begin(bool waits);
+    void beforeStatement(bool changesSchema);
     void releaseTables();
     void abandon() noexcept;
 
     Database* m_database;
     Mode m_mode;
     Firebird::ITransaction* m_handle = nullptr;
+    bool m_hasRunStatement = false;
     bool m_changesSchema = false;
     int m_savepoints = 0;
     std::vector<Statement::State*> m_statements;

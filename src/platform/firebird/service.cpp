@@ -1,0 +1,198 @@
+#include "platform/firebird/service.h"
+
+#include "platform/firebird/database_error.h"
+#include "platform/firebird/engine.h"
+
+#include <QRegularExpression>
+#include <QtEndian>
+
+using engine::Options;
+using engine::status;
+
+namespace {
+
+/// The options of one piece of work.
+struct Request : Options
+{
+    explicit Request(unsigned char action)
+        : Options(Firebird::IXpbBuilder::SPB_START)
+    {
+        add(action);
+    }
+};
+
+/// The bytes that follow a two-byte length.
+QByteArray counted(const QByteArray& bytes, qsizetype at)
+{
+    return at + 2 > bytes.size() ? QByteArray() : bytes.mid(at + 2, qFromLittleEndian<quint16>(bytes.data() + at));
+}
+
+/// The server takes a missing password without complaint and without effect.
+void requirePassword(const QString& password)
+{
+    if (password.isEmpty())
+        throw DatabaseError("A user of a server must have a password.");
+}
+
+} // namespace
+
+Service::Service(const DatabasePath& database, const Credentials& credentials)
+{
+    Options options(Firebird::IXpbBuilder::SPB_ATTACH);
+    options.add(isc_spb_utf8_filename)
+        .add(isc_spb_user_name, credentials.user)
+        .add(isc_spb_password, credentials.password)
+        .add(isc_spb_sql_role_name, credentials.role);
+    if (database.isEmbedded())
+        options.add(isc_spb_config, engine::embeddedOnly);
+    m_service = engine::provider().attachServiceManager(status(), database.nameOf("service_mgr").toUtf8(),
+                                                        options.size(), options.data());
+}
+
+Service::~Service()
+{
+    try {
+        m_service->detach(status());
+    } catch (const DatabaseError& error) {
+        qWarning("Leaving the services manager: %s", error.what());
+        m_service->release();
+    }
+}
+
+void Service::backup(const QString& database, const QString& file, const BackupOptions& options, const Output& output)
+{
+    const int flags = (options.ignoreChecksums ? isc_spb_bkp_ignore_checksums : 0)
+                      | (options.skipGarbageCollection ? isc_spb_bkp_no_garbage_collect : 0);
+    run(Request(isc_action_svc_backup)
+            .add(isc_spb_dbname, database)
+            .add(isc_spb_bkp_file, file)
+            .add(isc_spb_options, flags)
+            .add(isc_spb_verbose),
+        output, "closing file, committing, and finishing");
+}
+
+void Service::restore(const QString& file, const QString& database, const RestoreOptions& options, const Output& output)
+{
+    const int flags = (options.replace ? isc_spb_res_replace : isc_spb_res_create)
+                      | (options.useAllSpace ? isc_spb_res_use_all_space : 0);
+    Request request(isc_action_svc_restore);
+    request.add(isc_spb_bkp_file, file)
+        .add(isc_spb_dbname, database)
+        .add(isc_spb_options, flags)
+        .add(isc_spb_res_page_size, options.pageSize)
+        .add(isc_spb_verbose);
+    if (options.pageBuffers > 0)
+        request.add(isc_spb_res_buffers, options.pageBuffers);
+    run(request, output, "finishing, closing, and going home");
+}
+
+void Service::validate(const QString& database, Validation validation, const Output& output)
+{
+    const int flags =
+        validation == Validation::Mend ? isc_spb_rpr_mend_db | isc_spb_rpr_ignore_checksum : isc_spb_rpr_validate_db;
+    run(Request(isc_action_svc_repair).add(isc_spb_dbname, database).add(isc_spb_options, flags | isc_spb_rpr_full),
+        output);
+}
+
+void Service::shutDown(const QString& database, int waitSeconds)
+{
+    run(Request(isc_action_svc_properties)
+            .add(isc_spb_dbname, database)
+            .add(isc_spb_prp_deny_new_attachments, waitSeconds));
+}
+
+void Service::bringOnline(const QString& database)
+{
+    run(Request(isc_action_svc_properties).add(isc_spb_dbname, database).add(isc_spb_options, isc_spb_prp_db_online));
+}
+
+QString Service::serverVersion()
+{
+    static const QRegularExpression majorAndMinor(R"(\d+\.\d+)");
+    return majorAndMinor.match(QString::fromUtf8(query(isc_info_svc_server_version))).captured();
+}
+
+QStringList Service::users()
+{
+    start(Request(isc_action_svc_display_user));
+    QByteArray list;
+    for (QByteArray part; !(part = query(isc_info_svc_get_users)).isEmpty();)
+        list += part;
+
+    QStringList names;
+    for (qsizetype at = 0; at < list.size();) {
+        const char tag = list[at++];
+        if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid || tag == isc_spb_sec_admin) {
+            at += sizeof(qint32);
+            continue;
+        }
+        const QByteArray text = counted(list, at);
+        if (tag == isc_spb_sec_username)
+            names << QString::fromUtf8(text).trimmed();
+        at += 2 + text.size();
+    }
+    return names;
+}
+
+void Service::addUser(const QString& name, const QString& password)
+{
+    requirePassword(password);
+    run(Request(isc_action_svc_add_user).add(isc_spb_sec_username, name).add(isc_spb_sec_password, password));
+}
+
+void Service::setPassword(const QString& name, const QString& password)
+{
+    requirePassword(password);
+    run(Request(isc_action_svc_modify_user).add(isc_spb_sec_username, name).add(isc_spb_sec_password, password));
+}
+
+void Service::deleteUser(const QString& name)
+{
+    run(Request(isc_action_svc_delete_user).add(isc_spb_sec_username, name));
+}
+
+void Service::start(const Options& request)
+{
+    m_service->start(status(), request.size(), request.data());
+}
+
+/// A backup that runs out of disk and a restore from a cut file stop without any error, so only their closing words
+/// prove that they came to the end.
+void Service::run(const Options& request, const Output& output, const QString& closingWords)
+{
+    start(request);
+    QStringList errors;
+    bool isComplete = closingWords.isEmpty();
+    for (;;) {
+        bool timedOut = false;
+        const QByteArray bytes = query(isc_info_svc_line, &timedOut);
+        if (bytes.isEmpty() && !timedOut)
+            break;
+        const QString line = bytes.isEmpty() ? QString() : QString::fromUtf8(bytes).trimmed();
+        if (line.contains("gbak: error", Qt::CaseInsensitive))
+            errors << line;
+        isComplete = isComplete || line.contains(closingWords);
+        if (output)
+            output(line);
+    }
+    if (!errors.isEmpty())
+        throw DatabaseError(errors.join(u'\n'));
+    if (!isComplete)
+        throw DatabaseError(QObject::tr("Операцію перервано: резервний файл неповний."));
+}
+
+QByteArray Service::query(unsigned char item, bool* timedOut)
+{
+    const unsigned char oneSecond[] = {isc_info_svc_timeout, 4, 0, 1, 0, 0, 0, isc_info_end};
+    QByteArray answer(16000, isc_info_end);
+    m_service->query(status(), timedOut ? sizeof oneSecond : 0, oneSecond, 1, &item, unsigned(answer.size()),
+                     reinterpret_cast<unsigned char*>(answer.data()));
+
+    const bool hasValue = quint8(answer[0]) == item;
+    const QByteArray value = hasValue ? counted(answer, 1) : QByteArray();
+    if (timedOut) {
+        const char after = answer[hasValue ? 3 + value.size() : 0];
+        *timedOut = after == isc_info_svc_timeout || after == isc_info_data_not_ready;
+    }
+    return value;
+}

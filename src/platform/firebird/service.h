@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/firebird/database.h"
+#include "platform/firebird/database_path.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace Firebird {
+class IService;
+}
+namespace engine {
+class Options;
+}
+
+struct BackupOptions
+{
+    bool ignoreChecksums = true;
+    bool skipGarbageCollection = true;
+};
+
+struct RestoreOptions
+{
+    /// The old database is gone before the new one is whole, so try a restore into another file first.
+    bool replace = false;
+    bool useAllSpace = false;
+    int pageSize = 4096;
+    /// 0 keeps the backup's own.
+    int pageBuffers = 0;
+};
+
+/// The services manager of a server, or of the embedded engine. File names are as that side knows them. Each call
+/// returns when its work is done and throws DatabaseError when it failed, also when only its output says so.
+class Service
+{
+public:
+    /// Gets each line of the work's output. While the work is silent it is called with a null text about once a
+    /// second, so that a window can stay alive.
+    using Output = std::function<void(const QString& line)>;
+
+    enum class Validation { Check, Mend };
+
+    /// Attaches to the side that holds this database.
+    Service(const DatabasePath& database, const Credentials& credentials);
+    ~Service();
+    Q_DISABLE_COPY_MOVE(Service)
+
+    void backup(const QString& database, const QString& file, const BackupOptions& options = {},
+                const Output& output = {});
+    void restore(const QString& file, const QString& database, const RestoreOptions& options = {},
+                 const Output& output = {});
+    /// A full validation, which needs the database to itself. Faults that it finds are a failure.
+    void validate(const QString& database, Validation validation = Validation::Check, const Output& output = {});
+
+    /// Denies new attachments to all but the administrator; fails when others are still attached after the wait.
+    void shutDown(const QString& database, int waitSeconds);
+    void bringOnline(const QString& database);
+
+    /// Major and minor, as "3.0".
+    QString serverVersion();
+
+    /// The accounts of a server.
+    QStringList users();
+    void addUser(const QString& name, const QString& password);
+    void setPassword(const QString& name, const QString& password);
+    void deleteUser(const QString& name);
+
+private:
+    void start(const engine::Options& request);
+    void run(const engine::Options& request, const Output& output = {}, const QString& closingWords = {});
+    QByteArray query(unsigned char item, bool* timedOut = nullptr);
+
+    Firebird::IService* m_service;
+};

@@ -1,0 +1,62 @@
+#include "core/database/datasets.h"
+#include "support/database_fixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DatasetsTest : public DatabaseFixture
+{
+protected:
+    DatasetsTest()
+    {
+        for (int code : {10, 20, 30})
+            sql("insert into sobl (obl, nazv) values (:code, 'Область')", {{"code", code}});
+    }
+
+    SqlTable regions{GetReadTransaction(),
+                     "select obl, nazv as f_nazv, num from sobl where obl >= :first order by obl"};
+};
+
+TEST_F(DatasetsTest, ReopeningKeepsTheRecordOrElseThePosition)
+{
+    ASSERT_TRUE(OpenDataset(regions, {{"first", 0}}));
+    regions.setCurrentRow(1);
+
+    sql("insert into sobl (obl) values (5)");
+    ASSERT_TRUE(ReopenDataset(regions));
+    EXPECT_EQ(regions.current("OBL"), 20);
+
+    sql("delete from sobl where obl = 20");
+    ASSERT_TRUE(ReopenDataset(regions));
+    EXPECT_EQ(regions.current("OBL"), 30);
+
+    ASSERT_TRUE(ReopenDataset(regions, {{"first", 99}}));
+    EXPECT_FALSE(check_ds_for_del_and_sel(&regions));
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Пустий набір даних!"));
+}
+
+TEST_F(DatasetsTest, AFailedQueryIsReportedAndLeavesNoOldRows)
+{
+    ASSERT_TRUE(OpenDataset(regions, {{"first", 0}}));
+    regions.setSql("select * from nowhere");
+    EXPECT_FALSE(OpenDataset(regions));
+    EXPECT_FALSE(check_ds_for_del_and_sel(&regions));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Помилка при виконанні запиту!\nselect * from nowhere", "Не активний набір даних!"));
+}
+
+TEST_F(DatasetsTest, OnlyAChangedKeyIsLookedUp)
+{
+    regions.open({{"first", 0}});
+    const MemTable::Record stored = regions.record(0);
+    const auto isUnique = [&](const MemTable::Record& edited, const MemTable::Record& original) {
+        return IsUniqueRecord(TableCode("sobl"), regions.fields(), edited, original);
+    };
+    EXPECT_TRUE(isUnique({10, "інша назва", {}}, stored));
+    EXPECT_TRUE(isUnique({11, {}, {}}, stored));
+    EXPECT_FALSE(isUnique({20, {}, {}}, stored));
+    EXPECT_FALSE(isUnique(stored, {}));
+}
+
+} // namespace

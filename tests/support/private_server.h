@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/database_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// A Firebird server of its own on a free port of the loopback, with one account: SYSDBA. Throws when it does not
+/// start.
+class PrivateServer
+{
+public:
+    explicit PrivateServer(const QString& administratorPassword);
+    ~PrivateServer();
+
+    /// The name under which this server opens a file.
+    QString nameOf(const QString& file) const;
+
+private:
+    void configure();
+    void makeSecurityDatabase(const QString& administratorPassword);
+    bool start();
+
+    QTemporaryDir m_folder;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+/// The sample on a private server: the settings name it, and the connection is open on it as SYSDBA.
+class ServerFixture : public SampleFixture
+{
+protected:
+    ServerFixture();
+    ~ServerFixture() override;
+
+    PrivateServer server;
+};
