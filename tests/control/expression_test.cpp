@@ -1,0 +1,76 @@
+#include "control/formula/calculator.h"
+#include "control/protocol/protocol.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace control;
+
+TEST(Expression, ComputesAndReports)
+{
+    const struct
+    {
+        const char* text;
+        const char* result;
+        bool reported = false;
+    } cases[] = {
+        {"1+2*3-8/4/2", "6"},
+        {"5/0", "0"},
+        {"int(7.9)*2", "14"},
+        {"INT(-7.9)", "-7"},
+        {"-(2+3)", "-5"},
+        {"1 2+1", "13"},
+        {"0.1+0.2=0.3", "true"},
+        {"1/3", "0.333333333333333"},
+        {"1/3*3", "0.999999999999999"},
+        {"1/100000", "1E-5"},
+        {"1/100000*100000", "1"},
+        {"1000000*1000000000", "1E15"},
+        {"3>2 AND 1>2", "false"},
+        {"1>2 AND 1>2 OR 2>=2", "true"},
+        {"2>-1", "true"},
+        {"5>&0", "true"},
+        {"0>&0", "false"},
+        {"(0<&2)", "true"},
+        {"1+2>&3-3", "true"},
+        {"1+[2]", "0"},
+        {"", "0"},
+        {"5*-3", "-3", true},
+        {"5+", "5", true},
+        {"1,5+1", "1", true},
+        {"1<>2", "false", true},
+        {"(1>0)+1", "1", true},
+        {")(*", "0", true},
+    };
+    for (const auto& [text, result, reported] : cases) {
+        QStringList messages;
+        TSlProtocol protocol(messages);
+        EXPECT_EQ(TArithmeticCalculator(&protocol).CalcPostfix(text).text(), result) << text;
+        const QString message = QString("***** Невірне числове значення. Вираз %1. Позиція 0.").arg(text);
+        EXPECT_EQ(messages, reported ? QStringList{message} : QStringList()) << text;
+    }
+}
+
+TEST(Expression, SuppliedValuesNeverPassThroughText)
+{
+    TArithmeticCalculator calculator;
+    const QString subtraction = Expression::operand + QString("-") + Expression::operand;
+    EXPECT_EQ(calculator.CalcPostfix(subtraction, std::array{Value(10), Value(-4)}).text(), "14");
+    EXPECT_EQ(calculator.CalcPostfix(subtraction, std::array{Value(3e-5), Value(1e-5)}).text(), "2E-5");
+}
+
+TEST(Value, RoundsAsFifteenPrintedDigitsDo)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double number = mantissa(random) * std::pow(10, i % 24 - 6);
+        ASSERT_EQ(roundTo15Digits(number), QString::number(number, 'e', 14).toDouble()) << number;
+    }
+    EXPECT_EQ(decimalText(1.005, 2), "1.01");
+    EXPECT_EQ(decimalText(-2.5, 0), "-3");
+    EXPECT_EQ(decimalText(-0.0001, 3), "0");
+    EXPECT_EQ(decimalText(1200000.5, 3), "1200000.5");
+}
