@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/settings.h"
 #include "core/ui/actions.h"
+#include "core/ui/grid/grid_settings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@ TfrmModal::TfrmModal(QWidget* parent)
     , ReduceTreeViewsFontAct(
           makeTreeFontAction("ReduceTreeViewsFontAct", tr("Зменшити шрифт дерев"), "zoom-out", Qt::Key_Minus, -1))
 {
+    applyGridSettings();
     if (get_program_settings().AutoScaleFont && screen()->geometry().width() > widestUnscaledScreen) {
         QFont larger = QApplication::font();
         larger.setPointSizeF(larger.pointSizeF() * 1.2);

@@ -184,9 +184,9 @@ TEST_F(GridTest, FrozenColumnsStayWhileTheOthersScroll)
     EXPECT_GT(grid.columnAt(160), 1);
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
 
-    const int firstShown = grid.columnAt(160);
+    grid.findChild<QScrollBar*>("sideBar")->setValue(2);
     grid.toggleSort(1);
-    EXPECT_EQ(grid.columnAt(160), firstShown);
+    EXPECT_EQ(grid.columnAt(160), 3);
     press(Qt::Key_Home);
     EXPECT_EQ(grid.columnAt(160), 1);
     EXPECT_EQ(grid.columnWidth(1), 80);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -70,7 +71,8 @@ Grid::~Grid()
 
 void Grid::setCommonLook(const GridLook& look)
 {
-    sharedLook() = look;
+    if (std::exchange(sharedLook(), look) == look)
+        return;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* grid = qobject_cast<Grid*>(widget))
             grid->applyLook();
@@ -202,6 +204,7 @@ void Grid::setCurrentField(const QString& field)
         return;
     m_currentColumn = column;
     showCurrentCell();
+    scrollTo(currentIndex());
 }
 
 QRect Grid::currentCellScreenRect()

@@ -119,8 +119,8 @@ public:
     bool isEditing() const { return m_editing; }
     QLineEdit* editor() const { return m_editor; }
     void beginEdit();
-    /// Stores what is being typed; false when it was refused. Call it before saving from a tool button, which takes
-    /// no focus.
+    /// Stores what is being typed; false when it was refused. A shortcut and the loss of the focus do so by
+    /// themselves; a tool button, a menu and the closing of the window do not.
     bool commitEdit();
     void cancelEdit();
     /// Changes the current cell as if the user had typed the value.

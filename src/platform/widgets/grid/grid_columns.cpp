@@ -210,7 +210,8 @@ void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     if (!index.isValid() || index.column() >= columns().size())
         return;
-    if (isVisible() && selectionBehavior() != SelectRows)
+    // Sorting, filtering and the owner's moves of the row leave the columns where the user has scrolled them.
+    if (!m_following && isVisible() && selectionBehavior() != SelectRows)
         revealColumn(index.column());
     // The view does not scroll to a hidden cell.
     QTableView::scrollTo(isColumnHidden(index.column()) ? index.siblingAtColumn(columnAt(0)) : index, hint);

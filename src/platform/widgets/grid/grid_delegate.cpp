@@ -54,7 +54,7 @@ void GridDelegate::applyColors(GridCellStyle& style, const QModelIndex& index, b
         return;
     }
     if (!style.foreground.isValid())
-        style.foreground = look.dataColor.isValid() ? look.dataColor : palette.color(QPalette::Text);
+        style.foreground = palette.color(QPalette::Text);
     if (flagged)
         return;
 

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int titleMargin = 2;
+constexpr int sideMargin = 1;
 constexpr int mostTitleLines = 7;
 constexpr int listButtonWidth = 13;
 
@@ -129,7 +130,7 @@ int GridHeader::neededHeight(const TitleCell& cell) const
     for (int column = cell.firstColumn; column <= cell.lastColumn; ++column)
         if (const GridColumn& spanned = m_grid.columns()[column]; spanned.visible)
             width += spanned.width > 0 ? spanned.width : sectionSize(column);
-    const int lines = cell.number ? 1 : int(wrap(cell.text, font(), width - frame, mostTitleLines).size());
+    const int lines = cell.number ? 1 : int(wrap(cell.text, font(), width - 2 * sideMargin - 1, mostTitleLines).size());
     return std::max(lines, 1) * metrics.height() + frame + (m_layout.levelCount == 1 ? 4 : 0);
 }
 
@@ -137,7 +138,8 @@ int GridHeader::leastWidth(const GridColumn& column) const
 {
     int widest = fontMetrics().height();
     if (!column.rotatedTitle)
-        for (const QString& word : column.title.section('|', -1).simplified().split(' '))
+        for (const QString& word :
+             column.title.mid(column.title.indexOf('|') + 1).replace('|', ' ').simplified().split(' '))
             widest = std::max(widest, fontMetrics().horizontalAdvance(word));
     return widest + 2 * titleMargin + 3;
 }
@@ -229,11 +231,10 @@ void GridHeader::paintBox(QPainter& painter, const QRect& rect, const QColor& co
 
 void GridHeader::paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect) const
 {
-    const QColor color = Grid::commonLook().titleColor;
-    QRect room = rect.adjusted(titleMargin, titleMargin, -titleMargin - 1, -titleMargin - 1);
+    QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
     painter.save();
     painter.setClipRect(rect);
-    painter.setPen(color.isValid() ? color : palette().color(QPalette::ButtonText));
+    painter.setPen(palette().color(QPalette::ButtonText));
     if (isRotated(cell)) {
         painter.translate(room.left(), room.bottom() + 1);
         painter.rotate(-90);

@@ -19,7 +19,7 @@ public:
     void arrange();
     /// Repaints after the columns have shifted sideways.
     void followColumns();
-    /// The width at which no word of the column's own caption is broken.
+    /// The width at which no word of the column's title is broken, leaving aside the top group, which spans others.
     int leastWidth(const GridColumn& column) const;
     bool isBeingDragged() const { return m_dragging; }
 

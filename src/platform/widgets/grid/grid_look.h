@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QFont>
 
-/// The fonts and colours that all grids share. An invalid colour means the palette's, or no stripes.
+/// The fonts and colours that all grids share.
 struct GridLook
 {
     QFont titleFont{"Arial", 8};
     QFont dataFont{"Arial", 9};
-    QColor titleColor = {};
-    QColor dataColor = {};
-    QColor evenRowColor{215, 224, 244};
-    int rowPadding = 7; ///< Pixels that a row has beyond its text.
+    QColor evenRowColor{215, 224, 244}; ///< Invalid for no stripes.
+    int rowPadding = 7;                 ///< Pixels that a row has beyond its text.
+
+    bool operator==(const GridLook&) const = default;
 };
