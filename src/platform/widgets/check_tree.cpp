@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int RowPadding = 4;
+
 int nodeOf(const QModelIndex& index)
 {
     return index.isValid() ? static_cast<int>(index.internalId()) : Outline::None;
@@ -89,6 +91,11 @@ public:
     {
         initStyleOption(&option, index);
         return m_tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &m_tree);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, RowPadding);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

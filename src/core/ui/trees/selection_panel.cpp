@@ -105,6 +105,16 @@ void SelectionPanel::setNetworkChecks(bool visible)
     m_networkActions->setActive(visible);
 }
 
+void SelectionPanel::setSectionsPolicy(std::unique_ptr<CheckPolicy> policy)
+{
+    change(Part::Section, [&] {
+        m_checkedSections->SetStateTvRoz({});
+        m_checkedSections->setPolicy(std::move(policy));
+        m_followedForm.clear();
+        followForms();
+    });
+}
+
 void SelectionPanel::PosTrees(const ReportKeys& keys)
 {
     change(Part::All, [&] { positionTrees(keys); });

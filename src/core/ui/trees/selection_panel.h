@@ -71,6 +71,8 @@ public:
     /// With boxes the sections tree lists the ticked forms, without them the current form. Ticks outlast a switch.
     void setTableChecks(bool visible);
     void setNetworkChecks(bool visible);
+    /// Gives the sections tree other ticking rules and starts it afresh, with each form's first section marked.
+    void setSectionsPolicy(std::unique_ptr<CheckPolicy> policy);
 
     /// Selects the table, the section and the place and sets the year, as far as the trees have them.
     void PosTrees(const ReportKeys& keys);
@@ -106,7 +108,7 @@ public:
 
 signals:
     /// A current node or the year has changed, once for each change, and the shared keys are up to date.
-    /// Part::All follows a showing of the window, a refresh and PosTrees().
+    /// Part::All follows a refresh and PosTrees(), and comes at each showing of the window, before its FormShow().
     void currentChanged(SelectionPanel::Part part);
     void checksChanged();
     /// Comes before the currentChanged() of a refresh.
