@@ -1,0 +1,161 @@
+#include "entry/table_updator.h"
+
+#include "core/database/table_code.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/report/key_sql.h"
+#include "core/report/row_code.h"
+#include "core/settings.h"
+#include "platform/data/mem_table.h"
+
+#include <QObject>
+
+namespace entry {
+
+namespace {
+
+constexpr int arithmeticException = 335544321;
+
+/// Taken from the rows on show, which always have the data table's present columns.
+QStringList valueFields(const MemTable& rows)
+{
+    QStringList names;
+    for (const Field& field : rows.fields()) {
+        if (field.name.startsWith(u'P') && isIdentifier(field.name))
+            names << field.name;
+    }
+    return names;
+}
+
+QVariant valueOrZero(const MemTable& rows, int row, const QString& field)
+{
+    return rows.isNull(row, field) ? QVariant(0) : rows.value(row, field);
+}
+
+QString explanation(const DatabaseError& error)
+{
+    QString text;
+    if (error.has(arithmeticException))
+        text = QObject::tr("Число завелике для цієї графи.") + u' ';
+    else if (error.has(DatabaseError::Deadlock) || error.has(DatabaseError::LockConflict))
+        text = QObject::tr("Цей рядок зараз змінює інший користувач.") + u' ';
+    return text + QObject::tr("Незбережені зміни таблиці скасовано.");
+}
+
+} // namespace
+
+TTableUpdator::TTableUpdator(Transaction& transaction, MemTable& rows, Callbacks callbacks)
+    : m_transaction(transaction)
+    , m_rows(rows)
+    , m_callbacks(std::move(callbacks))
+{
+}
+
+void TTableUpdator::SetTable(const QString& table)
+{
+    if (table == m_table)
+        return;
+    m_table = table;
+    m_statements.clear();
+    m_changed = false;
+}
+
+bool TTableUpdator::UpdateRecord(const QString& fieldName)
+{
+    try {
+        write(m_rows.currentRow(), m_rows.field(fieldName).name);
+    } catch (const DatabaseError& error) {
+        fail(error);
+        return false;
+    }
+    m_changed = true;
+    return true;
+}
+
+bool TTableUpdator::CheckChanges(bool withoutConfirmation)
+{
+    if (!m_changed)
+        return false;
+
+    if (!withoutConfirmation && !get_program_settings().AutoConfirmTableChanges && !m_callbacks.confirmSave()) {
+        rollBack();
+        return false;
+    }
+
+    try {
+        m_transaction.commit();
+    } catch (const DatabaseError& error) {
+        fail(error);
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+/// Turns the empty cells before the row's first figure into zeros, and tells whether there is a figure.
+bool TTableUpdator::zeroLeadingBlanks(int row)
+{
+    for (const QString& field : valueFields(m_rows)) {
+        if (m_rows.isNull(row, field))
+            m_rows.setValue(row, field, 0);
+        else if (m_rows.number(row, field) != 0)
+            return true;
+    }
+    return false;
+}
+
+void TTableUpdator::write(int row, const QString& fieldName)
+{
+    const bool hasFigures = zeroLeadingBlanks(row);
+    const QString table = TableCode(m_table).text();
+    const QString where = " where " + keyCondition() + " and shstr = :shstr";
+    const QStringList fields = valueFields(m_rows);
+
+    const bool stored = prepared("update " + table + " set " + TableCode(fieldName).text() + " = :figure" + where, row)
+                            .bind("figure", valueOrZero(m_rows, row, fieldName))
+                            .execute()
+                            .rowsAffected()
+                        > 0;
+
+    if (stored && !hasFigures) {
+        // Another workstation may have put a figure into the row since it was shown.
+        QString empty;
+        for (const QString& field : fields)
+            empty += " and coalesce(" + field + ", 0) = 0";
+        prepared("delete from " + table + where + empty, row).execute();
+    } else if (!stored && hasFigures) {
+        Statement& insert = prepared(insertRowSql(TableCode(m_table), fields), row);
+        for (const QString& field : fields)
+            insert.bind(field, valueOrZero(m_rows, row, field));
+        insert.execute();
+    }
+}
+
+/// The statement with that text, prepared at its first use, with the row's eight keys bound.
+Statement& TTableUpdator::prepared(const QString& sql, int row)
+{
+    Statement& statement = m_statements.try_emplace(sql, m_transaction, sql).first->second;
+    for (const char* key : {"ogod", "roz", "obl", "ngr", "ter", "nlpu", "npodrazd"})
+        statement.bind(key, m_rows.value(row, key));
+    const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "shstr" : "shstr1"));
+    return statement.bind("shstr", code.value());
+}
+
+void TTableUpdator::fail(const DatabaseError& error)
+{
+    const QString details = QString("%1\r\n%2\r\n%3").arg(QString::number(error.code()), error.message(), error.sql());
+    LogStr(details);
+    // Before the box, so that no row stays locked while it waits for the user.
+    m_transaction.rollback();
+    ShowErr(explanation(error) + "\r\n\r\n" + details);
+    rollBack();
+}
+
+void TTableUpdator::rollBack()
+{
+    m_transaction.rollback();
+    m_changed = false;
+    m_callbacks.rolledBack();
+}
+
+} // namespace entry

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/firebird/transaction.h"
+
+#include <QString>
+
+#include <functional>
+#include <unordered_map>
+
+class MemTable;
+
+namespace entry {
+
+/// Writes each change of a value cell at once into the data table, on a transaction that stays pending until
+/// CheckChanges() commits or rolls back all of it. The rows are those of GenerateSelectSQL(); they and the transaction
+/// must outlive the updator.
+class TTableUpdator
+{
+public:
+    struct Callbacks
+    {
+        /// Asks whether the pending changes are to be saved.
+        std::function<bool()> confirmSave;
+        /// Follows every rollback: the rows on show, and any cached copy, hold discarded figures and must be read
+        /// again.
+        std::function<void()> rolledBack;
+    };
+
+    TTableUpdator(Transaction& transaction, MemTable& rows, Callbacks callbacks);
+
+    /// Another table forgets that there are pending changes, so settle them with CheckChanges() first.
+    void SetTable(const QString& table);
+    const QString& Table() const { return m_table; }
+
+    /// Stores the current row after its value in that field changed; a row without figures is deleted. A failure is
+    /// logged and shown, rolls back every pending change and gives false.
+    bool UpdateRecord(const QString& fieldName);
+
+    bool isChanged() const { return m_changed; }
+
+    /// Commits the pending changes, after asking unless told not to or AutoConfirmTableChanges is on; a refusal rolls
+    /// them back. True when it committed. A failed commit is treated like a failed write.
+    bool CheckChanges(bool withoutConfirmation);
+
+private:
+    bool zeroLeadingBlanks(int row);
+    void write(int row, const QString& fieldName);
+    Statement& prepared(const QString& sql, int row);
+    void fail(const DatabaseError& error);
+    void rollBack();
+
+    Transaction& m_transaction;
+    MemTable& m_rows;
+    Callbacks m_callbacks;
+    QString m_table;
+    std::unordered_map<QString, Statement> m_statements;
+    bool m_changed = false;
+};
+
+} // namespace entry

@@ -1,0 +1,156 @@
+#include "core/report/data_table.h"
+#include "core/report/report_sql.h"
+#include "core/report/table_facts.h"
+#include "entry/record_inserter.h"
+#include "entry/table_updator.h"
+#include "entry/ui/save_table_changes_dialog.h"
+#include "platform/data/sql_table.h"
+#include "support/database_fixture.h"
+#include "support/dialogs.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using namespace entry;
+
+const ReportKey key{2026, 0, 1, 1, 1, 10101, 0};
+
+/// F010100 has the rows 5 and 5.3; P010100 shows them as 100 and 110.
+class RowSaving : public DatabaseFixture
+{
+protected:
+    RowSaving()
+    {
+        sql("insert into sras (nzap, shstr) values ('F010100', 5)");
+        sql("insert into sras (nzap, shstr) values ('F010100', 5.3)");
+        sql("insert into pmaket (tabl, strtab, nzap) values ('P010100', 100, 'F010100')");
+        for (const char* table : {"F010100", "P010100"})
+            createDataTable(GetDatabase(), TableCode(table), {2, 9, 2});
+        show("F010100");
+    }
+
+    void show(const QString& table)
+    {
+        const ReportQuery query = GenerateSelectSQL(loadTableFacts(table), key, ReportRows::WholeLayout);
+        Statement select = GetTransaction().query(query.sql, query.parameters);
+        fillTable(rows, select);
+        updator.SetTable(table);
+    }
+
+    bool type(int row, const QString& field, double value)
+    {
+        rows.setCurrentRow(row);
+        rows.setValue(row, field, value);
+        return updator.UpdateRecord(field);
+    }
+
+    static QStringList saved(const QString& table = "F010100")
+    {
+        return sqlRows("select shstr, p1, p2 from " + table + " order by 1");
+    }
+
+    MemTable rows;
+    int questions = 0;
+    bool answer = true;
+    TTableUpdator updator{
+        GetTransaction(), rows, {[this] { return ++questions, answer; }, [this] { show(updator.Table()); }}};
+};
+
+TEST_F(RowSaving, InsertsUpdatesAndDeletesExactlyTheEditedRow)
+{
+    EXPECT_FALSE(updator.CheckChanges(false));
+    type(0, "P1", 1);
+    type(1, "P2", 2.5);
+    type(1, "P1", 3);
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(saved(), QStringList({"5|1.00|0.00", "5.3|3.00|2.50"}));
+
+    type(1, "P1", 0);
+    type(1, "P2", 0);
+    settings().AutoConfirmTableChanges = true;
+    EXPECT_TRUE(updator.CheckChanges(false));
+    EXPECT_EQ(saved(), QStringList("5|1.00|0.00"));
+    EXPECT_EQ(questions, 0);
+
+    show("P010100");
+    type(1, "P1", 7);
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(saved("P010100"), QStringList("110|7.00|0.00"));
+}
+
+TEST_F(RowSaving, ClearingARowKeepsWhatAnotherWorkstationTypedIntoIt)
+{
+    type(0, "P1", 1);
+    updator.CheckChanges(true);
+    sql("update F010100 set p2 = 4");
+    type(0, "P1", 0);
+    updator.CheckChanges(true);
+    EXPECT_EQ(saved(), QStringList("5|0.00|4.00"));
+}
+
+TEST_F(RowSaving, AfterEveryRollbackTheRowsShowWhatIsStored)
+{
+    type(0, "P1", 1);
+    EXPECT_TRUE(updator.CheckChanges(false));
+    const auto expectOnlySavedFigures = [&] {
+        EXPECT_EQ(rows.number(0, "P1"), 1);
+        EXPECT_EQ(rows.number(1, "P1"), 0);
+        EXPECT_FALSE(updator.CheckChanges(true));
+        EXPECT_EQ(saved(), QStringList("5|1.00|0.00"));
+    };
+
+    answer = false;
+    type(1, "P1", 2);
+    EXPECT_FALSE(updator.CheckChanges(false));
+    EXPECT_EQ(questions, 2);
+    expectOnlySavedFigures();
+
+    type(1, "P1", 2);
+    EXPECT_FALSE(type(0, "P1", 1e12));
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Число завелике"));
+    expectOnlySavedFigures();
+
+    Transaction otherWorkstation(GetDatabase());
+    otherWorkstation.execute("update F010100 set p2 = 9");
+    EXPECT_FALSE(type(0, "P1", 5));
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Цей рядок зараз змінює"));
+    expectOnlySavedFigures();
+}
+
+TEST_F(RowSaving, ComputedRowsReplaceTheOldOnesOnlyWhenStored)
+{
+    sql("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5, 8, 8)");
+    TRecordInserter inserter(GetDatabase());
+    inserter.SetKeys(TableCode("F010100"), key);
+    inserter.SetShStr(RowCode(5));
+    inserter.Exec();
+    inserter.SetShStr(RowCode(5.3));
+    inserter.SetPField("P2", 0.25);
+    inserter.Exec();
+    EXPECT_THROW(inserter.SetPField("P3", 1), DatabaseError);
+    EXPECT_EQ(saved(), QStringList("5|8.00|8.00"));
+
+    inserter.store();
+    EXPECT_EQ(saved(), QStringList("5.3|0.00|0.25"));
+}
+
+TEST(SaveTableChangesDialog, IgnoresEscapeAndSavesOnEnter)
+{
+    ReportKeys keys;
+    keys.KeyTabl = "F010100";
+    keys.setKey(key);
+    keys.KeyNlpuName = "Наддніпрянська обласна лікарня";
+    TdlgSaveTableChanges dialog(keys);
+    showAndActivate(dialog);
+    EXPECT_TRUE(child<QLabel>(dialog, "lblReq").text().contains("ЛПЗ: (10101) Наддніпрянська обласна лікарня"));
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
