@@ -244,6 +244,50 @@ TEST_F(GridTest, ButtonsAndCheckBoxesEditTheCurrentCell)
                       grid.visualRect(grid.currentIndex()).topRight() + QPoint(-5, 5));
     type("\n ");
     EXPECT_EQ(column("P1") + '/' + column("P2"), "55 1 2/0 1 0");
+
+    grid.changeColumn("P3", [](GridColumn& column) { column.pickList = {"10", "20"}; });
+    type("\n ");
+    auto* list = grid.findChild<QListView*>("valueList");
+    ASSERT_TRUE(list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(table.integer(0, "P3"), 20);
+}
+
+TEST_F(GridTest, AFlagShowsInTheCurrentRowButNotUnderTheSelection)
+{
+    const QColor flag(240, 128, 128);
+    grid.hooks.style = [&](int, const GridColumn& column, GridCellStyle& style) {
+        if (column.field == "P1" || column.field == "P2")
+            style.background = flag;
+    };
+    const QImage picture = grid.viewport()->grab().toImage();
+    const auto color = [&](int row, int index) {
+        return picture.pixelColor(grid.visualRect(grid.model()->index(row, index)).center());
+    };
+    EXPECT_EQ(color(0, 1), QColor(30, 110, 185));
+    EXPECT_EQ(color(0, 2), flag);
+    EXPECT_EQ(color(0, 3), QColor(0, 9, 181));
+    EXPECT_EQ(color(1, 2), flag);
+    EXPECT_EQ(color(1, 3), Grid::commonLook().evenRowColor);
+}
+
+TEST_F(GridTest, AListSelectsWholeRowsAndActivatesThem)
+{
+    int activated = -1;
+    QObject::connect(&grid, &Grid::rowActivated, [&](int row) { activated = row; });
+    grid.setEditable(false);
+    grid.setEnterMove(Grid::EnterMove::Activate);
+    grid.setSelectionBehavior(Grid::SelectRows);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid.selectedRows(), (QList<int>{1, 2}));
+    type("5\n");
+    EXPECT_EQ(activated, 2);
+
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, {20, 5});
+    EXPECT_EQ(activated, 0);
+    EXPECT_EQ(column("P1"), "3 1 2");
 }
 
 TEST_F(GridTest, FollowsItsTableThroughChangesAndDeath)
