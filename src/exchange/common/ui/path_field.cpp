@@ -1,0 +1,88 @@
+#include "exchange/common/ui/path_field.h"
+
+#include "core/messages.h"
+#include "core/ui/actions.h"
+#include "exchange/common/ui/path_chooser.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace exchange {
+
+PathField::PathField(const QString& caption, const QString& actionName, const QString& actionText, QWidget* parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit)
+    , m_browse(makeAction(this, {actionName, actionText, "document-open-folder"}, [this] { browse(); }))
+{
+    m_edit->setReadOnly(true);
+    auto* button = makeButton(m_browse);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(new QLabel(caption));
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(button);
+    setFocusProxy(button);
+}
+
+QString PathField::path() const
+{
+    return m_edit->text();
+}
+
+void PathField::setPath(const QString& path)
+{
+    m_edit->setMaxLength(int(path.size()));
+    m_edit->setText(path);
+}
+
+ExportPathField::ExportPathField(const QString& folder, QWidget* parent)
+    : PathField(tr("Папка експорту:"), "ActionExportPath", tr("Шлях експорту..."), parent)
+{
+    setPath(folder);
+}
+
+bool ExportPathField::ensureFolder() const
+{
+    if (QFileInfo(path()).isDir() || QDir().mkdir(path()))
+        return true;
+    ShowWarn(tr("Не вдається створити директорію! Невірно заданий шлях експорту!"));
+    return false;
+}
+
+void ExportPathField::browse()
+{
+    if (QString folder = path(); SelectDirectoryEx(folder, tr("Папка експорту:")))
+        setPath(folder);
+}
+
+ImportPathField::ImportPathField(QWidget* parent)
+    : PathField(tr("Папка імпорту:"), "ActionImportPath", tr("Шлях імпорту..."), parent)
+{
+}
+
+void ImportPathField::setChoice(const PathChoice& choice)
+{
+    m_choice = choice;
+    setPath(choice.ClientPath());
+    emit choiceChanged();
+}
+
+void ImportPathField::clear()
+{
+    m_choice = {m_choice.folder};
+    setPath({});
+    emit choiceChanged();
+}
+
+void ImportPathField::browse()
+{
+    if (const auto chosen = TImportSelectPathDial::choose(m_choice, window()))
+        setChoice(*chosen);
+}
+
+} // namespace exchange
