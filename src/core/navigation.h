@@ -8,8 +8,9 @@
 #include <optional>
 #include <set>
 
-/// Pages of the settings dialog that other windows open directly, by their place in its tree.
-enum class SettingsPage { First = -1, TableTree = 8, RozTree = 9, LpuTree = 10 };
+/// Pages of the settings dialog that other windows open directly, by their place in its tree. DatabasePath shows
+/// that page alone.
+enum class SettingsPage { DatabasePath = -2, First = -1, TableTree = 8, RozTree = 9, LpuTree = 10 };
 
 /// Runs the main window's commands and carries the hand-overs between windows. All windows are modal, so one that
 /// wants another of its rank names it here and closes. The shell supplies the handlers; a command without one is

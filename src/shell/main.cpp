@@ -1,11 +1,32 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/ui/application.h"
+#include "core/ui/dialog_channel.h"
+#include "shell/instance_lock.h"
+#include "shell/translation.h"
+#include "shell/ui/main_window.h"
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QObject::tr("Зентрав"));
-    window.show();
+    const bool mayRunBeside = argc > 1;
+
+    Application application(argc, argv);
+    const QString& language = get_program_settings().LanguageForUse;
+    setUpApplication(language);
+    shell::installTranslation(language);
+    DialogChannel channel;
+
+    const shell::InstanceLock lock;
+    if (lock.isHeldElsewhere() && !mayRunBeside) {
+        ShowInf(QObject::tr("Зентрав вже запущений"));
+        return EXIT_SUCCESS;
+    }
+
+    shell::TForm1 window;
+    // Unlike quit(), this also ends the loops of the modal windows that are still open.
+    QObject::connect(&window, &QDialog::finished, [] { QApplication::exit(EXIT_SUCCESS); });
+    window.showMaximized();
     return QApplication::exec();
 }

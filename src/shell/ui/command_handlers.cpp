@@ -1,0 +1,59 @@
+#include "shell/ui/command_handlers.h"
+
+#include "core/navigation.h"
+#include "core/ui/dialog_channel.h"
+#include "shell/required_directories.h"
+#include "shell/ui/main_window.h"
+
+namespace shell {
+namespace {
+
+using Handler = std::function<void()>;
+
+void on(Command command, Handler handler)
+{
+    navigation().setHandler(command, std::move(handler));
+}
+
+/// Shows a window that is made at its first use and then kept, with its selections.
+template <class Window>
+Handler kept(QWidget& owner)
+{
+    return [&owner, window = std::make_shared<QPointer<Window>>()] { ShowAvailableForm(*window, &owner); };
+}
+
+/// Shows a window that is made anew each time.
+template <class Window>
+Handler freed()
+{
+    return [] { Window(frontWindow()).exec(); };
+}
+
+[[maybe_unused]] Handler onlyIf(bool (*condition)(), Handler handler)
+{
+    return [condition, handler = std::move(handler)] {
+        if (condition())
+            handler();
+    };
+}
+
+void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow) {}
+
+void setReportHandlers([[maybe_unused]] TForm1& mainWindow) {}
+
+void setServiceHandlers([[maybe_unused]] TForm1& mainWindow) {}
+
+void setHelpHandlers() {}
+
+} // namespace
+
+void setCommandHandlers(TForm1& mainWindow)
+{
+    setDirectoryHandlers(mainWindow);
+    setReportHandlers(mainWindow);
+    setServiceHandlers(mainWindow);
+    setHelpHandlers();
+    on(Command::ExitAct, [&mainWindow] { mainWindow.reject(); });
+}
+
+} // namespace shell

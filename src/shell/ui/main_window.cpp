@@ -1,0 +1,87 @@
+#include "shell/ui/main_window.h"
+
+#include "core/database/connection.h"
+#include "core/errors.h"
+#include "core/navigation.h"
+#include "core/settings.h"
+#include "core/trees/master_trees.h"
+#include "core/ui/command_menus.h"
+#include "core/ui/dialog_channel.h"
+#include "core/version.h"
+#include "shell/start_sequence.h"
+#include "shell/ui/command_handlers.h"
+#include "shell/ui/log_on_form.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTimer>
+#include <utility>
+
+namespace shell {
+
+TForm1::TForm1()
+{
+    setWindowTitle(windowCaption());
+    buildMenu();
+    setWindowFlags(Qt::Window);
+    resize(1000, 640);
+
+    setCommandHandlers(*this);
+    masterTrees().setWaitPanel([this] { return std::make_shared<TWaitForm>(frontWindow() ? frontWindow() : this); });
+    connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
+    connect(&connectionEvents(), &ConnectionEvents::disconnected, this, &TForm1::EnabledMainActions);
+    EnabledMainActions();
+}
+
+TForm1::~TForm1()
+{
+    masterTrees().setWaitPanel({});
+    navigation().reset();
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar* bar = frame()->menuBar();
+    for (const MainMenu menu : {MainMenu::Directories, MainMenu::Reports, MainMenu::Service})
+        m_workMenus << bar->addMenu(makeMainMenu(this, menu));
+    bar->addMenu(makeMainMenu(this, MainMenu::Help));
+    bar->addAction(makeCommandAction(this, Command::ExitAct));
+    bar->setEnabled(false);
+}
+
+void TForm1::EnabledMainActions()
+{
+    for (QAction* menu : std::as_const(m_workMenus))
+        menu->setVisible(GetDatabase().isOpen());
+}
+
+void TForm1::FormShow()
+{
+    if (std::exchange(FirstActivate, false))
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { FormActivate(); }); });
+}
+
+bool TForm1::FormActivate()
+{
+    QMenuBar* bar = frame()->menuBar();
+    bar->setEnabled(false);
+    const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
+
+    if (!LogOnToDatabase() || !prepareForWork()) {
+        reject();
+        return false;
+    }
+    // When the database is changed from a report window, the user goes on in that one.
+    if (get_program_settings().ShowEditForm && !QApplication::activeModalWidget())
+        navigation().run(Command::ShowTables);
+    return true;
+}
+
+void TForm1::FormClose()
+{
+    disconnectDatabase();
+}
+
+} // namespace shell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ui/modal_window.h"
+
+namespace shell {
+
+/// The main window: the menu, and the owner of the windows that are kept between their showings. It runs the start
+/// sequence when it first appears. Closing it closes the connection and ends the program.
+class TForm1 : public TfrmModal
+{
+    Q_OBJECT
+
+public:
+    TForm1();
+    ~TForm1() override;
+
+    /// The start sequence, from the log-on to the enabled menu. It is run again whenever the database has been
+    /// replaced by another. False when it has ended the program.
+    bool FormActivate();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void buildMenu();
+    void EnabledMainActions();
+
+    QList<QAction*> m_workMenus;
+    bool FirstActivate = true;
+};
+
+} // namespace shell
