@@ -5,23 +5,8 @@
 
 double GetPaperWidthCm(const Sheet& sheet)
 {
-    const bool landscape = sheet.page().orientation == PageOrientation::Landscape;
-    switch (sheet.page().paper) {
-    case PaperSize::Letter:
-        return landscape ? 27.94 : 21.59;
-    case PaperSize::Legal:
-        return landscape ? 35.56 : 21.59;
-    case PaperSize::Executive:
-        return landscape ? 26.67 : 18.41;
-    case PaperSize::A3:
-        return landscape ? 42 : 29.7;
-    case PaperSize::A4:
-        return landscape ? 29.7 : 21;
-    case PaperSize::A5:
-        return landscape ? 21 : 14.8;
-    default:
-        return 0;
-    }
+    const QSizeF size = paperSizeCm(sheet.page().paper);
+    return sheet.page().orientation == PageOrientation::Landscape ? size.height() : size.width();
 }
 
 double GetTableWidthXLPt(const Sheet& sheet, int columnCount)

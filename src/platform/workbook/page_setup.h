@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,27 @@ enum class PaperSize {
     B5 = 13,
     User = 256
 };
+
+/// The short and the long side; both 0 for a paper whose size is not known here.
+constexpr QSizeF paperSizeCm(PaperSize paper)
+{
+    switch (paper) {
+    case PaperSize::Letter:
+        return {21.59, 27.94};
+    case PaperSize::Legal:
+        return {21.59, 35.56};
+    case PaperSize::Executive:
+        return {18.41, 26.67};
+    case PaperSize::A3:
+        return {29.7, 42};
+    case PaperSize::A4:
+        return {21, 29.7};
+    case PaperSize::A5:
+        return {14.8, 21};
+    default:
+        return {0, 0};
+    }
+}
 
 /// In inches.
 struct PageMargins

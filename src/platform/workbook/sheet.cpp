@@ -1,13 +1,11 @@
 #include "platform/workbook/sheet.h"
 
-#include "platform/workbook/shown_text.h"
+#include "platform/workbook/cell_value.h"
 #include "platform/workbook/text_measure.h"
 #include "platform/workbook/workbook.h"
 
 #include <QObject>
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace {
 
@@ -17,44 +15,6 @@ void checkPosition(int row, int column)
 {
     if (row < 1 || row > Sheet::MaxRows || column < 1 || column > Sheet::MaxColumns)
         throw WorkbookError(QObject::tr("Комірка поза межами листа: рядок %1, стовпчик %2.").arg(row).arg(column));
-}
-
-QVariant storedValue(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-
-    switch (value.typeId()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    case QMetaType::Double:
-        return std::isfinite(value.toDouble()) ? value : QVariant(value.toString());
-    case QMetaType::Float:
-        // 5.3 must not become 5.30000019.
-        return storedValue(QString::number(value.toFloat(), 'g', 7).toDouble());
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-    case QMetaType::QDateTime:
-        return value.toString().isEmpty() ? QVariant() : value;
-    default:
-        break;
-    }
-
-    // Exact decimals are a type of the database layer.
-    if (value.typeId() >= QMetaType::User && value.canConvert<double>())
-        return value.toDouble();
-
-    QString text = value.toString();
-    if (text.startsWith(u'\''))
-        text.remove(0, 1);
-    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 } // namespace
@@ -93,7 +53,8 @@ int Sheet::columnCount() const
 
 SheetRange Sheet::write(int row, int column, const QVariant& value)
 {
-    makeCell(row, column).value = storedValue(value);
+    const bool marked = value.typeId() == QMetaType::QString && value.toString().startsWith(u'\'');
+    makeCell(row, column).value = storedCellValue(marked ? QVariant(value.toString().mid(1)) : value);
     return cell(row, column);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/workbook/width_meter.h"
 
-#include "platform/workbook/shown_text.h"
+#include "platform/workbook/cell_value.h"
 #include "platform/workbook/text_measure.h"
 
 WidthMeter::WidthMeter(CellStyle style)

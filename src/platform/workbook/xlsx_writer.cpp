@@ -1,9 +1,9 @@
 #include "platform/workbook/xlsx_writer.h"
 
+#include "platform/workbook/cell_value.h"
 #include "platform/workbook/workbook.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QObject>
 
@@ -56,9 +56,8 @@ lxw_format* makeFormat(lxw_workbook* file, const CellStyle& style)
         format_set_text_wrap(format);
     if (style.rotation != 0)
         format_set_rotation(format, int16_t(style.rotation));
-    // The file always groups with a comma; the reader's locale decides what is shown.
     if (!style.numberFormat.isEmpty())
-        format_set_num_format(format, qUtf8Printable(QString(style.numberFormat).replace("# ##", "#,##")));
+        format_set_num_format(format, qUtf8Printable(portableNumberFormat(style.numberFormat)));
 
     const auto line = [&](Edge edge) { return style.borders.testFlag(edge) ? LXW_BORDER_THIN : LXW_BORDER_NONE; };
     format_set_left(format, line(Edge::Left));
@@ -66,30 +65,6 @@ lxw_format* makeFormat(lxw_workbook* file, const CellStyle& style)
     format_set_right(format, line(Edge::Right));
     format_set_bottom(format, line(Edge::Bottom));
     return format;
-}
-
-/// Days since the end of 1899, as the file counts them.
-double serialNumber(const QVariant& value)
-{
-    const auto fraction = [](QTime time) { return time.msecsSinceStartOfDay() / 86'400'000.0; };
-    if (value.typeId() == QMetaType::QTime)
-        return fraction(value.toTime());
-    const double days = double(QDate(1899, 12, 30).daysTo(value.toDate()));
-    return value.typeId() == QMetaType::QDate ? days : days + fraction(value.toDateTime().time());
-}
-
-const char* defaultNumberFormat(int type)
-{
-    switch (type) {
-    case QMetaType::QDate:
-        return "dd\\.mm\\.yyyy";
-    case QMetaType::QTime:
-        return "hh:mm:ss";
-    case QMetaType::QDateTime:
-        return "dd\\.mm\\.yyyy hh:mm:ss";
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -126,7 +101,7 @@ public:
 private:
     lxw_format* format(int styleIndex, int valueType = QMetaType::UnknownType)
     {
-        const char* dateFormat = defaultNumberFormat(valueType);
+        const char* dateFormat = dateFormatOf(valueType);
         lxw_format*& known = m_formats[{styleIndex, dateFormat ? valueType : 0}];
         if (!known) {
             CellStyle style = m_sheet.m_styles[styleIndex];

@@ -1,0 +1,49 @@
+#include "office/drivers/calc_link.h"
+
+#include "core/folders.h"
+#include "core/log.h"
+#include "platform/files/file_io.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStandardPaths>
+
+namespace office {
+namespace {
+
+QString suiteExecutable()
+{
+    return QFileInfo(QStandardPaths::findExecutable(QStringLiteral("soffice"))).canonicalFilePath();
+}
+
+/// The module needs the suite's libraries, so the program cannot link it. Once loaded it stays.
+OpenCalcDocument* moduleEntry()
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + "/zentrav_calc");
+    const auto entry = reinterpret_cast<OpenCalcDocument*>(module.resolve("openCalcDocument"));
+    if (!entry)
+        LogStr(module.errorString());
+    return entry;
+}
+
+} // namespace
+
+bool isSuiteInstalled()
+{
+    return !suiteExecutable().isEmpty() && moduleEntry();
+}
+
+std::unique_ptr<CalcDocument> openInSuite(const QString& path)
+{
+    if (!isSuiteInstalled())
+        throw WorkbookError(QObject::tr("OpenOffice.org Calc в системі не знайдено."));
+    if (!path.isEmpty() && !fileExists(path))
+        throw WorkbookError(QObject::tr("Файл не знайдено:\n%1").arg(path));
+
+    const SuiteLocation suite{suiteExecutable(), workingFolder(QStringLiteral("Office"))};
+    const QString file = path.isEmpty() ? path : QFileInfo(resolvePath(path)).absoluteFilePath();
+    return std::unique_ptr<CalcDocument>(moduleEntry()(suite, file));
+}
+
+} // namespace office

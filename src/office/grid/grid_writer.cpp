@@ -1,0 +1,341 @@
+#include "office/grid/grid_writer.h"
+
+#include "core/grid/column_widths.h"
+#include "core/grid/print_formats.h"
+#include "core/report/table_facts.h"
+#include "core/run_control.h"
+#include "core/text.h"
+#include "office/grid/grid_data.h"
+#include "office/grid/grid_header.h"
+#include "office/grid/requisite_lines.h"
+#include "platform/files/file_io.h"
+#include "platform/workbook/text_measure.h"
+#include "platform/workbook/width_meter.h"
+
+#include <numeric>
+
+namespace office {
+namespace {
+
+/// A template's line of column letters and numbers is looked for in so many rows and columns.
+constexpr int TemplateReach = 20;
+
+/// No table reaches it, so it has the width of a column that was never set.
+constexpr int FarColumn = 250;
+
+constexpr int RowsPerWrite = 2000;
+
+bool isOneOf(const QVariant& value, const QStringList& texts)
+{
+    return texts.contains(value.toString());
+}
+
+} // namespace
+
+bool usesTemplate(const GridOutputOptions& options)
+{
+    return !options.TemplateFile.isEmpty() && fileExists(options.TemplateFile);
+}
+
+GridWriter::GridWriter(SheetDocument& sheet, Road road, const GridContent& grid, const GridOutputOptions& options)
+    : m_sheet(sheet)
+    , m_road(road)
+    , m_options(options)
+    , m_settings(printSettings())
+    , m_templated(usesTemplate(options))
+    , m_grid(grid)
+    , m_page(m_settings.pageOf(options.TableLayout ? options.TableLayout->page : PageFacts()))
+    , m_font{.fontName = m_page.fontName, .fontSize = double(m_page.fontSize)}
+    , m_row(isExcel() || (isAtTop() && options.Title.isEmpty()) ? options.Row : options.Row + 1)
+    , m_left(options.Col)
+{
+    // A template names its rows itself.
+    m_grid.columns.removeIf([this](const GridColumn& each) {
+        return !each.visible
+               || (m_templated && isExcel() && !valueColumnNumber(each.field)
+                   && (m_options.DrawFormulas
+                       || QStringList{"NAIM", "SHSTR1"}.contains(each.field, Qt::CaseInsensitive)));
+    });
+}
+
+GridOutput GridWriter::write()
+{
+    const bool sharesSheet = !isAtTop() && m_sheet.usedRowCount() > 0;
+    readCells();
+    if (m_options.TableLayout)
+        nameSheet();
+    setUpPage();
+    writeRequisites(isAtTop() && m_options.Title.isEmpty());
+    if (m_templated && isExcel())
+        findTemplateStart();
+
+    ColumnBlocks plan = planBlocks();
+    // Figures of the tables above must not turn into "###".
+    if (sharesSheet && m_options.TableLayout && !splits()) {
+        const double untouched = m_sheet.columnWidth(FarColumn);
+        for (int i = 0; i < plan.sheetWidths.size(); ++i) {
+            if (const double present = m_sheet.columnWidth(m_left + i); present != untouched)
+                plan.sheetWidths[i] = std::max(plan.sheetWidths[i], present);
+        }
+    }
+    setWidths(plan.sheetWidths);
+
+    GridOutput output{
+        .ok = true, .Col = m_left, .XLPrintPossible = isExcel() ? plan.complete : !m_options.SplitByWidth};
+    for (const QList<int>& positions : std::as_const(plan.blocks)) {
+        const bool isFirst = output.XLRange.isEmpty();
+        if (!isFirst && m_options.WithHeader)
+            writeRequisites(false);
+        const CellBlock table = writeBlock(positions);
+        if (isFirst)
+            setPrintTitles({table.top, table.left, table.bottom - m_grid.rowCount(), table.right},
+                           int(plan.blocks.size()));
+        output.XLRange = output.XLRange.united(table);
+        output.Col = table.right + 1;
+        m_row += isExcel();
+    }
+    output.Row = isExcel() ? m_row : m_row - 1;
+    if (!isExcel())
+        output.Col = m_left - 1;
+    return output;
+}
+
+void GridWriter::readCells()
+{
+    if (m_options.DrawFormulas && !m_templated)
+        m_cells = m_formulas.emplace(m_grid, m_font, m_options.DrawFormulas).texts();
+    else
+        m_cells = isExcel() ? worksheetData(m_grid, m_options.TableLayout) : GetGridData(m_grid);
+}
+
+/// When another sheet bears the name, the Excel road numbers it and the other leaves the sheet as it is.
+void GridWriter::nameSheet()
+{
+    const int active = m_sheet.activeSheet();
+    QStringList others = m_sheet.sheetNames();
+    others.removeAt(active);
+
+    const QString code = Sheet::legalName(m_options.TableLayout->table);
+    QString name = code;
+    for (int number = 1; isExcel() && others.contains(name, Qt::CaseInsensitive); ++number)
+        name = QStringLiteral("%1(%2)").arg(code).arg(number);
+    if (!code.isEmpty() && !others.contains(name, Qt::CaseInsensitive))
+        m_sheet.renameSheet(active, name);
+}
+
+void GridWriter::setUpPage()
+{
+    m_sheet.setFont(m_font.fontName, m_font.fontSize, std::nullopt);
+    m_sheet.setPaper({.orientation = m_page.orientation,
+                      .size = isExcel() ? std::nullopt : std::optional(PaperSize::A4),
+                      .margins = m_options.TableLayout ? m_page.margins() : PageMargins{0.2, 0.2, 0.2, 0.2, 0.2, 0.2}});
+    if (isExcel())
+        m_sheet.printAcross();
+    if (m_settings.FitToPageWideUse)
+        m_sheet.setFit({.pagesWide = isExcel() ? m_settings.FitToPageWide : 1});
+}
+
+/// The lines push down what the sheet holds; only the title is written over it.
+void GridWriter::writeRequisites(bool withDate)
+{
+    if (!m_options.Title.isEmpty())
+        m_sheet.write(m_row++, 1, {{m_options.Title}});
+
+    ValueRows lines;
+    if (withDate)
+        lines.push_back({QString(QObject::tr("Дата друку: ") + dateTimeText())});
+    for (const QString& line : requisiteLines(m_options.requisites, m_options.keys))
+        lines.push_back({line});
+    m_sheet.insertRows(m_row, int(lines.size()));
+    m_sheet.write(m_row, 1, lines);
+    m_row += int(lines.size());
+}
+
+/// The figures begin under the "1" of the row that begins with "A", Latin or Cyrillic.
+void GridWriter::findTemplateStart()
+{
+    const auto valueAt = [this](int row, int at) { return m_sheet.read({row, at, row, at}).front().front(); };
+    while (m_row <= TemplateReach && !isOneOf(valueAt(m_row, m_left), {"A", "А"}))
+        ++m_row;
+    m_left = 1;
+    while (m_left <= TemplateReach && !isOneOf(valueAt(m_row, m_left), {"1"}))
+        ++m_left;
+    ++m_row;
+
+    if (m_options.DrawFormulas)
+        keepTemplateCells();
+}
+
+/// Cells that the template crosses out stay, and so do those for which there is no figure.
+void GridWriter::keepTemplateCells()
+{
+    const ValueRows present =
+        m_sheet.read({m_row, m_left, m_row + m_grid.rowCount() - 1, m_left + int(m_grid.columns.size()) - 1});
+    for (size_t row = 0; row < present.size(); ++row) {
+        for (int i = 0; i < present[row].size(); ++i) {
+            if (isOneOf(present[row][i], {"X", "Х"}) || isOneOf(m_cells[row][i], {"", "0"}))
+                m_cells[row][i] = present[row][i];
+        }
+    }
+}
+
+TOfficeFormat GridWriter::columnFormat(int position) const
+{
+    const QString& name = column(position).field;
+    const bool isReport = m_options.TableLayout;
+    TOfficeFormat format;
+    if (isReport && valueColumnNumber(name)) {
+        const QString code = TPFldPrintFormat(*m_options.TableLayout).GetXLFormat(name);
+        const QString plain = QString(code).remove("# ##");
+        format.NumberFormat = isExcel() ? code : plain + ";-" + plain + ";;@";
+    } else if (const Field* field = m_grid.field(position);
+               !isReport && field && !field->isNumber() && field->type != FieldType::Date) {
+        format.NumberFormat = "@";
+    }
+    if ((isReport || !isExcel()) && name.contains("SHSTR", Qt::CaseInsensitive))
+        format.HorAlignment = HorAlign::Right;
+    return format;
+}
+
+/// A print width of the directory or the settings holds as long as the figures fit into it. Other columns take their
+/// longest cell, and the longest word of their caption.
+double GridWriter::columnWidth(int position) const
+{
+    const double digits = m_options.TableLayout
+                              ? tableColumnWidth(*m_options.TableLayout, column(position).field, WidthUse::Print).digits
+                              : 0;
+    CellStyle style = m_font;
+    style.numberFormat = columnFormat(position).NumberFormat.value_or(QString());
+    WidthMeter meter(style);
+    for (const QVariantList& row : m_cells) {
+        if (digits <= 0 || row[position].typeId() == QMetaType::Double)
+            meter.add(row[position]);
+    }
+
+    double width = std::max(meter.width(), m_formulas ? m_formulas->width(position) : 0);
+    if (digits > 0) {
+        width = std::max(width, digits
+                                    * GetFontCoef(m_font.fontName, GetExcelStandardFontName(), m_font.fontSize,
+                                                  GetExcelStandardFontSize()));
+    } else {
+        style.bold = true;
+        const QString title =
+            m_options.Captions.size() > 1 ? m_options.Captions.value(position) : column(position).fullTitle();
+        for (const QString& word : QString(title).replace(u'|', u' ').simplified().split(u' '))
+            width = std::max(width, textWidth(word, style));
+    }
+    return std::clamp(width, 1.0, Sheet::MaxColumnWidth);
+}
+
+ColumnBlocks GridWriter::planBlocks() const
+{
+    QList<int> all(m_grid.columns.size());
+    std::iota(all.begin(), all.end(), 0);
+    QList<double> widths;
+    if (!m_templated && (m_options.TableLayout || m_options.AutoFit || m_formulas)) {
+        for (const int position : all)
+            widths << columnWidth(position);
+    }
+    if (!splits())
+        return {{all}, widths};
+
+    const double paper = m_sheet.paperWidthCm();
+    const double capacity = m_settings.pageFit().capacity(paper);
+    const double printable = (paper - (m_page.margins().left + m_page.margins().right) * 2.54) * 10;
+    ColumnBlocks plan = splitColumns(widths, m_options.RepeatCols, [&](const QList<double>& taken) {
+        const double sum = std::accumulate(taken.begin(), taken.end(), 0.0);
+        return sum <= capacity && (sum + double(taken.size()) * ColumnPadding) * DigitMillimetres <= printable;
+    });
+
+    const auto isValue = [this](int position) { return valueColumnNumber(column(position).field).has_value(); };
+    if (std::ranges::none_of(plan.blocks.value(0), isValue)) {
+        plan.blocks = plan.blocks.mid(0, 1);
+        plan.complete = false;
+    }
+    return plan;
+}
+
+void GridWriter::setWidths(const QList<double>& widths)
+{
+    for (int i = 0; i < widths.size(); ++i)
+        m_sheet.format({m_row, m_left + i, m_row, m_left + i}, {.Width = widths[i]});
+}
+
+CellBlock GridWriter::writeBlock(const QList<int>& positions)
+{
+    const int top = m_row;
+    if (m_options.WithHeader && !m_templated)
+        writeTitles(positions);
+
+    const CellBlock rows{m_row, m_left, m_row + m_grid.rowCount() - 1, m_left + int(positions.size()) - 1};
+    for (int i = 0; i < positions.size(); ++i)
+        m_sheet.format({rows.top, m_left + i, rows.bottom, m_left + i}, columnFormat(positions[i]));
+    writeRows(positions);
+    m_sheet.format(rows, {.Height = isExcel() ? std::nullopt : std::optional(AutoFitted), .WrapText = true});
+    if (m_formulas)
+        m_formulas->decorate(m_sheet, rows);
+
+    const CellBlock table{top, rows.left, rows.bottom, rows.right};
+    if (const Edges lines = borders())
+        m_sheet.setBorders(table, lines);
+    return table;
+}
+
+void GridWriter::writeTitles(const QList<int>& positions)
+{
+    QList<GridColumn> columns;
+    for (const int position : positions)
+        columns << (m_options.Captions.size() > 1 ? GridColumn{.title = m_options.Captions.value(position)}
+                                                  : column(position));
+
+    const TitleLayout titles = reportTitles(columns);
+    writeHeader(m_sheet, titles, m_row, m_left);
+    fitHeaderRows(m_sheet, titles, m_row, m_left, m_font);
+    m_row += titles.levelCount;
+}
+
+void GridWriter::writeRows(const QList<int>& positions)
+{
+    RunControl silent;
+    RunControl& gauge = m_options.progress ? *m_options.progress : silent;
+    const int total = int(m_cells.size());
+    m_options.OwnProgress ? gauge.startProgress({}, total) : gauge.startSubProgress(gauge.subProgress().text, total);
+
+    for (int first = 0; first < total; first += RowsPerWrite) {
+        const int count = std::min(RowsPerWrite, total - first);
+        ValueRows rows(m_cells.begin() + first, m_cells.begin() + first + count);
+        if (positions.size() < m_grid.columns.size()) {
+            for (QVariantList& row : rows) {
+                QVariantList picked;
+                for (const int position : positions)
+                    picked << row.at(position);
+                row = picked;
+            }
+        }
+        m_sheet.write(m_row, m_left, rows);
+        m_row += count;
+        m_options.OwnProgress ? gauge.advance(count) : gauge.advanceSub(count);
+    }
+}
+
+Edges GridWriter::borders() const
+{
+    if (!isExcel() || (m_settings.PrintBorderCols && m_settings.PrintBorderRows))
+        return Edge::All;
+    if (m_settings.PrintBorderCols)
+        return Edge::Left | Edge::InsideVertical | Edge::Right | Edge::Bottom;
+    return m_settings.PrintBorderRows ? Edge::Outline | Edge::InsideHorizontal : Edges();
+}
+
+void GridWriter::setPrintTitles(const CellBlock& header, int blockCount)
+{
+    if (m_road == Road::CallersDocument)
+        return;
+    // The titles of one block would stand over the figures of another.
+    if (m_settings.PrintTitleRows && isAtTop() && !header.isEmpty() && blockCount == 1)
+        m_sheet.setTitleRows({header.top, header.bottom});
+    if (m_settings.PrintTitleColumns)
+        m_sheet.setTitleColumns({1, 2});
+}
+
+} // namespace office
