@@ -4,6 +4,8 @@
 #include "control/rules/token_list.h"
 #include "control/small_tables.h"
 
+#include <gmock/gmock.h>
+
 using namespace control;
 
 namespace {
@@ -106,6 +108,15 @@ TEST_F(Calculator, ReportsEachFaultWithItsPositionAndGoesOn)
     calculator.Calc(key, Formula("F301000[1+2(1+2)]*-1", {}, {"F30", "7", "20", "3"}));
     EXPECT_EQ(messages, QStringList{"***** Рядок 20 графа 3. Невірне числове значення. Вираз ((10+3)+(3+(-4)))*-1. "
                                     "Позиція 0. Форма F30, показник 7."});
+}
+
+TEST_F(Calculator, SurvivesEndlessText)
+{
+    for (const char* piece : {"(", "F301000[", "9", "F9[]+", "INT"}) {
+        const QString text = QString(piece).repeated(20000);
+        EXPECT_TRUE(calculator.Calc(key, text).isZero()) << piece;
+        EXPECT_THAT(std::exchange(messages, {}).size(), testing::AllOf(testing::Gt(0), testing::Lt(200))) << piece;
+    }
 }
 
 TEST_F(Calculator, AFormulaOutlivesTheCache)

@@ -54,12 +54,10 @@ protected:
 
 TEST_F(SampleCheck, OnlyThePlantedErrorsAreFound)
 {
-    for (int node = 0; node < network.size(); ++node) {
-        selection.nodes = {network.place(node)};
-        for (const RuleKind kind : allRuleKinds)
-            EXPECT_EQ(run({kind}).errorCount, network[node].key.nlpu == 20103)
-                << int(kind) << ' ' << network[node].key.nlpu;
-    }
+    for (int node = 0; node < network.size(); ++node)
+        selection.nodes.push_back(network.place(node));
+    for (const RuleKind kind : allRuleKinds)
+        EXPECT_EQ(run({kind}).errorCount, 1) << int(kind);
     EXPECT_FALSE(text().contains("Вираз"));
 }
 

@@ -33,6 +33,13 @@ QString withOperands(const QString& expression, std::span<const Value> operands)
     return text.toUpper();
 }
 
+/// In a table that is filled throughout, a row lies where the layout has it.
+const DataRow* findRowNear(const DataRows& rows, RowCode code, size_t guess)
+{
+    const bool hit = guess < rows.size() && rows[guess].code == code && (guess == 0 || rows[guess - 1].code != code);
+    return hit ? &rows[guess] : findRow(rows, code);
+}
+
 /// The texts of the stored rows of an item, joined by "+".
 QString rowItemText(const RowItem& item, const DataRows& rows, bool parentheses)
 {
@@ -203,8 +210,9 @@ Value TCalculator::referenceValue(const Term& term, const ReportKey& key, bool& 
     const auto itemValue = [&](int index) {
         const RowItem& item = term.rows.items[index];
         std::optional<Value> sum;
+        size_t position = item.position;
         for (const RowCode code : item.rows) {
-            const DataRow* row = findRow(rows, code);
+            const DataRow* row = findRowNear(rows, code, position++);
             if (!row)
                 continue;
             if (!error && !item.columns->error.isEmpty())

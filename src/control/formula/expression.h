@@ -75,7 +75,7 @@ Value Expression::evaluate(OperandAt&& operandAt, bool& invalid) const
     if (m_steps.size() == 1 && m_steps.front().operation == Operation::Supplied)
         return operandAt(0);
 
-    QVarLengthArray<Value, 16> stack;
+    QVarLengthArray<Value, 8> stack;
     for (const Step& step : m_steps) {
         switch (step.operation) {
         case Operation::Invalid:

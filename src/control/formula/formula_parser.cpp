@@ -10,6 +10,9 @@ namespace control {
 
 namespace {
 
+/// Every message quotes the whole formula, so reading gives up here. No stored formula is long enough to get so far.
+constexpr qsizetype mostErrors = 128;
+
 /// Abandons the reference that is being read.
 struct Fault
 {
@@ -130,6 +133,8 @@ public:
 
             formula.terms.operators << operation.toString();
             formula.terms.items.push_back(readTerm(formula.errors));
+            if (formula.errors.size() == mostErrors)
+                return {{}, formula.errors};
         }
         compile(formula.terms);
         return formula;
@@ -144,6 +149,8 @@ public:
             } catch (const Fault& fault) {
                 tables.errors << fault.message;
             }
+            if (tables.errors.size() == mostErrors)
+                break;
         }
         return tables;
     }
@@ -295,7 +302,7 @@ private:
         if (!m_columnText)
             lookAheadForColumnText();
 
-        RowItem item{{start.code}, columnsFor(table)};
+        RowItem item{{start.code}, size_t(*first), columnsFor(table)};
         const auto& rows = table.layout.rows();
         for (qsizetype i = *first + 1; last && i < rows.size() && rows[i].code <= *last; ++i)
             item.rows.push_back(rows[i].code);

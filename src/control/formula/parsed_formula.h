@@ -43,6 +43,8 @@ struct ColumnExpression
 struct RowItem
 {
     std::vector<RowCode> rows;
+    /// The place of the first of them in the table's layout.
+    size_t position = 0;
     std::shared_ptr<const ColumnExpression> columns;
 };
 

@@ -28,8 +28,12 @@ TCachedTable::~TCachedTable() = default;
 
 DataRows& TCachedTable::editableRows(const ReportKey& key)
 {
-    if (const auto found = m_rows.find(key); found != m_rows.end())
+    if (m_lastFound && m_lastFound->first == key)
+        return m_lastFound->second;
+    if (const auto found = m_rows.find(key); found != m_rows.end()) {
+        m_lastFound = &*found;
         return found->second;
+    }
 
     const bool knownEmpty =
         !m_facts.exists || (m_loadedSections.contains({key.ogod, key.roz}) && !m_stale.contains(key));
@@ -73,6 +77,7 @@ std::vector<ReportKey> TCachedTable::keys(int ogod, int roz)
 
 void TCachedTable::refresh(const ReportKey& key)
 {
+    m_lastFound = nullptr;
     m_rows.erase(key);
     if (m_loadedSections.contains({key.ogod, key.roz}))
         m_stale.insert(key);
@@ -100,6 +105,7 @@ void TCachedTable::refreshRow(const ReportKey& key, RowCode code)
 
 void TCachedTable::forgetRows()
 {
+    m_lastFound = nullptr;
     m_rows.clear();
     m_loadedSections.clear();
     m_stale.clear();

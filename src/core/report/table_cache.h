@@ -54,6 +54,8 @@ private:
     Transaction& m_transaction;
     TableFacts m_facts;
     std::unordered_map<ReportKey, DataRows> m_rows;
+    /// A check asks for the same key thousands of times in a row.
+    std::pair<const ReportKey, DataRows>* m_lastFound = nullptr;
     std::set<std::pair<int, int>> m_loadedSections;
     /// Refreshed keys of a loaded section, whose absence from memory does not mean that they have no rows.
     std::set<ReportKey> m_stale;

@@ -1,0 +1,116 @@
+#include "control/check/check_run.h"
+#include "control/protocol/text_protocol.h"
+#include "core/database/connection.h"
+#include "core/report/key_sql.h"
+#include "core/run_control.h"
+#include "core/trees/tree_readers.h"
+#include "harness/bench_case.h"
+
+#include <QPlainTextEdit>
+
+using namespace control;
+
+namespace {
+
+constexpr int year = 2026;
+
+/// 50 rules over every facility. All hold for the national set but one, which each facility breaks in one row.
+class CheckCase : public BenchCase
+{
+public:
+    CheckCase()
+    {
+        addRules();
+
+        const Network network = readNetwork({});
+        for (const int node : network.nodesAt(NetworkLevel::Facility))
+            m_selection.nodes.push_back(network.place(node));
+        m_selection.year = year;
+        SelectedForm& form = m_selection.forms.emplace_back();
+        form.shifr = "F10";
+        form.tables = {{"F101000"}, {"F101100"}};
+    }
+
+    double budget() const override { return 3; }
+
+    void prepare() override { m_protocolBox.clear(); }
+
+    void floor() override
+    {
+        const QString select =
+            "select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from %1 where " + keyCondition();
+        Statement first(GetReadTransaction(), select.arg("F101000"));
+        Statement second(GetReadTransaction(), select.arg("F101100"));
+        for (const NetworkPlace& node : m_selection.nodes) {
+            fetch(first, node.key.reportKey(year, 0));
+            fetch(second, node.key.reportKey(year, 0));
+            fetch(first, node.key.reportKey(year - 1, 0));
+        }
+    }
+
+    void work() override
+    {
+        TMemProtocol protocol(*m_protocolBox.document());
+        RunControl control;
+        m_result =
+            runChecks(GetReadTransaction(), m_selection,
+                      {RuleKind::Horizontal, RuleKind::Vertical, RuleKind::BetweenTables, RuleKind::BetweenYears},
+                      {.PrimaryProtocol = &protocol, .control = &control});
+    }
+
+    void check() override
+    {
+        const QString text = m_protocolBox.toPlainText();
+        require(m_result.errorCount == 4000, "one finding for each facility");
+        require(text.count("|P2>P1-P1") == 4000, "each finding in the protocol");
+        require(!text.contains("Вираз"), "no fault in any formula");
+    }
+
+private:
+    static void addRules()
+    {
+        Transaction transaction(GetDatabase());
+        const auto add = [&](const QString& table, const QString& fields, const QString& values) {
+            transaction.execute(
+                QString("insert into %1 (shifr, tabl, %2) values ('F10', 'F101000', %3)").arg(table, fields, values));
+        };
+
+        add("wcong", "uslg, strok", "'P2>P1-P1', '7'");
+        add("wcong", "uslg", "'P1#P2+P3'");
+        for (int column = 4; column <= 12; ++column) {
+            add("wcong", "uslg", QString("'P%1<0'").arg(column));
+            add("wcong", "uslg", QString("'P%1>P1+P%1'").arg(column));
+        }
+
+        add("wconv", "str, znsrav, uslv", "'1', '#', '2:50'");
+        for (int row = 2; row <= 20; ++row)
+            add("wconv", "str, znsrav, uslv", QString("'1', '<', '%1:%2,50'").arg(row).arg(row + 2));
+
+        for (int column = 1; column <= 5; ++column) {
+            add("wconmt", "lvir, znsrav, pvir", QString("'2:50(%1)', '#', 'F101100[1(%1)]'").arg(column));
+            add("wconmg", "chislit, znamen, grmin, grmax",
+                QString("'F101000[I(%1)]+1', 'PF101000[I(%1)]+1', 0.01, 200").arg(column));
+        }
+        transaction.commit();
+    }
+
+    void fetch(Statement& select, const ReportKey& key)
+    {
+        for (const Statement& row : bindKey(select, key).execute()) {
+            for (int column = 0; column < row.columnCount(); ++column)
+                m_sum += row[column].toDouble();
+        }
+    }
+
+    Selection m_selection;
+    QPlainTextEdit m_protocolBox;
+    CheckResult m_result;
+    double m_sum = 0;
+};
+
+} // namespace
+
+std::unique_ptr<BenchCase> makeBenchCase()
+{
+    return std::make_unique<CheckCase>();
+}
