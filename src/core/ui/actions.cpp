@@ -3,10 +3,13 @@
 #include "core/errors.h"
 
 #include <QAbstractScrollArea>
+#include <QActionGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -27,6 +30,26 @@ void dress(QPushButton* button, const QString& name, const QString& text, const 
     button->setObjectName(name);
     button->setText(text);
     button->setIcon(QIcon::fromTheme(icon));
+}
+
+template <class Button>
+Button* makeSwitchButton(QAction* action)
+{
+    auto* button = new Button;
+    // The actions decide what excludes what, wherever their buttons stand.
+    button->setAutoExclusive(false);
+    const auto follow = [button, action] {
+        button->setText(action->text());
+        button->setChecked(action->isChecked());
+        button->setEnabled(action->isEnabled());
+    };
+    follow();
+    QObject::connect(action, &QAction::changed, button, follow);
+    QObject::connect(button, &QAbstractButton::clicked, action, [action, follow] {
+        action->trigger();
+        follow();
+    });
+    return button;
 }
 
 } // namespace
@@ -89,6 +112,23 @@ QToolButton* makeButton(QAction* action)
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
+}
+
+QCheckBox* makeCheckBox(QAction* action)
+{
+    return makeSwitchButton<QCheckBox>(action);
+}
+
+QRadioButton* makeRadioButton(QAction* action)
+{
+    return makeSwitchButton<QRadioButton>(action);
+}
+
+void makeExclusive(const ActionList& actions)
+{
+    auto* group = new QActionGroup(actions.first()->parent());
+    for (QAction* action : actions)
+        group->addAction(action);
 }
 
 QDialogButtonBox* makeOkCancel(QDialog* dialog, const QString& okText, const QString& cancelText)

@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QDialog;
 class QDialogButtonBox;
 class QMenu;
+class QRadioButton;
 class QToolBar;
 class QToolButton;
 
@@ -41,6 +43,12 @@ QToolBar* makeToolBar(QWidget* owner, const ActionList& actions,
                       Qt::ToolButtonStyle style = Qt::ToolButtonTextBesideIcon);
 /// A button that shows and runs the action, for use outside a tool bar.
 QToolButton* makeButton(QAction* action);
+/// A check box that shows and sets a switch.
+QCheckBox* makeCheckBox(QAction* action);
+/// The same for one of the switches that makeExclusive() has joined.
+QRadioButton* makeRadioButton(QAction* action);
+/// Lets exactly one of the switches be on.
+void makeExclusive(const ActionList& actions);
 
 /// The row of buttons that accept and reject the dialog, named "OkBtn" and "CancelBtn". Without texts they read
 /// "Гаразд" and "Скасувати". To validate, override accept(); what it throws goes to MyExcept.

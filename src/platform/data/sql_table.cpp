@@ -41,11 +41,16 @@ QVariant cellOf(const Statement::Field& value, FieldType type)
 
 } // namespace
 
+Field fieldOf(const SqlColumn& column)
+{
+    return {column.name, fieldTypeOf(column.type), column.length, column.scale};
+}
+
 QList<Field> fieldsOf(const Statement& statement)
 {
     QList<Field> fields;
     for (const SqlColumn& column : statement.columns())
-        fields << Field{column.name, fieldTypeOf(column.type), column.length, column.scale};
+        fields << fieldOf(column);
     return fields;
 }
 

@@ -36,7 +36,8 @@ private:
     bool m_isOpen = false;
 };
 
-/// The fields that hold a statement's columns.
+/// The field that holds a column, and those that hold a statement's columns.
+Field fieldOf(const SqlColumn& column);
 QList<Field> fieldsOf(const Statement& statement);
 
 /// Replaces the table's fields and records by the remaining rows of an executed statement.

@@ -1,0 +1,75 @@
+#include "exchange/directories/directory_run.h"
+
+#include "core/database/queries.h"
+#include "exchange/common/run_lines.h"
+#include "exchange/directories/rows/dbf_rows.h"
+#include "exchange/directories/rows/xml_rows.h"
+#include "platform/data/field.h"
+
+#include <QFileInfo>
+
+namespace exchange {
+
+TCustomImportExportSysTable::TCustomImportExportSysTable(ProtocolModel& protocol, RunControl& control)
+    : m_protocol(protocol)
+    , m_control(control)
+{
+}
+
+void TCustomImportExportSysTable::report(LineKind kind, const QString& text, const TSysTableItem& item) const
+{
+    m_protocol.AddProtocolLine(kind, text, item.SysTableName);
+}
+
+void TCustomImportExportSysTable::reportFailure(const QString& text, const std::exception& failure,
+                                                const TSysTableItem& item) const
+{
+    report(LineKind::Error, withDetails(text, failure), item);
+}
+
+std::optional<bool> TCustomImportExportSysTable::IsTableExists(const TSysTableItem& item) const
+{
+    try {
+        return TableExists(item.SysTableName);
+    } catch (const DatabaseError& failure) {
+        reportFailure(QObject::tr("Не вдається перевірити наявність таблиці в базі даних!"), failure, item);
+        return {};
+    }
+}
+
+std::optional<RowSet> TCustomImportExportSysTable::readFile(const QString& path, TExportFileType type,
+                                                            const TSysTableItem& item) const
+{
+    try {
+        RowSet set = type == eftXml ? readXmlRows(path) : readDbfRows(path);
+        if (!set.columns.empty())
+            return set;
+        report(LineKind::Error, QObject::tr("Не вдається визначити стовбці таблиці!"), item);
+    } catch (const std::runtime_error& failure) {
+        m_protocol.AddProtocolLine(LineKind::Error,
+                                   withDetails(QObject::tr("Помилка: Не вдається відкрити файл!"), failure),
+                                   type == eftXml ? item.SysTableName : QFileInfo(path).fileName());
+    }
+    return {};
+}
+
+ConflictAnswer TCustomImportExportSysTable::resolve(ConflictResolver& resolver,
+                                                    decltype(ConflictQuestion::onExport)& compose,
+                                                    const QString& holder, const Row& row,
+                                                    const TSysTableItem& item) const
+{
+    return resolver.resolve([&] {
+        report(LineKind::Warning, QObject::tr("Таблиця вже містить деякі з даних!"), item);
+        return compose(holder, ConflictQuestion::Subject::Row, rowTexts(row).join(u' ') + u' ');
+    });
+}
+
+QString TCustomImportExportSysTable::describeKey(const Columns& columns, const Row& row, const TSysTableItem& item)
+{
+    QStringList terms;
+    for (const QString& field : item.KeyFlds)
+        terms << field + u'=' + cellText(row.value(findColumn(columns, field)));
+    return terms.join(", ");
+}
+
+} // namespace exchange
