@@ -24,18 +24,21 @@ namespace dbf {
 
 namespace {
 
-constexpr std::string_view padding(" \0", 2);
 const QString dateFormat = QStringLiteral("yyyyMMdd");
+
+bool isPadding(char c)
+{
+    return c == ' ' || c == '\0';
+}
 
 std::string_view withoutTrailingPadding(std::string_view cell)
 {
-    return cell.substr(0, cell.find_last_not_of(padding) + 1);
+    return {cell.begin(), std::find_if_not(cell.rbegin(), cell.rend(), isPadding).base()};
 }
 
 std::string_view withoutPadding(std::string_view cell)
 {
-    cell = withoutTrailingPadding(cell);
-    return cell.empty() ? cell : cell.substr(cell.find_first_not_of(padding));
+    return withoutTrailingPadding({std::ranges::find_if_not(cell, isPadding), cell.end()});
 }
 
 QByteArray bytesOf(std::string_view cell)

@@ -2,6 +2,8 @@
 
 #include "core/navigation.h"
 #include "core/ui/dialog_channel.h"
+#include "exchange/data/ui/export_window.h"
+#include "exchange/data/ui/import_window.h"
 #include "shell/required_directories.h"
 #include "shell/ui/main_window.h"
 
@@ -41,7 +43,11 @@ void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow) {}
 
 void setReportHandlers([[maybe_unused]] TForm1& mainWindow) {}
 
-void setServiceHandlers([[maybe_unused]] TForm1& mainWindow) {}
+void setServiceHandlers(TForm1& mainWindow)
+{
+    on(Command::ImportTbl, kept<exchange::TImportTables>(mainWindow));
+    on(Command::ExportTbl, kept<exchange::TExportTables>(mainWindow));
+}
 
 void setHelpHandlers() {}
 

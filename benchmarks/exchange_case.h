@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/database/connection.h"
+#include "core/folders.h"
+#include "core/trees/tree_readers.h"
+#include "dbf/table.h"
+#include "exchange/data/table_export.h"
+#include "harness/bench_case.h"
+
+/// What the cases of the data exchange share: one year of F101000 for all 4,000 facilities, and its file.
+class ExchangeCase : public BenchCase
+{
+protected:
+    static constexpr int facilityCount = 4000;
+    static constexpr int rowCount = 200'000;
+
+    ExchangeCase()
+    {
+        const Network network = readNetwork({});
+        for (const int node : network.nodesAt(NetworkLevel::Facility))
+            m_selection.nodes.push_back(network.place(node));
+        m_selection.forms.push_back({{.shifr = "F10", .tables = {{"F101000"}}}});
+    }
+
+    /// With an empty protocol, and replacing whatever is in the way.
+    exchange::DataRun freshRun()
+    {
+        m_protocol.clear();
+        return {GetDatabase(), m_protocol, m_control, [](const auto&) { return exchange::ConflictAnswer::ReplaceAll; }};
+    }
+
+    void exportTable(bool append)
+    {
+        RunExport(freshRun(), {.selection = m_selection, .folder = m_folder, .append = append});
+    }
+
+    static void fetchRows()
+    {
+        Statement rows = GetReadTransaction().query("select * from F101000 where ogod = 2025");
+        while (rows.next()) {
+        }
+    }
+
+    void checkFile() const
+    {
+        qint64 sum = 0;
+        auto file = dbf::TDBaseTable::Open(m_folder + "F101000.DBF");
+        for (const int last = file.FieldByName("P12"); !file.Eof(); file.Next())
+            sum += file.value(last).toLongLong();
+        require(m_protocol.count(LineKind::Done) == facilityCount, "every key group is reported");
+        require(file.GetExactRecordCount() == rowCount, "the file has every row once");
+        require(sum == GetReadTransaction().value("select sum(p12) from F101000 where ogod = 2025").toLongLong(),
+                "the file and the table have the same figures");
+    }
+
+    Selection m_selection{.year = 2025};
+    const QString m_folder = workingFolder("TableExportDBF");
+
+private:
+    ProtocolModel m_protocol;
+    RunControl m_control;
+};

@@ -1,0 +1,199 @@
+#include "exchange/data/data_file.h"
+
+#include "dbf/number.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace exchange {
+
+namespace {
+
+constexpr std::array<std::pair<const char*, int>, DataFile::keyFieldCount> keyFields = {
+    {{"OGOD", 4}, {"ROZ", 4}, {"OBL", 4}, {"NGR", 4}, {"TER", 4}, {"NLPU", 9}, {"NPODRAZD", 9}, {"SHSTR", 18}}};
+
+const QString subdivisionName = keyFields[DataFile::subdivisionField].first;
+
+bool fitsField(const dbf::TDBaseFieldDef& field, Decimal value)
+{
+    std::array<char, 255> cell;
+    return dbf::formatDecimal(value, field.Precision, std::span(cell).first(field.Size));
+}
+
+} // namespace
+
+DataFile::Codes DataFile::codesOf(const ReportKey& key)
+{
+    const std::array codes{key.ogod, key.roz, key.obl, key.ngr, key.ter, key.nlpu, key.npodrazd};
+    Codes result;
+    std::ranges::copy(codes, result.begin());
+    return result;
+}
+
+dbf::TDBaseFieldDefs DataFile::layout(const QStringList& valueColumns, int len, int kzpt)
+{
+    dbf::TDBaseFieldDefs fields;
+    for (const auto& [name, width] : keyFields)
+        fields.push_back({name, dbf::FieldType::Numeric, width});
+    for (const QString& name : valueColumns)
+        fields.push_back(dbf::TDBaseFieldDef{name, dbf::FieldType::Numeric, len, kzpt}.bounded());
+    return fields;
+}
+
+QStringList DataFile::standardColumns(int valueCount)
+{
+    QStringList names;
+    for (const auto& field : keyFields)
+        names << field.first;
+    for (int column = 1; column <= valueCount; ++column)
+        names << u'P' + QString::number(column);
+    return names;
+}
+
+DataFile::DataFile(dbf::TDBaseTable table)
+    : m_table(std::move(table))
+    , m_olderLayout(!m_table.FindField(subdivisionName))
+{
+}
+
+QStringList DataFile::columns() const
+{
+    QStringList names = m_table.GetFieldNames();
+    if (m_olderLayout)
+        names.insert(std::min<qsizetype>(subdivisionField, names.size()), subdivisionName);
+    return names;
+}
+
+bool DataFile::canHold(const dbf::TDBaseFieldDefs& layout) const
+{
+    const auto wholeDigits = [](const auto& field) { return field.Size - field.Precision - (field.Precision > 0); };
+    const auto& fields = m_table.FieldDefs();
+    if (fields.size() != layout.size())
+        return false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        // A key field that is too narrow refuses the code that it cannot take, so its width does no harm.
+        const bool wideEnough =
+            i < keyFieldCount
+            || (fields[i].Precision >= layout[i].Precision && wholeDigits(fields[i]) >= wholeDigits(layout[i]));
+        if (fields[i].FieldName != layout[i].FieldName || !fields[i].isNumber() || !wideEnough)
+            return false;
+    }
+    return true;
+}
+
+void DataFile::indexGroups()
+{
+    for (const auto& field : m_table.FieldDefs()) {
+        if (!field.isNumber())
+            throw dbf::Error(QObject::tr("%1: поле %2 не є числовим").arg(m_table.TableName(), field.FieldName));
+    }
+
+    m_groups.clear();
+    const int fieldCount = m_table.FieldCount();
+    for (m_table.First(); !m_table.Eof(); m_table.Next()) {
+        m_groups[currentKey()].push_back(m_table.RecNo());
+        for (int field = rowCodeField(); field < fieldCount; ++field)
+            m_table.number(field);
+    }
+}
+
+FigureRows DataFile::rows(const ReportKey& key)
+{
+    FigureRows rows;
+    if (!contains(key))
+        return rows;
+    const int fieldCount = m_table.FieldCount();
+    for (const int record : m_groups[key]) {
+        m_table.SetRecNo(record);
+        FigureRow& row = rows.emplace_back(RowCode(m_table.number(rowCodeField()).value_or(Decimal()).toDouble()));
+        row.values.reserve(fieldCount - rowCodeField() - 1);
+        for (int field = rowCodeField() + 1; field < fieldCount; ++field)
+            row.values.push_back(m_table.number(field));
+    }
+    return rows;
+}
+
+bool DataFile::hasBlankCodes(const ReportKey& key)
+{
+    for (const int record : m_groups.at(key)) {
+        m_table.SetRecNo(record);
+        for (int field = 0; field <= rowCodeField(); ++field) {
+            if (!m_table.number(field))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool DataFile::fits(size_t column, Decimal figure) const
+{
+    return fitsField(m_table.FieldDefs().at(keyFieldCount + column), figure);
+}
+
+void DataFile::append(const Codes& codes, const FigureRows& rows)
+{
+    std::array<Decimal, std::tuple_size_v<Codes>> key;
+    for (int field = 0; field < std::ssize(key); ++field)
+        key[field] = storableCode(field, codes[field]);
+
+    for (const FigureRow& row : rows) {
+        m_table.Append();
+        int field = 0;
+        for (const Decimal code : key)
+            m_table.setNumber(field++, code);
+        m_table.setNumber(field++, Decimal(row.code.whole().value()));
+        for (const auto& figure : row.values) {
+            if (figure)
+                m_table.setNumber(field, *figure);
+            ++field;
+        }
+        m_table.Post();
+    }
+}
+
+void DataFile::remove(const ReportKey& key)
+{
+    if (const auto group = m_groups.extract(key)) {
+        for (const int record : group.mapped()) {
+            m_table.SetRecNo(record);
+            m_table.Delete();
+        }
+    }
+}
+
+void DataFile::close()
+{
+    m_groups.clear();
+    m_table.PackTable();
+    m_table.Close();
+}
+
+int DataFile::code(int field) const
+{
+    const Decimal value = m_table.number(field).value_or(Decimal());
+    const qint64 whole = dbf::truncated(value);
+    if (!dbf::isWhole(value) || !std::in_range<int>(whole))
+        throw dbf::Error(QObject::tr("%1: запис %2, поле %3: недопустимий код %4")
+                             .arg(m_table.TableName(), QString::number(m_table.RecNo()),
+                                  m_table.FieldDefs()[field].FieldName, value.toString()));
+    return int(whole);
+}
+
+ReportKey DataFile::currentKey() const
+{
+    return {code(0), code(1), code(2), code(3), code(4), code(5), m_olderLayout ? 0 : code(subdivisionField)};
+}
+
+Decimal DataFile::storableCode(int field, double code) const
+{
+    const auto& def = m_table.FieldDefs()[field];
+    if (code == std::trunc(code) && std::abs(code) < 1e15 && fitsField(def, Decimal(qint64(code))))
+        return Decimal(qint64(code));
+    throw dbf::Error(QObject::tr("%1: код %2 не вміщується в поле %3")
+                         .arg(m_table.TableName(), QString::number(code, 'g', 15), def.FieldName));
+}
+
+} // namespace exchange

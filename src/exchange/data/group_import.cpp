@@ -1,0 +1,167 @@
+#include "exchange/data/group_import.h"
+
+#include <algorithm>
+
+namespace exchange {
+
+namespace {
+
+bool hasFigure(const FigureRow& row)
+{
+    return std::ranges::any_of(row.values, [](const auto& figure) { return figure && !figure->isZero(); });
+}
+
+ConflictQuestion duplicatesQuestion(const TableCode& table, const KeyGroup& group)
+{
+    return {QObject::tr("Таблиця \"%1\", що імпортується, містить дублікати рядків!").arg(table.text()) + u'\n'
+                + group.line(),
+            {},
+            QObject::tr("\"Так\" - видалити дублікати рядків і продовжити імпорт.\n"
+                        "\"Пропустити\" - пропустити імпорт даної таблиці."),
+            QObject::tr("Видалити дублікати рядків?")};
+}
+
+} // namespace
+
+GroupImport::GroupImport(const DataRun& run, Questions& questions, Transaction& reading, const TableCode& table,
+                         DataFile& file)
+    : m_run(run)
+    , m_questions(questions)
+    , m_file(file)
+    , m_writer(run.database, table)
+    , m_rowCodes(reading)
+{
+    m_rowCodes.LoadShStrs(table.text());
+}
+
+bool GroupImport::take(const KeyGroup& group)
+{
+    if (!m_file.contains(group.key)) {
+        m_run.warning(group.line(), QObject::tr("Відсутні дані."));
+        return false;
+    }
+    const std::optional<bool> replaces = hasStoredRows(group);
+    if (!replaces || (*replaces && !mayReplace(group)))
+        return false;
+
+    // Rows of zeros say that the group has no figures, and so do replace the stored ones.
+    Intake intake = readIntake(group);
+    if (intake.rows.empty() && (!*replaces || !intake.hasKnownRow || intake.hasErrors))
+        return false;
+    return settleDuplicates(group, intake.rows) && store(group, intake);
+}
+
+std::optional<bool> GroupImport::hasStoredRows(const KeyGroup& group)
+{
+    try {
+        return m_writer.hasRows(group.key);
+    } catch (const DatabaseError& failure) {
+        reportError(
+            group,
+            withDetails(
+                QObject::tr(
+                    "Імпорт таблиці не виконаний. Не вдається перевірити унікальність ключових реквізитів існуючих даних!"),
+                failure));
+        return {};
+    }
+}
+
+bool GroupImport::mayReplace(const KeyGroup& group)
+{
+    const ConflictAnswer answer = m_questions.stored.resolve([&] {
+        m_run.warning(group.line(), QObject::tr("Таблиця вже містить деякі з даних!"));
+        return ConflictQuestion::onImport(m_writer.table().text(), ConflictQuestion::Subject::Table, group.line());
+    });
+    return goesAhead(group, answer);
+}
+
+GroupImport::Intake GroupImport::readIntake(const KeyGroup& group)
+{
+    Intake intake;
+    for (FigureRow& row : m_file.rows(group.key)) {
+        if (!m_rowCodes.Invalid(row.code)) {
+            intake.hasKnownRow = true;
+            if (hasFigure(row))
+                intake.rows.push_back(std::move(row));
+        } else if (!row.code.whole() && hasFigure(row)) {
+            intake.hasErrors = true;
+            reportError(group, QObject::tr("Помилка: рядок %1 - код рядка не є цілим числом, рядок не імпортовано.")
+                                   .arg(row.code.toString()));
+        }
+    }
+    if (!intake.rows.empty() && m_file.hasBlankCodes(group.key))
+        m_run.warning(QObject::tr("Таблиця, що імпортується, містить пусті значення ключових реквізитів!"),
+                      QObject::tr("Реквізити збережуться як 0 (нуль)."));
+    return intake;
+}
+
+/// Of the rows with one code the first stays.
+bool GroupImport::settleDuplicates(const KeyGroup& group, FigureRows& rows)
+{
+    std::ranges::stable_sort(rows, {}, &FigureRow::code);
+    const auto duplicates = std::ranges::unique(rows, {}, &FigureRow::code);
+    if (duplicates.empty())
+        return true;
+
+    rows.erase(duplicates.begin(), duplicates.end());
+    m_run.warning(group.line(), QObject::tr("Таблиця, що імпортується, містить дублікати рядків!"));
+    return goesAhead(group,
+                     m_questions.duplicates.resolve([&] { return duplicatesQuestion(m_writer.table(), group); }));
+}
+
+bool GroupImport::goesAhead(const KeyGroup& group, ConflictAnswer answer) const
+{
+    if (answer == ConflictAnswer::Skip)
+        m_run.note(group.line(), QObject::tr("Імпорт пропущено."));
+    if (answer == ConflictAnswer::Cancel)
+        m_run.control.cancel();
+    return answer == ConflictAnswer::Replace;
+}
+
+bool GroupImport::store(const KeyGroup& group, const Intake& intake)
+{
+    std::optional<KeyRowsWriter::Change> change;
+    size_t refused = 0;
+    try {
+        change.emplace(m_writer, group.key);
+        for (const FigureRow& row : intake.rows)
+            refused += !insert(*change, group, row);
+        if (refused > 0 && refused == intake.rows.size())
+            return false;
+        change->commit();
+    } catch (const DatabaseError& failure) {
+        reportError(group, withDetails(change ? QObject::tr("Не вдається зберегти додані в результаті імпорту дані!")
+                                              : QObject::tr("Не вдається замінити (видалити) існуючі дані!"),
+                                       failure));
+        return false;
+    }
+
+    if (refused > 0 || intake.hasErrors)
+        m_run.warning(group.line(), QObject::tr("Імпортовано з помилками."));
+    else
+        m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Імпортовано."));
+    return true;
+}
+
+bool GroupImport::insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const
+{
+    QVariantList values;
+    values.reserve(std::ssize(row.values));
+    for (const auto& figure : row.values)
+        values << QVariant::fromValue(figure.value_or(Decimal()));
+    try {
+        change.insert(row.code, values);
+        return true;
+    } catch (const RowWriteError& failure) {
+        reportError(group,
+                    withDetails(QObject::tr("Помилка: рядок %1 не імпортовано!").arg(row.code.toString()), failure));
+        return false;
+    }
+}
+
+void GroupImport::reportError(const KeyGroup& group, const QString& text) const
+{
+    m_run.error(text, m_writer.table().text() + ": " + group.line());
+}
+
+} // namespace exchange

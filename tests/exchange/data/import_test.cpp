@@ -1,0 +1,190 @@
+#include "exchange_fixture.h"
+
+#include "platform/files/file_io.h"
+#include "platform/workbook/workbook.h"
+
+using namespace exchange;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using DataImport = DataExchange;
+using DataComparison = DataExchange;
+
+TEST_F(DataImport, TakesOnlyKnownRowsWithFiguresFromAnOlderReadOnlyFile)
+{
+    selection.nodes.push_back({{{1, 1, 1, 1, 7}, NetworkLevel::Subdivision}});
+    selection.nodes.push_back({{{1, 1, 1}, NetworkLevel::Territory}});
+    file = folder + "/f201100.dbf";
+    writeDataFile({{1, 2, -0.07}, {2, 1, 0}, {1, 1, 999999.99}, {1, 99, 1}, {9, 1, 1}, {{}, 3, 4}}, olderLayout);
+    QFile::setPermissions(file, QFile::ReadOwner);
+    importTables(KeyMode::Given);
+
+    EXPECT_THAT(stored(), ElementsAre("0|3|4.00", "1|1|999999.99", "1|2|-0.07"));
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where npodrazd = 0 and p2 = 0"), 3);
+    EXPECT_EQ(protocol.count(LineKind::Done), 2);
+    EXPECT_THAT(lines(LineKind::Warning),
+                ElementsAre(HasText("Відсутні дані."), HasText("(7)  / Відсутні дані."), HasText("пусті значення")));
+}
+
+TEST_F(DataImport, StoredRowsGoOnlyWhenTheirReplacementIsStored)
+{
+    // Facility 2 has a duplicate row, and 3 only zeros.
+    writeDataFile({{1, 1, 10}, {2, 1, 20}, {2, 1, 21}, {3, 1, 0}});
+    const std::pair<QList<Reply>, QStringList> cases[] = {
+        {{Reply::ReplaceAll, Reply::Replace}, {"1|1|10.00", "2|1|20.00"}},
+        {{Reply::SkipAll}, {"1|4|1.00", "2|4|1.00", "3|4|1.00"}},
+        {{Reply::Skip, Reply::Replace, Reply::Skip, Reply::Skip}, {"1|4|1.00", "2|4|1.00", "3|4|1.00"}},
+        {{Reply::ReplaceAll, Reply::Cancel}, {"1|1|10.00", "2|4|1.00", "3|4|1.00"}},
+    };
+    for (const auto& [answers, expected] : cases) {
+        sql("delete from F201100");
+        for (const int facility : {1, 2, 3})
+            store(facility, 4, "1");
+        replies = answers;
+        importTables();
+        EXPECT_EQ(stored(), expected);
+        EXPECT_EQ(count("Імпорт таблиць скасовано"), answers.last() == Reply::Cancel);
+    }
+}
+
+TEST_F(DataImport, RefusedRowsAreReported)
+{
+    store(2, 4, "1");
+    writeDataFile({{1, 1, 999999999}, {1, 2, 5}, {2, 1, 999999999}, {3, 5.3, 1}, {3, 1, 2}}, [](auto& layout) {
+        layout[7].Precision = 1;
+        layout[8].Precision = 0;
+    });
+    replies = {Reply::Replace};
+    importTables();
+
+    EXPECT_THAT(stored(), ElementsAre("1|2|5.00", "2|4|1.00", "3|1|2.00"));
+    EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText("рядок 1 "), HasText("рядок 1 "), HasText("рядок 5.3")));
+    EXPECT_EQ(count("Імпортовано з помилками."), 2);
+    EXPECT_EQ(protocol.count(LineKind::Done), 0);
+}
+
+TEST_F(DataImport, ABadFileChangesNothing)
+{
+    sql("drop table F201100");
+    const auto damaged = [&](const QByteArray& before, const QByteArray& after) {
+        return [=, this] {
+            writeDataFile({{1, 1, 11}, {2, 1, 77}});
+            writeFile(file, readFile(file).replace(before, after));
+        };
+    };
+    const auto withLayout = [&](std::function<void(dbf::TDBaseFieldDefs&)> change) {
+        return [=, this] { writeDataFile({{1, 1, 1}}, change); };
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { writeFile(file, ""); }, "/ F201100.DBF"},
+        {damaged("77.00", "7x.00"), "/ F201100.DBF"},
+        {damaged("77.00", ""), "/ F201100.DBF"},
+        {damaged("        2        0", "      2.5        0"), "недопустимий код 2.5"},
+        {withLayout([](auto& layout) { layout.pop_back(); }),
+         "існуючої таблиці (13) та таблиці, що імпортується (12) !"},
+        {withLayout([](auto& layout) { layout[8].Size = 10; }), "Довжина графи (9)"},
+        {withLayout([](auto& layout) { layout[9].FieldName = "P2) --"; }), "Не співпадають стовбці"},
+    };
+    for (const auto& [makeFile, text] : cases) {
+        makeFile();
+        importTables();
+        EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText(text)));
+        EXPECT_EQ(sqlInt("select count(*) from rdb$relations where rdb$relation_name = 'F201100'"), 0);
+    }
+}
+
+TEST_F(DataImport, OnlyAnEmptyDataTableIsMadeAnew)
+{
+    writeDataFile({{1, 1, 10}});
+    store(2, 1, "1");
+    sql("alter table F201100 drop P5");
+    importTables();
+    EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText("(12) та таблиці, що імпортується (13)!")));
+
+    // A colleague's row arrives between the first look at the table and its dropping.
+    sql("delete from F201100");
+    const auto colleague = QObject::connect(&protocol, &ProtocolModel::rowsInserted, [&] {
+        if (lines().last().startsWith("Видалення таблиці"))
+            sql("insert into F201100 (nlpu, shstr, p1) values (2, 1, 1)");
+    });
+    importTables();
+    QObject::disconnect(colleague);
+    EXPECT_THAT(stored(), ElementsAre("2|1|1.00"));
+    EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText("Не вдається видалити таблицю!")));
+
+    sql("delete from F201100");
+    importTables();
+    EXPECT_THAT(lines(LineKind::Error), IsEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$relation_name = 'F201100'"), 1);
+    connectAs("CLERK");
+    EXPECT_THAT(stored(), ElementsAre("1|1|10.00"));
+}
+
+TEST_F(DataImport, ADirectoryIsNeverTakenForAnEmptyTable)
+{
+    sql("delete from pmaket");
+    sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('P90', 'PMAKET', 5, 9, 2)");
+    selection.forms[0].tables = {{"PMAKET"}};
+    file = folder + "/PMAKET.DBF";
+    writeDataFile({{1, 1, 10}});
+    importTables();
+    EXPECT_EQ(protocol.count(LineKind::Error), 1);
+    EXPECT_EQ(sqlInt("select count(strtab) from pmaket"), 0);
+}
+
+TEST_F(DataComparison, ListsEachKindOfDifferenceOnItsSheet)
+{
+    for (const int row : {1, 2, 3})
+        sql(QString("insert into F201100 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) "
+                    "values (2025, 0, 1, 1, 1, 1, 0, %1, %1)")
+                .arg(row));
+    writeDataFile({{1, 5, 5}, {1, 3, 3.01}, {1, 1, 1}, {1, 6, 0}}, olderLayout);
+    selection.nodes.erase(selection.nodes.begin());
+    selection.forms[0].tables.push_back({"F202100"});
+    Workbook book;
+    compareTables(KeyMode::Given, {}, &book);
+
+    const auto rowsOf = [&](int index) {
+        const Sheet& sheet = book.sheet(index);
+        QStringList rows{sheet.name()};
+        for (int row = 1; row <= sheet.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 1; column <= sheet.columnCount(); ++column)
+                cells << sheet.text(row, column) + (sheet.style(row, column).color == qRgb(255, 0, 0) ? "!" : "");
+            rows << cells.join(' ').trimmed();
+        }
+        return rows;
+    };
+    const auto group = [](int facility) {
+        return QString("Область: 1; Группа: 1; Територія: 1; ЛПЗ: %1; Підрозділ: 0; Розріз: 0").arg(facility);
+    };
+    ASSERT_EQ(book.sheetCount(), 3);
+    EXPECT_EQ(rowsOf(0)[4], "2025 0 1 1 1 1 0 2 2");
+    EXPECT_EQ(rowsOf(1).mid(3, 2),
+              (QStringList{"OGOD ROZ OBL NGR TER NLPU SHSTR P1 P2 P3 P4 P5", "2025 0 1 1 1 1 5 5"}));
+    EXPECT_THAT(rowsOf(2),
+                ElementsAre("Записи з відмінностями", "Таблиця: F201100", group(1) + " - Знайдено розходжень - 1!",
+                            "Джерело OGOD ROZ OBL NGR TER NLPU NPODRAZD SHSTR P1 P2 P3 P4 P5",
+                            "1. dbf файл 2025 0 1 1 1 1 0 3 3.01!", "2. База 2025 0 1 1 1 1 0 3 3!",
+                            group(2) + " - Дані відсутні!!", "", "Відсутній DBF файл: F202100", "", "",
+                            "Порівння таблиць закінчене.", "Всього знайдено розходжень - 1!"));
+
+    compareTables(KeyMode::Present, {.NoInDBF = false, .DiffRows = false});
+    EXPECT_THAT(lines(LineKind::Warning), ElementsAre(HasText("відсутні в базі: 1"), HasText("Відсутній DBF файл"),
+                                                      HasText("відсутні в базі: 1")));
+}
+
+TEST_F(DataComparison, AFileThatCannotBeReadGivesNoCleanTotals)
+{
+    writeFile(file, "junk");
+    compareTables(KeyMode::Present);
+    EXPECT_THAT(lines(LineKind::Error),
+                ElementsAre(HasText("/ F201100.DBF"), HasText("Не вдалося порівняти таблиць: 1")));
+    EXPECT_EQ(count(": 0 /"), 0);
+
+    writeDataFile({});
+    QFile::setPermissions(file, QFile::ReadOwner);
+    compareTables(KeyMode::Present);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Неможливо провести порівняння")));
+    EXPECT_EQ(protocol.count(LineKind::Done), 0);
+}
