@@ -4,6 +4,7 @@
 #include "core/report/table_facts.h"
 #include "office/drivers/calc.h"
 #include "office/grid/grid_header.h"
+#include "office/grid/print_width.h"
 #include "office/print_settings.h"
 #include "platform/workbook/workbook.h"
 #include "support/database_fixture.h"
@@ -89,6 +90,7 @@ protected:
         EXPECT_TRUE(sheet.cell(9, 4).style["border"].contains("solid"));
         EXPECT_NEAR(sheet.columnWidths[2], 20.2, 0.5);
         EXPECT_GT(sheet.columnWidths[3], 11) << "the figures outgrow the directory's width";
+        EXPECT_GT(sheet.rowHeights.at(10), 1.4 * sheet.rowHeights.at(9)) << "the long name takes two lines";
         EXPECT_EQ(sheet.page["print-orientation"], "landscape");
         EXPECT_EQ(sheet.page["margin-left"], "0.8in");
         EXPECT_THAT(sheet.titleRows, ElementsAre(6, 7, 8));
@@ -168,6 +170,20 @@ TEST_F(GridOutputTest, TitlesShareGroupsButNeverLeaves)
         EXPECT_EQ(lines(target), each.lines);
         EXPECT_EQ(target.merges().size(), each.merges);
     }
+}
+
+TEST_F(GridOutputTest, HandWrittenTableGetsItsPrintWidths)
+{
+    GridContent grid = reportGrid(rows, 2);
+    grid.columns[2].title = grid.columns[3].title = "Зареєстровано захворювань уперше в житті|усього";
+    facts.columns[1].widths.print = facts.columns[2].widths.print = 6;
+    const int top = EhGridHeaderToExcel(sheet, grid, 3, 1);
+    const CellBlock written = sheet.writeBlock(top, 1, {{"1", "Усього", 5, 123456789}}).block();
+    SetEhGridExcelHeaderColWidth(sheet, grid, facts, written);
+
+    EXPECT_EQ(sheet.columnWidth(3), 6);
+    EXPECT_NEAR(sheet.columnWidth(4), 10, 0.5);
+    EXPECT_GT(sheet.rowHeight(3), 2 * sheet.rowHeight(top));
 }
 
 TEST_F(GridOutputTest, DirectoryListingKeepsTextsAndHidesPasswords)

@@ -112,8 +112,11 @@ private:
     void readRow(bool title)
     {
         const int rows = count("table:number-rows-repeated");
-        for (int i = 0; title && i < rows; ++i)
-            sheet().titleRows.push_back(m_row + i);
+        for (int i = 0; i < std::min(rows, LongestRun); ++i) {
+            sheet().rowHeights[m_row + i] = millimetres(m_styles[attribute("table:style-name")]["row-height"]);
+            if (title)
+                sheet().titleRows.push_back(m_row + i);
+        }
 
         for (int column = 1; m_xml.readNextStartElement();) {
             const int columns = count("table:number-columns-repeated");

@@ -29,6 +29,8 @@ struct OpenedSheet
     QStringList merges;
     /// In millimetres, from the first column.
     std::vector<double> columnWidths;
+    /// In millimetres, by row number.
+    std::map<int, double> rowHeights;
     /// Properties of the page: "print-orientation", "margin-left", "scale-to-X"…
     QMap<QString, QString> page;
     /// The numbers of the rows and columns that are repeated on every page.

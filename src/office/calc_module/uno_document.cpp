@@ -8,6 +8,7 @@
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/container/XNamed.hpp>
@@ -110,7 +111,13 @@ public:
 
     void handOver() override
     {
-        translated([&] { as<css::frame::XController>(view())->getFrame()->getContainerWindow()->setVisible(true); });
+        translated([&] {
+            const auto frame = as<css::frame::XController>(view())->getFrame();
+            frame->getContainerWindow()->setVisible(true);
+            // A document that was loaded hidden gets its menus and tool bars only when it becomes the active one.
+            frame->activate();
+            as<css::awt::XTopWindow>(frame->getContainerWindow())->toFront();
+        });
         m_handedOver = true;
     }
 

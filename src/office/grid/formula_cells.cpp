@@ -2,6 +2,7 @@
 
 #include "core/grid/column_widths.h"
 #include "core/messages.h"
+#include "core/run_control.h"
 #include "platform/workbook/text_measure.h"
 
 #include <QFontMetrics>
@@ -13,14 +14,15 @@ constexpr int HeadingColumns = 4;
 
 } // namespace
 
-FormulaCells::FormulaCells(const GridContent& grid, const CellStyle& font,
-                           std::function<QImage(const FormulaPicture&)> draw)
+FormulaCells::FormulaCells(const GridContent& grid, const CellStyle& font, const GridOutputOptions& options)
     : m_grid(grid)
     , m_font(font)
-    , m_draw(std::move(draw))
+    , m_draw(options.DrawFormulas)
 {
     const QList<int> visible = grid.visibleColumns();
     for (int row = 0; row < grid.rowCount(); ++row) {
+        if (options.progress && grid.table->hasField("SHSTR1"))
+            options.progress->setSubProgressText(QObject::tr("Обробка рядка: ") + fieldText(row, "SHSTR1"));
         QVariantList& texts = m_texts.emplace_back();
         for (const int index : visible) {
             const QString& field = grid.columns[index].field;
@@ -63,8 +65,7 @@ QString FormulaCells::formulaText(int row, int position, const QString& suffix, 
     formula.size = {qRound(metrics.horizontalAdvance(measured) * 1.23), qRound(metrics.height() * 2.2)};
     m_pictures.push_back({row, position, m_draw(formula), {1, 1}});
 
-    const double coefficient =
-        GetFontCoef(m_font.fontName, GetExcelStandardFontName(), m_font.fontSize, GetExcelStandardFontSize());
+    const double coefficient = digitWidth(m_font.fontName, m_font.fontSize);
     m_widths[position] =
         std::max(width(position), double(std::max<qsizetype>(measured.size(), 10)) * 1.55 * coefficient);
     return {};

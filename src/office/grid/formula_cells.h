@@ -10,7 +10,7 @@ namespace office {
 class FormulaCells
 {
 public:
-    FormulaCells(const GridContent& grid, const CellStyle& font, std::function<QImage(const FormulaPicture&)> draw);
+    FormulaCells(const GridContent& grid, const CellStyle& font, const GridOutputOptions& options);
 
     /// The texts of the visible columns; empty where a picture stands.
     const ValueRows& texts() const { return m_texts; }

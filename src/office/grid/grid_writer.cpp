@@ -7,10 +7,10 @@
 #include "core/text.h"
 #include "office/grid/grid_data.h"
 #include "office/grid/grid_header.h"
+#include "office/grid/print_width.h"
 #include "office/grid/requisite_lines.h"
 #include "platform/files/file_io.h"
 #include "platform/workbook/text_measure.h"
-#include "platform/workbook/width_meter.h"
 
 #include <numeric>
 
@@ -103,7 +103,7 @@ GridOutput GridWriter::write()
 void GridWriter::readCells()
 {
     if (m_options.DrawFormulas && !m_templated)
-        m_cells = m_formulas.emplace(m_grid, m_font, m_options.DrawFormulas).texts();
+        m_cells = m_formulas.emplace(m_grid, m_font, m_options).texts();
     else
         m_cells = isExcel() ? worksheetData(m_grid, m_options.TableLayout) : GetGridData(m_grid);
 }
@@ -197,34 +197,19 @@ TOfficeFormat GridWriter::columnFormat(int position) const
     return format;
 }
 
-/// A print width of the directory or the settings holds as long as the figures fit into it. Other columns take their
-/// longest cell, and the longest word of their caption.
 double GridWriter::columnWidth(int position) const
 {
-    const double digits = m_options.TableLayout
-                              ? tableColumnWidth(*m_options.TableLayout, column(position).field, WidthUse::Print).digits
-                              : 0;
     CellStyle style = m_font;
     style.numberFormat = columnFormat(position).NumberFormat.value_or(QString());
-    WidthMeter meter(style);
-    for (const QVariantList& row : m_cells) {
-        if (digits <= 0 || row[position].typeId() == QMetaType::Double)
-            meter.add(row[position]);
-    }
+    return std::max(printWidth(m_options.TableLayout, titledColumn(position), style, m_cells, position),
+                    m_formulas ? m_formulas->width(position) : 0);
+}
 
-    double width = std::max(meter.width(), m_formulas ? m_formulas->width(position) : 0);
-    if (digits > 0) {
-        width = std::max(width, digits
-                                    * GetFontCoef(m_font.fontName, GetExcelStandardFontName(), m_font.fontSize,
-                                                  GetExcelStandardFontSize()));
-    } else {
-        style.bold = true;
-        const QString title =
-            m_options.Captions.size() > 1 ? m_options.Captions.value(position) : column(position).fullTitle();
-        for (const QString& word : QString(title).replace(u'|', u' ').simplified().split(u' '))
-            width = std::max(width, textWidth(word, style));
-    }
-    return std::clamp(width, 1.0, Sheet::MaxColumnWidth);
+GridColumn GridWriter::titledColumn(int position) const
+{
+    if (m_options.Captions.size() < 2)
+        return column(position);
+    return {.field = column(position).field, .title = m_options.Captions.value(position)};
 }
 
 ColumnBlocks GridWriter::planBlocks() const
@@ -285,8 +270,7 @@ void GridWriter::writeTitles(const QList<int>& positions)
 {
     QList<GridColumn> columns;
     for (const int position : positions)
-        columns << (m_options.Captions.size() > 1 ? GridColumn{.title = m_options.Captions.value(position)}
-                                                  : column(position));
+        columns << titledColumn(position);
 
     const TitleLayout titles = reportTitles(columns);
     writeHeader(m_sheet, titles, m_row, m_left);

@@ -39,6 +39,7 @@ private:
     void keepTemplateCells();
 
     TOfficeFormat columnFormat(int position) const;
+    GridColumn titledColumn(int position) const;
     double columnWidth(int position) const;
     ColumnBlocks planBlocks() const;
     void setWidths(const QList<double>& widths);

@@ -19,7 +19,7 @@ double GetTableWidthXLPt(const Sheet& sheet, int columnCount)
 
 double PageFit::coefficient() const
 {
-    return GetFontCoef(fontName, GetExcelStandardFontName(), fontSize, GetExcelStandardFontSize());
+    return digitWidth(fontName, fontSize);
 }
 
 double PageFit::capacity(const Sheet& sheet) const

@@ -181,8 +181,12 @@ double Sheet::rowHeight(int row) const
 
     double height = textHeight({}, m_styles.front(), DefaultColumnWidth);
     for (int column = 1; const Cell* each = findCell(row, column); ++column) {
-        if (!each->merged && !each->value.isNull())
-            height = std::max(height, textHeight(text(row, column), m_styles[each->style], columnWidth(column)));
+        if (each->merged || each->value.isNull())
+            continue;
+        // Only a text wraps.
+        const CellStyle& look = m_styles[each->style];
+        const bool measured = each->value.typeId() == QMetaType::QString || look.rotation != 0;
+        height = std::max(height, textHeight(measured ? text(row, column) : QString(), look, columnWidth(column)));
     }
     return std::min(height, MaxRowHeight);
 }

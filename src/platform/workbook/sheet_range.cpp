@@ -206,7 +206,7 @@ void SheetRange::growRowsForMerges() const
     }
 }
 
-/// Fixes the heights, because no spreadsheet program fits a row to merged cells or pictures by itself.
+/// Fixes the heights, because a row that follows its contents heeds neither merged cells nor pictures.
 void SheetRange::growRows(int top, int bottom, double needed) const
 {
     for (int row = bottom; row >= top; --row) {

@@ -126,6 +126,11 @@ double GetFontCoef(const QString& font1, const QString& font2, double size1, dou
     return Typeface::of(font1).width(u"0") * size1 / (Typeface::of(font2).width(u"0") * size2);
 }
 
+double digitWidth(const QString& fontName, double fontSize)
+{
+    return GetFontCoef(fontName, GetExcelStandardFontName(), fontSize, GetExcelStandardFontSize());
+}
+
 double CmToPt(const QString& fontName, double fontSize, double centimetres)
 {
     return centimetres * PointsPerCentimetre / (Typeface::of(fontName).width(u"X") * fontSize);

@@ -30,5 +30,8 @@ constexpr double columnWidthToMillimetres(double width)
 /// The width of a digit of the first font, divided by that of the second.
 double GetFontCoef(const QString& font1, const QString& font2, double size1, double size2);
 
+/// The column width that one digit of the font takes.
+double digitWidth(const QString& fontName, double fontSize);
+
 /// How many letters "X" of the font fit into the length.
 double CmToPt(const QString& fontName, double fontSize, double centimetres);

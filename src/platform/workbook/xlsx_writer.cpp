@@ -125,10 +125,10 @@ private:
 
     void writeRow(int index, const Sheet::Row& row)
     {
-        // The library takes its own default height for "not set".
-        if (row.height)
-            check(worksheet_set_row(m_target, index,
-                                    *row.height == LXW_DEF_ROW_HEIGHT ? *row.height + 0.01 : *row.height, nullptr));
+        // LibreOffice trusts the file and fits no row on opening it, so measured heights are written too. The library
+        // takes its own default height for "not set".
+        const double height = m_sheet.rowHeight(index + 1);
+        check(worksheet_set_row(m_target, index, height == LXW_DEF_ROW_HEIGHT ? height + 0.01 : height, nullptr));
         for (int column = 0; column < int(row.cells.size()); ++column)
             check(writeCell(index, column, row.cells[column]));
     }
