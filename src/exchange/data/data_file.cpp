@@ -138,6 +138,8 @@ void DataFile::append(const Codes& codes, const FigureRows& rows)
     std::array<Decimal, std::tuple_size_v<Codes>> key;
     for (int field = 0; field < std::ssize(key); ++field)
         key[field] = storableCode(field, codes[field]);
+    for (const FigureRow& row : rows)
+        storableCode(rowCodeField(), row.code.value());
 
     for (const FigureRow& row : rows) {
         m_table.Append();

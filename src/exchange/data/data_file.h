@@ -46,7 +46,7 @@ public:
 
     /// Whether a value column is wide enough for the figure.
     bool fits(size_t column, Decimal figure) const;
-    /// The rows must have whole codes and figures that fit. Writes nothing when one of the seven codes does not.
+    /// The figures must fit. Writes nothing when one of the codes does not.
     void append(const Codes& codes, const FigureRows& rows);
     /// Removes the records that the key had when the file was indexed.
     void remove(const ReportKey& key);

@@ -45,6 +45,7 @@ void GroupExport::write(const KeyGroup& group)
         if (rows.empty() && m_request.mode == KeyMode::Present)
             return;
 
+        const bool dropped = dropFractionalRows(group, rows);
         if (m_request.zeroRows)
             rows = withZeroRows(rows);
         else if (kindOfCode(m_source.table.text()) == FormKind::Report)
@@ -53,7 +54,7 @@ void GroupExport::write(const KeyGroup& group)
         if (rows.empty())
             m_run.warning(group.line(), QObject::tr("Відсутні дані."));
         else if (mayWrite(group))
-            store(group, std::move(rows));
+            store(group, std::move(rows), dropped);
     } catch (const DatabaseError& failure) {
         reportError(group, withDetails(QObject::tr("Помилка: Не вдається отримати дані таблиці!"), failure));
     } catch (const dbf::Error& failure) {
@@ -95,13 +96,12 @@ bool GroupExport::mayWrite(const KeyGroup& group)
     return answer == ConflictAnswer::Replace;
 }
 
-void GroupExport::store(const KeyGroup& group, FigureRows rows)
+void GroupExport::store(const KeyGroup& group, FigureRows rows, bool isIncomplete)
 {
-    const bool dropped = dropFractionalRows(group, rows);
     zeroWideFigures(group, rows);
     m_file.append(m_recoding(group.key), rows);
     m_file.remove(group.key);
-    if (dropped)
+    if (isIncomplete)
         m_run.warning(group.line(), QObject::tr("Експортовано з помилками."));
     else
         m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Експортовано."));

@@ -30,7 +30,7 @@ public:
 private:
     FigureRows withZeroRows(const FigureRows& stored) const;
     bool mayWrite(const KeyGroup& group);
-    void store(const KeyGroup& group, FigureRows rows);
+    void store(const KeyGroup& group, FigureRows rows, bool isIncomplete);
     bool dropFractionalRows(const KeyGroup& group, FigureRows& rows) const;
     void zeroWideFigures(const KeyGroup& group, FigureRows& rows);
     void reportError(const KeyGroup& group, const QString& text) const;

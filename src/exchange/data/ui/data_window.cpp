@@ -5,7 +5,6 @@
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/network_actions.h"
 
-#include <QActionGroup>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -101,16 +100,9 @@ WindowStorage& DataWindow::layOut(const QString& name, QLayout* pathRow, QWidget
     return storage;
 }
 
-void DataWindow::makeExclusive(QAction* first, QAction* second)
-{
-    auto* group = new QActionGroup(this);
-    group->addAction(first);
-    group->addAction(second);
-}
-
 void DataWindow::makeKeyModeSwitch(QAction* given, QAction* present)
 {
-    makeExclusive(given, present);
+    makeExclusive({given, present});
     given->setIconText(tr("Задані"));
     present->setIconText(tr("Присутні"));
     // A picture would hide which of the two the menu has on.

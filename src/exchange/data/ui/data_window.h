@@ -21,9 +21,7 @@ protected:
     /// Puts the path row above the trees and `results` below the facility tree, adds the menus "Вид" and "Дерево ЛПЗ"
     /// after the window's own, and restores what the section of that name has stored.
     WindowStorage& layOut(const QString& name, QLayout* pathRow, QWidget* results);
-    /// Makes two switches exclude each other.
-    void makeExclusive(QAction* first, QAction* second);
-    /// The same for the two key modes, whose menu captions are too long for a tool bar.
+    /// Makes the two key modes exclude each other, and gives them captions short enough for a tool bar.
     void makeKeyModeSwitch(QAction* given, QAction* present);
 
     /// Nothing, after a box that says why, when no table or no node is ticked.

@@ -20,19 +20,6 @@
 
 namespace exchange {
 
-namespace {
-
-QRadioButton* makeRadioButton(QAction* action)
-{
-    auto* button = new QRadioButton(action->text());
-    button->setChecked(action->isChecked());
-    QObject::connect(action, &QAction::toggled, button, &QRadioButton::setChecked);
-    QObject::connect(button, &QRadioButton::clicked, action, &QAction::setChecked);
-    return button;
-}
-
-} // namespace
-
 TExportTables::TExportTables(QWidget* parent)
     : DataWindow(tr("Експорт таблиць"), {"ActionCancelExportTable", tr("Скасувати експорт"), "process-stop"}, parent)
     , m_path(new ExportPathField(resolvePath(GetAppDir() + "TableExportDBF")))
@@ -77,10 +64,10 @@ void TExportTables::makeActions()
     };
     m_rewrite = makeSwitch("ActionReWriteExportData", tr("Перезаписувати файл"), false);
     m_append = makeSwitch("ActionAddExportData", tr("Додавати дані в файл"), true);
-    makeExclusive(m_rewrite, m_append);
+    makeExclusive({m_rewrite, m_append});
     m_zeroRows = makeSwitch("AddEmptyStrAct", tr("Експортувати нульові рядки"), false);
     m_noZeroRows = makeSwitch("AddEmptyStr_not_Act", tr("Не експортувати нульові рядки"), true);
-    makeExclusive(m_zeroRows, m_noZeroRows);
+    makeExclusive({m_zeroRows, m_noZeroRows});
 }
 
 void TExportTables::makeMenus()
