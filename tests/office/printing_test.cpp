@@ -1,3 +1,4 @@
+#include "office/list_output.h"
 #include "office/print_settings.h"
 #include "office/ui/grid_preview.h"
 #include "office/ui/print_setup.h"
@@ -5,12 +6,12 @@
 #include "platform/files/rich_text.h"
 #include "platform/widgets/print/print_preview.h"
 #include "support/dialogs.h"
+#include "support/opened_spreadsheet.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -137,6 +138,23 @@ TEST_F(Printing, ProtocolFollowsOrientationFontAndZoom)
 
     child<QComboBox>(window, "Zoom").setCurrentText("%200");
     EXPECT_NEAR(child(window, "Sheet").width(), 2 * paperSizeOf(window.preview().page()).width(), 25);
+}
+
+TEST_F(Printing, ListGoesToASheetWithItsTitlesWidthsAndBlankZeros)
+{
+    MemTable table({{"SKIPPED"}, {"NAZV"}, {"A", FieldType::Integer}, {"B", FieldType::Integer}});
+    table.append({"x", "=перший", 0, 5});
+    table.append({"x", "другий", -3, 0});
+    const GridContent list{
+        &table,
+        {{"SKIPPED"}, {.field = "NAZV", .title = "Назва", .printWidth = 600}, {"A", "Разом|А"}, {"B", "Разом|Б"}}};
+
+    ASSERT_TRUE(PrintGridNew(nullptr, list, {.sheetName = "Список", .firstColumn = 1, .templateName = "missing.xlt"}));
+    const OpenedSheet sheet = openSpreadsheet(user.opened.at(0)).front();
+    EXPECT_EQ(sheet.name, " Список ");
+    EXPECT_EQ(sheet.lines(), (QStringList{"Назва|Разом", "|А|Б", "=перший||5", "другий|-3"}));
+    EXPECT_EQ(sheet.merges, (QStringList{"A1:A2", "B1:C1"}));
+    EXPECT_NEAR(sheet.columnWidths.front(), 60, 8);
 }
 
 TEST_F(Printing, SetupValidatesAndStoresOnlyWhenConfirmed)

@@ -29,7 +29,7 @@ public:
                                m_pages.setFitToWidth(m_fit->isChecked());
                                preview().repaginate();
                            });
-        addToolBar({makeAction(this, {"PageSetupAct", QObject::tr("Параметри сторінки"), "document-page-setup"},
+        addToolBar({makeAction(this, {"PageSetupAct", QObject::tr("Параметри сторінки"), "configure"},
                                [this] { preview().setUpPage(); }),
                     m_fit});
     }

@@ -4,6 +4,7 @@
 #include "core/ui/dialog_channel.h"
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
+#include "office/ui/print_setup.h"
 #include "shell/required_directories.h"
 #include "shell/ui/main_window.h"
 
@@ -45,6 +46,8 @@ void setReportHandlers([[maybe_unused]] TForm1& mainWindow) {}
 
 void setServiceHandlers(TForm1& mainWindow)
 {
+    on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
+    on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
     on(Command::ImportTbl, kept<exchange::TImportTables>(mainWindow));
     on(Command::ExportTbl, kept<exchange::TExportTables>(mainWindow));
 }
