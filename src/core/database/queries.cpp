@@ -134,7 +134,7 @@ bool SetRolePrivilege()
     }
 }
 
-TTablesState::TTablesState()
+TTablesState::TTablesState(const QHash<QString, State>& known)
 {
     Transaction transaction(GetDatabase(), Transaction::Read);
     const QStringList names =
@@ -142,9 +142,11 @@ TTablesState::TTablesState()
     const QSet<QString> existing(names.begin(), names.end());
     for (const QString& code : transaction.texts("select distinct tabl from stables")) {
         const auto table = TableCode::parse(code);
-        if (table && existing.contains(table->text()))
-            FStates[code] = hasAnyRow(transaction, *table) ? Filled : Empty;
-        else
+        if (!table || !existing.contains(table->text()))
             FStates[code] = Missing;
+        else if (known.contains(code))
+            FStates[code] = known[code];
+        else
+            FStates[code] = hasAnyRow(transaction, *table) ? Filled : Empty;
     }
 }

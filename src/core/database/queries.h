@@ -37,7 +37,8 @@ class TTablesState
 public:
     enum State { Empty = 0, Filled = 1, Missing = 2, NotDescribed = 3 };
 
-    TTablesState();
+    /// The tables whose states are given are not looked into again.
+    explicit TTablesState(const QHash<QString, State>& known = {});
 
     State GetState(const QString& table) const { return FStates.value(table, NotDescribed); }
 

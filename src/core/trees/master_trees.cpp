@@ -81,11 +81,27 @@ const FormSections* MasterTrees::sectionsOf(const QString& form) const
 
 void MasterTrees::UpdateMainFormsTree(bool aMsg)
 {
-    build(aMsg, [this] {
-        const TTablesState states;
-        for (const FormKind kind : {FormKind::Report, FormKind::Indicator})
-            m_forms[int(kind)] = FillFormPokTrVw(kind, states, allowedTables(kind));
-    });
+    build(aMsg, [this] { readForms(TTablesState()); });
+}
+
+void MasterTrees::updateTableDescriptions()
+{
+    QHash<QString, TTablesState::State> known;
+    for (const ReportForms& forms : m_forms) {
+        for (const ReportForm& form : forms) {
+            for (const ReportTable& table : form.tables) {
+                if (table.status != TableStatus::NotCreated)
+                    known[table.tabl] = table.status == TableStatus::Empty ? TTablesState::Empty : TTablesState::Filled;
+            }
+        }
+    }
+    build(false, [&] { readForms(TTablesState(known)); });
+}
+
+void MasterTrees::readForms(const TTablesState& states)
+{
+    for (const FormKind kind : {FormKind::Report, FormKind::Indicator})
+        m_forms[int(kind)] = FillFormPokTrVw(kind, states, allowedTables(kind));
 }
 
 void MasterTrees::UpdateMainRozTree(bool aMsg)

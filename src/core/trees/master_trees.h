@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class TTablesState;
+
 /// The forms, indicators, sections and network as of their last build, which windows copy instead of asking the
 /// database. They are empty until the start sequence builds them. A build whose query fails says so in a box and
 /// leaves its tree as it was. To tell the open windows as well, use requestRefresh().
@@ -28,6 +30,8 @@ public:
 
     /// With `aMsg` the wait panel shows meanwhile.
     void UpdateMainFormsTree(bool aMsg = false);
+    /// The quick way after a change of STABLES: the data tables that the trees know are not looked into again.
+    void updateTableDescriptions();
     void UpdateMainRozTree(bool aMsg = false);
     /// Offers the default settings when the installation's own node is not in the directories.
     void UpdateMainLPZTree(bool aMsg = false);
@@ -39,6 +43,7 @@ public:
     void setWaitPanel(std::function<std::shared_ptr<void>()> showWait) { m_showWait = std::move(showWait); }
 
 private:
+    void readForms(const TTablesState& states);
     void build(bool showWait, const std::function<void()>& work);
 
     std::array<ReportForms, 2> m_forms;

@@ -15,6 +15,15 @@ MemTable::CellFilter patternFilter(const QString& pattern)
     return [whole](const QVariant& cell) { return whole.match(cellText(cell)).hasMatch(); };
 }
 
+/// A tree sets this filter at every step over long lists, so it neither collates nor copies.
+MemTable::CellFilter equalTextFilter(const QString& wanted)
+{
+    return [wanted](const QVariant& cell) {
+        return cell.metaType() == QMetaType::fromType<QString>()
+               && QStringView(*static_cast<const QString*>(cell.constData())).trimmed() == wanted;
+    };
+}
+
 MemTable::CellFilter comparisonFilter(const QString& relation, const QString& operand, Field field)
 {
     // A bound may be finer than the field: "> 2.5" over whole numbers.
@@ -51,6 +60,8 @@ MemTable::CellFilter parseCellFilter(const QString& expression, const Field& fie
             return {};
         return [empty = relation == "="](const QVariant& cell) { return cellText(cell).trimmed().isEmpty() == empty; };
     }
+    if (relation == "=" && field.type == FieldType::Text)
+        return equalTextFilter(operand);
     if (!relation.isEmpty())
         return comparisonFilter(relation, operand, field);
     if (operand.contains('%') || operand.contains('*'))

@@ -5,6 +5,12 @@
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
 #include "office/ui/print_setup.h"
+#include "directories/structure/ui/forms_window.h"
+#include "directories/structure/ui/sections_window.h"
+#include "directories/structure/ui/column_names_window.h"
+#include "directories/structure/ui/row_names_window.h"
+#include "directories/structure/ui/table_row_column_window.h"
+#include "directories/structure/ui/tables_window.h"
 #include "shell/required_directories.h"
 #include "shell/ui/main_window.h"
 
@@ -40,7 +46,15 @@ Handler freed()
     };
 }
 
-void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow) {}
+void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow)
+{
+    on(Command::RozDov, &directories::TEditRaz::show_for_edit);
+    on(Command::FormDov, &directories::TEditForms::show_for_edit);
+    on(Command::TableRowColumnDov, &directories::TEditTableRowColumn::show_for_edit);
+    on(Command::TablDov, &directories::TEditTables::show_for_edit);
+    on(Command::SrasDov, &directories::TEditSras::show_for_edit);
+    on(Command::ColNazvDov, &directories::TEditCol::show_for_edit);
+}
 
 void setReportHandlers([[maybe_unused]] TForm1& mainWindow) {}
 

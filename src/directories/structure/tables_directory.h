@@ -1,0 +1,24 @@
+#pragma once
+
+#include "directories/frame/directory_table.h"
+
+namespace directories {
+
+/// STABLES, the tables of each form.
+Directory tablesDirectory();
+
+/// The code is the form's followed by four characters; by two to four for an indicator form, when the settings allow.
+bool isTableCodeCorrect(const QString& form, const QString& table);
+/// Brings LEN within 1 to 18, and KZPT within 0 to LEN.
+void fitPrecision(DirectoryRecord& table);
+
+/// Asks whether to delete the table with its figures, and refuses while row or column names depend on it.
+bool confirmTableDeletion(const DirectoryRecord& table);
+/// Drops the data table and deletes the description, which stays when the drop fails. Throws.
+void deleteTable(const DirectoryTable& tables, const DirectoryRecord& table);
+
+/// Asks whether to re-create those data tables that no longer match their descriptions, and does so. A failed
+/// re-creation is shown. Throws DatabaseError.
+void offerRecreation(const QStringList& tableCodes);
+
+} // namespace directories

@@ -1,0 +1,49 @@
+#include "directories/structure/ui/name_pages.h"
+
+#include "directories/frame/ui/table_tree.h"
+#include "directories/structure/name_directories.h"
+#include "directories/structure/ui/name_dialogs.h"
+
+namespace directories {
+
+RowNamesPage::RowNamesPage(TableTree& tree, const QString& gridName)
+    : DirectoryPage(rowNamesDirectory(), gridName)
+    , m_tree(tree)
+{
+    editIn<TEditSras_Ed>();
+    setTableLookup("NZAP");
+    tree.follow(*this, "NZAP");
+    hooks.prepareNew = [this](DirectoryRecord& row) {
+        row.set("NZAP", m_tree.table());
+        return true;
+    };
+}
+
+void RowNamesPage::followTree()
+{
+    if (m_tree.table().isEmpty())
+        filterByPrefix("NZAP", formPrefix(m_tree.form()));
+    else
+        filterByCode("NZAP", m_tree.table());
+}
+
+ColumnNamesPage::ColumnNamesPage(TableTree& tree, const QString& gridName)
+    : DirectoryPage(columnNamesDirectory(), gridName)
+    , m_tree(tree)
+{
+    editIn<TEditCol_Ed>();
+    setTableLookup("TABL", "SHIFR");
+    tree.follow(*this, "TABL");
+    hooks.prepareNew = [this](DirectoryRecord& column) {
+        column.set("TABL", m_tree.table());
+        return checkRoom();
+    };
+    hooks.prepareCopy = [this](DirectoryRecord&) { return checkRoom(); };
+}
+
+bool ColumnNamesPage::checkRoom(bool countsCaption) const
+{
+    return m_tree.table().isEmpty() || checkRoomForColumn(m_tree.table(), table().rowCount(), countsCaption);
+}
+
+} // namespace directories
