@@ -111,7 +111,8 @@ void reportFailures(const QString& heading, const QStringList& failures)
 {
     constexpr int mostShown = 5;
     if (!failures.isEmpty())
-        ShowErr(heading + "\r\n" + failures.mid(0, mostShown).join("\r\n") + (failures.size() > mostShown ? "\r\n…" : ""));
+        ShowErr(heading + "\r\n" + failures.mid(0, mostShown).join("\r\n")
+                + (failures.size() > mostShown ? "\r\n…" : ""));
 }
 
 } // namespace directories

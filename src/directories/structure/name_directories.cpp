@@ -12,7 +12,8 @@ namespace {
 /// Empty while there is room, and for a table that is not described.
 QString columnLimitText(const QString& table, int present, bool countsCaption)
 {
-    const QVariant kgraf = GetReadTransaction().value("select kgraf from stables where tabl = :tabl", {{"tabl", table}});
+    const QVariant kgraf =
+        GetReadTransaction().value("select kgraf from stables where tabl = :tabl", {{"tabl", table}});
     if (kgraf.isNull() || present <= kgraf.toInt())
         return {};
     return QObject::tr("Максимальна кількість стовпців для даної таблиці не може перевищувати: ")
@@ -72,25 +73,23 @@ Directory columnNamesDirectory()
         .table = "SCOL",
         .select = "select * from SCOL order by SHIFR, TABL, COL",
         .keyFields = {"SHIFR", "TABL", "COL"},
-        .columns = {{.field = "SHIFR",
-                     .title = QObject::tr("Форма"),
-                     .width = 70,
-                     .printWidth = 145,
-                     .readOnly = true,
-                     .filterValues = formCodes},
-                    {.field = "TABL",
-                     .title = QObject::tr("Таблиця"),
-                     .width = 100,
-                     .printWidth = 145,
-                     .filterValues = tableCodes},
-                    {.field = "COL", .title = QObject::tr("№ стовпця"), .width = 70, .printWidth = 145},
-                    {.field = "NAME", .title = QObject::tr("Назва"), .width = 380, .printWidth = 1080},
-                    {.field = "WIDTHD", .title = QObject::tr("Ширина|дисплей"), .width = 70, .printWidth = 110},
-                    {.field = "WIDTHP", .title = QObject::tr("Ширина|друк"), .width = 70, .printWidth = 110},
-                    {.field = "XLPREC",
-                     .title = QObject::tr("К-ть дес. знаків для друку"),
-                     .width = 110,
-                     .printWidth = 200}},
+        .columns =
+            {{.field = "SHIFR",
+              .title = QObject::tr("Форма"),
+              .width = 70,
+              .printWidth = 145,
+              .readOnly = true,
+              .filterValues = formCodes},
+             {.field = "TABL",
+              .title = QObject::tr("Таблиця"),
+              .width = 100,
+              .printWidth = 145,
+              .filterValues = tableCodes},
+             {.field = "COL", .title = QObject::tr("№ стовпця"), .width = 70, .printWidth = 145},
+             {.field = "NAME", .title = QObject::tr("Назва"), .width = 380, .printWidth = 1080},
+             {.field = "WIDTHD", .title = QObject::tr("Ширина|дисплей"), .width = 70, .printWidth = 110},
+             {.field = "WIDTHP", .title = QObject::tr("Ширина|друк"), .width = 70, .printWidth = 110},
+             {.field = "XLPREC", .title = QObject::tr("К-ть дес. знаків для друку"), .width = 110, .printWidth = 200}},
         .defaults = {{"WIDTHD", 10}, {"WIDTHP", 10}},
         .trimsTexts = true,
         .check = checkColumn,

@@ -97,7 +97,8 @@ QString orientationText(const MemTable& tables, int row)
 QList<GridColumn> tableColumns()
 {
     const auto shown = [](const char* field, const QString& title, int width, int printWidth, int decimals = -1) {
-        return GridColumn{.field = field, .title = title, .width = width, .printWidth = printWidth, .decimals = decimals};
+        return GridColumn{
+            .field = field, .title = title, .width = width, .printWidth = printWidth, .decimals = decimals};
     };
     const auto hidden = [](const char* field, const QString& title) {
         return GridColumn{.field = field, .title = title, .visible = false};

@@ -204,8 +204,8 @@ TEST_F(TablesWindow, TheGroupEditAndTheOrientationTouchOnlyTheListedTables)
     sql("create trigger REFUSE for stables before update as begin if (new.tabl = 'F201100') then exception REFUSED; end");
     user.willAnswer(Answer::Yes);
     trigger(window, "PageOrient");
-    EXPECT_TRUE(user.takeMessages().value(1).startsWith(
-        "Не вдається виконати розрахунок орієнтації сторінок!\r\nF201100: "));
+    EXPECT_TRUE(
+        user.takeMessages().value(1).startsWith("Не вдається виконати розрахунок орієнтації сторінок!\r\nF201100: "));
     EXPECT_EQ(listed(window, "ORIENT"), "1,0,1");
     EXPECT_EQ(sqlRows("select * from stables where shifr <> 'F20' order by tabl"), others);
 }
@@ -234,10 +234,17 @@ TEST_F(TablesWindow, WithEditingSwitchedOffEveryWritingActionIsRefused)
     TEditCol columns;
     TEditTableRowColumn all;
     child<QTabWidget>(all, "Pages").setCurrentIndex(1);
-    const QStringList writing{"NewZ",         "CopyZ",           "EditZ",
-                              "DeleteZ",      "DeleteAllAction", "act_grid_editing",
-                              "GroupEditAct", "PageOrient",      "TableGroupEditAction",
-                              "FldsWidthAct", "CalculateTablePageOrientationAction"};
+    const QStringList writing{"NewZ",
+                              "CopyZ",
+                              "EditZ",
+                              "DeleteZ",
+                              "DeleteAllAction",
+                              "act_grid_editing",
+                              "GroupEditAct",
+                              "PageOrient",
+                              "TableGroupEditAction",
+                              "FldsWidthAct",
+                              "CalculateTablePageOrientationAction"};
     for (const DirectoryWindow* window : std::initializer_list<DirectoryWindow*>{&tables, &rows, &columns, &all}) {
         for (const QString& action : writing) {
             if (!window->findChild<QAction*>(action))

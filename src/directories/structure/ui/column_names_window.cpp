@@ -48,8 +48,8 @@ TEditCol::TEditCol()
     });
     QAction* group =
         makeAction(this, {"GroupEditAct", tr("Змінити групу"), "document-edit-sign", "F3"}, [this] { editGroup(); });
-    QAction* widths = makeAction(this, {"FldsWidthAct", tr("Ширина стовпців"), "resizecol", "Ctrl+F10"},
-                                 [this] { setWidths(); });
+    QAction* widths =
+        makeAction(this, {"FldsWidthAct", tr("Ширина стовпців"), "resizecol", "Ctrl+F10"}, [this] { setWidths(); });
     AutoGridZ->setText(tr("Автопідбір ширини стовпців"));
 
     QAction* gridEditing = gridEditingAction();

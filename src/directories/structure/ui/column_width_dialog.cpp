@@ -102,7 +102,9 @@ QGroupBox* TEditColWidth::makeScopes()
     auto* everyForm = named<QRadioButton>("rbWidthForAllForm", tr("всіх форм"));
     rows->addRow(everyForm);
 
-    QRadioButton* narrowest = !m_table.isEmpty() ? rbWidthForCurTable : !m_form.isEmpty() ? rbWidthForCurForm : everyForm;
+    QRadioButton* narrowest = !m_table.isEmpty()  ? rbWidthForCurTable
+                              : !m_form.isEmpty() ? rbWidthForCurForm
+                                                  : everyForm;
     narrowest->setChecked(true);
     narrowest->setFocus();
     return group;

@@ -244,7 +244,8 @@ bool TEditTables_Ed::eventFilter(QObject* watched, QEvent* event)
         auto* control = static_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         paintFocus(control, event->type() == QEvent::FocusIn);
-        if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason)
             leave(control);
     }
     return RecordDialog::eventFilter(watched, event);

@@ -36,7 +36,8 @@ TTableGroupEditForm::TTableGroupEditForm(std::vector<DirectoryRecord> tables, QW
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(makeStructure(), 0, 0);
-    layout->addWidget(makeWidths(tr("Ширина стовбців розшифровки рядків для дисплея (знаків)"), "DLSHSTRD", "DLD"), 1, 0);
+    layout->addWidget(makeWidths(tr("Ширина стовбців розшифровки рядків для дисплея (знаків)"), "DLSHSTRD", "DLD"), 1,
+                      0);
     layout->addWidget(makeWidths(tr("Ширина стовбців розшифровки рядків для друку (знаків)"), "DLSHSTRP", "DLP"), 2, 0);
     layout->addWidget(makePrintPage(), 0, 1, 3, 1);
     layout->addWidget(makeOkCancel(this, tr("Зберегти")), 3, 0, 1, 2);
