@@ -5,6 +5,7 @@
 #include "dbf/header.h"
 #include "dbf/memo_file.h"
 #include "dbf/number.h"
+#include "dbf/record_store.h"
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_lock.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 
 namespace dbf {
 
@@ -65,10 +65,8 @@ void openAside(QSaveFile& copy, const QString& path)
         throw Error(copy.errorString());
 }
 
-void writeAside(QSaveFile& copy, std::initializer_list<QByteArrayView> pieces)
+void flush(QSaveFile& copy)
 {
-    for (const auto& piece : pieces)
-        copy.write(piece.data(), piece.size());
     if (!copy.flush() || copy.error() != QFile::NoError)
         throw Error(copy.errorString());
 }
@@ -131,7 +129,6 @@ struct TDBaseTable::Private
     void setHeader(Header newHeader)
     {
         header = std::move(newHeader);
-        recordSize = header.recordSize();
         int offset = 1;
         for (const auto& field : header.fields)
             offsets.push_back(std::exchange(offset, offset + field.Size));
@@ -153,11 +150,15 @@ struct TDBaseTable::Private
 
     void save(QSaveFile& target)
     {
-        writeAside(target, {header.serialize(), records, {&Header::endOfFile, 1}});
+        header.recordCount = records.count();
+        target.write(header.serialize());
+        records.writeTo(target);
+        target.write(&Header::endOfFile, 1);
+        flush(target);
         if (memo) {
             QSaveFile memoTarget;
             openAside(memoTarget, memoPath());
-            writeAside(memoTarget, {memo->contents()});
+            memoTarget.write(memo->contents());
             commit(memoTarget);
         }
         commit(target);
@@ -171,13 +172,11 @@ struct TDBaseTable::Private
 
     void requireRecord() const
     {
-        if (current < 0 || current >= header.recordCount)
+        if (current < 0 || current >= records.count())
             fail(QObject::tr("немає поточного запису"));
     }
 
-    qsizetype offsetOf(int record) const { return qsizetype(record) * recordSize; }
-
-    bool isDeleted(int record) const { return records[offsetOf(record)] == Header::deletedRecord; }
+    bool isDeleted(int record) const { return *records[record] == Header::deletedRecord; }
 
     bool isVisible(int record) const
     {
@@ -186,14 +185,14 @@ struct TDBaseTable::Private
 
     int firstVisibleFrom(int record) const
     {
-        while (record < header.recordCount && !isVisible(record))
+        while (record < records.count() && !isVisible(record))
             ++record;
         return record;
     }
 
     std::string_view cell(int record, int field) const
     {
-        return {records.constData() + offsetOf(record) + offsets.at(field), size_t(header.fields[field].Size)};
+        return {records[record] + offsets.at(field), size_t(header.fields[field].Size)};
     }
 
     [[noreturn]] void failCell(int record, int field) const
@@ -279,9 +278,8 @@ struct TDBaseTable::Private
     QFile file;                      ///< held open for its lock
     std::unique_ptr<QSaveFile> copy; ///< present while changes are allowed
     Header header;
-    int recordSize = 0;
     std::vector<int> offsets;
-    QByteArray records;
+    RecordStore records;
     std::optional<MemoFile> memo;
     std::optional<FilterExpression> filter;
     int current = 0;
@@ -306,9 +304,9 @@ TDBaseTable TDBaseTable::Open(const QString& path, Access access)
     Private& d = *table.d;
     d.naming([&] {
         d.lock(access);
-        d.records = readWhole(d.file);
-        d.setHeader(Header::parse(d.records));
-        d.records.remove(0, d.header.firstRecordOffset).truncate(d.offsetOf(d.header.recordCount));
+        QByteArray contents = readWhole(d.file);
+        d.setHeader(Header::parse(contents));
+        d.records = {d.header.recordSize(), std::move(contents), d.header.firstRecordOffset, d.header.recordCount};
         if (d.header.hasMemo())
             d.loadMemo();
         if (access == Access::Exclusive)
@@ -324,6 +322,7 @@ TDBaseTable TDBaseTable::CreateTableEx(const QString& path, const TDBaseFieldDef
     Private& d = *table.d;
     d.naming([&] {
         d.setHeader(Header::create(fields));
+        d.records = RecordStore(d.header.recordSize());
         if (QFileInfo(d.path).isFile())
             d.lock(Access::Exclusive);
         openAside(*(d.copy = std::make_unique<QSaveFile>()), d.path);
@@ -397,12 +396,12 @@ void TDBaseTable::Next()
 
 bool TDBaseTable::Eof() const
 {
-    return d->current >= d->header.recordCount;
+    return d->current >= d->records.count();
 }
 
 bool TDBaseTable::IsEmpty() const
 {
-    return d->firstVisibleFrom(0) == d->header.recordCount;
+    return d->firstVisibleFrom(0) == d->records.count();
 }
 
 int TDBaseTable::RecNo() const
@@ -419,7 +418,7 @@ void TDBaseTable::SetRecNo(int number)
 int TDBaseTable::GetExactRecordCount() const
 {
     int count = 0;
-    for (int record = 0; record < d->header.recordCount; ++record)
+    for (int record = 0; record < d->records.count(); ++record)
         count += d->isVisible(record);
     return count;
 }
@@ -438,8 +437,7 @@ bool TDBaseTable::Locate(const QString& fieldNames, const QVariantList& values)
     for (const auto& name : fieldNames.split(u';'))
         wanted.emplace_back(FieldByName(name), values.value(std::ssize(wanted)));
 
-    for (int record = d->firstVisibleFrom(0); record < d->header.recordCount;
-         record = d->firstVisibleFrom(record + 1)) {
+    for (int record = d->firstVisibleFrom(0); record < d->records.count(); record = d->firstVisibleFrom(record + 1)) {
         const auto matches = [&](const std::pair<int, QVariant>& term) {
             const auto& [field, value] = term;
             if (isBlank(value))
@@ -471,7 +469,7 @@ std::optional<Decimal> TDBaseTable::number(int field) const
 
 void TDBaseTable::checkValues() const
 {
-    for (int record = 0; record < d->header.recordCount; ++record) {
+    for (int record = 0; record < d->records.count(); ++record) {
         if (d->isDeleted(record))
             continue;
         for (int field = 0; field < FieldCount(); ++field) {
@@ -486,7 +484,7 @@ void TDBaseTable::checkValues() const
 void TDBaseTable::Append()
 {
     d->requireExclusive();
-    d->draft.fill(' ', d->recordSize);
+    d->draft.fill(' ', d->records.recordSize());
     d->draftState = Private::Draft::New;
 }
 
@@ -494,7 +492,7 @@ void TDBaseTable::Edit()
 {
     d->requireExclusive();
     d->requireRecord();
-    d->draft = d->records.sliced(d->offsetOf(d->current), d->recordSize);
+    d->draft = QByteArray(d->records[d->current], d->records.recordSize());
     d->draftState = Private::Draft::Changed;
 }
 
@@ -538,12 +536,12 @@ void TDBaseTable::Post()
     case Private::Draft::None:
         return;
     case Private::Draft::New:
-        d->records.append(d->draft);
-        d->current = d->header.recordCount++;
+        d->current = d->records.count();
+        std::ranges::copy(d->draft, d->records.append());
         break;
     case Private::Draft::Changed:
         d->requireRecord();
-        d->records.replace(d->offsetOf(d->current), d->recordSize, d->draft);
+        std::ranges::copy(d->draft, d->records[d->current]);
         break;
     }
     d->changed = true;
@@ -553,7 +551,7 @@ void TDBaseTable::Delete()
 {
     d->requireExclusive();
     d->requireRecord();
-    d->records[d->offsetOf(d->current)] = Header::deletedRecord;
+    *d->records[d->current] = Header::deletedRecord;
     d->changed = true;
     Next();
 }
@@ -561,15 +559,7 @@ void TDBaseTable::Delete()
 void TDBaseTable::PackTable()
 {
     d->requireExclusive();
-    char* data = d->records.data();
-    int kept = 0;
-    for (int record = 0; record < d->header.recordCount; ++record) {
-        if (!d->isDeleted(record))
-            std::memmove(data + d->offsetOf(kept++), data + d->offsetOf(record), size_t(d->recordSize));
-    }
-    d->changed |= kept != d->header.recordCount;
-    d->header.recordCount = kept;
-    d->records.truncate(d->offsetOf(kept));
+    d->changed |= d->records.removeFlagged(Header::deletedRecord);
     First();
 }
 
