@@ -74,6 +74,7 @@ struct Directory
     /// Heads the prints: "Довідник форм".
     QString title = {};
     SheetLayout sheet = {};
+    bool titledPreview = true;
 };
 
 /// Whether the settings allow directories to be edited; tells the user when they do not.

@@ -1,13 +1,42 @@
 #include "directories/frame/directory_print.h"
 
+#include "core/settings.h"
 #include "office/grid_output.h"
+#include "office/list_output.h"
 #include "office/print_settings.h"
 #include "office/show_workbook.h"
+#include "office/spreadsheet.h"
 #include "platform/workbook/workbook.h"
 
 namespace directories {
 
-void printToSpreadsheet(const Directory& directory, const GridContent& list)
+namespace {
+
+void printThroughSuite(const Directory& directory, const GridContent& list)
+{
+    office::PrintGridOptions options;
+    options.sheetName = directory.title;
+    if (!directory.sheet.wide) {
+        office::PrintGridNew(nullptr, list, options);
+        return;
+    }
+
+    const std::unique_ptr<office::TSpreadSheet> document = office::GetSpreadSheet();
+    if (!document)
+        return;
+    constexpr double centimetre = 1 / 2.54;
+    const office::TOfficePaperFormat page{PageOrientation::Landscape,
+                                          PaperSize::A4,
+                                          {2 * centimetre, 2 * centimetre, centimetre, 2 * centimetre, 0.2, 0.2}};
+    office::guardOutput([&] {
+        if (!document->CreateDocument() || !document->FormatPage(page))
+            throw std::runtime_error(document->lastError().toStdString());
+        if (office::PrintGridNew(document.get(), list, options))
+            document->DocumentVisible();
+    });
+}
+
+void printToWorkbook(const Directory& directory, const GridContent& list)
 {
     const SheetLayout& layout = directory.sheet;
     office::GridOutputOptions options;
@@ -30,6 +59,16 @@ void printToSpreadsheet(const Directory& directory, const GridContent& list)
         layout.fit(sheet);
     sheet.range(output.XLRange).autoFitRows();
     office::showWorkbook(book, directory.title);
+}
+
+} // namespace
+
+void printToSpreadsheet(const Directory& directory, const GridContent& list)
+{
+    if (get_program_settings().OfficePackage > 0)
+        printThroughSuite(directory, list);
+    else
+        printToWorkbook(directory, list);
 }
 
 std::function<void(Sheet&)> cappedColumns(std::vector<int> columns, double portrait, double landscape)

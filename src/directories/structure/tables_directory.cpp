@@ -170,6 +170,7 @@ Directory tablesDirectory()
         .codeField = "TABL",
         .title = QObject::tr("Довідник таблиць"),
         .sheet = {.wide = true},
+        .titledPreview = false,
     };
 }
 

@@ -16,6 +16,8 @@ TEST_F(FormsWindow, ANewFormMustKeepTheCodeRule)
     TEditForms window;
     showAndActivate(window);
     OnDialog<TEditForms_Ed> fill([&](TEditForms_Ed& dialog) {
+        showAndActivate(dialog);
+        EXPECT_EQ(dialog.focusWidget(), &child(dialog, "CodeEdit"));
         for (const char* code : {"F1", "X12", "F 12"}) {
             type(dialog, "CodeEdit", code);
             trigger(dialog, "SaveBtn");

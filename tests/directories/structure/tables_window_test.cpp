@@ -10,6 +10,8 @@
 #include "directories/structure/ui/table_row_column_window.h"
 #include "directories/structure/ui/tables_window.h"
 
+#include "support/opened_spreadsheet.h"
+
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -224,6 +226,18 @@ TEST_F(TablesWindow, TheTreeAndTheListOfTablesFollowEachOtherInThePicker)
     });
     TEditTableRowColumn::selectTableCode(code);
     EXPECT_EQ(code, "F203100");
+}
+
+TEST_F(TablesWindow, TheListedTablesArePrintedInLandscape)
+{
+    TEditTables window;
+    window.activePage()->filterByCode("TABL", "F203100");
+    trigger(window, "PrintExcelAct");
+    ASSERT_EQ(user.opened.size(), 1);
+    const OpenedSheet sheet = openSpreadsheet(user.opened.first()).at(0);
+    const QString row = sheet.lines().last();
+    EXPECT_TRUE(row.startsWith("F20|F203100|Ліжковий фонд") && row.contains("|Альбомна|")) << qPrintable(row);
+    EXPECT_EQ(sheet.page["print-orientation"], "landscape");
 }
 
 TEST_F(TablesWindow, WithEditingSwitchedOffEveryWritingActionIsRefused)

@@ -5,6 +5,8 @@
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
 #include "core/ui/grid/grid_settings.h"
+#include "exchange/directories/ui/quick_export.h"
+#include "office/ui/grid_preview.h"
 #include "platform/widgets/grid/grid.h"
 
 #include <QMainWindow>
@@ -231,12 +233,26 @@ void DirectoryWindow::printToSpreadsheet()
     }
 }
 
-void DirectoryWindow::printPreview() {}
-
-void DirectoryWindow::exportRecords(bool)
+void DirectoryWindow::printPreview()
 {
-    if (!activePage())
-        ShowInf(tr("Виберіть необхідну вкладку!"));
+    if (const DirectoryPage* page = activePage()) {
+        const Directory& directory = page->table().directory();
+        office::previewGrid(page->grid(), directory.titledPreview ? QStringList{directory.title} : QStringList());
+    }
+}
+
+void DirectoryWindow::exportRecords(bool currentOnly)
+{
+    const DirectoryPage* page = activePage();
+    if (!page)
+        return ShowInf(tr("Виберіть необхідну вкладку!"));
+    if (!page->grid().commitRow())
+        return;
+    const QString& name = page->table().directory().table;
+    if (currentOnly)
+        exchange::sysTableGridExport().ExportCurrentRecord(name, page->table(), this);
+    else
+        exchange::sysTableGridExport().ExportRecords(name, this);
 }
 
 bool DirectoryWindow::FormCloseQuery()

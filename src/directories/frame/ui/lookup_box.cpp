@@ -45,7 +45,7 @@ LookupBox::LookupBox(Lookup lookup, const QString& name, CodePicker picker, QWid
     setObjectName(name);
     m_code->setObjectName("dbe" + name);
     m_code->setReadOnly(true);
-    m_code->setEnabled(false);
+    m_code->setFocusPolicy(Qt::NoFocus);
     m_code->setFixedWidth(m_code->fontMetrics().horizontalAdvance(u'0') * 11);
     m_names->setObjectName("lcb" + name);
     setFocusProxy(m_names);
@@ -93,7 +93,7 @@ void LookupBox::setLookup(Lookup lookup)
 void LookupBox::setCodeEditable()
 {
     m_code->setReadOnly(false);
-    m_code->setEnabled(true);
+    m_code->setFocusPolicy(Qt::StrongFocus);
     if (m_rows.hasField(m_lookup.keyField) && m_rows.field(m_lookup.keyField).size > 0)
         m_code->setMaxLength(m_rows.field(m_lookup.keyField).size);
 }

@@ -57,7 +57,7 @@ RecordDialog::RecordDialog(const DirectoryTable& table, DirectoryRecord& record,
     });
 
     auto* body = new QWidget;
-    body->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 70);
+    body->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 85);
     body->setLayout(m_form);
     m_form->setContentsMargins({});
     auto* layout = new QVBoxLayout(this);
@@ -73,6 +73,16 @@ void RecordDialog::setValue(const QString& field, const QVariant& value)
     m_record.set(field, value);
     showField(field);
     emit fieldChanged(field.toUpper());
+}
+
+void RecordDialog::setVisible(bool visible)
+{
+    // The buttons were made before the fields, and would get the focus.
+    if (visible && !focusWidget()) {
+        m_form->parentWidget()->setFocus();
+        focusNextChild();
+    }
+    TDictionaryEditParent::setVisible(visible);
 }
 
 void RecordDialog::accept()

@@ -28,6 +28,7 @@ public:
     /// Changes a field and its controls.
     void setValue(const QString& field, const QVariant& value);
 
+    void setVisible(bool visible) override;
     void accept() override;
 
 signals:

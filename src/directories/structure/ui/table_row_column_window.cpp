@@ -55,7 +55,7 @@ WindowBars TEditTableRowColumn::makeBars()
                             [this] { m_tables->editGroup(); })
               << makeAction(this,
                             {"CalculateTablePageOrientationAction", tr("Розрахувати орієнтацію сторінок для таблиць"),
-                             "document-page-setup"},
+                             "object-rotate-right"},
                             [this] { m_tables->calculateOrientation(); });
     bars.print.insert(bars.print.indexOf(PrintSetupAct),
                       makeAction(this, {"PrintResultTableAction", tr("Друк таблиці звіту"), "x-office-spreadsheet"},

@@ -20,7 +20,7 @@ TEditTables::TEditTables()
     QAction* editGroup = makeAction(this, {"GroupEditAct", tr("Змінити групу"), "document-edit-sign", "F3"},
                                     [this] { m_tables->editGroup(); });
     QAction* orientation = makeAction(
-        this, {"PageOrient", tr("Орієнтація сторінок"), "document-page-setup", {}, tr("Підбір орієнтації сторінок")},
+        this, {"PageOrient", tr("Орієнтація сторінок"), "object-rotate-right", {}, tr("Підбір орієнтації сторінок")},
         [this] { m_tables->calculateOrientation(); });
 
     QAction* gridEditing = gridEditingAction();
