@@ -8,6 +8,7 @@
 #include "directories/structure/ui/sections_window.h"
 #include "directories/structure/ui/table_row_column_window.h"
 #include "directories/structure/ui/tables_window.h"
+#include "entry/ui/edit_form.h"
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
 #include "office/ui/print_setup.h"
@@ -56,7 +57,10 @@ void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow)
     on(Command::ColNazvDov, &directories::TEditCol::show_for_edit);
 }
 
-void setReportHandlers([[maybe_unused]] TForm1& mainWindow) {}
+void setReportHandlers([[maybe_unused]] TForm1& mainWindow)
+{
+    on(Command::ShowTables, freed<entry::TEditForm>());
+}
 
 void setServiceHandlers(TForm1& mainWindow)
 {

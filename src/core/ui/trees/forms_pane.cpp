@@ -79,6 +79,11 @@ void FormsPane::setTreeVisible(FormKind kind, bool visible)
     m_tabs->setTabVisible(m_tabs->indexOf(tree(kind)), visible);
 }
 
+void FormsPane::setTreeCaption(FormKind kind, const QString& caption)
+{
+    m_tabs->setTabText(m_tabs->indexOf(tree(kind)), caption);
+}
+
 void FormsPane::copyFromMaster()
 {
     const bool showEmpty = ShowEmptyAct->isChecked();

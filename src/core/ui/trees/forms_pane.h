@@ -25,6 +25,7 @@ public:
     FormsTree& GetActiveTree() const;
     /// Hides or shows the tab of one tree.
     void setTreeVisible(FormKind kind, bool visible);
+    void setTreeCaption(FormKind kind, const QString& caption);
 
     /// Tables without a data table then show even when "Пусті таблиці" is off.
     void setKeepsNotCreated(bool keeps) { m_keepsNotCreated = keeps; }

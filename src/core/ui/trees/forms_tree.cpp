@@ -45,6 +45,17 @@ void FormsTree::copyFromMaster(const TFormsTreeProps& filter)
     setForms(copyForms(masterTrees().forms(m_kind), filter, formsTreeOrder()));
 }
 
+void FormsTree::UpdateNodeStatus(const QString& tableCode)
+{
+    for (const ReportForm& master : masterTrees().forms(m_kind)) {
+        const auto table = std::ranges::find(master.tables, tableCode, &ReportTable::tabl);
+        const int node = find(master.shifr, tableCode);
+        if (table != master.tables.end() && node != Outline::None)
+            m_forms[outline().row(outline().parent(node))].tables[outline().row(node)].status = table->status;
+    }
+    viewport()->update();
+}
+
 int FormsTree::find(const QString& form, const QString& table) const
 {
     return m_nodeByCodes.value({form, table}, Outline::None);

@@ -21,6 +21,8 @@ public:
     void setForms(ReportForms forms);
     /// Shows the master tree's tables that pass the filter, in the order of the settings.
     void copyFromMaster(const TFormsTreeProps& filter = {});
+    /// Takes one table's state from the master tree. No node comes or goes.
+    void UpdateNodeStatus(const QString& tableCode);
 
     /// The node of a table, of a form (no table) or the root (neither); None when the tree lacks it.
     int find(const QString& form, const QString& table = {}) const;

@@ -84,6 +84,8 @@ public:
     FormsTree& formsTree() const { return m_formsPane->GetActiveTree(); }
     /// The one that shows now.
     SectionsTree& sectionsTree() const { return m_tableChecks ? *m_checkedSections : *m_currentSections; }
+    /// The one with boxes, whether it shows or not.
+    SectionsTree& checkedSectionsTree() const { return *m_checkedSections; }
     NetworkTree& networkTree() const { return *m_network; }
     QSpinBox& yearEdit() const { return *m_year; }
 

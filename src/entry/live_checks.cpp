@@ -1,0 +1,74 @@
+#include "entry/live_checks.h"
+
+namespace entry {
+
+LiveChecks::LiveChecks(Transaction& transaction)
+    : m_horizontal(transaction)
+    , m_vertical(transaction)
+{
+}
+
+void LiveChecks::choose(bool horizontal, bool vertical)
+{
+    m_horizontal.chosen = horizontal;
+    m_vertical.chosen = vertical;
+}
+
+void LiveChecks::checkTable(const QString& table, const ReportKey& key, int nodeType, const Cell& cursor)
+{
+    stop();
+    m_table = table;
+    m_key = key;
+    if (m_horizontal.chosen) {
+        m_horizontal.checker.InteractiveCheck(key, table, nodeType, cursor.row);
+        m_horizontal.running = true;
+    }
+    if (m_vertical.chosen) {
+        m_vertical.checker.InteractiveCheck(key, table, nodeType, cursor.row, cursor.field);
+        m_vertical.running = true;
+    }
+}
+
+void LiveChecks::stop()
+{
+    m_horizontal.running = false;
+    m_vertical.running = false;
+}
+
+void LiveChecks::ClearCache()
+{
+    stop();
+    m_horizontal.checker.ClearCache();
+    m_vertical.checker.ClearCache();
+}
+
+void LiveChecks::cellEdited(const Cell& cell)
+{
+    if (m_horizontal.running)
+        m_horizontal.calculator.refreshRow(m_table, m_key, cell.row);
+    if (m_vertical.running)
+        m_vertical.calculator.refreshRow(m_table, m_key, cell.row);
+    recheck(cell);
+}
+
+void LiveChecks::recheck(const Cell& cell)
+{
+    if (m_horizontal.running)
+        m_horizontal.checker.RowFilter(cell.row);
+    if (m_vertical.running && !cell.field.isEmpty())
+        m_vertical.checker.SetCellFilter(cell.row, cell.field);
+}
+
+const LiveChecks::RowError* LiveChecks::rowError(RowCode row) const
+{
+    const auto& errors = m_horizontal.checker.errors();
+    const auto found = errors.find(row);
+    return m_horizontal.running && found != errors.end() ? &found->second : nullptr;
+}
+
+bool LiveChecks::hasCellError(const Cell& cell) const
+{
+    return m_vertical.running && m_vertical.checker.hasError(cell.row, cell.field);
+}
+
+} // namespace entry

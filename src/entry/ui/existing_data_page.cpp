@@ -1,0 +1,56 @@
+#include "entry/ui/existing_data_page.h"
+
+#include "core/database/connection.h"
+#include "core/database/datasets.h"
+#include "core/database/queries.h"
+#include "core/report/shared_keys.h"
+#include "core/ui/progress_windows.h"
+#include "entry/existing_data.h"
+#include "entry/requisites.h"
+
+#include <QAction>
+
+namespace entry {
+
+ExistingDataPage::ExistingDataPage(SelectionPanel& panel, QWidget* parent)
+    : KeyListPage(panel,
+                  {"tsExistingData", "gExistingData", "GoToExistingTableAction", "ShowExistingDataCodeNamesAction"},
+                  parent)
+    , dstExistingData(GetReadTransaction())
+{
+    QList<GridColumn> columns = requisiteColumns(existingNameFields(), 150);
+    for (GridColumn& column : columns) {
+        column.sortable = !column.field.startsWith(u"NPODRAZD");
+        if (existingNameFields().contains(column.field))
+            column.filterValues = [this, field = column.field] { return existingNames(dstExistingData, field); };
+    }
+
+    // There is no window for recoding yet.
+    QAction* recode = makeAction(this, {"RecodeExistingAct", tr("Перекодування"), "edit-rename"});
+    recode->setEnabled(false);
+    layOut(dstExistingData, std::move(columns), existingNameFields(), recode);
+}
+
+void ExistingDataPage::refresh(bool force)
+{
+    const ReportKeys& keys = sharedKeys();
+    if (force || keys.KeyTabl != m_table)
+        UpdateExistingData();
+    if (!keys.KeyRoz.isEmpty())
+        dstExistingData.locate(keyFields(), keyValues(keys.key()));
+}
+
+void ExistingDataPage::UpdateExistingData()
+{
+    dstExistingData.close();
+    m_table = sharedKeys().KeyTabl;
+    if (m_table.isEmpty() || !TableExists(m_table))
+        return;
+
+    const TWaitForm wait(window());
+    const ReportQuery query = GenerateExistingDataSQL(sharedKeys().KeyForm, m_table);
+    dstExistingData.setSql(query.sql);
+    OpenDataset(dstExistingData, query.parameters);
+}
+
+} // namespace entry

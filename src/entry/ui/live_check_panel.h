@@ -1,0 +1,33 @@
+#pragma once
+
+#include "entry/live_checks.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace entry {
+
+/// What one live check has found: the number of errors, and beside it the report on the cursor's row or cell. Each
+/// part takes the check's colour while it tells of an error.
+class LiveCheckPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    LiveCheckPanel(const QString& name, const QString& caption, QColor errorColor, QWidget* parent = nullptr);
+
+    void display(const LiveChecks::Findings& findings, bool errorAtCursor);
+
+private:
+    void tint(QWidget* part, QPalette::ColorRole role, bool inError) const;
+
+    QColor m_errorColor;
+    QWidget* m_summary;
+    QLabel* m_count;
+    QPlainTextEdit* m_memo;
+    QStringList m_report;
+};
+
+} // namespace entry

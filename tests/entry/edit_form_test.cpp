@@ -1,0 +1,433 @@
+#include "core/database/connection.h"
+#include "core/database/current_user.h"
+#include "core/report/shared_keys.h"
+#include "core/trees/master_trees.h"
+#include "core/trees/refresh.h"
+#include "core/ui/trees/selection_panel.h"
+#include "entry/ui/edit_form.h"
+#include "entry/ui/protocol_settings_dialog.h"
+#include "entry/ui/save_table_changes_dialog.h"
+#include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
+#include "platform/widgets/grid/grid.h"
+#include "support/database_fixture.h"
+#include "support/dialogs.h"
+#include "support/printers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace entry;
+
+const ReportKey hospital{2026, 0, 1, 1, 1, 10301, 0};
+const ReportKey polyclinic{2026, 0, 1, 1, 1, 20101, 0};
+const ReportKey faulty{2026, 0, 3, 1, 1, 20103, 0};
+
+/// Opens on F202100, which is empty, has four rows of four columns and the rules P2 <= P1 and row 1 >= rows 2 to 4.
+class EditForm : public SampleFixture
+{
+protected:
+    EditForm()
+    {
+        settings().CurSysDataLevel = dlGrp;
+        settings().DefYear = 2026;
+        settings().SameKeys = true;
+        sharedKeys() = {};
+        masterTrees().UpdateMainTrees();
+        reopen();
+        select("F202100", hospital);
+    }
+
+    ~EditForm() override { currentUser() = {}; }
+
+    void reopen()
+    {
+        if (window)
+            window->close();
+        window.reset();
+        window = std::make_unique<TEditForm>();
+        showAndActivate(*window);
+    }
+
+    void select(const QString& table, const ReportKey& key)
+    {
+        ReportKeys keys;
+        keys.KeyForm = keys.KeyRozForm = table.left(3);
+        keys.KeyTabl = table;
+        keys.setKey(key);
+        panel().PosTrees(keys);
+    }
+
+    SelectionPanel& panel() { return child<SelectionPanel>(*window, "AttributPanel"); }
+    Grid& grid(const char* name = "Grid") { return child<Grid>(*window, name); }
+    bool isOn(const char* action) { return child<QAction>(*window, action).isChecked(); }
+    QString protocol() { return child<QPlainTextEdit>(*window, "ControlProtocol").toPlainText(); }
+
+    /// Through the window system's door, so that shortcuts and the focus decide who gets it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        if (!window->isActiveWindow())
+            showAndActivate(*window);
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    /// A line feed is Enter.
+    void type(const std::string& text)
+    {
+        for (const char character : text) {
+            if (character == '\n')
+                press(Qt::Key_Return);
+            else
+                QTest::keyClick(window->windowHandle(), character);
+        }
+    }
+
+    QString cursor() { return QString::number(grid().table()->currentRow() + 1) + grid().currentField(); }
+    QString cell(int row, const char* field) { return grid().content().text(row - 1, grid().columnIndex(field)); }
+
+    QString color(int row, const char* field)
+    {
+        GridCellStyle style;
+        grid().hooks.style(row - 1, grid().columns()[grid().columnIndex(field)], style);
+        return style.background.isValid() ? style.background.name() : QString();
+    }
+
+    static QStringList saved()
+    {
+        return sqlRows("select cast(nlpu as integer), shstr, p1, p2, p3, p4 from F202100 order by 1, 2");
+    }
+
+    static OnDialog<TdlgSaveTableChanges> answerSaving(bool yes)
+    {
+        return OnDialog<TdlgSaveTableChanges>([yes](QDialog& dialog) { dialog.done(yes); });
+    }
+
+    std::unique_ptr<TEditForm> window;
+};
+
+TEST_F(EditForm, FiguresTypedWithLiveChecksAreSavedAndFoundAgain)
+{
+    press(Qt::Key_T, Qt::ControlModifier);
+    type("7\n");
+    EXPECT_EQ(cell(1, "P1"), "0");
+    press(Qt::Key_Home);
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    press(Qt::Key_F3, Qt::ControlModifier);
+
+    type("+1.0\n12\n\n\n");
+    EXPECT_EQ(cursor(), "2P1");
+    EXPECT_EQ(color(1, "P3"), "#f08080");
+    EXPECT_EQ(QStringList({cell(1, "LPART"), cell(1, "RPART"), cell(1, "DIF")}), QStringList({"12", "10", "2"}));
+    type("30\n");
+    EXPECT_EQ(color(1, "P1"), "#f0f080");
+
+    press(Qt::Key_Up);
+    type("5\n");
+    EXPECT_EQ(color(1, "P3"), "");
+    EXPECT_EQ(color(1, "P1"), "#80a080");
+    EXPECT_EQ(child<QLabel>(child(*window, "pnlInteractiveVC"), "errorCount").text(), "Помилок: 1");
+    EXPECT_TRUE(saved().isEmpty());
+
+    press(Qt::Key_Home);
+    type("40");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(color(1, "P1"), "");
+    EXPECT_EQ(saved(), QStringList({"10301|1|40|5|0|0", "10301|2|30|0|0|0"}));
+    EXPECT_EQ(panel().formsTree().tableAt(panel().formsTree().currentNode())->status, TableStatus::HasData);
+
+    reopen();
+    EXPECT_EQ(cell(1, "P1"), "40");
+}
+
+TEST_F(EditForm, EnterFollowsItsModeAndLeadsToTheNextTable)
+{
+    press(Qt::Key_F4);
+    trigger(*window, "rbEnterDown");
+    type("\n\n\n\n");
+    EXPECT_EQ(cursor(), "1P2");
+    trigger(*window, "rbEnterStay");
+    type("3\n");
+    EXPECT_EQ(cursor(), "1P2");
+
+    trigger(*window, "rbEnterRight");
+    trigger(*window, "MoveToTheNextTableWarningAct");
+    press(Qt::Key_End, Qt::ControlModifier);
+    user.willAnswer(Answer::No);
+    type("\n");
+    EXPECT_EQ(cursor(), "4P4");
+
+    trigger(*window, "MoveToTheNextTableAutoAct");
+    settings().AutoConfirmTableChanges = true;
+    type("9\n");
+    EXPECT_EQ(sharedKeys().KeyTabl, "F203100");
+    EXPECT_EQ(cursor(), "1P1");
+    EXPECT_EQ(saved(), QStringList({"10301|1|0|3|0|0", "10301|4|0|0|0|9"}));
+
+    select("F122000", hospital);
+    user.takeMessages();
+    user.willAnswer(Answer::Yes);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(user.takeMessages(), QStringList("Перейти до наступної форми?"));
+    EXPECT_EQ(sharedKeys().KeyTabl, "F201100");
+}
+
+TEST_F(EditForm, EveryWayOfLeavingAsksAndARefusalShowsTheSavedFigures)
+{
+    const std::vector<std::function<void()>> ways{
+        [&] { panel().networkTree().FocusLPZ_Tree(NetworkKey::of(polyclinic)); },
+        [&] { panel().yearEdit().setValue(2025); },
+        [&] { trigger(*window, "PreviousTableAct"); },
+        [&] { trigger(*window, "SwitchExistingDataTbShtAct"); },
+        [&] { trigger(*window, "CancelFilterAct"); },
+        [&] { grid().toggleSort(grid().columnIndex("SHSTR1")); },
+        [&] { reopen(); },
+    };
+    press(Qt::Key_F4);
+    for (const auto& leave : ways) {
+        select("F202100", hospital);
+        press(Qt::Key_T, Qt::ControlModifier);
+        type("8");
+        {
+            const auto refuse = answerSaving(false);
+            leave();
+        }
+        EXPECT_NE(cell(1, "P1"), "8");
+        trigger(*window, "SaveChangesAct");
+        EXPECT_TRUE(saved().isEmpty());
+    }
+
+    press(Qt::Key_F4);
+    type("8");
+    const auto agree = answerSaving(true);
+    panel().networkTree().FocusLPZ_Tree(NetworkKey::of(polyclinic));
+    EXPECT_EQ(saved(), QStringList("10301|1|8|0|0|0"));
+}
+
+TEST_F(EditForm, ARefreshNeitherSavesNorLosesPendingFigures)
+{
+    settings().AutoConfirmTableChanges = true;
+    press(Qt::Key_F4);
+    type("8\n");
+    for (const auto message : {WM_TABLES_CHANGED, WM_UPDATE_LPZ_TREE, WM_UPDATE_ROZ_TREE, WM_RELOAD_CONFIG})
+        requestRefresh(message);
+    settings().WriteConfigIni();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_EQ(cell(1, "P1"), "8");
+    EXPECT_EQ(cursor(), "1P2");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved().size(), 1);
+    // With nothing pending the window holds no table.
+    select("F202100", polyclinic);
+    EXPECT_FALSE(GetTransaction().isActive());
+}
+
+TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
+{
+    press(Qt::Key_F4);
+    type("5\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    type("6\nabc\n99999999999\n");
+    EXPECT_EQ(user.takeMessages(),
+              QStringList({"Не вірне числове значення: abc", "Число завелике для цієї графи: 99999999999"}));
+    EXPECT_EQ(cell(1, "P2") + cell(1, "P3") + cursor(), "601P3");
+    press(Qt::Key_S, Qt::ControlModifier);
+
+    Transaction other(GetDatabase());
+    other.execute("update F202100 set p4 = 1");
+    press(Qt::Key_Down);
+    type("2");
+    press(Qt::Key_Up);
+    type("3\n");
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Цей рядок зараз змінює інший користувач."));
+    EXPECT_EQ(cell(1, "P3") + cell(2, "P3"), "00");
+    other.rollback();
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved(), QStringList("10301|1|5|6|0|0"));
+}
+
+TEST_F(EditForm, ClearsARowAColumnAndTheTable)
+{
+    trigger(*window, "ClearTableAct");
+    EXPECT_EQ(user.takeMessages(), QStringList("Для очистки таблиці - увімкніть режим редагування!"));
+
+    press(Qt::Key_F4);
+    type("1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    const auto clear = [&](const char* action) {
+        user.willAnswer(Answer::Yes);
+        trigger(*window, action);
+        trigger(*window, "SaveChangesAct");
+        return saved();
+    };
+    EXPECT_EQ(clear("ClearRowAct"), QStringList({"10301|1|1|2|3|4", "10301|2|5|6|7|8"}));
+    EXPECT_EQ(clear("ClearColumnAct"), QStringList({"10301|1|1|0|3|4", "10301|2|5|0|7|8"}));
+    EXPECT_EQ(clear("ClearTableAct"), QStringList());
+    EXPECT_EQ(cursor(), "3P2");
+}
+
+TEST_F(EditForm, NoPathOpensAnotherFacilityToALimitedUser)
+{
+    sql("insert into F202100 values (2026, 0, 1, 1, 1, 20101, 0, 1, 1, 1, 1, 1)");
+    writeFile(path("Ini/FavoritesTables.csv"), "F20;F202100;2026;0;1;1;1;20101;0\r\n");
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"1|1|1|10301|0"};
+
+    const std::vector<std::function<void()>> paths{
+        [&] { panel().networkTree().FocusLPZ_Tree(NetworkKey::of(polyclinic)); },
+        [&] { QTest::keyClick(&child<QComboBox>(*window, "cbNlpu"), Qt::Key_Down); },
+        [&] {
+            press(Qt::Key_I, Qt::ControlModifier);
+            type("\n");
+        },
+        [&] {
+            child<QTabWidget>(*window, "pcTablesGraph").setCurrentWidget(&child(*window, "tsFavoritesTables"));
+            trigger(*window, "SelectFromFavoritesTablesAct");
+        },
+    };
+    for (const auto& go : paths) {
+        select("F202100", hospital);
+        press(Qt::Key_F4);
+        ASSERT_TRUE(grid().isEditable());
+        go();
+        EXPECT_EQ(sharedKeys().key(), polyclinic);
+        EXPECT_TRUE(grid().isVisible());
+        EXPECT_FALSE(isOn("EditAct") || grid().isEditable());
+        EXPECT_TRUE(user.takeMessages().value(0).startsWith("Даний заклад заборонено редагувати."));
+    }
+    press(Qt::Key_F4);
+    EXPECT_FALSE(isOn("EditAct"));
+
+    select("F202100", hospital);
+    press(Qt::Key_F4);
+    trigger(*window, "AllLPZ");
+    EXPECT_EQ(cell(1, "NLPU"), "20101");
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_FALSE(isOn("EditAct") || isOn("ConGAct") || grid().isEditable());
+}
+
+TEST_F(EditForm, RemovesOnlyTheListedDuplicatesAndOnlyWhereTheUserMayEdit)
+{
+    for (const int year : {2025, 2026}) {
+        for (const int figure : {1, 2})
+            sql(QString("insert into F202100 values (%1, 0, 1, 1, 1, 20101, 0, 3, %2, 0, 0, 0)").arg(year).arg(figure));
+    }
+    currentUser().is_UserEditLPZList = true;
+    select("F202100", polyclinic);
+    EXPECT_EQ(user.takeBoxes().value(0).buttons.size(), 1);
+    EXPECT_FALSE(grid().isVisible());
+
+    currentUser() = {};
+    user.willAnswer(Answer::Ok);
+    select("F202100", polyclinic);
+    EXPECT_EQ(user.takeMessages(),
+              QStringList("В таблиці з заданими реквізитами знайдено дублікати рядків: \r\n3\r\nВидалити дублікати?"));
+    EXPECT_EQ(sqlRows("select ogod, p1 from F202100 order by 1, 2"), QStringList({"2025|1", "2025|2", "2026|2"}));
+    EXPECT_EQ(cell(3, "P1"), "2");
+}
+
+TEST_F(EditForm, ListsExistingDataAndKeepsFavorites)
+{
+    trigger(*window, "AddToFavoritesTablesAct");
+    trigger(*window, "AddToFavoritesTablesAct");
+    select("F203100", faulty);
+    trigger(*window, "AddToFavoritesTablesAct");
+
+    press(Qt::Key_I, Qt::ControlModifier);
+    const Grid& existing = grid("gExistingData");
+    EXPECT_EQ(existing.table()->rowCount(),
+              sqlInt("select count(*) from (select distinct ogod, roz, obl, ngr, ter, nlpu, npodrazd from F203100)"));
+    EXPECT_EQ(existing.table()->current("LPUN").toString(), "Сосногірська поліклініка");
+    EXPECT_EQ(existing.columns()[existing.columnIndex("OBLN")].filterValues().size(), 3);
+
+    reopen();
+    EXPECT_EQ(readFile(path("Ini/FavoritesTables.csv")),
+              "F20;F202100;2026;0;1;1;1;10301;0\r\nF20;F203100;2026;0;3;1;1;20103;0\r\n");
+    child<QTabWidget>(*window, "pcTablesGraph").setCurrentWidget(&child(*window, "tsFavoritesTables"));
+    EXPECT_EQ(grid("FavoritesTablesGrid").table()->current("NLPU_NAME").toString(), "Сосногірська поліклініка");
+    trigger(*window, "DeleteFromFavoritesTablesAct");
+    window->close();
+    EXPECT_EQ(readFile(path("Ini/FavoritesTables.csv")), "F20;F202100;2026;0;1;1;1;10301;0\r\n");
+}
+
+TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
+{
+    press(Qt::Key_K, Qt::ControlModifier);
+    const auto warning = [&] {
+        press(Qt::Key_F3);
+        return user.takeMessages().join(u';');
+    };
+    EXPECT_EQ(warning(), "Оберіть тип контролю!");
+    trigger(*window, "CheckBox9");
+    EXPECT_EQ(warning(), "Не вибрано жодної таблиці!");
+    panel().formsTree().checkTables({"F121000", "F203100"});
+    EXPECT_EQ(warning(), "Не вибрано жодного ЛПЗ");
+    panel().networkTree().FocusLPZ_Tree({3});
+    trigger(*window, "SelectAllChildLPZAct");
+    panel().sectionsTree().checkOnly({});
+    EXPECT_TRUE(warning().endsWith("\" не обрано жодного розрізу!"));
+    panel().sectionsTree().checkOnly({panel().sectionsTree().find("F12", 1)});
+
+    reopen();
+    press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(panel().selection().nodes.size(), 5u);
+    EXPECT_EQ(panel().selection().forms.at(0).sections.at(0).roz, 1);
+    EXPECT_EQ(warning(), "");
+    EXPECT_TRUE(protocol().contains("P4>P3"));
+    EXPECT_TRUE(protocol().section(u'\n', -1).startsWith("Тривалість: "));
+
+    trigger(*window, "NotepadAct");
+    EXPECT_EQ(readLines(user.opened.value(0), TextEncoding::Utf8).join(u'\n'), protocol());
+
+    // A failure unlocks the window and does not pass for a finished check.
+    sql("alter table WCONV alter column TABL to GONE");
+    trigger(*window, "StartCheckAct");
+    EXPECT_EQ(user.takeMessages().size(), 1);
+    EXPECT_TRUE(protocol().contains("[Помилка] "));
+    EXPECT_TRUE(child<QAction>(*window, "StartCheckAct").isEnabled() && panel().isEnabled());
+}
+
+TEST_F(EditForm, ProtocolSettingsTakeOverOldWidthsAndOfferPresets)
+{
+    IniFile old(settings().ConfigFileName);
+    old.removeSection("ProtocolSettings");
+    old.writeInteger("ConColWid", "ConVWide1", 14);
+    old.save();
+    reopen();
+    EXPECT_EQ(IniFile(old.path()).readInteger("ProtocolSettings", "ConVWide1"), 14);
+
+    const OnDialog<TColWidForTextControlProt> choose([](QDialog& dialog) {
+        trigger(dialog, "LandscapeBtn");
+        EXPECT_EQ(child<QLabel>(dialog, "ConGWide1Total").text(), "Повна довжина рядка: 123 знаків.");
+        dialog.accept();
+    });
+    trigger(*window, "ProtocolSettingsAct");
+    EXPECT_EQ(ReadProtocolSettings().widths.ConMTFWide1, 80);
+}
+
+TEST_F(EditForm, SpreadsheetOutputSavesFirst)
+{
+    press(Qt::Key_F4);
+    type("4321");
+    user.willAnswer(Answer::Cancel);
+    trigger(*window, "ToExcelAct");
+    EXPECT_TRUE(user.opened.isEmpty() && saved().isEmpty());
+
+    user.willAnswer(Answer::Yes);
+    trigger(*window, "ToExcelAct");
+    EXPECT_EQ(saved().size(), 1);
+    EXPECT_EQ(user.opened.size(), 1);
+}
+
+} // namespace
