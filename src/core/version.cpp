@@ -14,7 +14,8 @@ QString programVersion(bool fourParts)
 
 QString CaptionVersionText()
 {
-    return get_program_settings().ProgPath ? programVersion() + "  {" + GetAppDir() + u'}' : programVersion();
+    return get_program_settings().ProgPath ? programVersion() + "  {" + GetAppDir().chopped(1) + u'}'
+                                           : programVersion();
 }
 
 QString windowCaption(const QString& title)

@@ -1,18 +1,79 @@
 #include "shell/start_sequence.h"
 
+#include "core/database/connection.h"
 #include "core/database/database_parameters.h"
 #include "core/database/log_on.h"
+#include "core/database/queries.h"
+#include "core/messages.h"
 #include "core/navigation.h"
+#include "core/settings.h"
 #include "core/trees/master_trees.h"
+#include "shell/structure_fixups.h"
 
 namespace shell {
+namespace {
 
-bool prepareForWork()
+/// The reports of a year are gathered in the first two months of the next.
+constexpr int firstMonthOfNewReports = 3;
+
+void CheckEmptyTable()
+{
+    try {
+        if (!GetReadTransaction().hasRows("select * from empty") && !executeWriteQuery("insert into empty values (1)"))
+            ShowErr(QObject::tr("Не вдається виконати оновлення таблиці \"Empty\"!"));
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        ShowErr(QObject::tr("Не вдається перевірити дані таблиці \"Empty\"!"));
+    }
+}
+
+void checkFailedProgramUpdate()
+{
+    t_program_settings& settings = get_program_settings();
+    if (!settings.failedProgramUpdate)
+        return;
+    QString text = QObject::tr("Оновлення програми було проведено невдало!\n"
+                               "Спробуйте повторити процедуру оновлення. "
+                               "У разі повторної невдачі, зверніться до технічної підтримки.");
+    if (!settings.Contacts.isEmpty())
+        text += u'\n' + QObject::tr("Тел. ") + settings.Contacts;
+    ShowWarn(text + "\n\n"
+             + QObject::tr("Причиною невдалого оновлення може бути антивірус, наприклад Аваст.\n"
+                           "Детальніше, про антивірус Аваст, дивіться посібник користувача, пункт №5."));
+    settings.failedProgramUpdate = false;
+    settings.WriteConfigIni();
+}
+
+} // namespace
+
+void prepareForWork()
 {
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
+    CheckEmptyTable();
+    UpgradeDirectoryTables();
+    CheckUndescribedTables();
+    CheckIsEmptyTableProc();
     masterTrees().UpdateMainTrees();
-    return true;
+    checkCurrentYear();
+    checkFailedProgramUpdate();
+}
+
+void checkCurrentYear(QDate today)
+{
+    t_program_settings& settings = get_program_settings();
+    if (settings.DefYear >= today.year() || settings.skipYearToCheck == today.year()
+        || today.month() < firstMonthOfNewReports)
+        return;
+
+    const Answer answer =
+        Msg_Dlg(QObject::tr("Рік звітності встановлений в програмі відрізняється від встановленого на комп’ютері!\n"
+                            "Змінити рік звітності в програмі?"),
+                MessageKind::Question, {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes);
+    if (answer == Answer::Cancel)
+        return;
+    (answer == Answer::Yes ? settings.DefYear : settings.skipYearToCheck) = today.year();
+    settings.WriteConfigIni();
 }
 
 } // namespace shell

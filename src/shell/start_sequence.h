@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDate>
+
 namespace shell {
 
-/// The steps of the start sequence between the log-on and the enabled menu. False when the program has to end. What
-/// a step throws passes on, and leaves the later ones undone.
-bool prepareForWork();
+/// The steps of the start sequence between the log-on and the enabled menu. What a step throws passes on, and leaves
+/// the later ones undone.
+void prepareForWork();
+
+/// From March on, offers to move a reporting year that lies in the past to the present one.
+void checkCurrentYear(QDate today = QDate::currentDate());
 
 } // namespace shell

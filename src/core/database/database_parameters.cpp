@@ -106,6 +106,12 @@ void ReadConfigGBack()
         create_param_2(dateName, schedule.GBackDate.startOfDay());
 }
 
+bool WriteGBackPeriod(int days)
+{
+    correctionSchedule().GBackPeriod = days;
+    return get_param_2(periodName) == days || create_param(days, periodName);
+}
+
 bool WriteGBackDate()
 {
     correctionSchedule().GBackDate = QDate::currentDate();

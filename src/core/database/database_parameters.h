@@ -33,5 +33,7 @@ struct CorrectionSchedule
 CorrectionSchedule& correctionSchedule();
 /// Loads the schedule, storing the defaults where the database has no value.
 void ReadConfigGBack();
+/// Stores the period, unless the database has that one.
+bool WriteGBackPeriod(int days);
 /// Stores today as the date of the last correction.
 bool WriteGBackDate();

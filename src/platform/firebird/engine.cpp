@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <clocale>
+#include <cstdlib>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,19 @@ void chooseLockFolder()
             return;
         }
     }
+}
+
+/// The client library takes SIGINT and SIGTERM for itself and only closes the databases, which would leave a program
+/// that can neither work nor be stopped.
+void endProcessOnSignal()
+{
+    const auto afterShutdown = [](int reason, int, void*) {
+        if (reason == fb_shutrsn_signal)
+            _exit(EXIT_FAILURE);
+        return 0;
+    };
+    ISC_STATUS_ARRAY status;
+    fb_shutdown_callback(status, afterShutdown, fb_shut_finish, nullptr);
 }
 
 /// The engine spells file names in the encoding of the environment's locale, and Qt always in UTF-8. Under a plain or
@@ -82,6 +96,7 @@ Firebird::IMaster& master()
     static Firebird::IMaster* const instance = [] {
         chooseLockFolder();
         requireUtf8FileNames();
+        endProcessOnSignal();
         Decimal::registerConversions();
         return Firebird::fb_get_master_interface();
     }();

@@ -1,6 +1,8 @@
 #include "shell/ui/command_handlers.h"
 
+#include "core/messages.h"
 #include "core/navigation.h"
+#include "core/settings.h"
 #include "core/ui/dialog_channel.h"
 #include "directories/structure/ui/column_names_window.h"
 #include "directories/structure/ui/forms_window.h"
@@ -12,7 +14,9 @@
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
 #include "office/ui/print_setup.h"
+#include "shell/help_documents.h"
 #include "shell/required_directories.h"
+#include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
 
 namespace shell {
@@ -70,7 +74,15 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::ExportTbl, kept<exchange::TExportTables>(mainWindow));
 }
 
-void setHelpHandlers() {}
+void setHelpHandlers()
+{
+    on(Command::ActionAbout, &TAbout::show_form);
+    on(Command::OpenDoc0Act, [] { open_document(HelpDocument::ReleaseNotes); });
+    on(Command::OpenDoc1Act, [] { open_document(HelpDocument::Guide); });
+    on(Command::OpenDoc2Act, [] { open_document(HelpDocument::Installation); });
+    on(Command::OpenDoc3Act, [] { open_document(HelpDocument::NetworkInstallation); });
+    on(Command::OpenWebAct, [] { openWebAddress(get_program_settings().WebAddress); });
+}
 
 } // namespace
 
@@ -80,6 +92,8 @@ void setCommandHandlers(TForm1& mainWindow)
     setReportHandlers(mainWindow);
     setServiceHandlers(mainWindow);
     setHelpHandlers();
+    navigation().setSettingsDialog([&mainWindow](SettingsPage page) { return mainWindow.editSettings(page, {}); });
+    on(Command::Config, [] { navigation().showSettings(); });
     on(Command::ExitAct, [&mainWindow] { mainWindow.reject(); });
 }
 

@@ -1,13 +1,16 @@
 #include "shell/ui/main_window.h"
 
 #include "core/database/connection.h"
+#include "core/database/database_parameters.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "core/navigation.h"
 #include "core/settings.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
 #include "core/version.h"
+#include "shell/settings_change.h"
 #include "shell/start_sequence.h"
 #include "shell/ui/command_handlers.h"
 #include "shell/ui/log_on_form.h"
@@ -46,6 +49,9 @@ void TForm1::buildMenu()
     QMenuBar* bar = frame()->menuBar();
     for (const MainMenu menu : {MainMenu::Directories, MainMenu::Reports, MainMenu::Service})
         m_workMenus << bar->addMenu(makeMainMenu(this, menu));
+    QMenu* service = m_workMenus.last()->menu();
+    QAction* correction = findChild<QAction*>(commandInfo(Command::SrvFix).name);
+    service->insertMenu(correction, new QMenu(tr("Резервні бази даних"), this))->setEnabled(false);
     bar->addMenu(makeMainMenu(this, MainMenu::Help));
     bar->addAction(makeCommandAction(this, Command::ExitAct));
     bar->setEnabled(false);
@@ -69,14 +75,44 @@ bool TForm1::FormActivate()
     bar->setEnabled(false);
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
-    if (!LogOnToDatabase() || !prepareForWork()) {
+    disconnectDatabase();
+    if (!LogOnToDatabase()) {
         reject();
         return false;
     }
+    prepareForWork();
     // When the database is changed from a report window, the user goes on in that one.
     if (get_program_settings().ShowEditForm && !QApplication::activeModalWidget())
         navigation().run(Command::ShowTables);
     return true;
+}
+
+bool TForm1::editSettings(SettingsPage page, PlaceChooser choosePlace)
+{
+    const t_program_settings before = get_program_settings();
+    if (!TConfig::show_form(page, std::move(choosePlace)))
+        return false;
+    applyLook();
+    if (!GetDatabase().isOpen())
+        return true;
+
+    const SettingsChange change(before, get_program_settings());
+    const int period = correctionSchedule().GBackPeriod;
+    if (change.namesAnotherDatabase() && !FormActivate())
+        return true;
+    if (!WriteGBackPeriod(period))
+        ShowErr(tr("Не вдалося зберегти періодичність корегування в базі даних!"));
+    change.refreshTrees();
+    return true;
+}
+
+void TForm1::applyLook()
+{
+    setWindowTitle(windowCaption());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* ours = qobject_cast<TfrmModal*>(window))
+            ours->ApplyTreeViewsFont();
+    }
 }
 
 void TForm1::FormClose()

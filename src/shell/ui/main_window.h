@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/modal_window.h"
+#include "shell/ui/config/config_dialog.h"
 
 namespace shell {
 
@@ -18,6 +19,9 @@ public:
     /// replaced by another. False when it has ended the program.
     bool FormActivate();
 
+    /// Shows the settings dialog and, when the user saves, brings the program in line with the new settings.
+    bool editSettings(SettingsPage page, PlaceChooser choosePlace);
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -25,6 +29,7 @@ protected:
 private:
     void buildMenu();
     void EnabledMainActions();
+    void applyLook();
 
     QList<QAction*> m_workMenus;
     bool FirstActivate = true;

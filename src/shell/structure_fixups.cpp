@@ -1,0 +1,127 @@
+#include "shell/structure_fixups.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/messages.h"
+
+#include <QSet>
+
+namespace shell {
+namespace {
+
+constexpr qsizetype longestTableList = 79;
+
+const char* const upgradeStatements[] = {
+    "ALTER TABLE SCOL ADD WIDTHP NUMERIC(2,2) DEFAULT 10",
+    "ALTER TABLE SCOL ALTER WIDTH TO WIDTHD",
+    "UPDATE SCOL SET WIDTHP=WIDTHD",
+    // It names the old column, which could not be renamed under it.
+    "DROP PROCEDURE SP_STABLES_UPDATE_WTABL",
+    "ALTER TABLE STABLES ALTER DLSHSTR TO DLSHSTRD",
+    "ALTER TABLE STABLES ALTER DL TO DLD",
+    "ALTER TABLE STABLES ADD DLSHSTRP NUMERIC(2,2) DEFAULT 5",
+    "ALTER TABLE STABLES ADD DLP NUMERIC(2,2) DEFAULT 40",
+    "UPDATE STABLES SET DLP=DLD, DLSHSTRP=DLSHSTRD",
+    R"(CREATE OR ALTER PROCEDURE SP_STABLES_UPDATE_WTABL AS
+BEGIN
+    MERGE INTO STABLES s USING WTABL w ON s.SHIFR = w.SHIFR AND s.TABL = w.TABL
+    WHEN MATCHED THEN UPDATE SET
+        KSTROK = w.KSTROK, KGRAF = w.KGRAF, LEN = w.LEN, KZPT = w.KZPT, NZAG = w.NZAG, NSH = w.NSH,
+        DLGRSH = w.DLGRSH, NRASTR = w.NRASTR, DLD = w.DL, DLP = w.DL, DL2 = w.DL2,
+        KGRL1 = w.KGRL1, KGRL2 = w.KGRL2, KGRL3 = w.KGRL3, PRKODIR = w.PRKODIR, PRVGR = w.PRVGR;
+END)",
+};
+
+// Only a name that the catalogue has given back reaches the inner statement.
+const char isEmptyTableProcedure[] = R"(CREATE PROCEDURE ISEMPTYTABLE (TABLENAME VARCHAR(32))
+RETURNS (COUNTRECORDS INTEGER) AS
+DECLARE RELATION VARCHAR(31);
+DECLARE OGOD INTEGER;
+BEGIN
+    SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS
+    WHERE RDB$RELATION_NAME = UPPER(TRIM(:TABLENAME)) AND RDB$SYSTEM_FLAG = 0 INTO RELATION;
+    IF (RELATION IS NOT NULL) THEN
+        EXECUTE STATEMENT 'SELECT FIRST 1 OGOD FROM "' || REPLACE(RELATION, '"', '""') || '"' INTO OGOD;
+    COUNTRECORDS = IIF(OGOD > 0, 1, 0);
+    SUSPEND;
+END)";
+
+void Exec(const QString& sql)
+{
+    if (!executeWriteQuery(sql))
+        ShowErr(QObject::tr("Помилка при виконанні запиту : ") + sql);
+}
+
+QStringList undescribedTables()
+{
+    Transaction& transaction = GetReadTransaction();
+    const QStringList codes = transaction.texts("select upper(trim(tabl)) from stables");
+    const QSet<QString> described(codes.begin(), codes.end());
+    QStringList tables = transaction.texts("select trim(rdb$relation_name) from rdb$relations "
+                                           "where rdb$system_flag = 0 and rdb$view_blr is null "
+                                           "and left(rdb$relation_name, 1) in ('F', 'P') "
+                                           "and rdb$relation_name not starting with 'PMAKET' order by 1");
+    tables.removeIf([&](const QString& table) { return described.contains(table); });
+    return tables;
+}
+
+bool confirmDropping(const QStringList& tables)
+{
+    QString list = tables.join(", ");
+    if (list.size() > longestTableList)
+        list = list.left(longestTableList) + "..";
+    return ShowQuestion(
+        QObject::tr("У базі даних знайдено таблиці, опис яких відсутній у довіднику таблиць!\n\n"
+                    "Таблиці: %1.\n\nВсього знайдено таблиць: %2.\n\n"
+                    "Повний список таблиць, опис яких відсутній в довіднику таблиць, можна переглянути\n"
+                    "(та видалити ці таблиці) по команді «Перевірка бази даних», у меню «Сервіс».\n\n"
+                    "Видалити ці таблиці з бази даних?")
+            .arg(list, QString::number(tables.size())),
+        Answer::No);
+}
+
+void dropTables(const QStringList& tables)
+{
+    try {
+        Transaction transaction(GetDatabase(), Transaction::Schema);
+        for (QString table : tables)
+            transaction.execute("drop table \"" + table.replace(u'"', "\"\"") + u'"');
+        transaction.commit();
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        ShowErr(QObject::tr("Помилка при видаленні таблиць!") + "\n\n" + error.message());
+    }
+}
+
+} // namespace
+
+void UpgradeDirectoryTables()
+{
+    if (!GetReadTransaction().hasRows("select 1 from rdb$relation_fields where "
+                                      "(rdb$relation_name = 'STABLES' and rdb$field_name in ('DL', 'DLSHSTR')) or "
+                                      "(rdb$relation_name = 'SCOL' and rdb$field_name = 'WIDTH')"))
+        return;
+    for (const char* sql : upgradeStatements)
+        Exec(sql);
+}
+
+void CheckUndescribedTables()
+{
+    const QStringList tables = undescribedTables();
+    if (!tables.isEmpty() && confirmDropping(tables))
+        dropTables(tables);
+}
+
+void CheckIsEmptyTableProc()
+{
+    Transaction& catalogue = GetReadTransaction();
+    if (!catalogue.hasRows("select 1 from rdb$procedures where rdb$procedure_name = 'ISEMPTYTABLE'")) {
+        executeWriteQuery(isEmptyTableProcedure);
+        executeWriteQuery("GRANT EXECUTE ON PROCEDURE GETALLLPZ TO POWERADMIN");
+    }
+    if (!catalogue.hasRows("select 1 from rdb$user_privileges "
+                           "where rdb$relation_name = 'ISEMPTYTABLE' and rdb$user || '' = 'POWERADMIN'"))
+        executeWriteQuery("GRANT EXECUTE ON PROCEDURE ISEMPTYTABLE TO POWERADMIN");
+}
+
+} // namespace shell

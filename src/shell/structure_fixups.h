@@ -1,0 +1,17 @@
+#pragma once
+
+// Repairs of what older versions of the program, imports or manual work have left in the database.
+
+namespace shell {
+
+/// Splits the single widths of STABLES and SCOL into those for the screen and for print, when the old columns are
+/// still there. A statement that fails is shown, and the rest still run.
+void UpgradeDirectoryTables();
+
+/// Offers to drop the data tables that STABLES does not describe: all of them or, after a failure, none.
+void CheckUndescribedTables();
+
+/// Makes the procedure ISEMPTYTABLE and its grants where they are missing. Failures are only logged.
+void CheckIsEmptyTableProc();
+
+} // namespace shell
