@@ -38,7 +38,7 @@ QString TExportSysTable::GetDefaultPath()
     return resolvePath(GetAppDir() + "SysTableExportDBF");
 }
 
-void TExportSysTable::ExportSysTable(const TSysTableItem& item, const ExportOptions& options)
+void TExportSysTable::ExportSysTable(const TSysTableItem& item, const DirectoryExportOptions& options)
 {
     if (m_control.cancelled())
         return;
@@ -61,7 +61,8 @@ void TExportSysTable::ExportSysTable(const TSysTableItem& item, const ExportOpti
         report(LineKind::Warning, QObject::tr("Скасовано."), item);
 }
 
-std::optional<RowSet> TExportSysTable::readSource(const TSysTableItem& item, const ExportOptions& options) const
+std::optional<RowSet> TExportSysTable::readSource(const TSysTableItem& item,
+                                                  const DirectoryExportOptions& options) const
 {
     try {
         RowSet source =
@@ -74,7 +75,7 @@ std::optional<RowSet> TExportSysTable::readSource(const TSysTableItem& item, con
     }
 }
 
-void TExportSysTable::writeFile(const TSysTableItem& item, const RowSet& source, const ExportOptions& options)
+void TExportSysTable::writeFile(const TSysTableItem& item, const RowSet& source, const DirectoryExportOptions& options)
 {
     const QString fileName = item.stFileName(options.forDelete) + fileExtension(options.fileType);
     const QString path = QDir(options.folder).filePath(fileName);

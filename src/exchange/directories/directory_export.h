@@ -9,7 +9,7 @@ namespace exchange {
 
 class RowSink;
 
-struct ExportOptions
+struct DirectoryExportOptions
 {
     QString folder;
     TExportFileType fileType = eftXml;
@@ -32,11 +32,11 @@ public:
     static QString GetDefaultPath();
 
     /// A folder that does not exist ends the run.
-    void ExportSysTable(const TSysTableItem& item, const ExportOptions& options);
+    void ExportSysTable(const TSysTableItem& item, const DirectoryExportOptions& options);
 
 private:
-    std::optional<RowSet> readSource(const TSysTableItem& item, const ExportOptions& options) const;
-    void writeFile(const TSysTableItem& item, const RowSet& source, const ExportOptions& options);
+    std::optional<RowSet> readSource(const TSysTableItem& item, const DirectoryExportOptions& options) const;
+    void writeFile(const TSysTableItem& item, const RowSet& source, const DirectoryExportOptions& options);
     std::unique_ptr<RowSink> openSink(const QString& path, TExportFileType type, const TSysTableItem& item) const;
     std::unique_ptr<RowSink> createSink(const QString& path, TExportFileType type, const Columns& columns,
                                         const TSysTableItem& item) const;

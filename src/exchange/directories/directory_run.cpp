@@ -53,6 +53,21 @@ std::optional<RowSet> TCustomImportExportSysTable::readFile(const QString& path,
     return {};
 }
 
+bool TCustomImportExportSysTable::hasRows(const RowSet& set, const QString& name) const
+{
+    if (set.rows.empty())
+        m_protocol.AddProtocolLine(LineKind::Warning, QObject::tr("Відсутні дані в таблиці!"), name);
+    return !set.rows.empty();
+}
+
+bool TCustomImportExportSysTable::hasKeys(const RowSet& file, const TSysTableItem& item) const
+{
+    const bool found = !item.KeyFlds.isEmpty() && hasColumns(file.columns, item.KeyFlds);
+    if (!found)
+        report(LineKind::Error, QObject::tr("Відсутні ключьові поля в таблиці!"), item);
+    return found;
+}
+
 ConflictAnswer TCustomImportExportSysTable::resolve(ConflictResolver& resolver,
                                                     decltype(ConflictQuestion::onExport)& compose,
                                                     const QString& holder, const Row& row,

@@ -24,6 +24,9 @@ protected:
     std::optional<bool> IsTableExists(const TSysTableItem& item) const;
     /// The contents of an exchange file.
     std::optional<RowSet> readFile(const QString& path, TExportFileType type, const TSysTableItem& item) const;
+    /// These two write a line when the answer is no.
+    bool hasRows(const RowSet& set, const QString& name) const;
+    bool hasKeys(const RowSet& file, const TSysTableItem& item) const;
 
     /// Asks about a row whose key is present, and notes in the protocol that it did.
     ConflictAnswer resolve(ConflictResolver& resolver, decltype(ConflictQuestion::onExport)& compose,

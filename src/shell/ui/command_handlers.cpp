@@ -13,6 +13,9 @@
 #include "entry/ui/edit_form.h"
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
+#include "exchange/directories/ui/export_window.h"
+#include "exchange/directories/ui/import_window.h"
+#include "exchange/directories/ui/rename_form.h"
 #include "office/ui/print_setup.h"
 #include "shell/help_documents.h"
 #include "shell/required_directories.h"
@@ -72,6 +75,10 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
     on(Command::ImportTbl, kept<exchange::TImportTables>(mainWindow));
     on(Command::ExportTbl, kept<exchange::TExportTables>(mainWindow));
+    on(Command::ImportSysTablesAct, kept<exchange::TImportSysTables>(mainWindow));
+    on(Command::ExportSysTablesAct, kept<exchange::TExportSysTables>(mainWindow));
+    on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
+    on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }
 
 void setHelpHandlers()

@@ -36,23 +36,19 @@ RecordKey::RecordKey(const Columns& columns, const QStringList& keyFields)
 {
 }
 
-Row RecordKey::values(const Row& row) const
+QString RecordKey::text(const Row& row) const
 {
-    Row key;
+    QString key;
     for (const int position : m_positions) {
         const SqlColumn& column = m_columns[position];
         const QVariant& value = row[position];
         if (isText(column))
-            key << cleanText(column.name, value.toString());
+            key += cleanText(column.name, value.toString());
         else
-            key << (value.isNull() ? QVariant(0) : value);
+            key += value.isNull() ? QStringLiteral("0") : cellText(value);
+        key += QChar(0);
     }
     return key;
-}
-
-QString RecordKey::text(const Row& row) const
-{
-    return rowTexts(values(row)).join(QChar(0));
 }
 
 RecordKey::Index RecordKey::index(const std::vector<Row>& rows) const

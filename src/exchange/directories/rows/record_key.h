@@ -18,9 +18,7 @@ public:
     /// Throws ExchangeError when a key field is not among the columns.
     RecordKey(const Columns& columns, const QStringList& keyFields);
 
-    /// The key's values in the form in which they are compared; none is null.
-    Row values(const Row& row) const;
-    /// The same as one text, for hashing.
+    /// Equal for rows with equal keys.
     QString text(const Row& row) const;
 
     /// The numbers of the rows of each key.

@@ -27,6 +27,11 @@ int findColumn(const Columns& columns, const QString& name)
     return found == columns.end() ? -1 : int(found - columns.begin());
 }
 
+bool hasColumns(const Columns& columns, const QStringList& names)
+{
+    return std::ranges::all_of(names, [&](const QString& name) { return findColumn(columns, name) >= 0; });
+}
+
 std::vector<int> requireColumns(const Columns& columns, const QStringList& names)
 {
     std::vector<int> positions;

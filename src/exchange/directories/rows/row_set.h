@@ -35,6 +35,7 @@ RowSet readRows(Statement statement);
 /// A column's position, or -1. Case does not count, and a name that a dBASE file has cut to ten characters matches
 /// the whole one.
 int findColumn(const Columns& columns, const QString& name);
+bool hasColumns(const Columns& columns, const QStringList& names);
 /// The positions of columns that must be there; throws ExchangeError.
 std::vector<int> requireColumns(const Columns& columns, const QStringList& names);
 QStringList columnNames(const Columns& columns);

@@ -121,11 +121,11 @@ void TdfmExportStupidFileDialog::RunExport()
     if (!m_folder->ensureFolder())
         return;
 
-    const ExportOptions options{.folder = m_folder->path(),
-                                .fileType = eftDbf,
-                                .rewrite = m_rewrite->isChecked(),
-                                .forDelete = m_forDelete->isChecked(),
-                                .record = m_record};
+    const DirectoryExportOptions options{.folder = m_folder->path(),
+                                         .fileType = eftDbf,
+                                         .rewrite = m_rewrite->isChecked(),
+                                         .forDelete = m_forDelete->isChecked(),
+                                         .record = m_record};
     protocol().clear();
     run(tr("Зачекайте. Виконується експорт довідника..."), [&](RunControl& control) {
         TExportSysTable(protocol(), control, conflictAsker()).ExportSysTable(m_item, options);

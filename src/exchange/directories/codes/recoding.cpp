@@ -1,0 +1,152 @@
+#include "exchange/directories/codes/recoding.h"
+
+#include "core/database/connection.h"
+#include "exchange/directories/codes/code_protocol.h"
+#include "exchange/directories/codes/data_tables.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace exchange {
+
+namespace {
+
+QString indicatorCode(const QString& code)
+{
+    return u'P' + code.mid(1);
+}
+
+bool hasIndicatorCode(const CodeRecodeRequest& request)
+{
+    return request.withIndicators && request.subject == CodeRecodeRequest::Form && !request.oldCode.startsWith(u'P');
+}
+
+bool isWellFormed(const QString& code, CodeRecodeRequest::Subject subject)
+{
+    const qsizetype shortest = subject == CodeRecodeRequest::Form ? 3 : 7;
+    return (code.size() == shortest || code.size() == shortest + 1) && (code[0] == u'F' || code[0] == u'P');
+}
+
+bool isTaken(const QString& code, CodeRecodeRequest::Subject subject)
+{
+    return GetReadTransaction().hasRows(subject == CodeRecodeRequest::Form
+                                            ? "select 1 from SFORMS where upper(SHIFR) = :code"
+                                            : "select 1 from STABLES where upper(TABL) = :code",
+                                        {{"code", code.toUpper()}});
+}
+
+} // namespace
+
+QStringList CodeRecodeRequest::oldCodes() const
+{
+    return hasIndicatorCode(*this) ? QStringList{oldCode, indicatorCode(oldCode)} : QStringList{oldCode};
+}
+
+QStringList CodeRecodeRequest::newCodes() const
+{
+    return hasIndicatorCode(*this) ? QStringList{newCode, indicatorCode(newCode)} : QStringList{newCode};
+}
+
+CodeRecoding::CodeRecoding(CodeRecodeRequest request)
+    : m_request(std::move(request))
+    , m_matcher(GetReadTransaction(), m_request.oldCodes())
+{
+}
+
+QString CodeRecoding::refusal() const
+{
+    static const QRegularExpression lettersAndDigits(QRegularExpression::anchoredPattern("[A-Za-z0-9]+"));
+    const CodeRecodeRequest::Subject subject = m_request.subject;
+    if (!isWellFormed(m_request.oldCode, subject))
+        return QObject::tr("Не вірний формат старого коду!");
+
+    const QStringList newCodes = m_request.newCodes();
+    const bool becomeOne = newCodes.size() > 1 && newCodes.first() == newCodes.last();
+    if (!isWellFormed(m_request.newCode, subject) || !lettersAndDigits.match(m_request.newCode).hasMatch() || becomeOne)
+        return QObject::tr("Не вірний формат нового коду!");
+
+    if (std::ranges::any_of(newCodes, [&](const QString& code) { return isTaken(code, subject); }))
+        return subject == CodeRecodeRequest::Form ? QObject::tr("Форма з таким кодом вже існує!")
+                                                  : QObject::tr("Таблиця з таким кодом вже існує!");
+    return {};
+}
+
+bool CodeRecoding::hasDataTables() const
+{
+    return std::ranges::any_of(m_matcher.tables(), hasTableOfCode);
+}
+
+RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control) const
+{
+    const QString& oldCode = m_request.oldCode;
+    const QString& newCode = m_request.newCode;
+    protocol.stampedLine(QObject::tr("Протокол перекодування коду %1 у %2.").arg(oldCode, newCode));
+
+    int total = 0;
+    for (const spr_info& directory : m_request.scope.directories) {
+        const std::optional<int> count = recodeDirectory(directory, protocol, control);
+        if (!count)
+            return RunResult::Cancelled;
+        total += *count;
+    }
+    protocol.line(QObject::tr("Всього перекодовано полів: %1").arg(total));
+    protocol.blankLine();
+
+    control.startProgress(QObject::tr("Зачекайте, будь ласка"), int(m_matcher.tables().size()));
+    for (const QString& oldTable : m_matcher.tables()) {
+        const QString newTable = m_matcher.replaced(oldTable, m_request.newCodes());
+        if (newTable != oldTable && hasTableOfCode(oldTable) && renameDataTable(oldTable, newTable, keepData, protocol))
+            protocol.line(QObject::tr("Перекодовано таблицю: %1 у %2").arg(oldTable, newTable));
+        control.advance();
+    }
+
+    protocol.blankLine();
+    protocol.stampedLine(QObject::tr("Перекодування %1 у %2 закінчене.").arg(oldCode, newCode));
+    return RunResult::Done;
+}
+
+/// The number of values changed; nothing when the run is to end.
+std::optional<int> CodeRecoding::recodeDirectory(const spr_info& directory, const CodeProtocol& protocol,
+                                                 RunControl& control) const
+{
+    int total = 0;
+    for (const QString& field : directory.fields(m_request.scope.groups)) {
+        if (control.cancelled())
+            return {};
+        try {
+            const int count = recodeField(directory.tabl, field, control);
+            protocol.line(
+                QObject::tr("Довідник %1 по полю %2 перекодовано записів - %3").arg(directory.tabl, field).arg(count));
+            total += count;
+        } catch (const DatabaseError& failure) {
+            const QString text =
+                QObject::tr("Помилка при перекодуванні поля %1 у таблиці %2.").arg(field, directory.tabl);
+            protocol.error(text, failure.message());
+            if (!askToGoOn(text))
+                return {};
+        }
+    }
+    protocol.line(QObject::tr("Довідник %1 всьго полів перекодовано: %2").arg(directory.tabl).arg(total));
+    protocol.blankLine();
+    return total;
+}
+
+int CodeRecoding::recodeField(const QString& directory, const QString& field, RunControl& control) const
+{
+    Transaction transaction(GetDatabase(), Transaction::Snapshot);
+    const std::vector<FieldValue> values =
+        findValues(transaction, directory, field, [this](const QString& text) { return m_matcher.mentions(text); });
+    Statement update(transaction, QString("update %1 set %2 = ? where rdb$db_key = ?").arg(directory, field));
+    const QStringList newCodes = m_request.newCodes();
+
+    control.startProgress(QObject::tr("Зачекайте, будь ласка"), int(values.size()));
+    for (const FieldValue& value : values) {
+        update.bind(0, m_matcher.replaced(value.text, newCodes)).bind(1, value.place).execute();
+        control.advance();
+    }
+    transaction.commit();
+    return int(values.size());
+}
+
+} // namespace exchange

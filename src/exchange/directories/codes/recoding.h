@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/run_control.h"
+#include "exchange/directories/codes/code_fields.h"
+#include "exchange/directories/codes/code_matcher.h"
+
+#include <optional>
+
+namespace exchange {
+
+class CodeProtocol;
+
+struct CodeRecodeRequest
+{
+    enum Subject { Form, Table };
+
+    Subject subject = Form;
+    QString oldCode;
+    QString newCode;
+    /// Recode the form's indicator form too: P12 along with F12.
+    bool withIndicators = false;
+    CodeScope scope = {};
+
+    /// The code, and its indicator code when that takes part.
+    QStringList oldCodes() const;
+    QStringList newCodes() const;
+};
+
+/// Gives a form or a table a new code: in the directories, and in the names of its data tables.
+class CodeRecoding
+{
+public:
+    /// Reads the forms and tables as they are before the run. Throws DatabaseError.
+    explicit CodeRecoding(CodeRecodeRequest request);
+
+    /// Why the codes will not do, for the user; empty when they will. Throws DatabaseError.
+    QString refusal() const;
+    bool hasDataTables() const;
+
+    /// Commits field by field, and then table by table. A field that fails is a red line and a question whether to
+    /// go on; a data table that cannot be copied stays under its old name.
+    RunResult RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control) const;
+
+private:
+    std::optional<int> recodeDirectory(const spr_info& directory, const CodeProtocol& protocol,
+                                       RunControl& control) const;
+    int recodeField(const QString& directory, const QString& field, RunControl& control) const;
+
+    CodeRecodeRequest m_request;
+    CodeMatcher m_matcher;
+};
+
+} // namespace exchange

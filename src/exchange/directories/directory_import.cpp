@@ -1,0 +1,272 @@
+#include "exchange/directories/directory_import.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/report/data_table.h"
+#include "core/report/table_cache.h"
+#include "core/run_control.h"
+#include "dbf/field_def.h"
+#include "exchange/directories/kept_column_widths.h"
+#include "exchange/directories/rows/record_key.h"
+#include "exchange/directories/rows/table_sink.h"
+#include "platform/data/field.h"
+
+#include <algorithm>
+
+namespace exchange {
+
+namespace {
+
+/// A file's value as the directory stores it. An empty number is 0, except where null has a meaning of its own.
+QVariant GetFieldValue(const QString& table, const SqlColumn& column, const QVariant& value)
+{
+    if (isText(column)) {
+        const QString text = cleanText(column.name, value.toString());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    if (!isNumber(column))
+        return {};
+    if (table == u"PMAKET" && column.name.startsWith(u'P'))
+        return cellNumber(value) == 0 ? QVariant() : value;
+    const bool keepsNull =
+        (table == u"SCOL" && column.name == u"XLPREC") || (table == u"PMAKET" && column.name == u"SHSTR");
+    return value.isNull() && !keepsNull ? QVariant(0) : value;
+}
+
+void cleanValues(const QString& table, RowSet& source)
+{
+    for (Row& row : source.rows) {
+        for (int column = 0; column < row.size(); ++column)
+            row[column] = GetFieldValue(table, source.columns[column], row[column]);
+    }
+}
+
+/// The whole name of a directory column that a dBASE file has cut short.
+QString wholeName(const QString& name)
+{
+    for (const char* whole : {"SUBORDINATION", "PRIMARY_LEVEL", "SECONDARY_LEVEL", "TERTIARY_LEVEL",
+                              "TYPE_OF_OWNERSHIP", "LPU_TYPE_FILTER", "PODR_TYPE_FILTER"}) {
+        if (dbf::storedFieldName(whole) == name)
+            return whole;
+    }
+    return name;
+}
+
+QString createdType(const QString& table, const SqlColumn& column)
+{
+    switch (column.type) {
+    case SqlColumn::Text:
+        if (column.length > 0)
+            return QString("VARCHAR(%1)").arg(column.length);
+        break;
+    case SqlColumn::Memo:
+        return "VARCHAR(2816)";
+    case SqlColumn::SmallInt:
+        return "SMALLINT";
+    case SqlColumn::Integer:
+        return "INTEGER";
+    default:
+        break;
+    }
+    if (!isNumber(column))
+        return "VARCHAR(100)";
+    if (column.name == u"SHSTR" || column.name == u"COL")
+        return "FLOAT";
+    if (table == u"PMAKET" && column.name == u"STRTAB")
+        return "INTEGER";
+    return table == u"SPPOK" && column.name == u"MNOJIT" ? "NUMERIC(15,3)" : "NUMERIC(15,2)";
+}
+
+} // namespace
+
+TUpdateMessageKind refreshKind(const QString& table)
+{
+    static const QHash<QString, TUpdateMessageKind> kinds = {
+        {"SOBL", umLpu},   {"SGRUP", umLpu},  {"STER", umLpu},    {"SLPU", umLpu},    {"SPRAZ", umRaz},
+        {"SFOTA", umForm}, {"WTABL", umForm}, {"SFORMS", umForm}, {"STABLES", umForm}};
+    return kinds.value(table, umNone);
+}
+
+TImportSysTable::TImportSysTable(ProtocolModel& protocol, RunControl& control, AskConflict ask,
+                                 TUpdateMessages& refreshes)
+    : TCustomImportExportSysTable(protocol, control)
+    , m_ask(std::move(ask))
+    , m_refreshes(refreshes)
+{
+}
+
+void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFileList& files,
+                                     const DirectoryImportOptions& options)
+{
+    if (m_control.cancelled())
+        return;
+    const QString path = files.GetDbfTableName(item.stFileName(), m_protocol);
+    std::optional<RowSet> source = path.isEmpty() ? std::nullopt : readFile(path, options.fileType, item);
+    const std::optional<bool> exists = source ? IsTableExists(item) : std::nullopt;
+    if (!exists)
+        return;
+    if (!hasColumns(source->columns, item.KeyFlds))
+        return report(LineKind::Error,
+                      QObject::tr("Не вірний набір стовпців ключових реквізитів таблиці, що імпортується!"), item);
+    if (!ApplyTableFilter(item, options.filter, *source) || !hasRows(*source, item.SysTableName))
+        return;
+
+    cleanValues(item.SysTableName, *source);
+    if (*exists) {
+        ImportData(item, *source, options);
+    } else if (CreateSysTable(item, source->columns)) {
+        ImportData(item, *source, options);
+        CreateSysTableIndex(item);
+    }
+}
+
+bool TImportSysTable::ApplyTableFilter(const TSysTableItem& item, const FormFilter& filter, RowSet& source) const
+{
+    try {
+        filter.apply(item.SysTableName, source);
+        return true;
+    } catch (const ExchangeError& failure) {
+        reportFailure(QObject::tr("Не вдається застосувати умови фільтрації!"), failure, item);
+        return false;
+    }
+}
+
+bool TImportSysTable::CreateSysTable(const TSysTableItem& item, const Columns& columns) const
+{
+    try {
+        QStringList definitions;
+        for (const SqlColumn& column : columns) {
+            if (!isIdentifier(column.name))
+                throw InvalidName(column.name);
+            definitions << quotedName(wholeName(column.name)) + u' ' + createdType(item.SysTableName, column);
+        }
+        Transaction transaction(GetDatabase(), Transaction::Schema);
+        transaction.execute(QString("CREATE TABLE %1(%2)").arg(item.SysTableName, definitions.join(u',')));
+        transaction.commit();
+    } catch (const std::exception& failure) {
+        reportFailure(QObject::tr("Не вдається створити таблицю!"), failure, item);
+        return false;
+    }
+    SetRolePrivilege();
+    return true;
+}
+
+void TImportSysTable::CreateSysTableIndex(const TSysTableItem& item) const
+{
+    try {
+        Transaction transaction(GetDatabase(), Transaction::Schema);
+        defineDataIndex(transaction, TableCode(item.SysTableName));
+        transaction.commit();
+    } catch (const DatabaseError& failure) {
+        reportFailure(QObject::tr("Не вдається виконати індексацію таблиці!"), failure, item);
+    }
+}
+
+std::optional<QStringList> TImportSysTable::GetCompatibleFields(const TSysTableItem& item, const RowSet& source) const
+{
+    Columns common;
+    try {
+        common = GetTableColumns(GetReadTransaction(), item.SysTableName);
+    } catch (const DatabaseError& failure) {
+        reportFailure(QObject::tr("Помилка: Не вдається отримати інформацію про структуру таблиці!"), failure, item);
+        return {};
+    }
+    std::erase_if(common, [&](const SqlColumn& column) { return findColumn(source.columns, column.name) < 0; });
+
+    if (common.empty())
+        report(LineKind::Error, QObject::tr("Відсутні сумісні стовпці!"), item);
+    else if (!hasColumns(common, item.KeyFlds))
+        report(LineKind::Error, QObject::tr("Сумісні стовпці не вірні: відсутні стовпці ключових реквізитів!"), item);
+    else
+        return columnNames(common);
+    return {};
+}
+
+bool TImportSysTable::makeRoom(Transaction& transaction, const TSysTableItem& item,
+                               const DirectoryImportOptions& options) const
+{
+    const bool removesForms = !options.replacedForms.NothingToDelete();
+    try {
+        if (removesForms)
+            options.replacedForms.DeleteFromSysTable(transaction, item.SysTableName);
+        else if (options.rewrite)
+            transaction.execute("DELETE FROM " + item.SysTableName);
+        return true;
+    } catch (const DatabaseError& failure) {
+        reportFailure(removesForms ? QObject::tr("Виникла помилка видалення опису форм в довіднику!")
+                                   : QObject::tr("Не вдається замінити існуючі дані таблиці!"),
+                      failure, item);
+        return false;
+    }
+}
+
+void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source, const DirectoryImportOptions& options)
+{
+    report(LineKind::Done, QObject::tr("Імпорт таблиці..."), item);
+    const std::optional<QStringList> columns = GetCompatibleFields(item, source);
+    if (!columns)
+        return;
+
+    QString failureText = QObject::tr("Імпорт таблиці не виконаний. Не вдається підготувати збереження даних!");
+    try {
+        Transaction transaction(GetDatabase(), Transaction::Snapshot);
+        KeptColumnWidths widths;
+        if (options.keepColumnWidths && !options.rewrite && item.SysTableName == u"SCOL") {
+            widths = KeptColumnWidths(transaction, source);
+            if (options.onKeptWidths)
+                options.onKeptWidths(widths.statements());
+        }
+        if (!makeRoom(transaction, item, options))
+            return;
+
+        TableSink sink(transaction, item.SysTableName, *columns);
+        ConflictResolver resolver(m_ask);
+        const MergeRules rules{
+            item.KeyFlds,
+            [&](const Row& row) {
+                return options.autoAnswer ? *options.autoAnswer
+                                          : resolve(resolver, ConflictQuestion::onImport, item.SysTableName, row, item);
+            },
+            [&](const Row& row, const std::exception& failure) {
+                reportFailedRow(item, source, row, sink.stored().columns, failure);
+            },
+        };
+        const MergeCounts counts = mergeRows(source, sink, rules, m_control);
+        if (m_control.cancelled())
+            return;
+
+        // A file of which no row can be stored is not worth an emptied directory.
+        if (counts.written > 0 || counts.failed == 0) {
+            failureText = QObject::tr("Не вдається зберегти додані в результаті імпорту дані!");
+            widths.restore(transaction);
+            sink.commit();
+            DataTableCache().Clear();
+            m_refreshes.Add(refreshKind(item.SysTableName));
+        }
+        if (counts.failed > 0)
+            report(LineKind::Error, QObject::tr("Імпортовано з помилками."), item);
+    } catch (const std::runtime_error& failure) {
+        reportFailure(failureText, failure, item);
+    }
+}
+
+void TImportSysTable::reportFailedRow(const TSysTableItem& item, const RowSet& source, const Row& row,
+                                      const Columns& target, const std::exception& failure) const
+{
+    const QString key = describeKey(source.columns, row, item);
+    const bool keyIsTooLong = std::ranges::any_of(item.KeyFlds, [&](const QString& field) {
+        const SqlColumn& column = target[findColumn(target, field)];
+        return column.type == SqlColumn::Text
+               && row[findColumn(source.columns, field)].toString().size() > column.length;
+    });
+    if (keyIsTooLong)
+        report(LineKind::Error,
+               QObject::tr("Не вдається перевірити унікальність запису, що імпортується! (Можливо довжина поля, що "
+                           "імпортується перевищує довжину поля в базі) %1")
+                   .arg(key),
+               item);
+    else
+        reportFailure(QObject::tr("Не вдається імпортувати запис %1!").arg(key), failure, item);
+}
+
+} // namespace exchange

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "exchange/common/ui/exchange_window.h"
+#include "exchange/directories/directory_item.h"
+#include "exchange/directories/form_filter.h"
+
+class QLayout;
+class QTabWidget;
+
+namespace exchange {
+
+class DirectoryList;
+class FilterPages;
+
+/// What the windows that export and import directories share: the page of the directories with the protocol, the
+/// page of the filter, and the menu "Вид". Each showing starts with nothing checked and an empty protocol.
+class DirectoryExchangeWindow : public ExchangeWindow
+{
+    Q_OBJECT
+
+protected:
+    /// `fileCaption` heads the column of the file names.
+    DirectoryExchangeWindow(const QString& caption, const QString& fileCaption, const ActionSpec& cancel,
+                            QWidget* parent);
+
+    void FormShow() override;
+
+    /// Puts the window's own controls above the pages, ends the menu bar with "Вид", and keeps the placement under
+    /// the section's name. The pop-up menu has the window's actions between the common ones.
+    WindowStorage& layOut(QLayout* options, const ActionList& popupActions, const QString& section);
+
+    QAction* filterAction() const { return m_filter; }
+    /// Empty while the filter is off.
+    FormCriteria criteria() const;
+
+    /// False, after `tell` has asked for some, when no directory is checked.
+    bool hasCheckedDirectories(void (*tell)(const QString&));
+    /// Shows the protocol's page and does the work under a RunGuard.
+    void runOnDirectories(const QString& waitText, const std::function<void(RunControl&)>& work);
+    /// Calls `step` for each checked directory until the run is cancelled; false when it was.
+    bool forEachChecked(RunControl& control, const std::function<void(const TSysTableItem&)>& step) const;
+
+private:
+    void makeViewActions();
+    void followPages();
+
+    const QList<TSysTableItem> m_directories = exchangedDirectories();
+    DirectoryList* m_list;
+    FilterPages* m_filterPages;
+    QTabWidget* m_pages;
+    QAction* m_filter;
+    QAction* m_viewTables = nullptr;
+    QAction* m_viewCheck = nullptr;
+    QAction* m_viewEdit = nullptr;
+};
+
+} // namespace exchange
