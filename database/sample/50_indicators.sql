@@ -1,6 +1,6 @@
--- Indicator tables, not yet calculated. P121000 is in short mode: its one layout row stands for every row of F121000.
--- P201100 maps its rows one by one, and P203100 holds two years side by side. In a formula, I is the layout row's
--- STROKA, or else its SHSTR.
+-- Indicator tables; the first calculation creates their data tables. P121000 is in short mode: its one layout row
+-- stands for every row of F121000. P201100 maps its rows one by one, and P203100 holds two years side by side.
+-- In a formula, I is the layout row's STROKA, or else its SHSTR.
 
 INSERT INTO SFORMS VALUES ('P12', 'Показники захворюваності населення');
 INSERT INTO SFORMS VALUES ('P20', 'Показники діяльності медичного закладу');
@@ -54,5 +54,3 @@ INSERT INTO PMAKET (TABL, STRTAB, NZAP, SHSTR, P1, P2, P3) VALUES ('P201100', 4,
 INSERT INTO PMAKET (TABL, STRTAB, NZAP, SHSTR, P1, P2, P3)
 SELECT 'P203100', SHSTR, NZAP, SHSTR, 11, 12, 13 FROM SRAS WHERE NZAP = 'F203100' ORDER BY 2;
 COMMIT;
-
-EXECUTE PROCEDURE SAMPLE_CREATE_TABLES;

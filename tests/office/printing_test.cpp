@@ -149,12 +149,15 @@ TEST_F(Printing, ListGoesToASheetWithItsTitlesWidthsAndBlankZeros)
         &table,
         {{"SKIPPED"}, {.field = "NAZV", .title = "Назва", .printWidth = 600}, {"A", "Разом|А"}, {"B", "Разом|Б"}}};
 
-    ASSERT_TRUE(PrintGridNew(nullptr, list, {.sheetName = "Список", .firstColumn = 1, .templateName = "missing.xlt"}));
+    ASSERT_TRUE(PrintGridNew(nullptr, list, {.sheetName = "Список", .firstColumn = 1}));
     const OpenedSheet sheet = openSpreadsheet(user.opened.at(0)).front();
     EXPECT_EQ(sheet.name, " Список ");
     EXPECT_EQ(sheet.lines(), (QStringList{"Назва|Разом", "|А|Б", "=перший||5", "другий|-3"}));
     EXPECT_EQ(sheet.merges, (QStringList{"A1:A2", "B1:C1"}));
     EXPECT_NEAR(sheet.columnWidths.front(), 60, 8);
+
+    EXPECT_TRUE(PrintGridNew(nullptr, list, {.templateName = "missing.xlt"}));
+    EXPECT_EQ(user.opened.size(), 2);
 }
 
 TEST_F(Printing, SetupValidatesAndStoresOnlyWhenConfirmed)

@@ -5,8 +5,6 @@
 
 namespace directories {
 
-namespace {
-
 QStringList listOrNothing(const QString& select)
 {
     try {
@@ -16,8 +14,6 @@ QStringList listOrNothing(const QString& select)
         return {};
     }
 }
-
-} // namespace
 
 Lookup drop_down_stables(const QString& form)
 {

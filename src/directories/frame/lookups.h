@@ -31,6 +31,8 @@ Lookup drop_down_prizn_sum47();
 /// The form that STABLES gives for a table; empty when it has no such table. Throws DatabaseError.
 QString formOfTable(const QString& table);
 
+/// The first column of a query, for a filter cell. A failure is shown and gives an empty list.
+QStringList listOrNothing(const QString& select);
 /// The lists for the filter cell of a column of form codes or table codes.
 QStringList formCodes();
 QStringList formsWithTables();

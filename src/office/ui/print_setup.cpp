@@ -4,14 +4,14 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/actions.h"
+#include "core/ui/font_box.h"
+#include "core/ui/step_edit.h"
 #include "office/print_settings.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,8 +20,6 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
-
-#include <algorithm>
 
 namespace office {
 
@@ -59,49 +57,14 @@ QWidget* stack(QWidget* owner, const QList<QWidget*>& controls)
     return owner;
 }
 
-double steppedMargin(double margin, bool up)
+StepEdit* makeStepEdit(const QString& name, double step, double least, double most)
 {
-    if (up)
-        return margin < 0 ? 0 : margin < 10 ? margin + 0.1 : 10;
-    return margin > 10 ? 10 : std::max(0.0, margin - 0.1);
-}
-
-double steppedFontSize(double size, bool up)
-{
-    return std::clamp<double>(size + (up ? 1 : -1), 1, largestFont);
+    auto* edit = new StepEdit(new QLineEdit, step, least, most);
+    edit->setObjectName(name);
+    return edit;
 }
 
 } // namespace
-
-/// A number with up and down buttons that, unlike a spin box, keeps a wrong text for the user to mend.
-class TPrintSetup::StepEdit : public QAbstractSpinBox
-{
-public:
-    StepEdit(const QString& name, double (*stepped)(double, bool up))
-        : m_stepped(stepped)
-    {
-        setObjectName(name);
-        setMinimumWidth(70);
-        setAlignment(Qt::AlignRight);
-    }
-
-    using QAbstractSpinBox::lineEdit;
-
-    std::optional<double> number() const { return parseNumber(text()); }
-    void setNumber(double number) { lineEdit()->setText(QString::number(qRound64(number * 1e6) / 1e6)); }
-
-    void stepBy(int steps) override
-    {
-        if (const auto now = number())
-            setNumber(m_stepped(*now, steps > 0));
-    }
-
-protected:
-    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-
-private:
-    double (*m_stepped)(double, bool);
-};
 
 bool ShowPrintSetup(QWidget* parent, const PrintSetupSwitches& switches)
 {
@@ -185,7 +148,7 @@ QWidget* TPrintSetup::makeMarginsBox()
     auto* box = new QGroupBox(tr("Поля (см)"));
     auto* layout = new QGridLayout(box);
     for (int side = 0; side < names.size(); ++side) {
-        m_margins[side] = new StepEdit(names[side], steppedMargin);
+        m_margins[side] = makeStepEdit(names[side], 0.1, 0, 10);
         layout->addWidget(new QLabel(captions[side]), side % 2, side / 2 * 2, Qt::AlignRight);
         layout->addWidget(m_margins[side], side % 2, side / 2 * 2 + 1);
     }
@@ -194,10 +157,9 @@ QWidget* TPrintSetup::makeMarginsBox()
 
 QWidget* TPrintSetup::makeFontBox()
 {
-    m_fontName = new QComboBox;
+    m_fontName = new FontBox;
     m_fontName->setObjectName("FontName");
-    m_fontName->addItems(QFontDatabase::families());
-    m_fontSize = new StepEdit("FontSize", steppedFontSize);
+    m_fontSize = makeStepEdit("FontSize", 1, 1, largestFont);
     m_fontSize->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression("[1-9]|1\\d|20|"), this));
     connect(m_fontSize->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& size) {
         if (size.toInt() > 0)
@@ -265,16 +227,13 @@ void TPrintSetup::load(const PrintSettings& settings)
 
     (settings.PrintPageOrientation == PageOrientation::Landscape ? m_landscape : m_portrait)->setChecked(true);
     (settings.UseCommonPageParams ? m_commonPage : m_ownPage)->setChecked(true);
-    m_margins[0]->setNumber(settings.TopMargin);
-    m_margins[1]->setNumber(settings.BottomMargin);
-    m_margins[2]->setNumber(settings.LeftMargin);
-    m_margins[3]->setNumber(settings.RightMargin);
+    m_margins[0]->lineEdit()->setText(QString::number(settings.TopMargin));
+    m_margins[1]->lineEdit()->setText(QString::number(settings.BottomMargin));
+    m_margins[2]->lineEdit()->setText(QString::number(settings.LeftMargin));
+    m_margins[3]->lineEdit()->setText(QString::number(settings.RightMargin));
 
-    // A font that is not installed stays on offer, since the system substitutes it.
-    if (!settings.FontName.isEmpty() && m_fontName->findText(settings.FontName) < 0)
-        m_fontName->insertItem(0, settings.FontName);
-    m_fontName->setCurrentIndex(m_fontName->findText(settings.FontName));
-    m_fontSize->setNumber(settings.FontSize);
+    m_fontName->setFontName(settings.FontName);
+    m_fontSize->lineEdit()->setText(QString::number(settings.FontSize));
     m_fit->setChecked(settings.FitToPageWideUse);
     m_pagesWide->setValue(settings.FitToPageWide);
 }
@@ -301,7 +260,7 @@ bool TPrintSetup::validate()
     }
     if (m_fontName->currentText().isEmpty())
         return refuse(tr("Не вказано назва шрифту!"), m_fontName);
-    if (!m_fontSize->number())
+    if (!parseNumber(m_fontSize->text()))
         return refuse(tr("Не вказано значення розміру шрифту!"), m_fontSize);
     return true;
 }
@@ -324,12 +283,12 @@ PrintSettings TPrintSetup::entered() const
             .PrintBorderRows = m_borderRows->isChecked(),
             .UseCommonPageParams = m_commonPage->isChecked(),
             .PrintPageOrientation = m_landscape->isChecked() ? PageOrientation::Landscape : PageOrientation::Portrait,
-            .TopMargin = m_margins[0]->number().value(),
-            .BottomMargin = m_margins[1]->number().value(),
-            .LeftMargin = m_margins[2]->number().value(),
-            .RightMargin = m_margins[3]->number().value(),
+            .TopMargin = parseNumber(m_margins[0]->text()).value(),
+            .BottomMargin = parseNumber(m_margins[1]->text()).value(),
+            .LeftMargin = parseNumber(m_margins[2]->text()).value(),
+            .RightMargin = parseNumber(m_margins[3]->text()).value(),
             .FontName = m_fontName->currentText(),
-            .FontSize = qRound(m_fontSize->number().value()),
+            .FontSize = qRound(parseNumber(m_fontSize->text()).value()),
             .FitToPageWideUse = m_fit->isChecked(),
             .FitToPageWide = m_pagesWide->value()};
 }

@@ -4,11 +4,12 @@
 
 #include <array>
 
+class FontBox;
 class QCheckBox;
-class QComboBox;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class StepEdit;
 
 namespace office {
 
@@ -43,8 +44,6 @@ public:
     void accept() override;
 
 private:
-    class StepEdit;
-
     QWidget* makeTablePage();
     QWidget* makePaperPage();
     QWidget* makeMarginsBox();
@@ -72,7 +71,7 @@ private:
     QRadioButton* m_landscape;
     /// Top, bottom, left, right.
     std::array<StepEdit*, 4> m_margins;
-    QComboBox* m_fontName;
+    FontBox* m_fontName;
     StepEdit* m_fontSize;
     QCheckBox* m_fit;
     QSpinBox* m_pagesWide;

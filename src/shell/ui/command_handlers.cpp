@@ -6,6 +6,7 @@
 #include "core/ui/dialog_channel.h"
 #include "directories/structure/ui/column_names_window.h"
 #include "directories/structure/ui/forms_window.h"
+#include "directories/structure/ui/indicators_window.h"
 #include "directories/structure/ui/row_names_window.h"
 #include "directories/structure/ui/sections_window.h"
 #include "directories/structure/ui/table_row_column_window.h"
@@ -54,8 +55,9 @@ Handler freed()
     };
 }
 
-void setDirectoryHandlers([[maybe_unused]] TForm1& mainWindow)
+void setDirectoryHandlers(TForm1& mainWindow)
 {
+    on(Command::PokDov, kept<directories::TEditPok>(mainWindow));
     on(Command::RozDov, &directories::TEditRaz::show_for_edit);
     on(Command::FormDov, &directories::TEditForms::show_for_edit);
     on(Command::TableRowColumnDov, &directories::TEditTableRowColumn::show_for_edit);

@@ -116,6 +116,14 @@ void DirectoryPage::setGridEditing(bool on)
     m_grid->setEnterMove(on ? Grid::EnterMove::Right : Grid::EnterMove::Activate);
 }
 
+void DirectoryPage::editInGrid(const DirectoryRecord& record)
+{
+    if (record.isNew())
+        m_grid->insertRow(record.values());
+    else
+        m_grid->beginEdit();
+}
+
 bool DirectoryPage::saveRow(int row, const MemTable::Record& before)
 {
     if (!checkEditRight())

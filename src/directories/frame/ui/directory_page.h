@@ -60,6 +60,8 @@ public:
 
     /// Editing in the grid. A row is saved, through the directory's checks, when the user leaves it.
     void setGridEditing(bool on);
+    /// In place of the dialog: starts typing in the current row, or in a row that is inserted for a new record.
+    void editInGrid(const DirectoryRecord& record);
     /// Gives a column a button that drops a lookup down; the function is asked at each press.
     void setCellLookup(const QString& field, std::function<Lookup()> lookup, CellButton button = CellButton::DropDown);
     /// The same for a column of table codes. The form of the chosen table goes to `formField`, when that is given.

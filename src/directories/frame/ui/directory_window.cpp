@@ -245,7 +245,7 @@ void DirectoryWindow::exportRecords(bool currentOnly)
 {
     const DirectoryPage* page = activePage();
     if (!page)
-        return ShowInf(tr("Виберіть необхідну вкладку!"));
+        return ShowInf(noPageMessage());
     if (!page->grid().commitRow())
         return;
     const QString& name = page->table().directory().table;

@@ -95,6 +95,8 @@ protected:
     virtual void printToSpreadsheet();
     virtual void printPreview();
     virtual bool closesOnEscape() const { return true; }
+    /// What an export says when there is no active page.
+    virtual QString noPageMessage() const { return tr("Виберіть необхідну вкладку!"); }
 
     bool FormCloseQuery() override;
     void FormClose() override;

@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "core/ui/actions.h"
 #include "core/ui/trees/forms_tree.h"
-#include "directories/structure/ui/step_edit.h"
+#include "core/ui/step_edit.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -4,9 +4,9 @@
 #include "core/ui/actions.h"
 #include "core/ui/help_window.h"
 #include "directories/structure/tables_directory.h"
-#include "directories/structure/ui/font_box.h"
+#include "core/ui/font_box.h"
 #include "directories/structure/ui/forms_window.h"
-#include "directories/structure/ui/step_edit.h"
+#include "core/ui/step_edit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

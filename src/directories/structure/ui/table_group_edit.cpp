@@ -5,7 +5,7 @@
 #include "directories/frame/ui/lookup_box.h"
 #include "directories/structure/bulk_edits.h"
 #include "directories/structure/tables_directory.h"
-#include "directories/structure/ui/font_box.h"
+#include "core/ui/font_box.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

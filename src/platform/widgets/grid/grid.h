@@ -125,6 +125,9 @@ public:
     void cancelEdit();
     /// Changes the current cell as if the user had typed the value.
     bool editCurrentCell(const QVariant& value);
+    /// Puts a new row before the current one and stands on it. It counts as changed, so GridHooks::acceptRow gets it,
+    /// with an empty record for what it was before; Esc takes it away. Call commitRow() first.
+    void insertRow(MemTable::Record record);
     /// commitEdit(), then GridHooks::acceptRow for a changed row.
     bool commitRow();
 

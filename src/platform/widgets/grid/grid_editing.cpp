@@ -133,6 +133,13 @@ bool Grid::editCurrentCell(const QVariant& value)
     return true;
 }
 
+void Grid::insertRow(MemTable::Record record)
+{
+    const int row = m_table->insert(std::max(m_table->currentRow(), 0), std::move(record));
+    m_table->setCurrentRow(row);
+    m_changedRow = ChangedRow{row, {}};
+}
+
 bool Grid::commitRow()
 {
     if (!commitEdit())
@@ -159,7 +166,9 @@ bool Grid::restoreRow()
         return true;
     }
     const auto changed = std::exchange(m_changedRow, std::nullopt);
-    if (changed)
+    if (changed && changed->before.isEmpty())
+        m_table->remove(changed->row);
+    else if (changed)
         m_table->setRecord(changed->row, changed->before);
     return changed.has_value();
 }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 
-namespace directories {
 
 /// The names of the installed fonts. A stored name that this machine lacks is listed too, and so stays as it is.
 class FontBox : public QComboBox
@@ -19,4 +18,3 @@ public:
     }
 };
 
-} // namespace directories

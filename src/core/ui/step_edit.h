@@ -2,7 +2,6 @@
 
 #include <QAbstractSpinBox>
 
-namespace directories {
 
 /// Gives a line edit up and down buttons. Unlike a spin box it leaves a wrong text as it is, for a check to report.
 class StepEdit : public QAbstractSpinBox
@@ -10,6 +9,8 @@ class StepEdit : public QAbstractSpinBox
 public:
     /// Takes the edit over. The limits hold for stepping only.
     StepEdit(QLineEdit* edit, double step, double least, double most);
+
+    using QAbstractSpinBox::lineEdit;
 
     void stepBy(int steps) override;
 
@@ -22,4 +23,3 @@ private:
     double m_most;
 };
 
-} // namespace directories

@@ -1,0 +1,184 @@
+#include "directories/frame/ui/drop_down.h"
+#include "directories/structure/editor_fixture.h"
+#include "directories/structure/ui/indicator_dialogs.h"
+#include "directories/structure/ui/indicators_window.h"
+#include "platform/widgets/formula_painter.h"
+#include "support/opened_spreadsheet.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+using namespace directories;
+using testing::ElementsAre;
+
+namespace {
+
+class IndicatorsWindow : public EditorFixture
+{
+protected:
+    IndicatorsWindow() { showAndActivate(window); }
+
+    void select(const QString& form, const QString& table = {}) { tree.setCurrentNode(tree.find(form, table)); }
+
+    QStringList printPage(const QStringList& tables)
+    {
+        child<QTabWidget>(window, "pcEditPrint").setCurrentIndex(1);
+        tree.checkTables(tables);
+        QStringList lines;
+        const MemTable& rows = *child<Grid>(window, "maket_f_grid").table();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            lines << QVariant(rows.record(row)).toStringList().join('|').remove(QRegularExpression(R"(\|+$)"));
+        return lines;
+    }
+
+    TEditPok window;
+    FormsTree& tree = window.tree().GetActiveTree();
+    Grid& layouts = child<Grid>(window, "gMaket");
+    Grid& indicators = child<Grid>(window, "gPok");
+};
+
+TEST(FormulaPainter, LeavesOutOnesAndBracketsASumBeforeItsFactor)
+{
+    EXPECT_EQ(PrepareFormula("F1[1(3)]", "1", "1"), TypesetFormula{"F1[1(3)]"});
+    EXPECT_EQ(PrepareFormula("a+b", "2*c", "100", " (7)"), (TypesetFormula{"a+b", "2·c", "· 100 (7)"}));
+    EXPECT_EQ(PrepareFormula("a+b", "1", "100").numerator, "(a+b)");
+    EXPECT_EQ(PrepareFormula("F1[1+2(3)]", "1", "100").numerator, "F1[1+2(3)]");
+}
+
+TEST_F(IndicatorsWindow, TheTreeFiltersBothListsAndEachShowingStartsAfresh)
+{
+    window.close();
+    sql("insert into pmaket (tabl, strtab) values ('P2011001', 1)");
+    showAndActivate(window);
+
+    select("P20", "P201100");
+    EXPECT_EQ(listed(window, "STRTAB"), "1,2,3,4");
+    EXPECT_EQ(indicators.table()->rowCount(), 6);
+    EXPECT_EQ(layouts.content().visibleColumns().size(), 6 + 3);
+
+    select("P20");
+    EXPECT_EQ(layouts.table()->rowCount(), 11);
+    EXPECT_EQ(layouts.content().visibleColumns().size(), 6 + 14);
+
+    trigger(window, "SyncFilter");
+    select("P12");
+    EXPECT_EQ(indicators.table()->current("SHIFR"), "F20");
+    trigger(window, "SyncFilter");
+    EXPECT_EQ(indicators.table()->current("SHIFR"), "F12");
+
+    tree.setFocus();
+    for (const char* action : {"NewZ", "DeleteZ", "PrintExcelAct", "ExportCurrentAct"})
+        trigger(window, action);
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Виберіть необхідну таблицю!"));
+
+    window.close();
+    showAndActivate(window);
+    EXPECT_EQ(layouts.table()->rowCount(), 12);
+}
+
+TEST_F(IndicatorsWindow, TheLayoutDialogOffersTheIndicatorsOfTheRowsGroup)
+{
+    select("P12", "P121000");
+    OnDialog<TEditPokPmaket_Ed> fill([&](TEditPokPmaket_Ed& dialog) {
+        const MemTable& offered = child<LookupBox>(dialog, "P14").rows();
+        EXPECT_EQ(offered.rowCount(), 1 + 3);
+        type(dialog, "dbeForma", "F20");
+        EXPECT_EQ(offered.rowCount(), 1 + 6);
+
+        dialog.setValue("P1", 13);
+        dialog.setValue("P2", 0);
+        type(dialog, "dbeStrTab", "10");
+        trigger(dialog, "SaveBtn");
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Такий запис вже існує."));
+        type(dialog, "dbeStrTab", "20");
+        trigger(dialog, "SaveBtn");
+    });
+    trigger(window, "NewZ");
+    EXPECT_EQ(sqlText("select tabl || forma || p1 from pmaket where strtab = 20 and p2 is null"), "P121000F2013");
+}
+
+TEST_F(IndicatorsWindow, AnIndicatorThatCannotBeSavedKeepsItsDialogOpen)
+{
+    sql("create exception refused 'refused'");
+    sql("create trigger refuse for sppok before insert as begin if (new.npokaz = 50) then exception refused; end");
+    trigger(window, "act_grid_switch");
+
+    OnDialog<TEditPokSPPOK_Ed> fill([&](TEditPokSPPOK_Ed& dialog) {
+        trigger(dialog, "SaveBtn");
+        type(dialog, "dbeNumber", "50");
+        trigger(dialog, "SaveBtn");
+        const QStringList messages = user.takeMessages();
+        EXPECT_EQ(messages.value(0), "Такий показник вже існує.");
+        EXPECT_TRUE(messages.value(1).startsWith("Збереження не можливе!"));
+        ASSERT_TRUE(dialog.isVisible());
+
+        type(dialog, "dbeNumber", "51");
+        type(dialog, "dbeNumerator", " F121000[I(2)] ");
+        trigger(dialog, "SaveBtn");
+    });
+    trigger(window, "CopyZ");
+    EXPECT_EQ(sqlText("select '<' || chislit || '>' from sppok where npokaz >= 50"), "<F121000[I(2)]>");
+}
+
+TEST_F(IndicatorsWindow, RowsAreAddedInTheGridWithoutADialog)
+{
+    select("P12", "P121000");
+    trigger(window, "act_grid_editing");
+
+    trigger(window, "NewZ");
+    QTest::keyClick(&layouts, Qt::Key_Escape);
+    QTest::keyClick(&layouts, Qt::Key_Escape);
+    EXPECT_EQ(listed(window, "STRTAB"), "10");
+    EXPECT_TRUE(window.isVisible());
+
+    trigger(window, "CopyZ");
+    QTest::keyClick(&layouts, Qt::Key_Down);
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Такий запис вже існує."));
+    QTest::keyClicks(&layouts, "5");
+    layouts.commitEdit();
+    layouts.setCurrentField("P1");
+    OnDialog<Tdrop_down_form_prototype> pick([](QDialog& list) {
+        list.findChild<Grid*>()->table()->setCurrentRow(99);
+        list.accept();
+    });
+    QTest::keyClick(&layouts, Qt::Key_Space);
+    QTest::keyClick(&layouts, Qt::Key_Down);
+
+    EXPECT_THAT(sqlRows("select strtab || ':' || p1 from pmaket where tabl = 'P121000' order by strtab"),
+                ElementsAre("5:3", "10:1"));
+}
+
+TEST_F(IndicatorsWindow, ThePrintPageListsEachLayoutOnceInTheOrderOfItsRows)
+{
+    sql("delete from pmaket where tabl = 'P201100'");
+    for (const char* row : {"1, 10, null, 1, null, 9", "2, 5.3, null, null, 77, null", "3, 12, 'F12', 1, null, 9"})
+        sql(QString("insert into pmaket (tabl, strtab, shstr, forma, p1, p2, p4) values ('P201100', %1)").arg(row));
+    sql("delete from scol where tabl = 'P201100' and col = 2");
+    sql("update pmaket set p2 = null, p3 = null where tabl = 'P121000'");
+
+    EXPECT_THAT(printPage({"P201100", "P121000"}),
+                ElementsAre("P121000|||||||Структура захворюваності дітей",
+                            "Всі рядки.|1|Питома вага, % серед усіх хвороб|1|F121000[I(1)]|F121000[1.0(1)]|100",
+                            "P201100|||||||Укомплектованість посад",
+                            "5.3|2|Стовпець не знайдено в довіднику стовпців!|77",
+                            "10, 12|1|Укомплектованість, % у закладі|1|F201100[I(2)]|F201100[I(1)]|100",
+                            "10, 12|1|Укомплектованість, % у закладі|1|F121000[I(1)]|F121000[1.0(1)]|100"));
+    EXPECT_TRUE(printPage({}).isEmpty());
+}
+
+TEST_F(IndicatorsWindow, ThePrintPageGoesToASheetWithItsFormulasAsPictures)
+{
+    sql("delete from sppok where npokaz = 12");
+    printPage({"P203100"});
+    trigger(window, "PrintExcelAct");
+
+    const OpenedSheet sheet = openSpreadsheet(user.opened.at(0)).front();
+    const auto last = int(sheet.lines().size());
+    EXPECT_EQ(sheet.page["print-orientation"], "landscape");
+    EXPECT_EQ(sheet.cell(last - 3, 1).text, "P203100 - Використання ліжкового фонду за два роки");
+    EXPECT_EQ(sheet.cell(last, 3).text, "Летальність, % {рік}");
+    EXPECT_EQ(sheet.cell(last - 1, 4).text, "Відсутній в довіднику (12)");
+    EXPECT_TRUE(sheet.cell(last, 4).hasPicture);
+}
+
+} // namespace
