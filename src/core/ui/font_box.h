@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 
-
 /// The names of the installed fonts. A stored name that this machine lacks is listed too, and so stays as it is.
 class FontBox : public QComboBox
 {
@@ -17,4 +16,3 @@ public:
         setCurrentIndex(findText(name));
     }
 };
-

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 StepEdit::StepEdit(QLineEdit* edit, double step, double least, double most)
     : m_step(step)
     , m_least(least)
@@ -26,7 +25,7 @@ void StepEdit::stepBy(int steps)
         return;
     // A step up from just under the limit may pass it; the next one comes back to it.
     const bool free = *value >= m_least && (steps > 0 ? *value < m_most : *value <= m_most);
-    const double stepped = free ? std::max(m_least, *value + std::clamp(steps, -1, 1) * m_step) : std::clamp(*value, m_least, m_most);
+    const double stepped =
+        free ? std::max(m_least, *value + std::clamp(steps, -1, 1) * m_step) : std::clamp(*value, m_least, m_most);
     lineEdit()->setText(QString::number(qRound(stepped * 100) / 100.0));
 }
-

@@ -2,7 +2,6 @@
 
 #include <QAbstractSpinBox>
 
-
 /// Gives a line edit up and down buttons. Unlike a spin box it leaves a wrong text as it is, for a check to report.
 class StepEdit : public QAbstractSpinBox
 {
@@ -22,4 +21,3 @@ private:
     double m_least;
     double m_most;
 };
-

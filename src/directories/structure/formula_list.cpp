@@ -62,9 +62,8 @@ public:
     {
         for (const Statement& row :
              GetReadTransaction().query("select shifr, npokaz, chislit, znamet, mnojit from sppok")) {
-            m_definitions.try_emplace(
-                {row[0].toString(), row[1].toInt()}, row[2].toString(), row[3].toString(),
-                row[4].isNull() ? QString() : QString::number(row[4].toDouble(), 'g', 15));
+            m_definitions.try_emplace({row[0].toString(), row[1].toInt()}, row[2].toString(), row[3].toString(),
+                                      row[4].isNull() ? QString() : QString::number(row[4].toDouble(), 'g', 15));
         }
     }
 
@@ -75,7 +74,8 @@ public:
         for (const Layout& layout : readLayouts(table))
             addLayout(layout, description);
         if (std::ssize(records) > start)
-            records.insert(records.begin() + start, {table, {}, {}, {}, {}, {}, {}, cell(description.name, tableNameSize)});
+            records.insert(records.begin() + start,
+                           {table, {}, {}, {}, {}, {}, {}, cell(description.name, tableNameSize)});
     }
 
     std::vector<MemTable::Record> records;
@@ -128,8 +128,9 @@ private:
                 continue;
             const Definition& definition = m_definitions[{group, *number}];
             const int column = table.twoYears ? 2 * n : n;
-            const QString caption =
-                table.captions.contains(column) ? table.captions.at(column) : QObject::tr("Стовпець не знайдено в довіднику стовпців!");
+            const QString caption = table.captions.contains(column)
+                                        ? table.captions.at(column)
+                                        : QObject::tr("Стовпець не знайдено в довіднику стовпців!");
             records.push_back({cell(std::exchange(rowList, {}), rowListSize), QString::number(column),
                                cell(caption, nameSize), *number, cell(definition.numerator, numeratorSize),
                                cell(definition.denominator, denominatorSize),
@@ -140,7 +141,8 @@ private:
     Statement m_description{GetReadTransaction(),
                             "select t.shifr, t.nazv, t.kgraf, t.prvgr, c.col, c.name from stables t "
                             "left join scol c on c.tabl = coalesce(t.nsh, t.tabl) where t.tabl = :tabl"};
-    Statement m_layoutRows{GetReadTransaction(), "select * from pmaket where upper(tabl) = upper(:tabl) order by strtab"};
+    Statement m_layoutRows{GetReadTransaction(),
+                           "select * from pmaket where upper(tabl) = upper(:tabl) order by strtab"};
     std::map<std::pair<QString, int>, Definition> m_definitions;
 };
 
@@ -156,18 +158,15 @@ QList<Field> formulaListFields()
 
 QList<GridColumn> formulaListColumns()
 {
-    return {{.field = "strings", .title = QObject::tr("Рядки"), .width = 130, .wordWrap = true, .sortable = false},
-            {.field = "num",
-             .title = QObject::tr("Номер стовпця"),
-             .width = 60,
-             .alignment = Qt::AlignHCenter,
-             .sortable = false},
-            {.field = "num_name",
-             .title = QObject::tr("Назва стовпця"),
-             .width = 230,
-             .wordWrap = true,
-             .sortable = false},
-            {.field = "P1", .title = QObject::tr("Формула"), .width = 400, .alignment = Qt::AlignLeft, .sortable = false}};
+    return {
+        {.field = "strings", .title = QObject::tr("Рядки"), .width = 130, .wordWrap = true, .sortable = false},
+        {.field = "num",
+         .title = QObject::tr("Номер стовпця"),
+         .width = 60,
+         .alignment = Qt::AlignHCenter,
+         .sortable = false},
+        {.field = "num_name", .title = QObject::tr("Назва стовпця"), .width = 230, .wordWrap = true, .sortable = false},
+        {.field = "P1", .title = QObject::tr("Формула"), .width = 400, .alignment = Qt::AlignLeft, .sortable = false}};
 }
 
 std::vector<MemTable::Record> readFormulaList(QStringList tables, RunControl& control)

@@ -15,7 +15,8 @@ GridColumn column(const QString& field, const QString& title, int width, int pri
 /// The filter cell offers all the values of the table, whatever the other filters let pass.
 void offerStoredValues(GridColumn& column, const QString& table)
 {
-    const QString select = QString("select distinct %1 from %2 where %1 is not null order by 1").arg(column.field, table);
+    const QString select =
+        QString("select distinct %1 from %2 where %1 is not null order by 1").arg(column.field, table);
     column.filterValues = [select] { return listOrNothing(select); };
 }
 
@@ -44,12 +45,10 @@ QString layoutField(int column)
 
 Directory layoutsDirectory()
 {
-    QList<GridColumn> columns{column("TABL", QObject::tr("Таблиця"), 85, 170),
-                              column("STRTAB", QObject::tr("№ рядка"), 60, 150),
-                              column("NZAP", QObject::tr("Розш.табл."), 85, 180),
-                              column("SHSTR", QObject::tr("Розш.рядок"), 80, 100),
-                              column("FORMA", QObject::tr("Форма"), 60, 125),
-                              column("STROKA", QObject::tr("Рядок"), 55, 125)};
+    QList<GridColumn> columns{
+        column("TABL", QObject::tr("Таблиця"), 85, 170),    column("STRTAB", QObject::tr("№ рядка"), 60, 150),
+        column("NZAP", QObject::tr("Розш.табл."), 85, 180), column("SHSTR", QObject::tr("Розш.рядок"), 80, 100),
+        column("FORMA", QObject::tr("Форма"), 60, 125),     column("STROKA", QObject::tr("Рядок"), 55, 125)};
     for (GridColumn& each : columns)
         offerStoredValues(each, "pmaket");
     for (int n = 1; n <= LayoutColumnCount; ++n)
@@ -69,12 +68,10 @@ Directory layoutsDirectory()
 
 Directory indicatorsDirectory()
 {
-    QList<GridColumn> columns{column("SHIFR", QObject::tr("Код форми"), 75, 190),
-                              column("NGRUP", QObject::tr("Група"), 55, 140),
-                              column("NPOKAZ", QObject::tr("№ показника"), 85, 220),
-                              column("CHISLIT", QObject::tr("Чисельник"), 270, 570),
-                              column("ZNAMET", QObject::tr("Знаменник"), 270, 570),
-                              column("MNOJIT", QObject::tr("Множник"), 75, 180)};
+    QList<GridColumn> columns{
+        column("SHIFR", QObject::tr("Код форми"), 75, 190),    column("NGRUP", QObject::tr("Група"), 55, 140),
+        column("NPOKAZ", QObject::tr("№ показника"), 85, 220), column("CHISLIT", QObject::tr("Чисельник"), 270, 570),
+        column("ZNAMET", QObject::tr("Знаменник"), 270, 570),  column("MNOJIT", QObject::tr("Множник"), 75, 180)};
     offerStoredValues(columns[0], "sppok");
 
     return {.table = "SPPOK",

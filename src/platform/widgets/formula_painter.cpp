@@ -89,7 +89,8 @@ QImage formulaImage(const TypesetFormula& formula, const QFont& font)
     scalable.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QSizeF size = formulaSize(formula, scalable);
 
-    QImage image(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))) * fineness, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))) * fineness,
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(fineness);
     image.fill(Qt::transparent);
     QPainter painter(&image);

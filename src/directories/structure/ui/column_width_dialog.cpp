@@ -5,8 +5,8 @@
 #include "core/report/data_table.h"
 #include "core/text.h"
 #include "core/ui/actions.h"
-#include "core/ui/trees/forms_tree.h"
 #include "core/ui/step_edit.h"
+#include "core/ui/trees/forms_tree.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

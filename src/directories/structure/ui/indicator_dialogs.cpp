@@ -39,14 +39,15 @@ void tintFocusedControl(QDialog* dialog)
         else if (qobject_cast<QLineEdit*>(control))
             control->setPalette(palette);
     };
-    const auto connection = QObject::connect(qApp, &QApplication::focusChanged, dialog, [tint](QWidget* left, QWidget* entered) {
-        const QColor lightBlue(0xD7, 0xEB, 0xFF);
-        QPalette tinted;
-        tinted.setColor(QPalette::Base, lightBlue);
-        tinted.setColor(QPalette::Button, lightBlue);
-        tint(left, {});
-        tint(entered, tinted);
-    });
+    const auto connection =
+        QObject::connect(qApp, &QApplication::focusChanged, dialog, [tint](QWidget* left, QWidget* entered) {
+            const QColor lightBlue(0xD7, 0xEB, 0xFF);
+            QPalette tinted;
+            tinted.setColor(QPalette::Base, lightBlue);
+            tinted.setColor(QPalette::Button, lightBlue);
+            tint(left, {});
+            tint(entered, tinted);
+        });
     QObject::connect(dialog, &QDialog::finished, dialog, [connection] { QObject::disconnect(connection); });
 }
 

@@ -144,10 +144,10 @@ WindowBars TEditPok::makeBars()
         if (!isPrintPage())
             (activePage() == m_layouts ? m_indicators : m_layouts)->setFocus();
     });
-    const ActionList counts{makeAction(this, {"RowRecordCountAct", tr("Кількість рядків")},
-                                       [this] { RecordCountMsg(m_layouts->table()); }),
-                            makeAction(this, {"FormulaRecordCountAct", tr("Кількість формул")},
-                                       [this] { RecordCountMsg(m_indicators->table()); })};
+    const ActionList counts{
+        makeAction(this, {"RowRecordCountAct", tr("Кількість рядків")}, [this] { RecordCountMsg(m_layouts->table()); }),
+        makeAction(this, {"FormulaRecordCountAct", tr("Кількість формул")},
+                   [this] { RecordCountMsg(m_indicators->table()); })};
 
     WindowBars bars = standardBars();
     bars.view = {ShowFilterAct, CancelFilterZ,  nullptr,    VidPanelZ, nullptr,

@@ -2,11 +2,11 @@
 
 #include "core/grid/print_formats.h"
 #include "core/ui/actions.h"
-#include "core/ui/help_window.h"
-#include "directories/structure/tables_directory.h"
 #include "core/ui/font_box.h"
-#include "directories/structure/ui/forms_window.h"
+#include "core/ui/help_window.h"
 #include "core/ui/step_edit.h"
+#include "directories/structure/tables_directory.h"
+#include "directories/structure/ui/forms_window.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -2,10 +2,10 @@
 
 #include "core/messages.h"
 #include "core/ui/actions.h"
+#include "core/ui/font_box.h"
 #include "directories/frame/ui/lookup_box.h"
 #include "directories/structure/bulk_edits.h"
 #include "directories/structure/tables_directory.h"
-#include "core/ui/font_box.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
