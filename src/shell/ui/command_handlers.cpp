@@ -22,6 +22,8 @@
 #include "shell/required_directories.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
+#include "summaries/ui/difference_window.h"
+#include "summaries/ui/summary_window.h"
 
 namespace shell {
 namespace {
@@ -66,9 +68,11 @@ void setDirectoryHandlers(TForm1& mainWindow)
     on(Command::ColNazvDov, &directories::TEditCol::show_for_edit);
 }
 
-void setReportHandlers([[maybe_unused]] TForm1& mainWindow)
+void setReportHandlers(TForm1& mainWindow)
 {
     on(Command::ShowTables, freed<entry::TEditForm>());
+    on(Command::SummaryAct, freed<summaries::TSummary>());
+    on(Command::DifTablAct, kept<summaries::TDifTabl>(mainWindow));
 }
 
 void setServiceHandlers(TForm1& mainWindow)
