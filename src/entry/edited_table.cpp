@@ -28,6 +28,7 @@ EditedTable::~EditedTable()
 
 const TableFacts& EditedTable::describe(const QString& table)
 {
+    m_updator.noticeLostChanges();
     if (m_isDescribed && table == m_facts.table)
         return m_facts;
 
@@ -115,6 +116,8 @@ void EditedTable::setChecks(bool horizontal, bool vertical)
 
 void EditedTable::ResetLiveChecks()
 {
+    if (m_updator.noticeLostChanges())
+        return;
     if (m_isOpen)
         runGuarded([this] { m_checks.checkTable(m_facts.table, m_key, m_nodeType, cursor()); });
     releaseTransaction();

@@ -32,6 +32,11 @@ QVariant valueOrZero(const MemTable& rows, int row, const QString& field)
     return rows.isNull(row, field) ? QVariant(0) : rows.value(row, field);
 }
 
+QString changesDiscarded()
+{
+    return QObject::tr("Незбережені зміни таблиці скасовано.");
+}
+
 QString explanation(const DatabaseError& error)
 {
     QString text;
@@ -39,7 +44,7 @@ QString explanation(const DatabaseError& error)
         text = QObject::tr("Число завелике для цієї графи.") + u' ';
     else if (error.has(DatabaseError::Deadlock) || error.has(DatabaseError::LockConflict))
         text = QObject::tr("Цей рядок зараз змінює інший користувач.") + u' ';
-    return text + QObject::tr("Незбережені зміни таблиці скасовано.");
+    return text + changesDiscarded();
 }
 
 } // namespace
@@ -62,6 +67,8 @@ void TTableUpdator::SetTable(const QString& table)
 
 bool TTableUpdator::UpdateRecord(const QString& fieldName)
 {
+    if (noticeLostChanges())
+        return false;
     try {
         write(m_rows.currentRow(), m_rows.field(fieldName).name);
     } catch (const DatabaseError& error) {
@@ -74,7 +81,7 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName)
 
 bool TTableUpdator::CheckChanges(bool withoutConfirmation)
 {
-    if (!m_changed)
+    if (!m_changed || noticeLostChanges())
         return false;
 
     if (!withoutConfirmation && !get_program_settings().AutoConfirmTableChanges && !m_callbacks.confirmSave()) {
@@ -139,6 +146,15 @@ Statement& TTableUpdator::prepared(const QString& sql, int row)
         statement.bind(key, m_rows.value(row, key));
     const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "shstr" : "shstr1"));
     return statement.bind("shstr", code.value());
+}
+
+bool TTableUpdator::noticeLostChanges()
+{
+    if (!m_changed || m_transaction.isActive())
+        return false;
+    ShowErr(changesDiscarded());
+    rollBack();
+    return true;
 }
 
 void TTableUpdator::fail(const DatabaseError& error)

@@ -41,6 +41,9 @@ public:
     /// Commits the pending changes, after asking unless told not to or AutoConfirmTableChanges is on; a refusal rolls
     /// them back. True when it committed. A failed commit is treated like a failed write.
     bool CheckChanges(bool withoutConfirmation);
+    /// To be called before anything else runs on the transaction, which would start it again. When a reconnection
+    /// has ended it with changes pending, tells the user, acts as after a rollback and gives true.
+    bool noticeLostChanges();
 
 private:
     bool zeroLeadingBlanks(int row);

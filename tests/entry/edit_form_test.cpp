@@ -253,6 +253,13 @@ TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
     EXPECT_TRUE(user.takeMessages().value(0).startsWith("Цей рядок зараз змінює інший користувач."));
     EXPECT_EQ(cell(1, "P3") + cell(2, "P3"), "00");
     other.rollback();
+
+    // What a reconnection does.
+    type("4\n");
+    GetTransaction().rollback();
+    trigger(*window, "ConGAct");
+    EXPECT_EQ(user.takeMessages(), QStringList("Незбережені зміни таблиці скасовано."));
+    EXPECT_EQ(cell(1, "P3"), "0");
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved(), QStringList("10301|1|5|6|0|0"));
 }

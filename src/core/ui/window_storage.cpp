@@ -31,15 +31,22 @@ void WindowStorage::bindNumber(const QString& key, std::function<int()> get, con
     bind(
         key, [get = std::move(get)] { return QString::number(get()); },
         [&](const QString& stored) {
-            static const QStringList yes{"TRUE", "YES", "Y"}, no{"FALSE", "NO", "N"};
             bool ok = false;
-            const int number = stored.toInt(&ok);
-            if (ok)
+            if (const int number = stored.toInt(&ok); ok)
                 set(number);
-            else if (yes.contains(stored, Qt::CaseInsensitive))
-                set(1);
+        });
+}
+
+void WindowStorage::bindFlag(const QString& key, std::function<bool()> get, const std::function<void(bool)>& set)
+{
+    bind(
+        key, [get = std::move(get)] { return QString(get() ? "TRUE" : "FALSE"); },
+        [&](const QString& stored) {
+            static const QStringList yes{"TRUE", "YES", "Y", "1"}, no{"FALSE", "NO", "N", "0"};
+            if (yes.contains(stored, Qt::CaseInsensitive))
+                set(true);
             else if (no.contains(stored, Qt::CaseInsensitive))
-                set(0);
+                set(false);
         });
 }
 
@@ -54,14 +61,14 @@ bool WindowStorage::bindPlacement(QWidget* window)
 
 void WindowStorage::bind(const QString& key, QAction* action)
 {
-    bindNumber(
-        key, [action] { return action->isChecked(); }, [action](int on) { action->setChecked(on); });
+    bindFlag(
+        key, [action] { return action->isChecked(); }, [action](bool on) { action->setChecked(on); });
 }
 
 void WindowStorage::bind(const QString& key, QAbstractButton* button)
 {
-    bindNumber(
-        key, [button] { return button->isChecked(); }, [button](int on) { button->setChecked(on); });
+    bindFlag(
+        key, [button] { return button->isChecked(); }, [button](bool on) { button->setChecked(on); });
 }
 
 void WindowStorage::bind(const QString& key, QComboBox* combo)

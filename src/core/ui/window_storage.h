@@ -44,6 +44,7 @@ public:
     void save() const;
 
 private:
+    void bindFlag(const QString& key, std::function<bool()> get, const std::function<void(bool)>& set);
     void bindNumber(const QString& key, std::function<int()> get, const std::function<void(int)>& set);
 
     IniFile m_stored;

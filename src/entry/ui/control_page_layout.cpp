@@ -58,6 +58,7 @@ void ControlPage::layOut()
     layout->addWidget(options);
     layout->addWidget(m_protocol, 1);
 
+    setFocusProxy(m_withinForm);
     makeFacilityToolBar();
 }
 

@@ -94,7 +94,9 @@ void TEditForm::changePage()
 void TEditForm::switchTo(Page* page)
 {
     pcTablesGraph->setCurrentWidget(page);
-    if (Grid* grid = page->grid(); grid && grid->isVisible())
+    if (Grid* grid = page->grid(); !grid)
+        page->setFocus();
+    else if (grid->isVisible())
         grid->setFocus();
 }
 

@@ -75,7 +75,7 @@ QLayout* RequisitesPanel::makeSelectors(SelectionPanel& selection, const Actions
             line->addWidget(control, control == controls.first() ? 1 : 0);
         cells->addWidget(new QLabel(caption), row, 2 * column);
         cells->addLayout(line, row, 2 * column + 1);
-        cells->setColumnStretch(2 * column + 1, std::array{5, 3, 4}[column]);
+        cells->setColumnStretch(2 * column + 1, column == 0 ? 5 : 4);
     };
 
     auto* tables = new TableCombos(selection, this);
