@@ -220,4 +220,23 @@ TEST_F(ConfigTest, AnotherPathLogsOnAnewAndTheProgramsOwnPathTicksItsBox)
     EXPECT_FALSE(masterTrees().forms(FormKind::Report).empty());
 }
 
+TEST_F(ConfigTest, TheDatabaseIsNotChangedUnderAWindowThatWillNotClose)
+{
+    struct Unsaved : TfrmModal
+    {
+        bool FormCloseQuery() override { return false; }
+    } window;
+    window.setModal(true);
+    window.show();
+
+    edit([this](TConfig& dialog) {
+        trigger(dialog, "UseProgramDBPath");
+        child<QLineEdit>(dialog, "DBPath").setText(path("other.gdb"));
+    });
+    EXPECT_EQ(user.takeMessages().size(), 1);
+    EXPECT_TRUE(GetDatabase().isOpen());
+    reloadSettings();
+    EXPECT_EQ(settings().DBPath, databaseFile());
+}
+
 } // namespace

@@ -23,6 +23,29 @@
 #include <utility>
 
 namespace shell {
+namespace {
+
+/// They show the rows of the database that is being left, and may hold figures that it has not got yet. False when one
+/// refuses.
+bool closeOpenWindows()
+{
+    while (QWidget* window = QApplication::activeModalWidget()) {
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
+void stayWithDatabaseOf(const t_program_settings& before)
+{
+    t_program_settings& settings = get_program_settings();
+    settings.UseProgramDBPath = before.UseProgramDBPath;
+    settings.DBPath = before.DBPath;
+    settings.WriteConfigIni();
+    ShowWarn(TForm1::tr("Розташування бази даних не змінено, оскільки не всі вікна закрито."));
+}
+
+} // namespace
 
 TForm1::TForm1()
 {
@@ -69,7 +92,7 @@ void TForm1::FormShow()
         QTimer::singleShot(0, this, [this] { runGuarded([this] { FormActivate(); }); });
 }
 
-bool TForm1::FormActivate()
+bool TForm1::logOnAndPrepare(bool mayOpenEntry)
 {
     QMenuBar* bar = frame()->menuBar();
     bar->setEnabled(false);
@@ -81,8 +104,7 @@ bool TForm1::FormActivate()
         return false;
     }
     prepareForWork();
-    // When the database is changed from a report window, the user goes on in that one.
-    if (get_program_settings().ShowEditForm && !QApplication::activeModalWidget())
+    if (mayOpenEntry && get_program_settings().ShowEditForm)
         navigation().run(Command::ShowTables);
     return true;
 }
@@ -96,9 +118,14 @@ bool TForm1::editSettings(SettingsPage page, PlaceChooser choosePlace)
     if (!GetDatabase().isOpen())
         return true;
 
+    const bool overWindow = QApplication::activeModalWidget() != nullptr;
+    if (SettingsChange(before, get_program_settings()).namesAnotherDatabase() && !closeOpenWindows())
+        stayWithDatabaseOf(before);
+
     const SettingsChange change(before, get_program_settings());
     const int period = correctionSchedule().GBackPeriod;
-    if (change.namesAnotherDatabase() && !FormActivate())
+    // The window that opened the dialog has yet to return, so no other may open inside it.
+    if (change.namesAnotherDatabase() && !logOnAndPrepare(!overWindow))
         return true;
     if (!WriteGBackPeriod(period))
         ShowErr(tr("Не вдалося зберегти періодичність корегування в базі даних!"));
