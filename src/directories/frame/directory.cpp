@@ -1,7 +1,9 @@
 #include "directories/frame/directory.h"
 
 #include "core/messages.h"
+#include "core/report/table_cache.h"
 #include "core/settings.h"
+#include "platform/firebird/transaction.h"
 
 namespace directories {
 
@@ -19,6 +21,12 @@ bool checkEditRight()
     if (!allowed)
         ShowInf(QObject::tr("Не має прав для редагування!"));
     return allowed;
+}
+
+void commitDirectoryChange(Transaction& transaction)
+{
+    transaction.commit();
+    DataTableCache().Clear();
 }
 
 } // namespace directories

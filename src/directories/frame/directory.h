@@ -80,4 +80,7 @@ struct Directory
 /// Whether the settings allow directories to be edited; tells the user when they do not.
 bool checkEditRight();
 
+/// Commits, and forgets what the table cache has read from the directories.
+void commitDirectoryChange(Transaction& transaction);
+
 } // namespace directories

@@ -4,7 +4,6 @@
 #include "core/database/datasets.h"
 #include "core/database/queries.h"
 #include "core/log.h"
-#include "core/report/table_cache.h"
 
 #include <stdexcept>
 
@@ -26,12 +25,6 @@ void requireOneRow(int rowsAffected)
 {
     if (rowsAffected != 1)
         throw std::runtime_error(QObject::tr("Запис змінено або вилучено іншим користувачем.").toStdString());
-}
-
-void commit(Transaction& transaction)
-{
-    transaction.commit();
-    DataTableCache().Clear();
 }
 
 } // namespace
@@ -114,7 +107,7 @@ void DirectoryTable::insertRecord(const DirectoryRecord& record) const
     transaction.execute(QString("insert into %1 (%2) values (:%3)")
                             .arg(TableCode(m_directory.table).text(), columns.join(", "), columns.join(", :")),
                         values);
-    commit(transaction);
+    commitDirectoryChange(transaction);
 }
 
 /// Only what has changed is written, so that another workstation's change of another field survives.
@@ -134,7 +127,7 @@ void DirectoryTable::updateRecord(const DirectoryRecord& record) const
     requireOneRow(transaction.execute("update " + TableCode(m_directory.table).text() + " set " + assignments.join(", ")
                                           + oneRowCondition(),
                                       values));
-    commit(transaction);
+    commitDirectoryChange(transaction);
 }
 
 void DirectoryTable::erase(const std::vector<DirectoryRecord>& records) const
@@ -143,7 +136,7 @@ void DirectoryTable::erase(const std::vector<DirectoryRecord>& records) const
     Statement statement(transaction, "delete from " + TableCode(m_directory.table).text() + oneRowCondition());
     for (const DirectoryRecord& record : records)
         requireOneRow(statement.execute(keyValues(record)).rowsAffected());
-    commit(transaction);
+    commitDirectoryChange(transaction);
 }
 
 void DirectoryTable::reopenAt(const DirectoryRecord& record)

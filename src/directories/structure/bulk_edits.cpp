@@ -3,18 +3,12 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/messages.h"
-#include "core/report/table_cache.h"
+#include "directories/frame/directory.h"
 #include "platform/workbook/text_measure.h"
 
 namespace directories {
 
 namespace {
-
-void commit(Transaction& transaction)
-{
-    transaction.commit();
-    DataTableCache().Clear();
-}
 
 QString assignments(const QVariantMap& values)
 {
@@ -41,7 +35,7 @@ QStringList updateEachTable(const QString& sql, const std::vector<Parameters>& t
             failures << table["tabl"].toString() + ": " + error.message();
         }
     }
-    commit(transaction);
+    commitDirectoryChange(transaction);
     return failures;
 }
 
@@ -67,7 +61,7 @@ void editTables(const std::vector<DirectoryRecord>& tables, const QVariantMap& v
         if (values.contains("LEN") || values.contains("KZPT"))
             fitScale.bind("TABL", table.value("TABL")).execute();
     }
-    commit(transaction);
+    commitDirectoryChange(transaction);
 }
 
 void editColumns(const std::vector<DirectoryRecord>& columns, const QVariantMap& values)
@@ -81,7 +75,7 @@ void editColumns(const std::vector<DirectoryRecord>& columns, const QVariantMap&
         for (const DirectoryRecord& column : columns)
             update.execute({{"TABL", column.value("TABL")}, {"COL", column.value("COL")}});
     }
-    commit(transaction);
+    commitDirectoryChange(transaction);
 }
 
 QStringList calculateOrientation(const std::vector<DirectoryRecord>& tables)

@@ -65,6 +65,11 @@ Tdrop_down_form_prototype::Tdrop_down_form_prototype(const Lookup& lookup, QWidg
     layout->addWidget(border);
 }
 
+void Tdrop_down_form_prototype::setPicksOnClick()
+{
+    connect(m_grid, &Grid::clicked, this, &QDialog::accept);
+}
+
 std::optional<QVariant> Tdrop_down_form_prototype::execute(const QRect& host, const QVariant& key)
 {
     m_rows.locate(m_keyField, key);

@@ -18,6 +18,9 @@ public:
     /// Reads the rows. Throws DatabaseError.
     Tdrop_down_form_prototype(const Lookup& lookup, QWidget* parent);
 
+    /// A single click picks a row, as in a combo box; otherwise it takes a double one.
+    void setPicksOnClick();
+
     /// Shows the list under a rectangle of the screen, standing on the given key, and gives the key that is picked.
     std::optional<QVariant> execute(const QRect& host, const QVariant& key);
 

@@ -137,7 +137,9 @@ void LookupBox::choose(const QVariant& key)
 void LookupBox::dropDown()
 {
     const QRect host(m_names->mapToGlobal(QPoint()), m_names->size());
-    if (const auto key = Tdrop_down_form_prototype(m_lookup, this).execute(host, m_key))
+    Tdrop_down_form_prototype list(m_lookup, this);
+    list.setPicksOnClick();
+    if (const auto key = list.execute(host, m_key))
         choose(*key);
 }
 
