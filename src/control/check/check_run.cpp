@@ -54,9 +54,17 @@ public:
 
     std::vector<SyntaxError> check(const QString& table, const std::vector<Rule>& rules)
     {
+        if (rules.empty())
+            return {};
+
+        TCachedTable& checked = GetCachedTable(table);
+        checked.assumeCreated();
         for (const Rule& rule : rules) {
             m_rule = &rule;
-            if (GetCachedTable(table).facts().exists)
+            // Formulas are made row by row, so without rows there would be none to find fault with.
+            if (checked.facts().layout.rows().isEmpty())
+                Report(QObject::tr("Таблиця %1 не має рядків у довіднику рядків.").arg(table));
+            else
                 makeChecker(rule.kind, *this, {})->SyntaxCheck(rule, table);
         }
         return m_errors;
@@ -124,6 +132,8 @@ QString SyntaxError::summary() const
 
 std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& table, const Rule& rule)
 {
+    if (table.isEmpty())
+        return {};
     return TSyntaxCheckCalculator(transaction).check(table, {rule});
 }
 

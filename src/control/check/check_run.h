@@ -33,7 +33,7 @@ struct SyntaxError
 };
 
 /// The faults of a rule's formulas for the given table, each kind of fault once. No figures are read.
-/// Nothing can be said, and so nothing is, while the table's data table is not created.
+/// A table whose data table is not created yet is taken as it is described; one without rows is a fault.
 std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& table, const Rule& rule);
 
 /// The same for every stored rule of one kind that the check of the table goes through.

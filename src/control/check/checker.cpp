@@ -33,7 +33,7 @@ void TChecker::Check(const Selection& selection, const NetworkPlace& node)
     m_totalErrorCount = 0;
 
     if (TXlProtocol* workbook = m_options.SecondaryProtocol) {
-        workbook->AddSheet(QObject::tr("%1 контроль").arg(describe(m_kind).name));
+        workbook->AddSheet(describe(m_kind).title());
         SetupExcelSheet(*workbook);
     }
 

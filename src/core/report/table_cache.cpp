@@ -26,6 +26,15 @@ TCachedTable::TCachedTable(Transaction& transaction, const QString& table)
 
 TCachedTable::~TCachedTable() = default;
 
+void TCachedTable::assumeCreated()
+{
+    if (m_facts.exists || !m_facts.described)
+        return;
+    m_facts.exists = true;
+    for (int column = 1; column <= m_facts.kgraf; ++column)
+        m_facts.valueColumns << u'P' + QString::number(column);
+}
+
 DataRows& TCachedTable::editableRows(const ReportKey& key)
 {
     if (m_lastFound && m_lastFound->first == key)

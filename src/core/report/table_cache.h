@@ -27,6 +27,10 @@ public:
 
     const TableFacts& facts() const { return m_facts; }
 
+    /// Lets a described table whose data table is missing pass for created, with the value columns that it will get.
+    /// Only for work that reads no rows.
+    void assumeCreated();
+
     /// The stored rows of a key; none when the data table does not exist.
     const DataRows& rows(const ReportKey& key) { return editableRows(key); }
     /// The same rows, to be changed in memory only, as a calculated form does while it is formed.

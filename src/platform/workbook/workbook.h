@@ -32,6 +32,8 @@ public:
     Sheet& activeSheet() { return sheet(m_active); }
     int activeIndex() const { return m_active; }
     void setActiveIndex(int index);
+    /// The sheets open selected together, so that they print as one.
+    bool allSheetsSelected = false;
 
     /// Throws WorkbookError when the file cannot be written.
     void save(const QString& path) const;

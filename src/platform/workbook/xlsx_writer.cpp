@@ -96,6 +96,8 @@ public:
         writePage(m_sheet.page());
         if (active)
             worksheet_activate(m_target);
+        if (m_sheet.workbook().allSheetsSelected)
+            worksheet_select(m_target);
     }
 
 private:

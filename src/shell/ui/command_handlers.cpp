@@ -1,5 +1,6 @@
 #include "shell/ui/command_handlers.h"
 
+#include "control/ui/rules_window.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/settings.h"
@@ -66,6 +67,7 @@ void setDirectoryHandlers(TForm1& mainWindow)
     on(Command::TablDov, &directories::TEditTables::show_for_edit);
     on(Command::SrasDov, &directories::TEditSras::show_for_edit);
     on(Command::ColNazvDov, &directories::TEditCol::show_for_edit);
+    on(Command::CONDov, &control::TEditConG::show_for_edit);
 }
 
 void setReportHandlers(TForm1& mainWindow)
