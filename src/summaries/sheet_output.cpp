@@ -1,10 +1,10 @@
 #include "summaries/sheet_output.h"
 
 #include "core/grid/report_columns.h"
+#include "core/report/key_sql.h"
 #include "core/report/report_sql.h"
 #include "office/grid_output.h"
 #include "platform/data/sql_table.h"
-#include "platform/firebird/transaction.h"
 
 namespace summaries {
 
@@ -18,6 +18,8 @@ SheetOutput::SheetOutput(Transaction& transaction, office::TSpreadSheet& sheet, 
 void SheetOutput::startTable(const TableCode& table)
 {
     m_table = TableFacts::read(m_transaction, table.text());
+    const ReportQuery query = GenerateSelectSQL(m_table, {}, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
+    m_layout.emplace(m_transaction, query.sql).bind(query.parameters);
 }
 
 RunResult SheetOutput::put(const ReportKeys& target, const std::function<FigureRows()>& sum)
@@ -41,9 +43,7 @@ RunResult SheetOutput::put(const ReportKeys& target, const std::function<FigureR
 /// The table's rows as a window would show them, with the sums in place of what is stored.
 void SheetOutput::fillBlock(const ReportKey& key, const FigureRows& sums)
 {
-    const ReportQuery query = GenerateSelectSQL(m_table, key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
-    Statement layout = m_transaction.query(query.sql, query.parameters);
-    fillTable(m_block, layout);
+    fillTable(m_block, m_layout->execute(keyParameters(key)));
 
     const std::vector<Decimal> zeros(m_table.valueColumns.size());
     for (int row = m_block.rowCount() - 1; row >= 0; --row) {

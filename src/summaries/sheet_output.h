@@ -2,9 +2,10 @@
 
 #include "core/report/table_facts.h"
 #include "platform/data/mem_table.h"
+#include "platform/firebird/statement.h"
 #include "summaries/summary_output.h"
 
-class Transaction;
+#include <optional>
 
 namespace office {
 class TSpreadSheet;
@@ -28,6 +29,7 @@ private:
     office::TSpreadSheet& m_sheet;
     bool m_withZeroRows;
     TableFacts m_table;
+    std::optional<Statement> m_layout;
     MemTable m_block;
     int m_row = 1;
 };

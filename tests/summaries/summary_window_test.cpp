@@ -300,6 +300,9 @@ TEST_F(SummaryWindowTest, OutputToFileWritesABlockForEachNodeAndStoresNothing)
     const QStringList lines = sheet.lines();
     EXPECT_EQ(lines.filter("Область: (").size(), 2);
     EXPECT_EQ(lines.filter("терапевти").size(), 1);
+    const qsizetype secondBlock = lines.lastIndexOf("Звіт медичного закладу");
+    EXPECT_EQ(lines.value(secondBlock - 1), "");
+    EXPECT_TRUE(lines.value(secondBlock - 2).contains("Інший персонал")) << lines.join('\n').toStdString();
     QStringList totals;
     for (const QString& line : lines.filter("Усього посад"))
         totals << line.section('|', 2, 2);

@@ -1,6 +1,7 @@
 #include "maintenance/ui/confirm_save_dialog.h"
 
 #include "core/ui/dialog_channel.h"
+#include "core/ui/progress_windows.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -13,6 +14,13 @@ namespace maintenance {
 ReplaceAnswer TConfirmSaveDlg::ask(const QString& text)
 {
     TConfirmSaveDlg dialog(text, frontWindow());
+    // The run shows its progress again with its next step.
+    if (const QWidget* window = dialog.parentWidget()) {
+        for (QObject* child : window->children()) {
+            if (auto* progress = dynamic_cast<TProgress*>(child))
+                progress->hide();
+        }
+    }
     dialog.exec();
     return dialog.m_answer;
 }

@@ -5,6 +5,7 @@
 #include "core/ui/actions.h"
 #include "core/ui/command_menus.h"
 #include "core/ui/protocol_view.h"
+#include "core/ui/splitter.h"
 #include "core/ui/trees/selection_panel.h"
 #include "core/ui/trees/table_combos.h"
 #include "maintenance/ui/key_set_editor.h"
@@ -32,16 +33,6 @@ QLabel* heading(const QString& text)
     label->setFont(bold);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-QSplitter* split(Qt::Orientation orientation, QWidget* first, QWidget* second, const QList<int>& shares)
-{
-    auto* splitter = new QSplitter(orientation);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setSizes(shares);
-    return splitter;
 }
 
 } // namespace
@@ -109,13 +100,13 @@ WindowStorage& KeySetWindow::layOut(QWidget* view, QWidget* option, const QStrin
     choices->addLayout(tableRow);
     choices->addLayout(m_keySets);
 
-    QSplitter* work = split(Qt::Vertical, view, m_protocol, {2000, 1000});
+    QSplitter* work = makeSplitter(Qt::Vertical, view, 2, m_protocol, 1);
     auto* right = new QWidget;
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins({});
     column->addWidget(m_choices);
     column->addWidget(work, 1);
-    QSplitter* sides = split(Qt::Horizontal, m_selection, right, {1000, 3000});
+    QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, right, 3);
     frame()->setCentralWidget(sides);
     resize(1320, 720);
 

@@ -1,5 +1,6 @@
 #include "core/ui/command_menus.h"
 #include "core/ui/protocol_view.h"
+#include "core/ui/splitter.h"
 #include "core/ui/trees/network_actions.h"
 #include "core/ui/trees/selection_panel.h"
 #include "summaries/ui/level_chooser.h"
@@ -105,23 +106,14 @@ void TSummary::layOut()
     m_sectionButtons->layout()->setSpacing(2);
     m_selection->sectionsPane()->layout()->addWidget(m_sectionButtons);
 
-    auto* work = new QSplitter(Qt::Vertical);
-    work->setChildrenCollapsible(false);
-    work->addWidget(m_selection->networkPane());
-    work->addWidget(m_protocol);
-    work->setSizes({2000, 1000});
-
+    QSplitter* work = makeSplitter(Qt::Vertical, m_selection->networkPane(), 2, m_protocol, 1);
     auto* right = new QWidget;
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins({});
     column->addWidget(makeControls());
     column->addWidget(work, 1);
 
-    auto* sides = new QSplitter;
-    sides->setChildrenCollapsible(false);
-    sides->addWidget(m_selection);
-    sides->addWidget(right);
-    sides->setSizes({1000, 3000});
+    QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, right, 3);
     m_selection->splitter()->setSizes({2000, 1000});
     frame()->setCentralWidget(sides);
     resize(1280, 700);

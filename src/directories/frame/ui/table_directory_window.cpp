@@ -1,27 +1,12 @@
 #include "directories/frame/ui/table_directory_window.h"
 
 #include "core/errors.h"
+#include "core/ui/splitter.h"
 #include "directories/frame/ui/table_visualisation.h"
 
 #include <QSplitter>
 
 namespace directories {
-
-namespace {
-
-/// The two panes share the room in the given proportion, whatever the size of the window.
-QSplitter* makeSplitter(Qt::Orientation orientation, QWidget* first, int firstShare, QWidget* second, int secondShare)
-{
-    constexpr int moreThanAnyScreen = 10'000;
-    auto* splitter = new QSplitter(orientation);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setSizes({firstShare * moreThanAnyScreen, secondShare * moreThanAnyScreen});
-    return splitter;
-}
-
-} // namespace
 
 TableDirectoryWindow::TableDirectoryWindow(WindowSpec spec, const TreeSpec& treeSpec)
     : DirectoryWindow(std::move(spec))

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/settings.h"
 #include "core/ui/protocol_view.h"
+#include "core/ui/splitter.h"
 #include "core/ui/trees/network_actions.h"
 
 #include <QBoxLayout>
@@ -16,16 +17,6 @@
 namespace exchange {
 
 namespace {
-
-QSplitter* makeSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, const QList<int>& shares)
-{
-    auto* splitter = new QSplitter(orientation);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setSizes(shares);
-    return splitter;
-}
 
 bool leavesField(const QEvent& event)
 {
@@ -78,8 +69,8 @@ WindowStorage& DataWindow::layOut(const QString& name, QLayout* pathRow, QWidget
     networkLayout->addWidget(m_panel->networkPane(), 1);
 
     m_panel->splitter()->setSizes({5000, 5000});
-    QSplitter* right = makeSplitter(Qt::Vertical, network, results, {5500, 4500});
-    QSplitter* sides = makeSplitter(Qt::Horizontal, m_panel, right, {2800, 7200});
+    QSplitter* right = makeSplitter(Qt::Vertical, network, 55, results, 45);
+    QSplitter* sides = makeSplitter(Qt::Horizontal, m_panel, 28, right, 72);
 
     auto* centre = new QWidget;
     auto* layout = new QVBoxLayout(centre);
