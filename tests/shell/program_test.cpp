@@ -96,7 +96,7 @@ public:
         for (const QDeadlineTimer deadline(patience); !deadline.hasExpired();) {
             if (attempt())
                 return true;
-            if (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(100))
+            if (hasEnded() || m_process.waitForFinished(100))
                 break;
         }
         return false;
@@ -118,12 +118,13 @@ public:
         ASSERT_TRUE(eventually([&] { return fileExists(installation.path("Ini/user.ini")); }));
     }
 
+    bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
     void terminate() { m_process.terminate(); }
 
     /// -1 for a crash, and for a program that goes on running.
     int exitStatus()
     {
-        const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(patience);
+        const bool ended = hasEnded() || m_process.waitForFinished(patience);
         return ended && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
@@ -146,16 +147,16 @@ TEST(ProgramTest, AnOrdinaryUserLogsOnSeesTheMenuAndLeavesWhileASecondCopyIsRefu
 
     // The menu bar takes no keys until the start sequence has ended, and never under a message box.
     ASSERT_TRUE(program.focus("^Зентрав [0-9]"));
-    const QString dropDown = "^Zentrav$";
-    ASSERT_TRUE(program.eventually([&] {
-        if (!program.window(dropDown).isEmpty())
-            return true;
-        xdotool({"key", "alt", "Down"});
-        return false;
-    }));
-
-    // "Вихід" is the fifth entry only while the three menus of a connected program are there.
-    xdotool({"key", "Right", "Right", "Right", "Right", "Return"});
+    bool sawMenu = false;
+    program.eventually([&] {
+        const bool droppedDown = !program.window("^Zentrav$").isEmpty();
+        sawMenu = sawMenu || droppedDown;
+        // "Вихід" is the fifth entry only while the three menus of a connected program are there.
+        xdotool(droppedDown ? QStringList{"key", "Right", "Right", "Right", "Right", "Return"}
+                            : QStringList{"key", "alt", "Down"});
+        return program.hasEnded();
+    });
+    ASSERT_TRUE(sawMenu && program.hasEnded());
     EXPECT_EQ(program.exitStatus(), 0);
     const QString log = installation.path("Zentrav.log");
     EXPECT_EQ(fileExists(log) ? QString::fromUtf8(readFile(log)) : QString(), "");
