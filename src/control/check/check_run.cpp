@@ -54,18 +54,10 @@ public:
 
     std::vector<SyntaxError> check(const QString& table, const std::vector<Rule>& rules)
     {
-        if (rules.empty())
-            return {};
-
-        TCachedTable& checked = GetCachedTable(table);
-        checked.assumeCreated();
         for (const Rule& rule : rules) {
             m_rule = &rule;
-            // Formulas are made row by row, so without rows there would be none to find fault with.
-            if (checked.facts().layout.rows().isEmpty())
-                Report(QObject::tr("Таблиця %1 не має рядків у довіднику рядків.").arg(table));
-            else
-                makeChecker(rule.kind, *this, {})->SyntaxCheck(rule, table);
+            GetCachedTable(table).assumeCreated();
+            makeChecker(rule.kind, *this, {})->SyntaxCheck(rule, table);
         }
         return m_errors;
     }
@@ -139,9 +131,16 @@ std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& ta
 
 std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& table, RuleKind kind)
 {
-    if (table.isEmpty())
-        return {};
-    return TSyntaxCheckCalculator(transaction).check(table, readRules(transaction, kind, table));
+    const std::vector<Rule> rules = readRules(transaction, kind, table);
+    TSyntaxCheckCalculator calculator(transaction);
+    if (rules.empty() || !calculator.GetCachedTable(table).facts().layout.rows().isEmpty())
+        return calculator.check(table, rules);
+
+    // Formulas are made row by row, so there would be none to find fault with.
+    std::vector<SyntaxError> errors;
+    for (const Rule& rule : rules)
+        errors.push_back({rule, QObject::tr("Таблиця %1 не має рядків у довіднику рядків.").arg(table)});
+    return errors;
 }
 
 } // namespace control

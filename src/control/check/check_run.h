@@ -33,10 +33,11 @@ struct SyntaxError
 };
 
 /// The faults of a rule's formulas for the given table, each kind of fault once. No figures are read.
-/// A table whose data table is not created yet is taken as it is described; one without rows is a fault.
+/// A table whose data table is not created yet is taken as it is described.
 std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& table, const Rule& rule);
 
-/// The same for every stored rule of one kind that the check of the table goes through.
+/// The same for every stored rule of one kind that the check of the table goes through. While the table has
+/// no rows its rules cannot be checked, and each is reported for that.
 std::vector<SyntaxError> checkSyntax(Transaction& transaction, const QString& table, RuleKind kind);
 
 } // namespace control

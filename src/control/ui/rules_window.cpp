@@ -9,6 +9,7 @@
 #include "core/report/shared_keys.h"
 #include "core/ui/grid/grid_settings.h"
 #include "core/ui/run_guard.h"
+#include "core/ui/splitter.h"
 #include "core/version.h"
 #include "office/ui/rich_protocol_pane.h"
 #include "platform/widgets/grid/grid.h"
@@ -37,11 +38,7 @@ TEditConG::TEditConG()
         addRulePage(kind);
     m_tabs->addTab(m_perTable, tr("Потабличний друк"));
 
-    auto* content = new QSplitter(Qt::Vertical);
-    content->setChildrenCollapsible(false);
-    content->addWidget(m_tabs);
-    content->addWidget(m_protocol);
-    content->setSizes({3000, 2000});
+    QSplitter* content = makeSplitter(Qt::Vertical, m_tabs, 3, m_protocol, 2);
     m_protocol->hide();
 
     for (FormsTree* forms : tree().trees()) {

@@ -8,8 +8,8 @@
 #include "exchange/directories/codes/record_listing.h"
 #include "exchange/directories/listing_book.h"
 #include "exchange/directories/ui/directory_list.h"
-#include "exchange/directories/ui/rich_protocol_pane.h"
 #include "office/show_workbook.h"
+#include "office/ui/rich_protocol_pane.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -152,7 +152,7 @@ void TRenameForm::recode()
         const auto forgetTables = qScopeGuard([] { DataTableCache().Clear(); });
         RunGuard guard(*this, m_cancel);
         // After a cancellation the master trees stay as they are: building them would create the missing tables.
-        if (recoding.RecodeCodes(keepData == Answer::Yes, m_pane->protocol(), guard) != RunResult::Done)
+        if (recoding.RecodeCodes(keepData == Answer::Yes, protocol(), guard) != RunResult::Done)
             return;
     }
     refreshAfterChange();
@@ -165,7 +165,7 @@ void TRenameForm::listRecoded()
         return;
     ListingBook book;
     RunGuard guard(*this, m_cancel);
-    if (ListRecordsToRecode(*request, book, m_pane->protocol(), guard))
+    if (ListRecordsToRecode(*request, book, protocol(), guard))
         office::showWorkbook(book.workbook(), tr("Протокол перекодування"));
 }
 
@@ -183,7 +183,7 @@ void TRenameForm::deleteForms()
         RunGuard guard(*this, m_cancel);
         for (const CheckedForm& checked : forms) {
             if (!guard.cancelled())
-                DeleteFormFromBase(checked.choice(), dropTables == Answer::Yes, scope(), m_pane->protocol(), guard);
+                DeleteFormFromBase(checked.choice(), dropTables == Answer::Yes, scope(), protocol(), guard);
         }
     }
     refreshAfterChange();
@@ -196,8 +196,13 @@ void TRenameForm::listDeleted()
         choices << checked.choice();
     ListingBook book;
     RunGuard guard(*this, m_cancel);
-    if (ListRecordsToDelete(choices, scope(), book, m_pane->protocol(), guard))
+    if (ListRecordsToDelete(choices, scope(), book, protocol(), guard))
         office::showWorkbook(book.workbook(), tr("Протокол видалення"));
+}
+
+CodeProtocol TRenameForm::protocol() const
+{
+    return CodeProtocol(m_pane->document());
 }
 
 } // namespace exchange

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/modal_window.h"
+#include "exchange/directories/codes/code_protocol.h"
 #include "exchange/directories/codes/recoding.h"
 #include "exchange/directories/ui/form_choices.h"
 
@@ -11,10 +12,13 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 
+namespace office {
+class RichProtocolPane;
+}
+
 namespace exchange {
 
 class DirectoryList;
-class RichProtocolPane;
 
 /// Gives a form or a table a new code, or deletes forms and tables, throughout the directories. Either can first be
 /// previewed as a workbook of the rows concerned.
@@ -31,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    CodeProtocol protocol() const;
     void FormShow() override;
 
     void layOut();
@@ -55,7 +60,7 @@ private:
     const ShowMode m_mode;
     QTabWidget* m_trees;
     DirectoryList* m_directories;
-    RichProtocolPane* m_pane;
+    office::RichProtocolPane* m_pane;
     QSplitter* m_columns;
     QSplitter* m_rows;
     QLineEdit* m_oldCode;

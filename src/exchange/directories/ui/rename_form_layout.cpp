@@ -3,7 +3,7 @@
 #include "core/ui/actions.h"
 #include "core/ui/trees/forms_tree.h"
 #include "exchange/directories/ui/directory_list.h"
-#include "exchange/directories/ui/rich_protocol_pane.h"
+#include "office/ui/rich_protocol_pane.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -23,7 +23,8 @@ TRenameForm::TRenameForm(ShowMode mode, QWidget* parent)
     , m_mode(mode)
     , m_trees(new QTabWidget)
     , m_directories(new DirectoryList("SpListView", {tr("Назва довідника"), tr("Назва таблиці")}))
-    , m_pane(new RichProtocolPane(mode == Recode ? tr("Протокол перекодування") : tr("Протокол видалення")))
+    , m_pane(new office::RichProtocolPane(mode == Recode ? tr("Протокол перекодування") : tr("Протокол видалення"),
+                                          tr("Друкувати"), tr("Просмотр")))
     , m_columns(new QSplitter)
     , m_rows(new QSplitter(Qt::Vertical))
     , m_oldCode(new QLineEdit)
