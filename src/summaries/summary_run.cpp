@@ -3,29 +3,10 @@
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "summaries/target_keys.h"
 
 namespace summaries {
 namespace {
-
-ReportKeys targetKeys(const ReportForm& form, const ReportTable& table, int year, const Section& section,
-                      const NetworkPlace& place)
-{
-    ReportKeys keys{
-        .KeyForm = form.shifr,
-        .KeyFormName = form.caption,
-        .KeyTabl = table.tabl,
-        .KeyTablName = table.caption,
-        .KeyRozForm = GetRozFormShifr(form.shifr),
-        .KeyRozName = section.caption,
-        .KeyOblName = place.captionAt(NetworkLevel::Region),
-        .KeyNgrName = place.captionAt(NetworkLevel::Group),
-        .KeyTerName = place.captionAt(NetworkLevel::Territory),
-        .KeyNlpuName = place.captionAt(NetworkLevel::Facility),
-        .KeyNpodrazdName = place.captionAt(NetworkLevel::Subdivision),
-    };
-    keys.setKey(place.key.reportKey(year, section.roz));
-    return keys;
-}
 
 QStringList formLine(const ReportForm& form, const QString& table, const QString& note)
 {

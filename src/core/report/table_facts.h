@@ -80,10 +80,11 @@ struct ShortLayout
     QList<RowCode> captionRows;
 };
 
-/// The row number of the caption row at `position`, counted from 0.
+/// The row number of the caption row at `position`, counted from 0. Rows go in tens, or one by one when the first
+/// is below 10.
 constexpr int shortModeRowNumber(int firstRow, qsizetype position)
 {
-    return firstRow + 10 * static_cast<int>(position);
+    return firstRow + (firstRow > 9 ? 10 : 1) * static_cast<int>(position);
 }
 
 /// Everything the directories and the database say about one report table: a snapshot, to be read

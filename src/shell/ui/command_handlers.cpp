@@ -25,6 +25,9 @@
 #include "shell/ui/main_window.h"
 #include "summaries/ui/difference_window.h"
 #include "summaries/ui/summary_window.h"
+#include "summaries/calculated/ui/form47_editor.h"
+#include "summaries/calculated/ui/form47_window.h"
+#include "summaries/calculated/ui/indicators_window.h"
 
 namespace shell {
 namespace {
@@ -50,7 +53,7 @@ Handler freed()
     return [] { Window(frontWindow()).exec(); };
 }
 
-[[maybe_unused]] Handler onlyIf(bool (*condition)(), Handler handler)
+Handler onlyIf(bool (*condition)(), Handler handler)
 {
     return [condition, handler = std::move(handler)] {
         if (condition())
@@ -68,6 +71,7 @@ void setDirectoryHandlers(TForm1& mainWindow)
     on(Command::SrasDov, &directories::TEditSras::show_for_edit);
     on(Command::ColNazvDov, &directories::TEditCol::show_for_edit);
     on(Command::CONDov, &control::TEditConG::show_for_edit);
+    on(Command::F47Dov, onlyIf(requireForm47, &summaries::TEditSum47::show_for_edit));
 }
 
 void setReportHandlers(TForm1& mainWindow)
@@ -75,6 +79,8 @@ void setReportHandlers(TForm1& mainWindow)
     on(Command::ShowTables, freed<entry::TEditForm>());
     on(Command::SummaryAct, freed<summaries::TSummary>());
     on(Command::DifTablAct, kept<summaries::TDifTabl>(mainWindow));
+    on(Command::ShowPok, kept<summaries::TPok>(mainWindow));
+    on(Command::ShowF47, onlyIf(requireForm47, kept<summaries::TF47>(mainWindow)));
 }
 
 void setServiceHandlers(TForm1& mainWindow)

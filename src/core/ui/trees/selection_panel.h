@@ -43,8 +43,10 @@ struct SelectionOptions
     /// Whether the panel keeps the shared keys up to date and, with the setting SameKeys, opens on them.
     bool sharedKeys = true;
 
-    /// In place of "Рік" and "Область, група, територія, ЛПЗ".
+    /// In place of "Рік", the first tab's caption, "Розрізи" and "Область, група, територія, ЛПЗ".
     QString yearCaption = {};
+    QString formsCaption = {};
+    QString sectionsCaption = {};
     QString networkCaption = {};
 };
 

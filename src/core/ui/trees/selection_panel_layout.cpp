@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -41,12 +42,16 @@ void SelectionPanel::layOut()
     yearRow->addWidget(m_year);
     yearRow->addStretch();
 
+    if (!m_options.formsCaption.isEmpty())
+        m_formsPane->findChild<QTabWidget*>()->setTabText(0, m_options.formsCaption);
+
     m_currentSections->setObjectName("tvRoz");
     m_checkedSections->setObjectName("tvRozCheck");
     m_sectionsStack = new QStackedWidget;
     m_sectionsStack->addWidget(m_currentSections);
     m_sectionsStack->addWidget(m_checkedSections);
-    m_sectionsPane = makePane("RozPanel", new QLabel(tr("Розрізи")), m_sectionsStack);
+    const QString sectionsCaption = m_options.sectionsCaption.isEmpty() ? tr("Розрізи") : m_options.sectionsCaption;
+    m_sectionsPane = makePane("RozPanel", new QLabel(sectionsCaption), m_sectionsStack);
 
     const QString networkCaption =
         m_options.networkCaption.isEmpty() ? tr("Область, група, територія, ЛПЗ") : m_options.networkCaption;

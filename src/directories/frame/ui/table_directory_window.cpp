@@ -4,8 +4,6 @@
 #include "core/ui/splitter.h"
 #include "directories/frame/ui/table_visualisation.h"
 
-#include <QSplitter>
-
 namespace directories {
 
 TableDirectoryWindow::TableDirectoryWindow(WindowSpec spec, const TreeSpec& treeSpec)

@@ -1,0 +1,55 @@
+-- Form 47, not yet formed, with algorithms of all seven kinds. F471000 counts and sums the facilities of each type; its
+-- columns 2 to 5 borrow the condition of column 1. F472000 sums diseases, and so differs from section to section.
+
+INSERT INTO SFORMS VALUES ('F47', 'Звіт про мережу та діяльність медичних закладів');
+INSERT INTO SPRAZ SELECT 'F47', NOMRAZ, NAZRAZ FROM SPRAZ WHERE SHIFR = 'F12';
+
+INSERT INTO STABLES (SHIFR, TABL, NAZV, KSTROK, KGRAF, LEN, KZPT, NSH, NRASTR, PRKODIR, PRVGR, ORIENT)
+VALUES ('F47', 'F471000', 'Мережа, посади та ліжка', 5, 5, 12, 2, 'F471000', 'F471000', 0, 1, 1);
+INSERT INTO STABLES (SHIFR, TABL, NAZV, KSTROK, KGRAF, LEN, KZPT, NSH, NRASTR, PRKODIR, PRVGR, ORIENT)
+VALUES ('F47', 'F472000', 'Зареєстровані захворювання', 3, 4, 12, 0, 'F472000', 'F472000', 0, 1, 0);
+UPDATE STABLES SET STR1 = NAZV WHERE SHIFR = 'F47';
+
+INSERT INTO SRAS VALUES ('F471000', 1, 'Усього закладів', 1);
+INSERT INTO SRAS VALUES ('F471000', 2, 'Обласні лікарні', 0);
+INSERT INTO SRAS VALUES ('F471000', 3, 'Міські та районні лікарні', 0);
+INSERT INTO SRAS VALUES ('F471000', 4, 'Поліклініки', 0);
+INSERT INTO SRAS VALUES ('F471000', 5, 'Центри первинної допомоги', 0);
+
+INSERT INTO SRAS VALUES ('F472000', 1, 'Усі хвороби', 1);
+INSERT INTO SRAS VALUES ('F472000', 2, 'Інфекційні та паразитарні хвороби', 0);
+INSERT INTO SRAS VALUES ('F472000', 3, 'Новоутворення', 0);
+
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 0, 'Тип закладу');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 1, 'Кількість закладів');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 2, 'Посади лікарів|штатні');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 3, 'Посади лікарів|вакантні');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 4, 'Ліжок на кінець року');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F471000', 5, 'Закладів без вакансій фармацевтів');
+
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F472000', 0, 'Найменування класів хвороб');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F472000', 1, 'У дорослих|у закладах із ліжками');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F472000', 2, 'У дорослих|у закладах без ліжок');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F472000', 3, 'У дорослих|у закладах, де їх понад 5000');
+INSERT INTO SCOL (SHIFR, TABL, COL, NAME) VALUES ('F47', 'F472000', 4, 'У дітей, за зводами територій');
+
+UPDATE SCOL SET WIDTHD = 15, WIDTHP = 14 WHERE SHIFR = 'F47' AND COL > 0;
+UPDATE SCOL SET XLPREC = 0 WHERE TABL = 'F471000' AND COL IN (1, 4, 5);
+
+INSERT INTO SUM47 VALUES (10, 'F471000', '2', 1, 1, 'TLPU=101', 'F201100[1(1)]');
+INSERT INTO SUM47 VALUES (11, 'F471000', '3', 1, 1, 'TLPU=103.OR.TLPU=105', 'F201100[1(1)]');
+INSERT INTO SUM47 VALUES (12, 'F471000', '4', 1, 1, 'TLPU=201', 'F201100[1(1)]');
+INSERT INTO SUM47 VALUES (13, 'F471000', '5', 1, 1, 'TLPU>200.AND.TLPU#201', 'F201100[1(1)]');
+INSERT INTO SUM47 VALUES (20, 'F471000', '2:5', 2, 2, '1', 'F201100[2(1)]');
+INSERT INTO SUM47 VALUES (21, 'F471000', '2:5', 3, 2, '1', 'F201100[2(1)]-F201100[2(2)]');
+INSERT INTO SUM47 VALUES (22, 'F471000', '2,3', 4, 2, '1', 'F203100[1(1)]');
+INSERT INTO SUM47 VALUES (23, 'F471000', '2:5', 5, 5, '1', 'F201100[6(1-2)]');
+INSERT INTO SUM47 VALUES (30, 'F471000', '1', 0, 3, NULL, '2:5');
+
+INSERT INTO SUM47 VALUES (40, 'F472000', '1:3', 1, 4, 'F203100[1(1)]', 'F122000[I00(1)]');
+INSERT INTO SUM47 VALUES (41, 'F472000', '1:3', 2, 7, 'F203100[1(1)];TLPU>0', 'F122000[I00(1)]');
+INSERT INTO SUM47 VALUES (42, 'F472000', '1:3', 3, 2, 'P1>5000', 'F122000[I00(1)]');
+INSERT INTO SUM47 VALUES (43, 'F472000', '1:3', 4, 6, 'TER#0', 'F121000[I00(1)]');
+COMMIT;
+
+EXECUTE PROCEDURE SAMPLE_CREATE_TABLES;

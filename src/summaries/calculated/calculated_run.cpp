@@ -1,0 +1,72 @@
+#include "summaries/calculated/calculated_run.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/report/data_table.h"
+
+#include <QObject>
+
+namespace summaries {
+
+CalculatedRun::CalculatedRun(ProtocolModel& protocol, RunControl& control)
+    : m_protocol(protocol)
+    , m_control(control)
+    , m_notes(protocol)
+    , m_calculator(GetReadTransaction(), control::TCalculator::Mode::PreFilter, &m_notes)
+{
+}
+
+bool CalculatedRun::provideDataTable(const QString& table)
+{
+    try {
+        const TableCode code(table);
+        if (!TableExists(code.text())) {
+            createDataTable(GetDatabase(), code, readDataTableShape(GetReadTransaction(), table));
+            m_calculator.ClearCache();
+        }
+        return true;
+    } catch (const DatabaseError& error) {
+        reportStoreFailure(table, error);
+        return false;
+    }
+}
+
+void CalculatedRun::reportStoreFailure(const QString& table, const DatabaseError& error)
+{
+    m_result = RunResult::Failed;
+    if (m_failedTables.contains(table)) {
+        logDatabaseError(error);
+    } else {
+        m_failedTables << table;
+        showQueryFailure(error);
+    }
+}
+
+QStringList CalculatedRun::requisitesOf(const ReportKeys& keys)
+{
+    const auto named = [](const QString& code, const QString& name) -> QString { return u'(' + code + ") " + name; };
+    return {named(keys.KeyRoz, keys.KeyRozName),   named(keys.KeyObl, keys.KeyOblName),
+            named(keys.KeyNgr, keys.KeyNgrName),   named(keys.KeyTer, keys.KeyTerName),
+            named(keys.KeyNlpu, keys.KeyNlpuName), named(keys.KeyNpodrazd, keys.KeyNpodrazdName)};
+}
+
+QString CalculatedRun::notStoredNote()
+{
+    return QObject::tr("Не збережено, попередні дані залишились без змін");
+}
+
+QString CalculatedRun::cancelledNote()
+{
+    return QObject::tr("Скасовано користувачем");
+}
+
+double numberOf(control::Value value, const QString& formula)
+{
+    if (!value.isNumber()) {
+        throw std::invalid_argument(
+            QObject::tr("Значення \"%1\" не є числом. Вираз %2").arg(value.text(), formula).toStdString());
+    }
+    return value.number();
+}
+
+} // namespace summaries
