@@ -17,7 +17,9 @@ public:
             run(QString("insert into sum47 values (%1, '%2', %3)").arg(++order).arg(m_table, algorithm));
         };
         for (int row = 2; row <= rowCount; ++row) {
-            add(QString("'%1', 1, 1, 'TLPU=101.OR.TLPU>%2', 'F101000[I(4)]+F101000[I(5)]'").arg(row).arg(100 + row % 8));
+            add(QString("'%1', 1, 1, 'TLPU=101.OR.TLPU>%2', 'F101000[I(4)]+F101000[I(5)]'")
+                    .arg(row)
+                    .arg(100 + row % 8));
             add(QString("'%1', 2, 2, '1', 'F101000[I(1)]-F101000[I(2)]'").arg(row));
             add(QString("'%1', 3, 4, 'F101000[%1(6)];TLPU#103', 'F101000[I(7)]'").arg(row));
             add(QString("'%1', 4, 7, 'F101000[%1(8)]', 'F101000[I(9)]'").arg(row));

@@ -13,13 +13,15 @@ public:
         : CalculatedCase("P10", 6, NetworkLevel::Facility)
     {
         for (int indicator = 1; indicator <= 6; ++indicator) {
-            run(QString("insert into sppok values ('F10', 1, %1, 'F101000[I(%2)]+F101000[I(%3)]', 'F101000[I(1)]', 100, 0)")
+            run(QString(
+                    "insert into sppok values ('F10', 1, %1, 'F101000[I(%2)]+F101000[I(%3)]', 'F101000[I(1)]', 100, 0)")
                     .arg(indicator)
                     .arg(indicator + 1)
                     .arg(indicator + 6));
         }
-        run(QString("insert into pmaket (tabl, strtab, nzap, shstr, p1, p2, p3, p4, p5, p6) "
-                    "select '%1', shstr, nzap, shstr, 1, 2, 3, 4, 5, 6 from sras where nzap = 'F101000' and shstr <= %2")
+        run(QString(
+                "insert into pmaket (tabl, strtab, nzap, shstr, p1, p2, p3, p4, p5, p6) "
+                "select '%1', shstr, nzap, shstr, 1, 2, 3, 4, 5, 6 from sras where nzap = 'F101000' and shstr <= %2")
                 .arg(m_table)
                 .arg(rowCount));
     }

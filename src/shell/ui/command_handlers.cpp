@@ -23,11 +23,11 @@
 #include "shell/required_directories.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
-#include "summaries/ui/difference_window.h"
-#include "summaries/ui/summary_window.h"
 #include "summaries/calculated/ui/form47_editor.h"
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
+#include "summaries/ui/difference_window.h"
+#include "summaries/ui/summary_window.h"
 
 namespace shell {
 namespace {

@@ -130,10 +130,10 @@ void Form47Forming::prepareTargets(const SelectedForm& form)
     for (auto& [code, target] : m_targets) {
         target.cached = &m_calculator.GetCachedTable(code);
         target.columnCount = int(target.cached->facts().valueColumns.size());
-        target.rowCount =
-            GetReadTransaction()
-                .value("select count(*) from sras r,stables t where r.nzap=t.nrastr and t.tabl=:Table", {{"Table", code}})
-                .toInt();
+        target.rowCount = GetReadTransaction()
+                              .value("select count(*) from sras r,stables t where r.nzap=t.nrastr and t.tabl=:Table",
+                                     {{"Table", code}})
+                              .toInt();
     }
     for (const Form47Algorithm& algorithm : m_algorithms)
         m_targets[algorithm.TABL].lastAlgorithm = &algorithm;
@@ -167,8 +167,9 @@ bool Form47Forming::applyAlgorithm(const Form47Algorithm& algorithm, Target& tar
     const bool sumsRows = algorithm.PRZN == AlgorithmKind::SumOfRows;
     const int column = algorithm.GR47 ? *algorithm.GR47 : wholeNumber({});
     if (column > target.columnCount || (column < 1 && !sumsRows)) {
-        writeError(cellsOf(algorithm),
-                   QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(column).arg(target.columnCount));
+        writeError(
+            cellsOf(algorithm),
+            QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(column).arg(target.columnCount));
         return true;
     }
 

@@ -150,9 +150,8 @@ DataRow IndicatorCalculation::calculateRow(const IndicatorRow& row, const Report
     DataRow result{RowCode(row.STRTAB), std::vector<double>(facts.valueColumns.size())};
     for (const IndicatorCell& cell : row.cells) {
         if (cell.indicator != 0 && !cell.complete) {
-            writeOutcome(
-                MsgType::Error,
-                QObject::tr("Показник %1, форма %2 відсутній в довіднику").arg(cell.indicator).arg(row.group));
+            writeOutcome(MsgType::Error,
+                         QObject::tr("Показник %1, форма %2 відсутній в довіднику").arg(cell.indicator).arg(row.group));
             writeRequisites();
         }
         if (cell.column > m_plan.describedWidth) {
@@ -184,7 +183,8 @@ control::Value IndicatorCalculation::GetExprValue(const IndicatorPart& part, con
 {
     if (!part.hasReference) {
         if (!part.number)
-            throw std::invalid_argument(QObject::tr("Значення \"%1\" не є числом.").arg(part.formula.text()).toStdString());
+            throw std::invalid_argument(
+                QObject::tr("Значення \"%1\" не є числом.").arg(part.formula.text()).toStdString());
         return control::Value(*part.number);
     }
 

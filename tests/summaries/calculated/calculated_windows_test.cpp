@@ -74,7 +74,8 @@ TEST_F(Form47Editor, AnAlgorithmIsUniqueByTableRowsColumnAndKind)
     EXPECT_EQ(listed(window, "NPP"), "40,41,42,43");
 
     saveThrough(window, "CopyZ", {{"NPP", 44}, {"STR47", " 1:3 "}, {"ALG47", "F121000[1.0(1)]"}});
-    EXPECT_THAT(user.takeMessages(), ElementsAre("Для таблиці F472000 рядка 1:3, графи 1 признак 4 алгоритм вже існує."));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Для таблиці F472000 рядка 1:3, графи 1 признак 4 алгоритм вже існує."));
     saveThrough(window, "CopyZ", {{"NPP", 44}, {"PRZN", 2}});
     saveThrough(window, "EditZ", {{"USLTYP", ""}});
     EXPECT_THAT(sqlRows("select npp, przn, usltyp from sum47 where tabl = 'F472000' and gr47 = 1 order by 1"),

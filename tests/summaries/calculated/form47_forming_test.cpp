@@ -25,7 +25,8 @@ protected:
         return Form47Forming(protocol, control, [](const auto&) { return true; }).run(selection);
     }
 
-    /// What these algorithms alone make of F471000 in the first town. Each is "rows, column, kind, condition, expression".
+    /// What these algorithms alone make of F471000 in the first town. Each is "rows, column, kind, condition,
+    /// expression".
     QStringList formWith(const QStringList& algorithms)
     {
         sql("delete from sum47");
@@ -56,11 +57,14 @@ TEST_F(Form47, TheNetworkTableCountsAndSumsEachFacilityOnceAtEveryLevel)
         "and %4 in (0, d.ter)";
     const QString row = "decode(trunc(d.nlpu / 100), 101, 2, 201, 4, 205, 5, 3)";
     for (const NetworkKey& area : {NetworkKey{}, {1}, {1, 2}, firstTown}) {
-        const auto select = [&](const QString& code) { return byType.arg(code).arg(area.obl).arg(area.ngr).arg(area.ter); };
-        EXPECT_EQ(sqlRows("select shstr, cast(p1 as integer), p2, p3, cast(p4 as integer), cast(p5 as integer) from F471000 "
-                          "where obl = :obl and ngr = :ngr and ter = :ter order by 1",
-                          {{"obl", area.obl}, {"ngr", area.ngr}, {"ter", area.ter}}),
-                  sqlRows(select("1")) + sqlRows(select(row) + " group by 1 order by 1"));
+        const auto select = [&](const QString& code) {
+            return byType.arg(code).arg(area.obl).arg(area.ngr).arg(area.ter);
+        };
+        EXPECT_EQ(
+            sqlRows("select shstr, cast(p1 as integer), p2, p3, cast(p4 as integer), cast(p5 as integer) from F471000 "
+                    "where obl = :obl and ngr = :ngr and ter = :ter order by 1",
+                    {{"obl", area.obl}, {"ngr", area.ngr}, {"ter", area.ter}}),
+            sqlRows(select("1")) + sqlRows(select(row) + " group by 1 order by 1"));
     }
     EXPECT_EQ(sqlInt("select p1 from F471000 where obl = 0 and shstr = 1"), 20);
     EXPECT_EQ(sqlInt("select count(*) from F471000 where nlpu <> 0"), 0);
@@ -103,8 +107,9 @@ TEST_F(Form47, ConditionsAndExpressionsAreReadAsWritten)
     }
 
     for (const QString condition : {"TLPU=101.OR.103", "TLPU=", "(TLPU=101", "TYP=1", "1=1) OR (1=1", "TLPU=1;--"}) {
-        EXPECT_THAT(formWith({"'1', 1, 1, 'TLPU>0', 'F201100[1(1)]'", "'1', 2, 1, '" + condition + "', 'F201100[1(1)]'"}),
-                    ElementsAre("1|3|0"));
+        EXPECT_THAT(
+            formWith({"'1', 1, 1, 'TLPU>0', 'F201100[1(1)]'", "'1', 2, 1, '" + condition + "', 'F201100[1(1)]'"}),
+            ElementsAre("1|3|0"));
         EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre(Begins("Помилка синтаксису. Вираз: ")));
     }
 }
@@ -112,8 +117,8 @@ TEST_F(Form47, ConditionsAndExpressionsAreReadAsWritten)
 TEST_F(Form47, RowsAndColumnsOutsideTheTableAreReportedAndTheRestIsComputed)
 {
     EXPECT_THAT(formWith({"'4:6,2,5:3', 1, 1, null, 'F201100[1(1)]'", "'1', 6, 1, null, 'F201100[1(1)]'",
-                          "'1', 0, 2, null, 'F201100[1(1)]'", "'2', 2, 1, '1', 'F201100[1(1)]'", "'1', 0, 3, null, '2:4'",
-                          "'1', 1, 3, null, '5'"}),
+                          "'1', 0, 2, null, 'F201100[1(1)]'", "'2', 2, 1, '1', 'F201100[1(1)]'",
+                          "'1', 0, 3, null, '2:4'", "'1', 1, 3, null, '5'"}),
                 ElementsAre("1|9|0", "2|3|0", "4|3|0", "5|3|0"));
     EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre("Помилка розрахунку рядка 6. Максимальна к-ть рядків 5",
                                                               "Помилка розрахунку графи 6. Максимальна к-ть граф 5",

@@ -18,7 +18,9 @@ const QString kept = "Не збережено, попередні дані за�
 /// The engine's own exact arithmetic, rounded as the sample's indicator tables store it.
 QString ratio(const QString& numerator, const QString& denominator, int multiplier)
 {
-    return QString("cast(cast(%1 as numeric(18,6)) * %3 / (%2) as numeric(9,2))").arg(numerator, denominator).arg(multiplier);
+    return QString("cast(cast(%1 as numeric(18,6)) * %3 / (%2) as numeric(9,2))")
+        .arg(numerator, denominator)
+        .arg(multiplier);
 }
 
 class Indicators : public CalculatedFixture
@@ -39,7 +41,10 @@ protected:
             sql("insert into P201100 values (2026, 0, 1, 1, 1, :nlpu, 0, 9, 7, 7, 7)", {{"nlpu", key.nlpu}});
     }
 
-    static QStringList storedRows() { return sqlRows("select cast(nlpu as integer), list(cast(shstr as integer)) from P201100 group by 1"); }
+    static QStringList storedRows()
+    {
+        return sqlRows("select cast(nlpu as integer), list(cast(shstr as integer)) from P201100 group by 1");
+    }
 
     ProtocolModel protocol{IndicatorCalculation::protocolCaptions()};
 };
@@ -52,11 +57,12 @@ TEST_F(Indicators, AMappedTableIsCreatedAndEqualsTheRatiosOfItsSourceRows)
     EXPECT_EQ(calculate(selection), RunResult::Done);
     EXPECT_EQ(calculate(selection), RunResult::Done);
 
-    const QStringList expected =
-        sqlRows(QString("select nlpu, npodrazd, decode(shstr, 4, 3, 5, 4, cast(shstr as integer)), %1, iif(shstr = 5, 0, %2), %3 "
-                        "from F201100 where ogod = 2026 and nlpu = 10101 and npodrazd in (0, 2) "
-                        "and shstr in (1, 2, 4, 5) order by 2, 3")
-                    .arg(ratio("p2", "p1", 100), ratio("p4", "p3", 100), ratio("p2", "p5", 1)));
+    const QStringList expected = sqlRows(
+        QString(
+            "select nlpu, npodrazd, decode(shstr, 4, 3, 5, 4, cast(shstr as integer)), %1, iif(shstr = 5, 0, %2), %3 "
+            "from F201100 where ogod = 2026 and nlpu = 10101 and npodrazd in (0, 2) "
+            "and shstr in (1, 2, 4, 5) order by 2, 3")
+            .arg(ratio("p2", "p1", 100), ratio("p4", "p3", 100), ratio("p2", "p5", 1)));
     EXPECT_EQ(expected.size(), 8);
     connectAs("OLENA");
     EXPECT_EQ(sqlRows("select nlpu, npodrazd, shstr, p1, p2, p3 from P201100 order by 2, 3"), expected);
@@ -69,7 +75,8 @@ TEST_F(Indicators, ShortModeComputesEveryCaptionRowWhereTheTableShowsIt)
         sql("update pmaket set strtab = :first where tabl = 'P121000'", {{"first", first}});
         calculate(choose("P12", {"P121000"}, {municipal}, {{1}, {2}}));
 
-        const QString total = "(select p1 from F121000 where ogod = 2026 and roz = f.roz and nlpu = 10301 and shstr = 100)";
+        const QString total =
+            "(select p1 from F121000 where ogod = 2026 and roz = f.roz and nlpu = 10301 and shstr = 100)";
         EXPECT_EQ(sqlRows("select roz, p1, p2, p3 from P121000 order by roz, shstr"),
                   sqlRows(QString("select roz, %1, %2, %3 from F121000 f "
                                   "where ogod = 2026 and roz > 0 and nlpu = 10301 order by roz, shstr")
@@ -84,11 +91,11 @@ TEST_F(Indicators, ATwoYearTableCopiesLastYearsResultsBesideThisYears)
     calculate(choose("P20", {"P203100"}, {regional}, {}, 2025));
     calculate(choose("P20", {"P203100"}, {regional}));
 
-    const QStringList expected = sqlRows(
-        QString("select a.shstr, %1, %2, %3, %4 from F203100 a join F203100 b using (nlpu, shstr) "
-                "where a.ogod = 2025 and b.ogod = 2026 and a.nlpu = 10101 order by 1")
-            .arg(ratio("a.p7", "a.p2", 1), ratio("b.p7", "b.p2", 1), ratio("a.p6", "a.p5 + a.p6", 100),
-                 ratio("b.p6", "b.p5 + b.p6", 100)));
+    const QStringList expected =
+        sqlRows(QString("select a.shstr, %1, %2, %3, %4 from F203100 a join F203100 b using (nlpu, shstr) "
+                        "where a.ogod = 2025 and b.ogod = 2026 and a.nlpu = 10101 order by 1")
+                    .arg(ratio("a.p7", "a.p2", 1), ratio("b.p7", "b.p2", 1), ratio("a.p6", "a.p5 + a.p6", 100),
+                         ratio("b.p6", "b.p5 + b.p6", 100)));
     EXPECT_EQ(expected.size(), 6);
     EXPECT_EQ(sqlRows("select shstr, p1, p2, p5, p6 from P203100 where ogod = 2026 order by 1"), expected);
     EXPECT_EQ(sqlInt("select sum(p1 + p3 + p5) from P203100 where ogod = 2025"), 0);
@@ -99,17 +106,20 @@ TEST_F(Indicators, FaultyDefinitionsGiveZeroWithTheirNotes)
     sql("delete from pmaket where tabl = 'P201100'");
     for (const char* definition : {"21, '1.005', '1'", "22, '5', null", "23, '5', '0'", "24, 'F201100[99(1)]', '1'",
                                    "25, 'p201100[1(1)]*2', '1'"})
-        sql(QString("insert into sppok (shifr, mnojit, npokaz, chislit, znamet) values ('F20', 1, %1)").arg(definition));
+        sql(QString("insert into sppok (shifr, mnojit, npokaz, chislit, znamet) values ('F20', 1, %1)")
+                .arg(definition));
     for (const char* row : {"1, 1, 21, 22, 99", "2, 2, 23, 24, null", "3, 3, 25, null, null"})
-        sql(QString("insert into pmaket (tabl, nzap, strtab, shstr, p1, p2, p3) values ('P201100', 'F201100', %1)").arg(row));
+        sql(QString("insert into pmaket (tabl, nzap, strtab, shstr, p1, p2, p3) values ('P201100', 'F201100', %1)")
+                .arg(row));
     calculate(choose("P20", {"P201100"}, {regional}));
 
     EXPECT_THAT(sqlRows("select shstr, p1, p2, p3 from P201100 order by 1"),
                 ElementsAre("1|1.01|0.00|0.00", "3|2.02|0.00|0.00"));
-    EXPECT_THAT(notes(protocol, LineKind::Error),
-                ElementsAre("Показник 22, форма F20 відсутній в довіднику",
-                            "Рядок 2 графа 2. Рядок 99 не знайдено в довіднику рядків. Вираз F201100[99(1)]. Позиція 9. "
-                            "Форма F20, показник 24."));
+    EXPECT_THAT(
+        notes(protocol, LineKind::Error),
+        ElementsAre("Показник 22, форма F20 відсутній в довіднику",
+                    "Рядок 2 графа 2. Рядок 99 не знайдено в довіднику рядків. Вираз F201100[99(1)]. Позиція 9. "
+                    "Форма F20, показник 24."));
 
     sql("update sppok set chislit = 'много' where npokaz = 25");
     EXPECT_THROW(calculate(choose("P20", {"P201100"}, {regional})), std::invalid_argument);
