@@ -2,6 +2,7 @@
 
 #include "core/ui/protocol_view.h"
 #include "core/ui/run_guard.h"
+#include "core/ui/splitter.h"
 #include "exchange/common/run_lines.h"
 #include "exchange/directories/ui/directory_list.h"
 #include "exchange/directories/ui/filter_pages.h"
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QTabBar>
 
 namespace exchange {
@@ -65,11 +65,7 @@ void DirectoryExchangeWindow::followPages()
 
 WindowStorage& DirectoryExchangeWindow::layOut(QLayout* options, const ActionList& popupActions, const QString& section)
 {
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(m_list);
-    splitter->addWidget(protocolPane());
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({1000, 650});
+    QSplitter* splitter = makeSplitter(Qt::Vertical, m_list, 3, protocolPane(), 2);
     m_pages->addTab(splitter, QIcon::fromTheme("view-list-details"), tr("Довідники"));
     m_pages->addTab(m_filterPages, QIcon::fromTheme("view-filter"), tr("Умови"));
     keepEnabledDuringRun(m_pages->tabBar());
