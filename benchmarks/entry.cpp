@@ -23,7 +23,7 @@ constexpr int columnCount = 12;
 constexpr char table[] = "F101000";
 
 /// The real window: each facility is selected, its first cells are typed key by key under both live checks, and the
-/// table is saved. Painting, for which the floor has nothing, is left out.
+/// table is saved. It stays off the screen, for which the floor has nothing.
 class EntryCase : public BenchCase
 {
 public:
@@ -36,6 +36,7 @@ public:
         masterTrees().UpdateMainTrees();
 
         m_window = std::make_unique<entry::TEditForm>();
+        m_window->setAttribute(Qt::WA_DontShowOnScreen);
         m_window->show();
         m_panel = m_window->findChild<SelectionPanel*>();
         m_grid = m_window->findChild<Grid*>("Grid");
@@ -65,6 +66,11 @@ public:
         shown.bind(query.parameters);
         Statement checked(transaction, select);
         Statement edited(transaction, select + " and shstr = :shstr");
+        Statement duplicates(transaction,
+                             QString("select shstr from ") + table + where + " group by shstr having count(*) > 1");
+        Statement horizontalRules(transaction, "select * from wcong where tabl = :tabl");
+        Statement verticalRules(transaction, "select * from wconv where tabl = :tabl");
+        Statement state(transaction, QString("select first 1 1 from ") + table);
         std::vector<Statement> updates;
         for (int column = 1; column <= columnCount; ++column)
             updates.emplace_back(
@@ -74,6 +80,9 @@ public:
         for (const NetworkKey& place : m_places) {
             const ReportKey key = place.reportKey(year, 0);
             fetch(shown.bind(keyParameters(key)));
+            fetch(bindKey(duplicates, key));
+            fetch(horizontalRules.bind("tabl", table));
+            fetch(verticalRules.bind("tabl", table));
             fetch(bindKey(checked, key));
             for (int cell = 0; cell < cellCount; ++cell) {
                 const float row = float(cell / columnCount + 1);
@@ -84,6 +93,7 @@ public:
                     .execute();
                 fetch(bindKey(edited, key).bind("shstr", row));
             }
+            fetch(state);
             transaction.commit();
         }
     }

@@ -86,7 +86,6 @@ void FavoritesTables::LoadFavoritesTables()
     m_rows.reset(favoriteFields(), std::move(records));
     m_isLoaded = true;
     sort();
-    m_rows.setCurrentRow(0);
 }
 
 void FavoritesTables::SaveFavoritesTables() const
@@ -103,10 +102,15 @@ void FavoritesTables::SaveFavoritesTables() const
 
 void FavoritesTables::sort()
 {
-    QList<SortKey> keys;
-    for (int field = m_rows.fieldIndex("TABL"); field < codeCount; ++field)
-        keys << SortKey{field};
-    m_rows.sort(keys);
+    // The records themselves are put in order: eight sort keys would mark as many titles of the grid.
+    std::vector<MemTable::Record> records = m_rows.allRecords();
+    std::ranges::stable_sort(records, [](const MemTable::Record& left, const MemTable::Record& right) {
+        return std::lexicographical_compare(
+            left.begin() + 1, left.begin() + codeCount, right.begin() + 1, right.begin() + codeCount,
+            [](const QVariant& a, const QVariant& b) { return compareCells(a, b) < 0; });
+    });
+    m_rows.sort({});
+    m_rows.reset(favoriteFields(), std::move(records));
 }
 
 void FavoritesTables::add(const ReportKeys& keys)

@@ -3,8 +3,9 @@
 namespace entry {
 
 LiveChecks::LiveChecks(Transaction& transaction)
-    : m_horizontal(transaction)
-    , m_vertical(transaction)
+    : m_calculator(transaction)
+    , m_horizontal(m_calculator)
+    , m_vertical(m_calculator)
 {
 }
 
@@ -20,11 +21,11 @@ void LiveChecks::checkTable(const QString& table, const ReportKey& key, int node
     m_table = table;
     m_key = key;
     if (m_horizontal.chosen) {
-        m_horizontal.checker.InteractiveCheck(key, table, nodeType, cursor.row);
+        use(m_horizontal).InteractiveCheck(key, table, nodeType, cursor.row);
         m_horizontal.running = true;
     }
     if (m_vertical.chosen) {
-        m_vertical.checker.InteractiveCheck(key, table, nodeType, cursor.row, cursor.field);
+        use(m_vertical).InteractiveCheck(key, table, nodeType, cursor.row, cursor.field);
         m_vertical.running = true;
     }
 }
@@ -44,19 +45,17 @@ void LiveChecks::ClearCache()
 
 void LiveChecks::cellEdited(const Cell& cell)
 {
-    if (m_horizontal.running)
-        m_horizontal.calculator.refreshRow(m_table, m_key, cell.row);
-    if (m_vertical.running)
-        m_vertical.calculator.refreshRow(m_table, m_key, cell.row);
+    if (m_horizontal.running || m_vertical.running)
+        m_calculator.refreshRow(m_table, m_key, cell.row);
     recheck(cell);
 }
 
 void LiveChecks::recheck(const Cell& cell)
 {
     if (m_horizontal.running)
-        m_horizontal.checker.RowFilter(cell.row);
+        use(m_horizontal).RowFilter(cell.row);
     if (m_vertical.running && !cell.field.isEmpty())
-        m_vertical.checker.SetCellFilter(cell.row, cell.field);
+        use(m_vertical).SetCellFilter(cell.row, cell.field);
 }
 
 const LiveChecks::RowError* LiveChecks::rowError(RowCode row) const

@@ -56,8 +56,8 @@ private:
     template <class Checker>
     struct Check
     {
-        explicit Check(Transaction& transaction)
-            : calculator(transaction, control::TCalculator::Mode::PreFilter, &protocol)
+        explicit Check(control::TCalculator& calculator)
+            : checker(calculator, protocol)
         {
         }
 
@@ -65,12 +65,21 @@ private:
 
         QStringList report;
         control::TSlProtocol protocol{report};
-        control::TCheckCalculator calculator;
-        Checker checker{calculator, protocol};
+        Checker checker;
         bool chosen = false;
         bool running = false;
     };
 
+    /// The checker, with the faults of formulas going into its own report.
+    template <class Checker>
+    Checker& use(Check<Checker>& check)
+    {
+        m_calculator.PrimaryProtocol = &check.protocol;
+        return check.checker;
+    }
+
+    /// One for both checks, so that an edited row is read once.
+    control::TCheckCalculator m_calculator;
     Check<control::TInteractiveHorizontalChecker> m_horizontal;
     Check<control::TInteractiveVerticalChecker> m_vertical;
     QString m_table;

@@ -1,9 +1,13 @@
+#include "control/ui/rules_window.h"
 #include "core/database/connection.h"
 #include "core/database/current_user.h"
+#include "core/navigation.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
 #include "core/ui/trees/selection_panel.h"
+#include "directories/frame/ui/directory_page.h"
+#include "directories/frame/ui/table_tree.h"
 #include "entry/ui/edit_form.h"
 #include "entry/ui/protocol_settings_dialog.h"
 #include "entry/ui/save_table_changes_dialog.h"
@@ -23,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -223,6 +228,14 @@ TEST_F(EditForm, ARefreshNeitherSavesNorLosesPendingFigures)
     settings().WriteConfigIni();
     QApplication::processEvents();
 
+    navigation().setHandler(Command::SrasDov, [] {
+        sql("update sras set naim = 'Інша назва' where nzap = 'F202100'");
+        sharedKeys().setKey(polyclinic);
+    });
+    trigger(*window, "SrasDov");
+    navigation().reset();
+    EXPECT_EQ(cell(1, "NAIM"), "Інша назва");
+
     EXPECT_TRUE(saved().isEmpty());
     EXPECT_EQ(cell(1, "P1"), "8");
     EXPECT_EQ(cursor(), "1P2");
@@ -403,6 +416,32 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     EXPECT_EQ(user.takeMessages().size(), 1);
     EXPECT_TRUE(protocol().contains("[Помилка] "));
     EXPECT_TRUE(child<QAction>(*window, "StartCheckAct").isEnabled() && panel().isEnabled());
+}
+
+TEST_F(EditForm, RunsASingleRuleAndClosingCancelsARun)
+{
+    sql("delete from wcong where uslg = 'P3#P5+P6'");
+    sql("insert into wcong (shifr, tabl, uslg) values ('F20', 'F203100', 'P3>0')");
+    press(Qt::Key_K, Qt::ControlModifier);
+    panel().networkTree().checkKeys({NetworkKey::of(faulty)});
+    child<QCheckBox>(*window, "CheckVC").setChecked(true);
+    {
+        const OnDialog<control::TEditConG> pick([](control::TEditConG& picker) {
+            picker.tree().selectTable("F203100");
+            picker.activePage()->grid().table()->locate("USLG", "P4>P3");
+            trigger(picker, "SelectZ");
+        });
+        trigger(*window, "ExecContrAct");
+    }
+    EXPECT_TRUE(protocol().contains("P4>P3"));
+    EXPECT_FALSE(protocol().contains("P3>0") || protocol().contains("ВЕРТИКАЛЬНОГО"));
+    trigger(*window, "StartCheckAct");
+    EXPECT_TRUE(protocol().contains("P3>0"));
+
+    QTimer::singleShot(0, window.get(), &QWidget::close);
+    trigger(*window, "StartCheckAct");
+    EXPECT_TRUE(protocol().contains("Скасовано користувачем\nТривалість: "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
 }
 
 TEST_F(EditForm, ProtocolSettingsTakeOverOldWidthsAndOfferPresets)

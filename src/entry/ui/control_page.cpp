@@ -1,5 +1,6 @@
 #include "entry/ui/control_page.h"
 
+#include "control/ui/rules_window.h"
 #include "core/report/table_cache.h"
 #include "core/ui/modal_window.h"
 #include "core/ui/run_guard.h"
@@ -133,7 +134,26 @@ void ControlPage::RunControl(const QString& selectedRule)
     runControlRequest(request, m_protocol->document(), guard);
 }
 
-void ControlPage::runSingleRule() {}
+void ControlPage::runSingleRule()
+{
+    const auto rule = control::TEditConG::select_contr();
+    if (!rule)
+        return;
+
+    m_withinForm->setChecked(false);
+    for (const control::RuleKind kind : control::allRuleKinds)
+        m_kinds[int(kind)]->setChecked(kind == rule->SelectedContrType);
+
+    // Where the tree lacks the rule's table, no other must stay chosen in its place.
+    FormsTree& tree = m_panel.formsTree();
+    tree.checkTables({rule->SelectedContrTable});
+    tree.setCurrentNode(tree.outline().isEmpty() ? Outline::None : Outline::Root);
+    for (const int node : tree.checkedNodes()) {
+        if (tree.tableAt(node))
+            tree.setCurrentNode(node);
+    }
+    RunControl(rule->SelectedContr);
+}
 
 void ControlPage::editProtocolSettings()
 {

@@ -51,11 +51,12 @@ void TEditForm::connectPages()
     for (const Page* list : std::initializer_list<Page*>{tsExistingData, tsFavoritesTables})
         connect(list, &Page::tableChosen, this, [this] { switchTo(tsViewEdit); });
 
-    // A directory editor runs on top of the window, and sends no message for a changed caption, row or rule.
+    // A directory editor runs on top of the window. It sends no message for a changed caption, row or rule, and may
+    // leave keys of its own behind; the cheapest refresh mends both.
     for (const QList<Command>& group : menuLayout(MainMenu::Directories).groups) {
         for (const Command command : group)
             connect(findChild<QAction*>(commandInfo(command).name), &QAction::triggered, this,
-                    [this] { RefreshActivePage(true); });
+                    [this] { m_selection->refresh(WM_UPDATE_ROZ_TREE); });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace entry {
 
@@ -11,7 +11,7 @@ LiveCheckPanel::LiveCheckPanel(const QString& name, const QString& caption, QCol
     , m_errorColor(errorColor)
     , m_summary(new QWidget)
     , m_count(new QLabel)
-    , m_memo(new QPlainTextEdit)
+    , m_memo(new QLabel)
 {
     setObjectName(name);
     setFrameShape(StyledPanel);
@@ -25,33 +25,37 @@ LiveCheckPanel::LiveCheckPanel(const QString& name, const QString& caption, QCol
     lines->addWidget(new QLabel(caption.trimmed()));
     lines->addWidget(m_count);
 
-    m_memo->setReadOnly(true);
-    m_memo->setUndoRedoEnabled(false);
-    m_memo->setFrameShape(NoFrame);
-    m_memo->setFocusPolicy(Qt::NoFocus);
-    m_memo->setFixedHeight(2 * fontMetrics().lineSpacing() + 12);
+    m_memo->setTextFormat(Qt::PlainText);
+    m_memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_memo->setWordWrap(true);
+    m_memo->setContentsMargins(6, 3, 6, 3);
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(m_memo);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setFixedHeight(2 * fontMetrics().lineSpacing() + 12);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(1);
     layout->addWidget(m_summary);
-    layout->addWidget(m_memo, 1);
+    layout->addWidget(scroller, 1);
 }
 
 void LiveCheckPanel::display(const LiveChecks::Findings& findings, bool errorAtCursor)
 {
     m_count->setText(tr("Помилок: %1").arg(findings.errorCount));
-    if (std::exchange(m_report, findings.report) != findings.report)
-        m_memo->setPlainText(m_report.join(u'\n'));
-    tint(m_summary, QPalette::Window, findings.errorCount > 0);
-    tint(m_memo, QPalette::Base, errorAtCursor);
+    m_memo->setText(findings.report.join(u'\n'));
+    tint(m_summary, findings.errorCount > 0);
+    tint(m_memo, errorAtCursor);
 }
 
-void LiveCheckPanel::tint(QWidget* part, QPalette::ColorRole role, bool inError) const
+void LiveCheckPanel::tint(QWidget* part, bool inError) const
 {
     const QColor color = inError ? m_errorColor : palette().color(QPalette::Window);
-    if (QPalette colors = part->palette(); colors.color(role) != color) {
-        colors.setColor(role, color);
+    if (QPalette colors = part->palette(); colors.color(QPalette::Window) != color) {
+        colors.setColor(QPalette::Window, color);
         part->setPalette(colors);
     }
 }

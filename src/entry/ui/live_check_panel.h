@@ -5,7 +5,6 @@
 #include <QFrame>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace entry {
 
@@ -21,13 +20,12 @@ public:
     void display(const LiveChecks::Findings& findings, bool errorAtCursor);
 
 private:
-    void tint(QWidget* part, QPalette::ColorRole role, bool inError) const;
+    void tint(QWidget* part, bool inError) const;
 
     QColor m_errorColor;
     QWidget* m_summary;
     QLabel* m_count;
-    QPlainTextEdit* m_memo;
-    QStringList m_report;
+    QLabel* m_memo;
 };
 
 } // namespace entry

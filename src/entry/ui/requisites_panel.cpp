@@ -75,7 +75,7 @@ QLayout* RequisitesPanel::makeSelectors(SelectionPanel& selection, const Actions
             line->addWidget(control, control == controls.first() ? 1 : 0);
         cells->addWidget(new QLabel(caption), row, 2 * column);
         cells->addLayout(line, row, 2 * column + 1);
-        cells->setColumnStretch(2 * column + 1, column == 0 ? 5 : 4);
+        cells->setColumnStretch(2 * column + 1, column == 0 ? 3 : 2);
     };
 
     auto* tables = new TableCombos(selection, this);
