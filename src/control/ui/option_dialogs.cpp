@@ -21,6 +21,7 @@ TdlgSyntaxCheckOptions::TdlgSyntaxCheckOptions(QWidget* parent)
     setWindowTitle(tr("Синтаксична перевірка"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(fontMetrics().horizontalAdvance(u'0') * 42);
     layout->addWidget(new QLabel(tr("Перевірити алгоритми контролів")));
 
     constexpr std::array names{"cbHC", "cbVC", "cbTBC", "cbFBC", "cbYBC"};
@@ -63,6 +64,7 @@ TFilterOpt::TFilterOpt(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(fontMetrics().horizontalAdvance(u'0') * 70);
     layout->addLayout(groups);
     layout->addWidget(makeOkCancel(this, tr("OK")));
 }

@@ -167,7 +167,7 @@ TfrmSyntaxErrorDlg::TfrmSyntaxErrorDlg(const QStringList& lines, QWidget* parent
     text->setFixedSize(fontMetrics().horizontalAdvance(u'0') * 80, fontMetrics().lineSpacing() * 9);
 
     QDialogButtonBox* buttons = makeOkCancel(this, tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->hide();
+    delete buttons->button(QDialogButtonBox::Cancel);
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -51,8 +51,6 @@ RichProtocolPane::RichProtocolPane(const QString& heading, const QString& printT
     m_text->setUndoRedoEnabled(false);
     m_text->setFont(QFont("Courier New", font().pointSize()));
     keepEnabledDuringRun(m_text);
-    QScrollBar* scroll = m_text->verticalScrollBar();
-    connect(scroll, &QScrollBar::rangeChanged, scroll, [scroll](int, int last) { scroll->setValue(last); });
 
     const ActionList actions = {
         makeAction(this, {"SaveRep", tr("Зберегти"), "document-save"}, [this] { save(); }),
@@ -78,6 +76,12 @@ RichProtocolPane::RichProtocolPane(const QString& heading, const QString& printT
 QTextDocument& RichProtocolPane::document() const
 {
     return *m_text->document();
+}
+
+void RichProtocolPane::followEnd()
+{
+    QScrollBar* scroll = m_text->verticalScrollBar();
+    connect(scroll, &QScrollBar::rangeChanged, scroll, [scroll](int, int last) { scroll->setValue(last); });
 }
 
 void RichProtocolPane::save()

@@ -19,6 +19,8 @@ public:
 
     QTextDocument& document() const;
     QTextEdit* textBox() const { return m_text; }
+    /// Keeps the newest line in view from now on.
+    void followEnd();
 
 private:
     void save();

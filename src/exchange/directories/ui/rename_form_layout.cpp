@@ -95,6 +95,7 @@ void TRenameForm::layOut()
     setPopupMenu(m_pane->textBox(), {work.first()});
 
     m_rows->addWidget(makeOptions(work));
+    m_pane->followEnd();
     m_rows->addWidget(m_pane);
     m_rows->setChildrenCollapsible(false);
     m_columns->addWidget(m_trees);
