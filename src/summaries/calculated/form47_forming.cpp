@@ -164,16 +164,28 @@ bool Form47Forming::formKey(const SelectedForm& form, int year, const Section& s
 
 bool Form47Forming::applyAlgorithm(const Form47Algorithm& algorithm, Target& target)
 {
-    const bool sumsRows = algorithm.PRZN == AlgorithmKind::SumOfRows;
-    const int column = algorithm.GR47 ? *algorithm.GR47 : wholeNumber({});
-    if (column > target.columnCount || (column < 1 && !sumsRows)) {
+    const std::optional<int> column = algorithm.GR47;
+    if (column && (*column > target.columnCount || (*column < 1 && algorithm.PRZN != AlgorithmKind::SumOfRows))) {
         writeError(
             cellsOf(algorithm),
-            QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(column).arg(target.columnCount));
+            QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(*column).arg(target.columnCount));
         return true;
     }
 
     m_protocol.addLine(LineKind::Done, cellsOf(algorithm));
+    try {
+        if (!column)
+            throw std::invalid_argument(QObject::tr("В алгоритмі не вказано графу.").toStdString());
+        return applyToRows(algorithm, target);
+    } catch (const std::invalid_argument& error) {
+        m_calculator.Report(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+bool Form47Forming::applyToRows(const Form47Algorithm& algorithm, Target& target)
+{
+    const bool sumsRows = algorithm.PRZN == AlgorithmKind::SumOfRows;
     for (const RowRange& range : parseRowList(sumsRows ? algorithm.ALG47 : algorithm.STR47)) {
         for (qint64 row = range.first; row <= range.last; ++row) {
             if (m_control.cancelled())

@@ -51,6 +51,7 @@ private:
     void prepareTargets(const SelectedForm& form);
     bool formKey(const SelectedForm& form, int year, const Section& section, const NetworkPlace& area);
     bool applyAlgorithm(const Form47Algorithm& algorithm, Target& target);
+    bool applyToRows(const Form47Algorithm& algorithm, Target& target);
     void addSourceRow(const Form47Algorithm& algorithm, Target& target, int sourceRow);
     void computeCell(const Form47Algorithm& algorithm, Target& target, int row);
     const Step& stepOf(const Form47Algorithm& algorithm, const Target& target, int row);

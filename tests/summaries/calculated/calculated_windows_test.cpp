@@ -101,6 +101,11 @@ TEST_F(Form47Editor, TheColumnListsFollowTheTableAndGridEditingNeedsTheRight)
     }
 
     Grid& grid = window.activePage()->grid();
+    showAndActivate(window);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(window.tree().table(), "F471000");
+    EXPECT_EQ(list(window).rowCount(), 13);
+
     trigger(window, "act_grid_editing");
     grid.setCurrentField("GR47");
     OnDialog<directories::Tdrop_down_form_prototype> pick([](QDialog& dropDown) {

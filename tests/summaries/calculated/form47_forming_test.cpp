@@ -126,6 +126,7 @@ TEST_F(Form47, RowsAndColumnsOutsideTheTableAreReportedAndTheRestIsComputed)
                                                               "Відсутня умова з типом ЛПЗ в рядку 2 графі 1"));
 
     EXPECT_THROW(formWith({"'1,,2', 1, 1, null, 'F201100[1(1)]'"}), std::invalid_argument);
+    EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre("Значення \"\" не є цілим числом."));
     EXPECT_EQ(sqlInt("select count(*) from F471000"), 4);
     EXPECT_EQ(protocol.lines().back().cells.first(), "Кінець формування: ");
 }

@@ -8,6 +8,7 @@
 #include "summaries/calculated/form47_directory.h"
 
 #include <QFormLayout>
+#include <QIntValidator>
 #include <QLineEdit>
 
 using namespace directories;
@@ -53,6 +54,9 @@ QString TEditSum47::title()
 
 void TEditSum47::treeChosen()
 {
+    // The order of the algorithms runs across tables, so stepping through the list must not narrow it to one.
+    if (m_algorithms->grid().hasFocus())
+        return;
     if (tree().hasReturnedToRoot())
         cancelFilter();
     else if (!tree().table().isEmpty())
@@ -75,6 +79,7 @@ TEditSum47_Ed::TEditSum47_Ed(const DirectoryTable& table, DirectoryRecord& recor
     LookupBox* columns = bindLookup("GR47", "Gr47", numberedColumns(record.text("TABL")));
     tables->setCodeEditable();
     columns->setCodeEditable();
+    columns->findChild<QLineEdit*>()->setValidator(new QIntValidator(0, 999, this));
     connect(this, &RecordDialog::fieldChanged, this, [this, columns](const QString& field) {
         if (field == u"TABL")
             columns->setLookup(numberedColumns(this->record().text("TABL")));
@@ -84,10 +89,11 @@ TEditSum47_Ed::TEditSum47_Ed(const DirectoryTable& table, DirectoryRecord& recor
     form().addRow(tr("Таблиця"), tables);
     form().addRow(tr("№ рядка"), rows);
     form().addRow(tr("№ графи"), columns);
-    form().addRow(tr("Признак"), bindLookup("PRZN", "Przn", drop_down_prizn_sum47()));
+    LookupBox* kinds = bindLookup("PRZN", "Przn", drop_down_prizn_sum47());
+    kinds->setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * 100);
+    form().addRow(tr("Признак"), kinds);
     form().addRow(tr("Умова"), bindEdit("USLTYP", "dbeUslTyp"));
     form().addRow(tr("Алгоритм"), bindEdit("ALG47", "dbeAlg47"));
-    resize(860, sizeHint().height());
     focusField("NPP");
 }
 
