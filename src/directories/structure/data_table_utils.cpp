@@ -59,6 +59,18 @@ void copyRows(Transaction& transaction, const TableCode& source, const TableCode
                             .arg(target.text(), keyColumns, values.join(", "), source.text()));
 }
 
+TableCode workTableOf(const TableCode& table)
+{
+    return TableCode("TMP_TABLE_" + table.text());
+}
+
+QString whereRowsAre(const TableCode& table)
+{
+    return QObject::tr("Рядки таблиці %1 збережено в робочій таблиці %2. Їх буде повернуто, коли буде "
+                       "перестворено порожню таблицю %1.")
+        .arg(table.text(), workTableOf(table).text());
+}
+
 /// The engine cannot fill a table in the transaction that defines it, so a re-creation takes several. Each leaves the
 /// rows whole in the data table or in the work table, which has its own name for every data table.
 class Recreation
@@ -66,28 +78,21 @@ class Recreation
 public:
     explicit Recreation(const QString& tableCode)
         : m_table(tableCode)
-        , m_work("TMP_TABLE_" + m_table.text())
+        , m_work(workTableOf(m_table))
         , m_shape(readDataTableShape(GetReadTransaction(), m_table.text()))
     {
     }
 
     void run()
     {
-        if (hasRows(m_work)) {
-            resume();
-            return;
-        }
-        discardWorkTable();
-        if (!hasRows(m_table)) {
-            replaceTable();
-            return;
-        }
-
+        // Rows in the work table are those of an earlier re-creation that stopped half way.
+        const bool resuming = hasRows(m_work);
+        if (!resuming)
+            renewWorkTable();
         try {
-            copyAside();
-            replaceTable();
+            replaceTable(resuming);
         } catch (const DatabaseError&) {
-            if (hasRows(m_table))
+            if (!hasRows(m_work))
                 discardWorkTable();
             throw;
         }
@@ -95,29 +100,26 @@ public:
     }
 
 private:
-    /// An earlier re-creation stopped half way.
-    void resume()
+    void renewWorkTable()
     {
-        if (hasRows(m_table))
-            throw std::runtime_error(whereRowsAre().toStdString());
-        replaceTable();
-        moveBack();
-    }
-
-    void copyAside()
-    {
+        discardWorkTable();
         Transaction transaction(GetDatabase());
         defineDataTable(transaction, m_work, m_shape);
         transaction.commit();
-        copyRows(transaction, m_table, m_work);
-        transaction.commit();
     }
 
-    void replaceTable()
+    /// Other workstations cannot write to the old table from before its rows are copied until it is gone.
+    void replaceTable(bool resuming)
     {
         Transaction transaction(GetDatabase(), Transaction::Schema);
-        if (exists(m_table))
+        if (exists(m_table)) {
+            transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING "
+                                + m_table.text() + " FOR PROTECTED WRITE");
+            if (resuming && transaction.hasRows("select first 1 1 from " + m_table.text()))
+                throw std::runtime_error(whereRowsAre(m_table).toStdString());
+            copyRows(transaction, m_table, m_work);
             transaction.execute("DROP TABLE " + m_table.text());
+        }
         defineDataTable(transaction, m_table, m_shape);
         defineDataIndex(transaction, m_table);
         transaction.commit();
@@ -132,7 +134,7 @@ private:
             transaction.execute("DELETE FROM " + m_work.text());
             transaction.commit();
         } catch (const DatabaseError& error) {
-            throw std::runtime_error((error.message() + u'\n' + whereRowsAre()).toStdString());
+            throw std::runtime_error((error.message() + u'\n' + whereRowsAre(m_table)).toStdString());
         }
         discardWorkTable();
     }
@@ -145,13 +147,6 @@ private:
             if (exists(m_work))
                 drop(m_work);
         });
-    }
-
-    QString whereRowsAre() const
-    {
-        return QObject::tr("Рядки таблиці %1 збережено в робочій таблиці %2. Їх буде повернуто, коли буде "
-                           "перестворено порожню таблицю %1.")
-            .arg(m_table.text(), m_work.text());
     }
 
     TableCode m_table;
@@ -192,6 +187,8 @@ bool TDataTableUtils::isDataTableConsistent(const QString& tableCode, QString& t
             "where st.tabl = :tabl and rf.rdb$field_name starting 'P' and st.kzpt <> -f.rdb$field_scale",
             {{"tabl", tableCode}}))
         faults << QObject::tr("Формат графи таблиці в базі не відповідає опису в довіднику таблиць!");
+    if (const auto table = TableCode::parse(tableCode); table && hasRows(workTableOf(*table)))
+        faults << whereRowsAre(*table);
 
     tableWrongConsistensyMessage = faults.join("\r\n");
     return faults.isEmpty();

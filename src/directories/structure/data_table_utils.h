@@ -13,8 +13,9 @@ public:
     static bool createDataTable(const QString& tableCode, const QString& tableName, QString& failure);
     static bool dropDataTable(const QString& tableCode, QString& failure);
 
-    /// Compares the number and the scale of the value columns, not their precision. A table that does not exist is
-    /// consistent and leaves the message alone. Throws DatabaseError.
+    /// Compares the number and the scale of the value columns, not their precision; rows that still wait in the work
+    /// table are a fault too. A table that does not exist is consistent and leaves the message alone. Throws
+    /// DatabaseError.
     static bool isDataTableConsistent(const QString& tableCode, QString& tableWrongConsistensyMessage);
 
     /// Brings the data table to its described shape and keeps its rows: new columns get 0, surplus ones go.

@@ -84,6 +84,14 @@ void Transaction::rollback() noexcept
 
 int Transaction::execute(const QString& sql, const Parameters& parameters)
 {
+    // As the first statement it starts the transaction with its own options, such as tables to reserve.
+    if (!m_handle && sql.startsWith(u"SET TRANSACTION ", Qt::CaseInsensitive)) {
+        m_handle = database().attachment().execute(engine::status(), nullptr, 0, sql.toUtf8().constData(),
+                                                   SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+        m_hasRunStatement = true;
+        m_changesSchema = false;
+        return 0;
+    }
     return query(sql, parameters).rowsAffected();
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/actions.h"
 #include "core/ui/dialog_channel.h"
 #include "core/ui/focus_tint.h"
+#include "core/ui/upper_case_validator.h"
 #include "shell/recent_users.h"
 #include "shell/ui/link_label.h"
 
@@ -15,24 +16,11 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace shell {
 namespace {
 
 constexpr int attemptLimit = 3;
-
-class UpperCase : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override
-    {
-        text = text.toUpper();
-        return Acceptable;
-    }
-};
 
 std::optional<Credentials> credentialsFor(int attempt)
 {
@@ -64,7 +52,7 @@ TLogOnForm::TLogOnForm(DatabaseLink link, QWidget* parent)
     bUser->setInsertPolicy(QComboBox::NoInsert);
     // Completion would turn a new name into a longer one that has logged on before.
     bUser->setCompleter(nullptr);
-    bUser->setValidator(new UpperCase(this));
+    bUser->setValidator(new UpperCaseValidator(this));
     ePswd->setObjectName("ePswd");
     ePswd->setEchoMode(QLineEdit::Password);
     bRole->setObjectName("bRole");

@@ -3,6 +3,9 @@
 #include "core/database/queries.h"
 #include "support/database_fixture.h"
 
+#include <future>
+#include <thread>
+
 namespace {
 
 using directories::TDataTableUtils;
@@ -81,6 +84,27 @@ TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
     expectRefusal();
 }
 
+TEST_F(DataTableUtils, ARowThatAnotherWorkstationCommitsMeanwhileIsKept)
+{
+    describe("kgraf = 6");
+    std::promise<void> written;
+    std::jthread otherWorkstation([&, file = databaseFile(), credentials = GetDatabase().credentials()] {
+        Database database(file, credentials);
+        Transaction writing(database);
+        writing.execute("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+        written.set_value();
+        // Nothing shows that the re-creation has begun to wait. The row must be kept whenever the commit comes.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        writing.commit();
+    });
+    written.get_future().wait();
+    const bool recreated = recreate();
+    otherWorkstation.join();
+
+    EXPECT_TRUE(recreated || recreate()) << failure.toStdString();
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
+}
+
 TEST_F(DataTableUtils, RowsLeftInTheWorkTableAreNeverDropped)
 {
     const QStringList before = stored("p1, p5");
@@ -88,6 +112,7 @@ TEST_F(DataTableUtils, RowsLeftInTheWorkTableAreNeverDropped)
     sql("insert into " + work + " select * from F201100");
     sql("delete from F201100 where ogod = 2025");
 
+    EXPECT_TRUE(faults().contains(work));
     EXPECT_FALSE(recreate());
     EXPECT_TRUE(failure.contains(work));
 

@@ -50,10 +50,28 @@ TEST_F(NameWindows, TheTreeFollowsTheListAndTheVisualisationFollowsBoth)
     EXPECT_EQ(listed(window, "SHSTR"), "1,2,3,4");
     EXPECT_EQ(list(window).current("NAIM"), "Терапевти");
 
-    saveThrough(window, "NewZ", {{"SHSTR", 5}, {"NAIM", "Окулісти"}});
+    saveThrough(window, "NewZ", {{"NZAP", "F202100"}, {"SHSTR", 5}, {"NAIM", "Окулісти"}});
     window.visualisation()->catchUp();
     EXPECT_EQ(window.visualisation()->table()->text(4, "NAIM"), "Окулісти");
     EXPECT_GE(window.visualisation()->columnIndex("P4"), 0);
+}
+
+TEST_F(NameWindows, InsertAddsARowOnlyWhileTheGridIsEdited)
+{
+    sql("delete from scol where tabl = 'F202100'");
+    TEditCol window;
+    window.tree().selectTable("F202100");
+    showAndActivate(window);
+    Grid& grid = window.activePage()->grid();
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    EXPECT_TRUE(list(window).isEmpty());
+
+    trigger(window, "act_grid_editing");
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    grid.setCurrentField("COL");
+    QTest::keyClicks(&grid, "2");
+    EXPECT_TRUE(grid.commitRow());
+    EXPECT_THAT(sqlRows("select shifr, col from scol where tabl = 'F202100'"), ElementsAre("F20|2"));
 }
 
 TEST_F(NameWindows, AFailedDeletionOfAllIsShownAndDeletesNothing)

@@ -3,10 +3,12 @@
 #include "core/database/datasets.h"
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/ui/actions.h"
 #include "directories/frame/directory_print.h"
 #include "directories/frame/ui/drop_down.h"
 #include "platform/widgets/grid/grid.h"
 
+#include <QAction>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -28,6 +30,13 @@ DirectoryPage::DirectoryPage(Directory directory, const QString& gridName, QWidg
             emit activated();
     });
     connect(m_grid, &Grid::buttonClicked, this, [this](const QString& field) { runGuarded([&] { dropDown(field); }); });
+    makeAction(m_grid, {"InsertRowAct", tr("Новий"), {}, "Ins"}, [this] {
+        if (!m_grid->isEditable() || !checkEditRight() || !m_grid->commitRow())
+            return;
+        DirectoryRecord record = m_table->newRecord();
+        if (!hooks.prepareNew || hooks.prepareNew(record))
+            editInGrid(record);
+    })->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

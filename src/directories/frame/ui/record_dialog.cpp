@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/ui/actions.h"
+#include "core/ui/upper_case_validator.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,18 +17,6 @@
 namespace directories {
 
 namespace {
-
-class UpperCaseValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int&) const override
-    {
-        text = text.toUpper();
-        return Acceptable;
-    }
-};
 
 QValidator* numberValidator(const Field& field, QObject* parent)
 {

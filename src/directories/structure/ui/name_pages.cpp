@@ -13,10 +13,6 @@ RowNamesPage::RowNamesPage(TableTree& tree, const QString& gridName)
     editIn<TEditSras_Ed>();
     setTableLookup("NZAP");
     tree.follow(*this, "NZAP");
-    hooks.prepareNew = [this](DirectoryRecord& row) {
-        row.set("NZAP", m_tree.table());
-        return true;
-    };
 }
 
 void RowNamesPage::followTree()

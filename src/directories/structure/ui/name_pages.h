@@ -6,7 +6,7 @@ namespace directories {
 
 class TableTree;
 
-/// The list of SRAS. The tree follows the user's moves in it, and a new row belongs to the tree's table.
+/// The list of SRAS. The tree follows the user's moves in it.
 class RowNamesPage : public DirectoryPage
 {
     Q_OBJECT

@@ -30,6 +30,10 @@ TEditTableRowColumn::TEditTableRowColumn()
     m_tabs->addTab(m_columns, tr("Стовпці"));
     setUp(m_tabs, makeBars());
 
+    m_rows->hooks.prepareNew = [this](DirectoryRecord& row) {
+        row.set("NZAP", tree().table());
+        return true;
+    };
     connect(&tree(), &TableTree::tableActivated, this, &TEditTableRowColumn::activateTreeTable);
     connect(&m_tables->table(), &MemTable::currentRowChanged, this, &TEditTableRowColumn::followTablesList);
     connect(&m_rows->table(), &MemTable::currentRowChanged, this,

@@ -23,6 +23,12 @@ TablesPage::TablesPage(TableTree& tree, const QString& gridName)
     setTableLookup("NRASTR");
 
     hooks.dialog = [this](DirectoryRecord& record) { return showDialog(record); };
+    hooks.prepareNew = [this](DirectoryRecord& record) {
+        // The grid has no other way to give a new table its form.
+        if (grid().isEditable())
+            record.set("SHIFR", m_tree.form());
+        return true;
+    };
     hooks.prepareCopy = [](DirectoryRecord& copy) {
         copy.set("DLGRSH", {});
         return true;
