@@ -105,6 +105,12 @@ ReportColumnKind reportColumnKind(const QString& field)
     return valueColumnNumber(field) ? Value : Other;
 }
 
+bool isUnsizedKeyName(const GridColumn& column)
+{
+    const StandardColumn* standard = findStandard(column.field);
+    return standard && standard->kind == KeyName && column.width == standard->width;
+}
+
 QString ProcessYear(const QString& caption, int year)
 {
     const qsizetype open = caption.indexOf('{');

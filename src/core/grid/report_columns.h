@@ -13,6 +13,9 @@ enum class ReportColumnKind { KeyCode, KeyName, Row, Value, Difference, Internal
 
 ReportColumnKind reportColumnKind(const QString& field);
 
+/// Whether this is a column of key names whose width the user has never changed.
+bool isUnsizedKeyName(const GridColumn& column);
+
 /// A caption with its year expression, such as {рік-1}, worked out. A faulty one is reported to the user.
 QString ProcessYear(const QString& caption, int year);
 

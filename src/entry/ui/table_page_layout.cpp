@@ -29,17 +29,6 @@ constexpr std::pair<const char*, QString LiveChecks::RowError::*> differenceColu
     {"DIF", &LiveChecks::RowError::dif},
 };
 
-/// Rows of many key sets cannot be told apart without them.
-void revealKeyNames(QList<GridColumn>& columns)
-{
-    for (GridColumn& column : columns) {
-        if (column.visible || !(column.field == u"OGOD" || existingNameFields().contains(column.field)))
-            continue;
-        column.visible = true;
-        column.width = std::max(column.width, column.field == u"OGOD" ? 44 : column.field == u"LPUN" ? 150 : 80);
-    }
-}
-
 } // namespace
 
 void TablePage::makeActions()
@@ -184,9 +173,10 @@ void TablePage::layOutColumns()
             return error ? error->*part : QString();
         };
     }
-    if (AllLPZ->isChecked())
-        revealKeyNames(columns);
     m_grid->setColumns(std::move(columns));
+    // Rows of many key sets cannot be told apart without their year and names.
+    if (AllLPZ->isChecked())
+        m_grid->setFieldsVisible(QStringList("OGOD") + existingNameFields(), true);
     m_grid->setTitleLines(NPPAct->isChecked(), ColCaptionsAct->isChecked());
 }
 

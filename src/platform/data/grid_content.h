@@ -22,13 +22,12 @@ struct GridColumn
 
     QString number = {};     ///< The column's letter or number in the numbering line under the titles.
     bool numberOnly = false; ///< The number stands in place of the title.
-    bool rotatedTitle = false;
 
     int decimals = -1; ///< A fixed count of digits after the point; -1 for as many as the number has.
     bool blankZero = false;
     std::function<QString(const MemTable&, int row)> displayText = {}; ///< Replaces the text of the value.
     bool checkBox = false;                                             ///< Shows and toggles a flag: 0 or 1.
-    bool wordWrap = false;
+    bool wordWrap = false;                                             ///< Rows grow to hold the wrapped text.
 
     bool readOnly = false;
     bool sortable = true;

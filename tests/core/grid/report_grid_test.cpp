@@ -79,6 +79,22 @@ TEST_F(ReportGridTest, KeyColumnsComeBackAsTheUserLeftThem)
     EXPECT_EQ(next.columns()[next.columnIndex("LPUN")].width, 200);
 }
 
+TEST_F(ReportGridTest, KeyCodesAreNeverCutButANameStaysAsNarrowAsTheUserMadeIt)
+{
+    const auto width = [&](const char* field) { return grid.columns()[grid.columnIndex(field)].width; };
+    const int code = grid.fontMetrics().horizontalAdvance("10101");
+    grid.setFieldsVisible({"NLPU", "LPUN"}, true);
+    EXPECT_GT(width("NLPU"), code);
+    EXPECT_GT(width("LPUN"), 100);
+
+    for (const char* field : {"NLPU", "LPUN"})
+        grid.changeColumn(field, [](GridColumn& column) { column.width = 20; });
+    grid.saveLayout();
+    show(grid);
+    EXPECT_GT(width("NLPU"), code);
+    EXPECT_EQ(width("LPUN"), 20);
+}
+
 TEST_F(ReportGridTest, TheChooserWorksByGroupsAndSavesOnEsc)
 {
     OnDialog<TEditColumns> choose([&](TEditColumns& chooser) {

@@ -290,6 +290,23 @@ TEST_F(GridTest, AListSelectsWholeRowsAndActivatesThem)
     EXPECT_EQ(column("P1"), "3 1 2");
 }
 
+TEST_F(GridTest, WrappedRowsFollowTheirTextThroughSortingAndResizing)
+{
+    const int usual = grid.rowHeight(0);
+    table.setValue(0, "NAME", QString("Яготинська районна лікарня ").repeated(3));
+    grid.changeColumn("NAME", [](GridColumn& column) { column.wordWrap = true; });
+    const int tall = grid.rowHeight(0);
+    EXPECT_GT(tall, 2 * usual);
+    EXPECT_EQ(grid.rowHeight(1), usual);
+
+    grid.toggleSort(0);
+    EXPECT_EQ(grid.rowHeight(0), usual);
+    EXPECT_EQ(grid.rowHeight(2), tall);
+
+    grid.setColumnWidth(0, 2000);
+    EXPECT_EQ(grid.rowHeight(2), usual);
+}
+
 TEST_F(GridTest, FollowsItsTableThroughChangesAndDeath)
 {
     table.setCurrentRow(2);

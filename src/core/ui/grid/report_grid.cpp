@@ -7,7 +7,15 @@
 #include "core/ui/grid/grid_settings.h"
 #include "platform/data/sql_table.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+/// In digits. Key names are frozen with the row names, so a long one must leave room for the figures.
+constexpr int mostKeyNameWidth = 26;
+
+} // namespace
 
 void SetGridColumnsWidth(const TableFacts& table, Grid& grid)
 {
@@ -61,7 +69,11 @@ void ReportGrid::showQuery(Transaction& transaction, const TableFacts& table, co
 void ReportGrid::UpdateTitles(const TableFacts& facts, int year)
 {
     m_closed = ReadOnlyColumns(facts.table);
-    setNumberedColumns(reportColumns(facts, *table(), year));
+    QList<GridColumn> laidOut = reportColumns(facts, *table(), year);
+    setColumns(laidOut);
+    for (GridColumn& column : laidOut)
+        widenKeyColumn(column);
+    setNumberedColumns(std::move(laidOut));
     SetGridColumnsWidth(facts, *this);
     setFrozen(FrozenColsOn());
 }
@@ -77,10 +89,21 @@ void ReportGrid::setTitleLines(bool numbering, bool captions)
 void ReportGrid::setFieldsVisible(const QStringList& fields, bool visible)
 {
     QList<GridColumn> changed = columns();
-    for (GridColumn& column : changed)
-        if (fields.contains(column.field, Qt::CaseInsensitive))
-            column.visible = visible;
+    for (GridColumn& column : changed) {
+        if (fields.contains(column.field, Qt::CaseInsensitive) && std::exchange(column.visible, visible) != visible)
+            widenKeyColumn(column);
+    }
     setNumberedColumns(std::move(changed));
+}
+
+/// A code that is cut reads as another code, so it gets its room whatever width was remembered.
+void ReportGrid::widenKeyColumn(GridColumn& column) const
+{
+    const bool isCode = reportColumnKind(column.field) == ReportColumnKind::KeyCode;
+    if (!column.visible || !(isCode || isUnsizedKeyName(column)))
+        return;
+    const int most = mostKeyNameWidth * fontMetrics().horizontalAdvance('0');
+    column.width = std::max(column.width, std::min(fittedWidth(columnIndex(column.field)), most));
 }
 
 void ReportGrid::setNumberedColumns(QList<GridColumn> columns)

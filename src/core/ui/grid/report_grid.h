@@ -31,13 +31,14 @@ public:
 
     /// The numbering line and the captions are both shown at first; without either the titles are hidden.
     void setTitleLines(bool numbering, bool captions);
-    /// Shows or hides columns, and letters the visible ones anew.
+    /// Shows or hides columns, and letters the visible ones anew. Key columns appear wide enough to be read.
     void setFieldsVisible(const QStringList& fields, bool visible);
     void setFrozen(bool frozen);
     bool isFrozen() const { return frozenCount() > 0; }
     void saveLayout() const;
 
 private:
+    void widenKeyColumn(GridColumn& column) const;
     void setNumberedColumns(QList<GridColumn> columns);
 
     MemTable* m_rows;

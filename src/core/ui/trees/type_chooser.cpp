@@ -43,9 +43,13 @@ TypeChooser::TypeChooser(const QString& caption, const QString& query, const QSt
     resize(570, 440);
 
     m_grid->hooks.key = [this](const QKeyEvent& event) {
-        if (event.key() == Qt::Key_Space && !m_types->isEmpty())
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+            accept();
+        else if (event.key() == Qt::Key_Space && !m_types->isEmpty())
             toggleRow(m_types->currentRow());
-        return event.key() == Qt::Key_Space;
+        else
+            return false;
+        return true;
     };
     connect(m_types, &MemTable::rowChanged, this, [this] { m_checkAll->setChecked(false); });
     connect(m_checkAll, &QCheckBox::clicked, this, &TypeChooser::tickAll);

@@ -8,6 +8,21 @@
 #include "core/settings.h"
 
 namespace directories {
+namespace {
+
+/// Nothing, after telling the user, when the description cannot be read.
+std::optional<TableFacts> readDescription(const QString& table)
+{
+    try {
+        return TableFacts::read(GetReadTransaction(), table);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        ShowErr(QObject::tr("Помилка при запиті!\nКод помилки: %1\n%2").arg(error.code()).arg(error.message()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 TableVisualisation::TableVisualisation(QWidget* parent)
     : ReportGrid(parent)
@@ -36,11 +51,11 @@ void TableVisualisation::catchUp()
 {
     if (!isVisible() || !std::exchange(m_outdated, false))
         return;
-    if (m_tableCode.isEmpty())
+    const auto facts = m_tableCode.isEmpty() ? std::nullopt : readDescription(m_tableCode);
+    if (!facts)
         return clearLayout();
     try {
-        const TableFacts facts = TableFacts::read(GetReadTransaction(), m_tableCode.trimmed());
-        showQuery(GetReadTransaction(), facts, Generate_Empty_Select_SQL(facts), get_program_settings().DefYear);
+        showQuery(GetReadTransaction(), *facts, Generate_Empty_Select_SQL(*facts), get_program_settings().DefYear);
         locateRow(m_rowCode);
     } catch (const DatabaseError& error) {
         clearLayout();

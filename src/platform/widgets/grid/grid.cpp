@@ -96,6 +96,7 @@ void Grid::setRowLines(int lines)
 {
     m_rowLines = lines;
     verticalHeader()->setDefaultSectionSize(lines * fontMetrics().height() + commonLook().rowPadding);
+    fitWrappedRows();
 }
 
 void Grid::setTable(MemTable* table)

@@ -87,11 +87,11 @@ public:
     int frozenCount() const { return m_frozenCount; }
     void setTitlesVisible(bool visible);
 
-    /// The pixels that the column's widest text needs; 0 when it has none.
-    int contentWidth(int column) const;
-    /// Fits the columns, or those that `only` picks, to their texts and to the longest word of their captions.
+    /// The pixels that the column's widest text and the longest word of its caption need.
+    int fittedWidth(int column) const;
+    /// Gives that width to the columns, or to those that `only` picks; nothing happens without rows.
     void fitColumns(const std::function<bool(const GridColumn&)>& only = {});
-    /// Makes rows so many lines of text high.
+    /// Makes rows at least so many lines of text high.
     void setRowLines(int lines);
 
     void setFilterRowVisible(bool visible);
@@ -183,7 +183,8 @@ private:
     // grid_columns.cpp
     void applyColumns();
     int defaultWidth(int column) const;
-    int fittedWidth(int column) const;
+    int contentWidth(int column) const;
+    void fitWrappedRows();
     void takeColumnWidth(int column, int width);
     void moveColumn(int from, int to);
     QList<int> scrollingColumns() const;

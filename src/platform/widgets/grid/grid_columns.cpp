@@ -86,6 +86,7 @@ void Grid::applyColumns()
         }
     }
     m_header->arrange();
+    fitWrappedRows();
     updateSideScrolling();
     viewport()->update();
 
@@ -133,10 +134,24 @@ void Grid::fitColumns(const std::function<bool(const GridColumn&)>& only)
     applyColumns();
 }
 
+/// The view's own fitting sees only the columns that are scrolled into sight.
+void Grid::fitWrappedRows()
+{
+    QList<int> wrapped = m_content.visibleColumns();
+    wrapped.removeIf([this](int column) { return !columns()[column].wordWrap; });
+    for (int row = 0; !wrapped.isEmpty() && row < m_model->rowCount({}); ++row) {
+        int height = verticalHeader()->defaultSectionSize();
+        for (const int column : std::as_const(wrapped))
+            height = std::max(height, itemDelegate()->sizeHint({}, m_model->index(row, column)).height());
+        setRowHeight(row, height);
+    }
+}
+
 void Grid::takeColumnWidth(int column, int width)
 {
     m_content.columns[column].width = width;
     m_header->arrange();
+    fitWrappedRows();
     placeEditor();
 }
 

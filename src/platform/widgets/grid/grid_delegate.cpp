@@ -154,19 +154,16 @@ void GridDelegate::paintButton(QPainter& painter, const QRect& rect, int column)
     painter.restore();
 }
 
-/// Serves resizeRowsToContents(): a row is as high as its wrapped texts, and never lower than the others.
+/// The size of the cell, grid line included, when its text is wrapped to the column's width.
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     if (!hasCell(index))
         return {};
-    const GridColumn& column = m_grid.columns()[index.column()];
-    const QFontMetrics metrics = m_grid.fontMetrics();
-    int height = m_grid.m_rowLines * metrics.height();
-    if (column.wordWrap) {
-        const QRect room(0, 0, column.width - 2 * textMargin - 1, 0);
-        height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, ownStyle(index).text).height());
-    }
-    return {column.width, height + Grid::commonLook().rowPadding - 1};
+    const int width = m_grid.columns()[index.column()].width;
+    const GridCellStyle style = ownStyle(index);
+    const QRect room(0, 0, width - 2 * textMargin - 1, 0);
+    const int height = QFontMetrics(style.font).boundingRect(room, Qt::TextWordWrap, style.text).height();
+    return {width, height + Grid::commonLook().rowPadding};
 }
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

@@ -114,17 +114,10 @@ void GridHeader::followColumns()
     viewport()->update();
 }
 
-bool GridHeader::isRotated(const TitleCell& cell) const
-{
-    return cell.leaf && m_grid.columns()[cell.firstColumn].rotatedTitle;
-}
-
 int GridHeader::neededHeight(const TitleCell& cell) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int frame = 2 * titleMargin + 1;
-    if (isRotated(cell))
-        return std::min(metrics.horizontalAdvance(cell.text) + 2, mostTitleLines * metrics.height()) + frame;
 
     int width = 0;
     for (int column = cell.firstColumn; column <= cell.lastColumn; ++column)
@@ -137,10 +130,9 @@ int GridHeader::neededHeight(const TitleCell& cell) const
 int GridHeader::leastWidth(const GridColumn& column) const
 {
     int widest = fontMetrics().height();
-    if (!column.rotatedTitle)
-        for (const QString& word :
-             column.title.mid(column.title.indexOf('|') + 1).replace('|', ' ').simplified().split(' '))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+    for (const QString& word :
+         column.title.mid(column.title.indexOf('|') + 1).replace('|', ' ').simplified().split(' '))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(word));
     return widest + 2 * titleMargin + 3;
 }
 
@@ -231,15 +223,10 @@ void GridHeader::paintBox(QPainter& painter, const QRect& rect, const QColor& co
 
 void GridHeader::paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect) const
 {
-    QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
+    const QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
     painter.save();
     painter.setClipRect(rect);
     painter.setPen(palette().color(QPalette::ButtonText));
-    if (isRotated(cell)) {
-        painter.translate(room.left(), room.bottom() + 1);
-        painter.rotate(-90);
-        room = QRect(0, 0, room.height(), room.width());
-    }
     const int lineHeight = fontMetrics().height();
     const QStringList lines = wrap(cell.text, font(), room.width(), std::max(1, room.height() / lineHeight));
     int top = room.top() + (room.height() - int(lines.size()) * lineHeight) / 2;

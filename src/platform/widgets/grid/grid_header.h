@@ -41,7 +41,6 @@ protected:
 
 private:
     int neededHeight(const TitleCell& cell) const;
-    bool isRotated(const TitleCell& cell) const;
     int titleHeight() const { return m_levelTops.last(); }
     int filterHeight() const;
     QRect columnSpan(int first, int last, int top, int height) const;

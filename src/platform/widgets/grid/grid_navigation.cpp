@@ -236,7 +236,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
 
     m_selectingByMouse = true;
     QTableView::mousePressEvent(event);
-    const bool onCheckBox = qAbs(point.x() - cell.center().x()) <= style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2;
+    const bool onCheckBox = qAbs(point.x() - cell.center().x()) <= style()->pixelMetric(QStyle::PM_IndicatorWidth) + 1;
     if (plainClick && index == currentIndex() && columns()[index.column()].checkBox && onCheckBox)
         toggleCheck();
 }

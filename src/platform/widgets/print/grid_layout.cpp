@@ -136,7 +136,7 @@ void GridPrintLayout::measureColumns()
 
     const QFontMetricsF titleMetrics(m_titleFont);
     for (const TitleCell& cell : TitleLayout(content.columns).cells) {
-        if (cell.firstColumn != cell.lastColumn || (cell.leaf && content.columns[cell.firstColumn].rotatedTitle))
+        if (cell.firstColumn != cell.lastColumn)
             continue;
         for (const QString& word : cell.text.simplified().split(' '))
             m_widths[cell.firstColumn] = std::max(m_widths[cell.firstColumn], roomFor(word, titleMetrics));
@@ -220,8 +220,6 @@ void GridPrintLayout::addStrip(const QList<int>& columns)
 
     Strip strip{columns, TitleLayout(shown), {}};
     strip.levelHeights = strip.titles.levelHeights([&](const TitleCell& cell) {
-        if (cell.leaf && shown[cell.firstColumn].rotatedTitle)
-            return int(roomFor(cell.text, QFontMetricsF(m_titleFont)));
         const double width = widthOf(columns, cell.firstColumn, cell.lastColumn) - paddingWidth;
         return int(std::ceil(WrappedText(cell.text, m_titleFont, width).height() + paddingHeight));
     });
@@ -273,14 +271,9 @@ void GridPrintLayout::paintTitles(QPainter& painter, const Strip& strip) const
                          levelTop(cell.lastLevel + 1) - levelTop(cell.firstLevel));
         paintBox(painter, box, QColor(235, 235, 235));
 
-        const bool rotated = cell.leaf && m_print.content.columns[cell.firstColumn].rotatedTitle;
-        const double width = (rotated ? box.height() : box.width()) - paddingWidth;
+        const double width = box.width() - paddingWidth;
         const WrappedText text(cell.text, m_titleFont, width, Qt::AlignHCenter);
-        painter.save();
-        painter.translate(box.center());
-        painter.rotate(rotated ? -90 : 0);
-        text.paint(painter, {-width / 2, -text.height() / 2});
-        painter.restore();
+        text.paint(painter, box.center() - QPointF(width, text.height()) / 2);
     }
 }
 
