@@ -2,14 +2,28 @@
 
 #include "core/folders.h"
 #include "core/messages.h"
+#include "platform/files/file_io.h"
 
 namespace shell {
+namespace {
 
-void open_document(HelpDocument document)
+QString pathOf(HelpDocument document)
 {
     static const char* const files[] = {"ZentravReleaseNotes.doc", "ZentravGuide.doc", "zentrav-install-update.doc",
                                         "install-network-version.doc"};
-    openDocument(GetDocDir() + files[int(document)]);
+    return GetDocDir() + files[int(document)];
+}
+
+} // namespace
+
+bool isInstalled(HelpDocument document)
+{
+    return fileExists(pathOf(document));
+}
+
+void open_document(HelpDocument document)
+{
+    openDocument(pathOf(document));
 }
 
 } // namespace shell

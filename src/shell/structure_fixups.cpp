@@ -93,6 +93,14 @@ void dropTables(const QStringList& tables)
     }
 }
 
+void ensureExecuteGrant(const QString& procedure)
+{
+    if (!GetReadTransaction().hasRows(
+            "select 1 from rdb$user_privileges where rdb$relation_name = :name and rdb$user || '' = 'POWERADMIN'",
+            {{"name", procedure}}))
+        executeWriteQuery("GRANT EXECUTE ON PROCEDURE " + procedure + " TO POWERADMIN");
+}
+
 } // namespace
 
 void UpgradeDirectoryTables()
@@ -114,14 +122,11 @@ void CheckUndescribedTables()
 
 void CheckIsEmptyTableProc()
 {
-    Transaction& catalogue = GetReadTransaction();
-    if (!catalogue.hasRows("select 1 from rdb$procedures where rdb$procedure_name = 'ISEMPTYTABLE'")) {
+    if (!GetReadTransaction().hasRows("select 1 from rdb$procedures where rdb$procedure_name = 'ISEMPTYTABLE'")) {
         executeWriteQuery(isEmptyTableProcedure);
-        executeWriteQuery("GRANT EXECUTE ON PROCEDURE GETALLLPZ TO POWERADMIN");
+        ensureExecuteGrant("GETALLLPZ");
     }
-    if (!catalogue.hasRows("select 1 from rdb$user_privileges "
-                           "where rdb$relation_name = 'ISEMPTYTABLE' and rdb$user || '' = 'POWERADMIN'"))
-        executeWriteQuery("GRANT EXECUTE ON PROCEDURE ISEMPTYTABLE TO POWERADMIN");
+    ensureExecuteGrant("ISEMPTYTABLE");
 }
 
 } // namespace shell

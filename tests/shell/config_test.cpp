@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -218,6 +219,36 @@ TEST_F(ConfigTest, AnotherPathLogsOnAnewAndTheProgramsOwnPathTicksItsBox)
     EXPECT_EQ(user.takeMessages().size(), 1);
     EXPECT_TRUE(settings().UseProgramDBPath);
     EXPECT_FALSE(masterTrees().forms(FormKind::Report).empty());
+}
+
+TEST_F(ConfigTest, TheEntryWindowOfAnotherDatabaseOpensOnlyWhenTheSettingsAreAllStored)
+{
+    ASSERT_TRUE(QFile::copy(paths::deliveredDatabase(), path("other.gdb")));
+    std::optional<int> periodAtOpening;
+    navigation().setHandler(Command::ShowTables, [&] { periodAtOpening = get_param_2("GBackPeriod"); });
+    const LogsOn again;
+    edit([this](TConfig& dialog) {
+        trigger(dialog, "UseProgramDBPath");
+        child<QLineEdit>(dialog, "DBPath").setText(path("other.gdb"));
+        trigger(dialog, "ShowEditForm");
+        child<QSpinBox>(dialog, "GBackPeriod").setValue(7);
+    });
+    EXPECT_EQ(periodAtOpening, 7);
+}
+
+TEST_F(ConfigTest, ANewFontSizeKeepsTheNameOfAFontThatThisMachineSubstitutes)
+{
+    edit([](TConfig& dialog) {
+        const OnDialog<QFontDialog> enlarges([](QFontDialog& fonts) {
+            QFont font = fonts.currentFont();
+            font.setPointSize(12);
+            fonts.setCurrentFont(font);
+            fonts.accept();
+        });
+        trigger(dialog, "DataFontBtn");
+    });
+    EXPECT_EQ(settings().GridDataFont.name, "Arial");
+    EXPECT_EQ(settings().GridDataFont.size, 12);
 }
 
 TEST_F(ConfigTest, TheDatabaseIsNotChangedUnderAWindowThatWillNotClose)

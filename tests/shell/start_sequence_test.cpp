@@ -35,6 +35,17 @@ TEST_F(StartSequenceTest, MendsWhatIsMissingWithoutAWordAndWarnsOnceOfAFailedUpd
     EXPECT_EQ(holdsData("F121000 where 1=1"), 0);
 }
 
+TEST_F(StartSequenceTest, APowerAdministratorCanBeTheFirstToStartOnADatabase)
+{
+    connectAs("OLHA");
+    prepareForWork();
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_EQ(logText(), "");
+
+    connectAs("IVAN");
+    EXPECT_EQ(sqlInt("select countrecords from isemptytable('F121000')"), 1);
+}
+
 TEST_F(StartSequenceTest, OldWidthsBecomeBothTheScreenAndThePrintWidths)
 {
     for (const char* statement :

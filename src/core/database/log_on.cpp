@@ -9,10 +9,10 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "platform/files/exception_trace.h"
 #include "platform/files/file_io.h"
 
 #include <QFile>
-#include <typeinfo>
 
 namespace {
 
@@ -97,7 +97,7 @@ QString attempt(const Credentials& credentials)
         logDatabaseError(error);
         return explain(error);
     } catch (const std::exception& error) {
-        LogStr(QString("Error: %1\n message: %2\n sender:  MainForm").arg(typeid(error).name(), error.what()));
+        LogStr(QString("Error: %1\n message: %2\n sender:  MainForm").arg(exceptionClassName(error), error.what()));
         return connectionFailure(error.what());
     }
 }

@@ -103,6 +103,8 @@ std::optional<QString> DialogChannel::askText(const TextRequest& request)
 std::optional<QString> DialogChannel::askPath(const PathRequest& request)
 {
     QFileDialog dialog(frontWindow(), request.caption, request.start, request.filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.resize(800, 480);
     switch (request.kind) {
     case PathRequest::FileToOpen:
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -95,13 +95,19 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }
 
+void offerDocument(Command command, HelpDocument document)
+{
+    if (isInstalled(document))
+        on(command, [document] { open_document(document); });
+}
+
 void setHelpHandlers()
 {
     on(Command::ActionAbout, &TAbout::show_form);
-    on(Command::OpenDoc0Act, [] { open_document(HelpDocument::ReleaseNotes); });
-    on(Command::OpenDoc1Act, [] { open_document(HelpDocument::Guide); });
-    on(Command::OpenDoc2Act, [] { open_document(HelpDocument::Installation); });
-    on(Command::OpenDoc3Act, [] { open_document(HelpDocument::NetworkInstallation); });
+    offerDocument(Command::OpenDoc0Act, HelpDocument::ReleaseNotes);
+    offerDocument(Command::OpenDoc1Act, HelpDocument::Guide);
+    offerDocument(Command::OpenDoc2Act, HelpDocument::Installation);
+    offerDocument(Command::OpenDoc3Act, HelpDocument::NetworkInstallation);
     on(Command::OpenWebAct, [] { openWebAddress(get_program_settings().WebAddress); });
 }
 

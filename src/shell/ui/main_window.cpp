@@ -45,6 +45,13 @@ void stayWithDatabaseOf(const t_program_settings& before)
     ShowWarn(TForm1::tr("Розташування бази даних не змінено, оскільки не всі вікна закрито."));
 }
 
+/// Returns only when the user has left the report windows, and possibly the program, so nothing may follow it.
+void openEntryIfSet()
+{
+    if (get_program_settings().ShowEditForm)
+        navigation().run(Command::ShowTables);
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -92,7 +99,15 @@ void TForm1::FormShow()
         QTimer::singleShot(0, this, [this] { runGuarded([this] { FormActivate(); }); });
 }
 
-bool TForm1::logOnAndPrepare(bool mayOpenEntry)
+bool TForm1::FormActivate()
+{
+    if (!logOnAndPrepare())
+        return false;
+    openEntryIfSet();
+    return true;
+}
+
+bool TForm1::logOnAndPrepare()
 {
     QMenuBar* bar = frame()->menuBar();
     bar->setEnabled(false);
@@ -104,8 +119,6 @@ bool TForm1::logOnAndPrepare(bool mayOpenEntry)
         return false;
     }
     prepareForWork();
-    if (mayOpenEntry && get_program_settings().ShowEditForm)
-        navigation().run(Command::ShowTables);
     return true;
 }
 
@@ -124,12 +137,14 @@ bool TForm1::editSettings(SettingsPage page, PlaceChooser choosePlace)
 
     const SettingsChange change(before, get_program_settings());
     const int period = correctionSchedule().GBackPeriod;
-    // The window that opened the dialog has yet to return, so no other may open inside it.
-    if (change.namesAnotherDatabase() && !logOnAndPrepare(!overWindow))
+    if (change.namesAnotherDatabase() && !logOnAndPrepare())
         return true;
     if (!WriteGBackPeriod(period))
         ShowErr(tr("Не вдалося зберегти періодичність корегування в базі даних!"));
     change.refreshTrees();
+    // A window that opened the dialog has yet to return, so no other may open inside it.
+    if (change.namesAnotherDatabase() && !overWindow)
+        openEntryIfSet();
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// The start sequence, from the log-on to the enabled menu. It is run again whenever the database has been
     /// replaced by another. False when it has ended the program.
-    bool FormActivate() { return logOnAndPrepare(true); }
+    bool FormActivate();
 
     /// Shows the settings dialog and, when the user saves, brings the program in line with the new settings.
     bool editSettings(SettingsPage page, PlaceChooser choosePlace);
@@ -30,7 +30,7 @@ private:
     void buildMenu();
     void EnabledMainActions();
     void applyLook();
-    bool logOnAndPrepare(bool mayOpenEntry);
+    bool logOnAndPrepare();
 
     QList<QAction*> m_workMenus;
     bool FirstActivate = true;

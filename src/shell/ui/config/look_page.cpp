@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,12 +32,17 @@ public:
 
     void choose()
     {
+        // The dialog lists installed fonts only, and would start on any other than the one that stands in for ours.
+        QFont shown = m_font.font();
+        shown.setFamily(QFontInfo(shown).family());
         bool chosen = false;
-        const QFont picked = QFontDialog::getFont(&chosen, m_font.font(), this);
-        if (chosen) {
-            m_font.setFont(picked);
-            display(m_font);
-        }
+        QFont picked = QFontDialog::getFont(&chosen, shown, this);
+        if (!chosen)
+            return;
+        if (picked.family() == shown.family())
+            picked.setFamily(m_font.name);
+        m_font.setFont(picked);
+        display(m_font);
     }
 
     void reset(int size) { display({.name = "Arial", .charset = m_font.charset, .size = size}); }
