@@ -219,15 +219,3 @@ QList<RowCode> readDirectoryRows(Transaction& transaction, const QString& direct
         codes << RowCode(row[0].toDouble());
     return codes;
 }
-
-std::optional<int> GetFirstRateRow(Transaction& transaction, const QString& table)
-{
-    const QVariant first = transaction.value("select min(strtab) from pmaket where tabl = :tabl", {{"tabl", table}});
-    return first.isValid() ? std::optional(first.toInt()) : std::nullopt;
-}
-
-NumberFormat GetFormat(Transaction& transaction, const QString& table)
-{
-    Statement row = transaction.query("select len, kzpt from stables where tabl = :tabl", {{"tabl", table}});
-    return row.next() ? NumberFormat{row[0].toInt(), row[1].toInt()} : NumberFormat{};
-}

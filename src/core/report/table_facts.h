@@ -150,16 +150,3 @@ std::optional<ShortLayout> readShortLayout(Transaction& transaction, const QStri
 
 /// The codes that SRAS holds under a table's code, in ascending order. Throws on a database error.
 QList<RowCode> readDirectoryRows(Transaction& transaction, const QString& directory);
-
-/// The smallest row number of an indicator table. Throws on a database error.
-std::optional<int> GetFirstRateRow(Transaction& transaction, const QString& table);
-
-struct NumberFormat
-{
-    int len = 15;
-    int kzpt = 2;
-};
-
-/// The precision and scale of a table's value columns; 15 and 2 when it is not described. Throws on
-/// a database error.
-NumberFormat GetFormat(Transaction& transaction, const QString& table);

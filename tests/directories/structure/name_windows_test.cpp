@@ -54,6 +54,12 @@ TEST_F(NameWindows, TheTreeFollowsTheListAndTheVisualisationFollowsBoth)
     window.visualisation()->catchUp();
     EXPECT_EQ(window.visualisation()->table()->text(4, "NAIM"), "Окулісти");
     EXPECT_GE(window.visualisation()->columnIndex("P4"), 0);
+
+    sql("alter table scol alter name to caption");
+    window.tree().selectTable("F201100");
+    window.visualisation()->catchUp();
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Помилка при запиті!"));
+    EXPECT_TRUE(window.visualisation()->columns().isEmpty());
 }
 
 TEST_F(NameWindows, InsertAddsARowOnlyWhileTheGridIsEdited)

@@ -14,6 +14,13 @@ constexpr QColor selectionColor(30, 110, 185);
 constexpr QColor idleCurrentRowColor(160, 164, 160);
 constexpr QColor idleSelectionColor(238, 238, 238);
 
+/// At blanks, unless a word would not fit and so be cut off unnoticed.
+Qt::TextFlag wrapping(const QFontMetrics& metrics, const QRect& room, const QString& text)
+{
+    return metrics.boundingRect(room, Qt::TextWordWrap, text).width() > room.width() ? Qt::TextWrapAnywhere
+                                                                                     : Qt::TextWordWrap;
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(Grid& grid)
@@ -108,9 +115,9 @@ void GridDelegate::paintText(QPainter& painter, const QRect& cell, const GridCel
     const QRect rect = cell.adjusted(textMargin, 0, -textMargin, 0);
     const QFontMetrics metrics = painter.fontMetrics();
     if (m_grid.columns()[column].wordWrap && rect.height() >= 2 * metrics.height()) {
-        const bool fits = metrics.boundingRect(rect, Qt::TextWordWrap, style.text).height() <= rect.height();
-        painter.drawText(rect, style.alignment | (fits ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap,
-                         style.text);
+        const Qt::TextFlag wrap = wrapping(metrics, rect, style.text);
+        const bool fits = metrics.boundingRect(rect, wrap, style.text).height() <= rect.height();
+        painter.drawText(rect, style.alignment | (fits ? Qt::AlignVCenter : Qt::AlignTop) | wrap, style.text);
     } else if (metrics.horizontalAdvance(style.text) <= cell.width()) {
         // A text may take the margins before any of it is lost.
         const bool tight = metrics.horizontalAdvance(style.text) > rect.width();
@@ -162,7 +169,8 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& ind
     const int width = m_grid.columns()[index.column()].width;
     const GridCellStyle style = ownStyle(index);
     const QRect room(0, 0, width - 2 * textMargin - 1, 0);
-    const int height = QFontMetrics(style.font).boundingRect(room, Qt::TextWordWrap, style.text).height();
+    const QFontMetrics metrics(style.font);
+    const int height = metrics.boundingRect(room, wrapping(metrics, room, style.text), style.text).height();
     return {width, height + Grid::commonLook().rowPadding};
 }
 
