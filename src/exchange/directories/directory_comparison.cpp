@@ -106,7 +106,7 @@ void DirectoryComparison::CompareSysTable(const TSysTableItem& item, const TImpo
 {
     if (m_control.cancelled())
         return;
-    const QString path = files.GetDbfTableName(item.stFileName(options.ForDel), m_protocol);
+    const QString path = findFile(files, item.stFileName(options.ForDel));
     if (path.isEmpty())
         return;
     if (m_book) {

@@ -17,6 +17,20 @@ namespace exchange {
 
 namespace {
 
+/// The numbers in which null does not act as 0: it stands for the common setting, marks short mode, or shows that an
+/// algorithm is incomplete.
+bool keepsNull(const QString& table, const QString& column)
+{
+    static const QHash<QString, QStringList> columns = {
+        {"STABLES", {"DLSHSTRD", "DLSHSTRP", "DLD", "DLP", "ORIENT", "LMARGIN", "RMARGIN", "TMARGIN", "BMARGIN"}},
+        {"SCOL", {"WIDTHD", "WIDTHP", "XLPREC"}},
+        {"SPPOK", {"MNOJIT"}},
+        {"PMAKET", {"SHSTR"}},
+        {"SUM47", {"GR47"}},
+    };
+    return columns.value(table).contains(column);
+}
+
 /// A file's value as the directory stores it. An empty number is 0, except where null has a meaning of its own.
 QVariant GetFieldValue(const QString& table, const SqlColumn& column, const QVariant& value)
 {
@@ -28,9 +42,7 @@ QVariant GetFieldValue(const QString& table, const SqlColumn& column, const QVar
         return {};
     if (table == u"PMAKET" && column.name.startsWith(u'P'))
         return cellNumber(value) == 0 ? QVariant() : value;
-    const bool keepsNull =
-        (table == u"SCOL" && column.name == u"XLPREC") || (table == u"PMAKET" && column.name == u"SHSTR");
-    return value.isNull() && !keepsNull ? QVariant(0) : value;
+    return value.isNull() && !keepsNull(table, column.name) ? QVariant(0) : value;
 }
 
 void cleanValues(const QString& table, RowSet& source)
@@ -77,6 +89,22 @@ QString createdType(const QString& table, const SqlColumn& column)
     return table == u"SPPOK" && column.name == u"MNOJIT" ? "NUMERIC(15,3)" : "NUMERIC(15,2)";
 }
 
+/// Puts back the records that were cleared away to make room for rows which then could not be stored.
+void restoreRecords(Transaction& transaction, const TSysTableItem& item, const RowSet& failed)
+{
+    if (failed.rows.empty())
+        return;
+    const RecordKey::Index failedKeys = RecordKey(failed.columns, item.KeyFlds).index(failed.rows);
+    RowSet committed = readRows(GetReadTransaction().query("select * from " + item.SysTableName));
+    TableSink table(transaction, item.SysTableName, columnNames(committed.columns));
+    const RecordKey key(committed.columns, item.KeyFlds);
+    const RecordKey::Index present = key.index(table.stored().rows);
+    for (const Row& row : committed.rows) {
+        if (const QString text = key.text(row); failedKeys.contains(text) && !present.contains(text))
+            table.put(row, {});
+    }
+}
+
 } // namespace
 
 TUpdateMessageKind refreshKind(const QString& table)
@@ -100,7 +128,7 @@ void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFil
 {
     if (m_control.cancelled())
         return;
-    const QString path = files.GetDbfTableName(item.stFileName(), m_protocol);
+    const QString path = findFile(files, item.stFileName());
     std::optional<RowSet> source = path.isEmpty() ? std::nullopt : readFile(path, options.fileType, item);
     const std::optional<bool> exists = source ? IsTableExists(item) : std::nullopt;
     if (!exists)
@@ -221,6 +249,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
 
         TableSink sink(transaction, item.SysTableName, *columns);
         ConflictResolver resolver(m_ask);
+        RowSet failed{source.columns, {}};
         const MergeRules rules{
             item.KeyFlds,
             [&](const Row& row) {
@@ -228,6 +257,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
                                           : resolve(resolver, ConflictQuestion::onImport, item.SysTableName, row, item);
             },
             [&](const Row& row, const std::exception& failure) {
+                failed.rows.push_back(row);
                 reportFailedRow(item, source, row, sink.stored().columns, failure);
             },
         };
@@ -238,6 +268,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
         // A file of which no row can be stored is not worth an emptied directory.
         if (counts.written > 0 || counts.failed == 0) {
             failureText = QObject::tr("Не вдається зберегти додані в результаті імпорту дані!");
+            restoreRecords(transaction, item, failed);
             widths.restore(transaction);
             sink.commit();
             DataTableCache().Clear();

@@ -37,6 +37,12 @@ std::optional<bool> TCustomImportExportSysTable::IsTableExists(const TSysTableIt
     }
 }
 
+QString TCustomImportExportSysTable::findFile(const TImportFileList& files, const QString& baseName) const
+{
+    return files.IsTableInImportFileList(baseName, m_protocol) ? files.GetDbfTableName(baseName, m_protocol)
+                                                               : QString();
+}
+
 std::optional<RowSet> TCustomImportExportSysTable::readFile(const QString& path, TExportFileType type,
                                                             const TSysTableItem& item) const
 {

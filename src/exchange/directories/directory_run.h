@@ -2,6 +2,7 @@
 
 #include "core/protocol/protocol_model.h"
 #include "exchange/common/conflict.h"
+#include "exchange/common/import_file_list.h"
 #include "exchange/directories/directory_item.h"
 #include "exchange/directories/rows/row_set.h"
 
@@ -22,6 +23,8 @@ protected:
     void reportFailure(const QString& text, const std::exception& failure, const TSysTableItem& item) const;
 
     std::optional<bool> IsTableExists(const TSysTableItem& item) const;
+    /// The path of an exchange file; empty when there is none.
+    QString findFile(const TImportFileList& files, const QString& baseName) const;
     /// The contents of an exchange file.
     std::optional<RowSet> readFile(const QString& path, TExportFileType type, const TSysTableItem& item) const;
     /// These two write a line when the answer is no.

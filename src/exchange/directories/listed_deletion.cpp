@@ -17,7 +17,7 @@ ListedDeletion::ListedDeletion(ProtocolModel& protocol, RunControl& control)
 
 bool ListedDeletion::DeleteListedRecords(const TSysTableItem& item, const TImportFileList& files)
 {
-    const QString path = files.GetDbfTableName(item.stFileName(true), m_protocol);
+    const QString path = findFile(files, item.stFileName(true));
     const std::optional<RowSet> listed = path.isEmpty() ? std::nullopt : readList(item, path);
     const std::optional<int> count = listed ? matchRecords(item, *listed, true) : std::nullopt;
     if (count)
@@ -27,7 +27,7 @@ bool ListedDeletion::DeleteListedRecords(const TSysTableItem& item, const TImpor
 
 void ListedDeletion::listRecords(const TSysTableItem& item, const TImportFileList& files, ListingBook* book)
 {
-    const QString path = files.GetDbfTableName(item.stFileName(true), m_protocol);
+    const QString path = findFile(files, item.stFileName(true));
     if (path.isEmpty())
         return;
     if (book) {

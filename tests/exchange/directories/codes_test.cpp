@@ -81,25 +81,53 @@ TEST_F(Codes, RefusesBadAndTakenCodes)
               "Таблиця з таким кодом вже існує!");
 }
 
-TEST_F(Codes, ADataTableThatCannotBeCopiedStays)
+TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)
 {
-    const QStringList figures = dump("F121000");
+    const auto expectUndone = [this](const QString& newCode, RunControl& run, RunResult result, const QString& line) {
+        const auto state = [] {
+            return dumpDirectories() + dump("F121000") + dump("F122000")
+                   + sqlRows("select rdb$relation_name from rdb$relations order by 1");
+        };
+        const QStringList before = state();
+        document.clear();
+        EXPECT_EQ(
+            CodeRecoding({CodeRecodeRequest::Form, "F12", newCode}).RecodeCodes(true, CodeProtocol(document), run),
+            result);
+        EXPECT_EQ(state(), before) << line.toStdString();
+        EXPECT_TRUE(redLines().value(0).startsWith(line)) << document.toPlainText().toStdString();
+        EXPECT_FALSE(document.toPlainText().contains("Перекодовано таблицю"));
+    };
+
+    RunControl cancelledLate([this](RunControl& run) {
+        if (document.toPlainText().contains("Довідник SCOL"))
+            run.cancel();
+    });
+    expectUndone("F13", cancelledLate, RunResult::Cancelled, "Перекодування F12 у F13 скасовано.");
+
+    sql("create table F142000 (X integer)");
+    expectUndone("F14", control, RunResult::Failed, "Помилка при заповненні таблиці: F142000");
+
+    sql("alter table F122000 alter P1 type numeric(18, 3)");
+    expectUndone("F13", control, RunResult::Failed, "Помилка при заповненні таблиці: F132000");
+
     sql("update STABLES set KGRAF = 2 where TABL = 'F121000'");
-    recode({CodeRecodeRequest::Form, "F12", "F13"});
-    EXPECT_THAT(redLines(), ElementsAre("Помилка при заповненні таблиці: F131000"));
-    EXPECT_EQ(dump("F121000"), figures);
-    EXPECT_FALSE(document.toPlainText().contains("Перекодовано таблицю: F121000"));
-    EXPECT_TRUE(document.toPlainText().contains("Перекодовано таблицю: F122000 у F132000"));
+    expectUndone("F13", control, RunResult::Failed, "Помилка при заповненні таблиці: F131000");
+
+    describeTable("F12", "F1210001");
+    const QString fieldFailed = "Помилка при перекодуванні поля TABL у таблиці STABLES.";
+    user.willAnswer(Answer::No);
+    expectUndone("F123", control, RunResult::Cancelled, fieldFailed);
+    user.willAnswer(Answer::Yes);
+    expectUndone("F123", control, RunResult::Failed, fieldFailed);
 }
 
-TEST_F(Codes, AFailingFieldIsRolledBackAndAsksToGoOn)
+TEST_F(Codes, WithoutTheirDescriptionsDataTablesKeepTheirCodes)
 {
-    describeTable("F12", "F1210001");
-    user.willAnswer(Answer::No);
-    EXPECT_EQ(recode({CodeRecodeRequest::Form, "F12", "F123"}), RunResult::Cancelled);
-    EXPECT_THAT(redLines(), ElementsAre("Помилка при перекодуванні поля TABL у таблиці STABLES."));
-    EXPECT_EQ(sqlInt("select count(*) from STABLES where TABL starting 'F123'"), 0);
+    recode({CodeRecodeRequest::Table, "F121000", "F121100", false, {{spr_tables()[7]}}});
+    EXPECT_THAT(redLines(), ElementsAre("Помилка при заповненні таблиці: F121100"));
+    EXPECT_GT(sqlInt("select count(*) from WCONG where TABL = 'F121100'"), 0);
     EXPECT_TRUE(TableExists("F121000"));
+    EXPECT_FALSE(TableExists("F121100"));
 }
 
 TEST_F(Codes, OnlyADataTableIsEverDropped)

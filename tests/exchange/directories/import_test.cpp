@@ -100,6 +100,12 @@ TEST_F(DirectoryImport, ACancelUndoesTheDirectoryAndAFailedRowKeepsTheStoredOne)
     ASSERT_EQ(errors().size(), 2);
     EXPECT_TRUE(errors()[0].contains("OBL=2"));
     EXPECT_EQ(errors()[1], "Імпортовано з помилками.");
+
+    importTable("SOBL", {.rewrite = true, .autoAnswer = ConflictAnswer::Skip});
+    EXPECT_THAT(sqlRows("select OBL, NAZV from SOBL order by 1"), ElementsAre("1|a", "2|Подільська область", "7|b"));
+
+    importTable("SGRUP");
+    EXPECT_EQ(errors().last(), "Відсутня таблиця!");
 }
 
 TEST_F(DirectoryImport, CleansValues)
@@ -113,6 +119,11 @@ TEST_F(DirectoryImport, CleansValues)
     writePacket("PMAKET", {"TABL:string", "STRTAB:i4", "SHSTR:r8", "P1:i2", "P2:i2"}, "<ROW TABL='P1' P1='0' P2='3'/>");
     importTable("PMAKET", {.rewrite = true});
     EXPECT_THAT(sqlRows("select STRTAB, SHSTR, P1, P2 from PMAKET"), ElementsAre("0|null|null|3"));
+
+    // With a multiplier of 0 the indicator would come to 0 without a word.
+    writePacket("SPPOK", {"SHIFR:string", "NGRUP:i2", "NPOKAZ:i2", "MNOJIT:r8"}, "<ROW SHIFR='F1' NPOKAZ='1'/>");
+    importTable("SPPOK", {.rewrite = true});
+    EXPECT_THAT(sqlRows("select NGRUP, MNOJIT from SPPOK"), ElementsAre("0|null"));
 }
 
 TEST_F(DirectoryImport, CreatesAMissingDirectoryWithItsIndex)

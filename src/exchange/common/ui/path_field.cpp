@@ -56,7 +56,7 @@ bool ExportPathField::ensureFolder() const
 
 void ExportPathField::browse()
 {
-    if (QString folder = path(); SelectDirectoryEx(folder, tr("Папка експорту:")))
+    if (QString folder = path(); SelectDirectoryEx(folder, m_dialogTitle))
         setPath(folder);
 }
 

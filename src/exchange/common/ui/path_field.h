@@ -40,9 +40,12 @@ public:
 
     /// Makes the folder, one level deep, when it is missing. False after a warning when that fails.
     bool ensureFolder() const;
+    void setDialogTitle(const QString& title) { m_dialogTitle = title; }
 
 private:
     void browse() override;
+
+    QString m_dialogTitle = tr("Папка експорту:");
 };
 
 /// "Папка імпорту:", with the action "ActionImportPath". Make a TImportFileList of its choice().

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/report/data_table.h"
+#include "core/run_control.h"
 #include "exchange/directories/codes/code_protocol.h"
 #include "exchange/directories/rows/table_sink.h"
 
@@ -16,6 +17,19 @@ TableCode requireDataTable(const QString& code)
     if (!hasColumns(GetTableColumns(GetReadTransaction(), table.text()), {"OGOD", "ROZ", "NLPU", "SHSTR"}))
         throw ExchangeError(table.text() + " is not a data table");
     return table;
+}
+
+void copyRows(Transaction& transaction, const TableCode& from, const TableCode& to)
+{
+    const Columns source = GetTableColumns(transaction, from.text());
+    const Columns target = GetTableColumns(transaction, to.text());
+    QStringList names;
+    for (const SqlColumn& column : source) {
+        if (column.scale > target[requireColumns(target, {column.name}).front()].scale)
+            throw ExchangeError(column.name + " would be rounded");
+        names << quotedName(column.name);
+    }
+    transaction.execute(QString("insert into %1 (%3) select %3 from %2").arg(to.text(), from.text(), names.join(u',')));
 }
 
 } // namespace
@@ -40,22 +54,59 @@ bool dropDataTable(const QString& code, const CodeProtocol& protocol)
     }
 }
 
-bool renameDataTable(const QString& oldCode, const QString& newCode, bool keepData, const CodeProtocol& protocol)
+DataTableMove::DataTableMove(const CodeProtocol& protocol)
+    : m_protocol(protocol)
+{
+}
+
+DataTableMove::~DataTableMove()
+{
+    for (const Move& move : m_moves)
+        dropDataTable(move.newCode, m_protocol);
+}
+
+bool DataTableMove::add(const QString& oldCode, const QString& newCode)
 {
     try {
-        const TableCode oldTable = requireDataTable(oldCode);
-        const TableCode newTable(newCode);
-        createDataTable(GetDatabase(), newTable, readDataTableShape(GetReadTransaction(), newCode));
-        if (keepData) {
-            Transaction transaction(GetDatabase());
-            transaction.execute(QString("insert into %1 select * from %2").arg(newTable.text(), oldTable.text()));
-            transaction.commit();
-        }
+        requireDataTable(oldCode);
+        createDataTable(GetDatabase(), TableCode(newCode), readDataTableShape(GetReadTransaction(), oldCode));
     } catch (const std::exception& failure) {
-        protocol.error(QObject::tr("Помилка при заповненні таблиці: %1").arg(newCode), failure.what());
+        reportNotFilled(newCode, failure.what(), m_protocol);
         return false;
     }
-    return dropDataTable(oldCode, protocol);
+    m_moves.push_back({oldCode, newCode});
+    return true;
+}
+
+bool DataTableMove::fill(Transaction& transaction, bool keepData, RunControl& control) const
+{
+    control.startProgress(QObject::tr("Зачекайте, будь ласка"), int(m_moves.size()));
+    for (const auto& [oldCode, newCode] : m_moves) {
+        try {
+            if (!transaction.hasRows("select 1 from STABLES where TABL = :code", {{"code", newCode}}))
+                throw ExchangeError(newCode + " is not described");
+            if (keepData)
+                copyRows(transaction, TableCode(oldCode), TableCode(newCode));
+        } catch (const std::runtime_error& failure) {
+            reportNotFilled(newCode, failure.what(), m_protocol);
+            return false;
+        }
+        control.advance();
+    }
+    return true;
+}
+
+void DataTableMove::finish()
+{
+    for (const auto& [oldCode, newCode] : std::exchange(m_moves, {})) {
+        if (dropDataTable(oldCode, m_protocol))
+            m_protocol.line(QObject::tr("Перекодовано таблицю: %1 у %2").arg(oldCode, newCode));
+    }
+}
+
+void reportNotFilled(const QString& newCode, const QString& reason, const CodeProtocol& protocol)
+{
+    protocol.error(QObject::tr("Помилка при заповненні таблиці: %1").arg(newCode), reason);
 }
 
 } // namespace exchange

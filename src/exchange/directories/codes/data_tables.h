@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <vector>
+
+class RunControl;
+class Transaction;
+
 namespace exchange {
 
 class CodeProtocol;
@@ -14,7 +19,35 @@ bool hasTableOfCode(const QString& code);
 
 bool dropDataTable(const QString& code, const CodeProtocol& protocol);
 
-/// Makes the table of the new code as it is described, copies the rows if asked to, and only then drops the old one.
-bool renameDataTable(const QString& oldCode, const QString& newCode, bool keepData, const CodeProtocol& protocol);
+/// Moves data tables to new codes so that their figures are never out of reach: the new tables are made first, are
+/// filled in the transaction that describes them, and only after its commit do the old ones go.
+class DataTableMove
+{
+public:
+    explicit DataTableMove(const CodeProtocol& protocol);
+    /// Drops the new tables, unless the move was finished.
+    ~DataTableMove();
+    Q_DISABLE_COPY_MOVE(DataTableMove)
+
+    /// Makes an empty table of the shape that is described for the old one. The transaction of fill() must start later.
+    bool add(const QString& oldCode, const QString& newCode);
+    /// False when the transaction does not describe a new table, or its rows cannot be copied as they are.
+    bool fill(Transaction& transaction, bool keepData, RunControl& control) const;
+    /// Drops the old tables; the transaction must have been committed.
+    void finish();
+
+private:
+    struct Move
+    {
+        QString oldCode;
+        QString newCode;
+    };
+
+    const CodeProtocol& m_protocol;
+    std::vector<Move> m_moves;
+};
+
+/// The red line for figures that did not reach the table of a new code.
+void reportNotFilled(const QString& newCode, const QString& reason, const CodeProtocol& protocol);
 
 } // namespace exchange

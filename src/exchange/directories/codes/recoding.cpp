@@ -83,9 +83,28 @@ RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol,
     const QString& newCode = m_request.newCode;
     protocol.stampedLine(QObject::tr("Протокол перекодування коду %1 у %2.").arg(oldCode, newCode));
 
+    const RunResult result = recodeAll(keepData, protocol, control);
+    protocol.blankLine();
+    if (result == RunResult::Done)
+        protocol.stampedLine(QObject::tr("Перекодування %1 у %2 закінчене.").arg(oldCode, newCode));
+    else
+        protocol.error(QObject::tr("Перекодування %1 у %2 скасовано. Довідники та таблиці залишено без змін.")
+                           .arg(oldCode, newCode),
+                       {});
+    return result;
+}
+
+RunResult CodeRecoding::recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control) const
+{
+    // Declared first, so that the transaction has let go of the new tables when they are dropped again.
+    DataTableMove tables(protocol);
+    if (!prepareTables(tables, protocol))
+        return RunResult::Failed;
+
+    Transaction transaction(GetDatabase(), Transaction::Snapshot);
     int total = 0;
     for (const spr_info& directory : m_request.scope.directories) {
-        const std::optional<int> count = recodeDirectory(directory, protocol, control);
+        const std::optional<int> count = recodeDirectory(transaction, directory, protocol, control);
         if (!count)
             return RunResult::Cancelled;
         total += *count;
@@ -93,29 +112,40 @@ RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol,
     protocol.line(QObject::tr("Всього перекодовано полів: %1").arg(total));
     protocol.blankLine();
 
-    control.startProgress(QObject::tr("Зачекайте, будь ласка"), int(m_matcher.tables().size()));
-    for (const QString& oldTable : m_matcher.tables()) {
-        const QString newTable = m_matcher.replaced(oldTable, m_request.newCodes());
-        if (newTable != oldTable && hasTableOfCode(oldTable) && renameDataTable(oldTable, newTable, keepData, protocol))
-            protocol.line(QObject::tr("Перекодовано таблицю: %1 у %2").arg(oldTable, newTable));
-        control.advance();
-    }
-
-    protocol.blankLine();
-    protocol.stampedLine(QObject::tr("Перекодування %1 у %2 закінчене.").arg(oldCode, newCode));
+    if (!tables.fill(transaction, keepData, control))
+        return RunResult::Failed;
+    if (control.cancelled())
+        return RunResult::Cancelled;
+    transaction.commit();
+    tables.finish();
     return RunResult::Done;
 }
 
+bool CodeRecoding::prepareTables(DataTableMove& tables, const CodeProtocol& protocol) const
+{
+    const bool recodesDescriptions = std::ranges::count(m_request.scope.directories, "STABLES", &spr_info::tabl) > 0;
+    for (const QString& oldTable : m_matcher.tables()) {
+        const QString newTable = m_matcher.replaced(oldTable, m_request.newCodes());
+        if (newTable == oldTable || !hasTableOfCode(oldTable))
+            continue;
+        if (!recodesDescriptions)
+            reportNotFilled(newTable, "STABLES is not recoded", protocol);
+        else if (!tables.add(oldTable, newTable))
+            return false;
+    }
+    return true;
+}
+
 /// The number of values changed; nothing when the run is to end.
-std::optional<int> CodeRecoding::recodeDirectory(const spr_info& directory, const CodeProtocol& protocol,
-                                                 RunControl& control) const
+std::optional<int> CodeRecoding::recodeDirectory(Transaction& transaction, const spr_info& directory,
+                                                 const CodeProtocol& protocol, RunControl& control) const
 {
     int total = 0;
     for (const QString& field : directory.fields(m_request.scope.groups)) {
         if (control.cancelled())
             return {};
         try {
-            const int count = recodeField(directory.tabl, field, control);
+            const int count = recodeField(transaction, directory.tabl, field, control);
             protocol.line(
                 QObject::tr("Довідник %1 по полю %2 перекодовано записів - %3").arg(directory.tabl, field).arg(count));
             total += count;
@@ -132,9 +162,10 @@ std::optional<int> CodeRecoding::recodeDirectory(const spr_info& directory, cons
     return total;
 }
 
-int CodeRecoding::recodeField(const QString& directory, const QString& field, RunControl& control) const
+int CodeRecoding::recodeField(Transaction& transaction, const QString& directory, const QString& field,
+                              RunControl& control) const
 {
-    Transaction transaction(GetDatabase(), Transaction::Snapshot);
+    Savepoint savepoint(transaction);
     const std::vector<FieldValue> values =
         findValues(transaction, directory, field, [this](const QString& text) { return m_matcher.mentions(text); });
     Statement update(transaction, QString("update %1 set %2 = ? where rdb$db_key = ?").arg(directory, field));
@@ -145,7 +176,7 @@ int CodeRecoding::recodeField(const QString& directory, const QString& field, Ru
         update.bind(0, m_matcher.replaced(value.text, newCodes)).bind(1, value.place).execute();
         control.advance();
     }
-    transaction.commit();
+    savepoint.release();
     return int(values.size());
 }
 

@@ -9,6 +9,7 @@
 namespace exchange {
 
 class CodeProtocol;
+class DataTableMove;
 
 struct CodeRecodeRequest
 {
@@ -37,14 +38,18 @@ public:
     QString refusal() const;
     bool hasDataTables() const;
 
-    /// Commits field by field, and then table by table. A field that fails is a red line and a question whether to
-    /// go on; a data table that cannot be copied stays under its old name.
+    /// The directories and the figures change in one transaction: unless the result is Done, all is as it was. A field
+    /// that fails is a red line and a question whether to go on without it. When STABLES is not in the scope, the
+    /// data tables stay under the codes that describe them. Throws DatabaseError when the commit fails.
     RunResult RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control) const;
 
 private:
-    std::optional<int> recodeDirectory(const spr_info& directory, const CodeProtocol& protocol,
-                                       RunControl& control) const;
-    int recodeField(const QString& directory, const QString& field, RunControl& control) const;
+    RunResult recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control) const;
+    bool prepareTables(DataTableMove& tables, const CodeProtocol& protocol) const;
+    std::optional<int> recodeDirectory(Transaction& transaction, const spr_info& directory,
+                                       const CodeProtocol& protocol, RunControl& control) const;
+    int recodeField(Transaction& transaction, const QString& directory, const QString& field,
+                    RunControl& control) const;
 
     CodeRecodeRequest m_request;
     CodeMatcher m_matcher;

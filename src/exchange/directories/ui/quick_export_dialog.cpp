@@ -68,6 +68,7 @@ void TdfmExportStupidFileDialog::layOut()
     m_showBefore->setObjectName("showBefore");
     m_showAfter->setObjectName("showAfter");
     m_folder->browseAction()->setText(tr("Папка експорту"));
+    m_folder->setDialogTitle(tr("Папка экспорта:"));
     QAction* closeAction = makeAction(this, {"ActionClose", tr("Закрити"), "window-close", "Esc"}, [this] { close(); });
 
     auto* file = new QHBoxLayout;

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace exchange {
@@ -149,9 +148,7 @@ void TRenameForm::recode()
         return;
 
     {
-        const auto forgetTables = qScopeGuard([] { DataTableCache().Clear(); });
         RunGuard guard(*this, m_cancel);
-        // After a cancellation the master trees stay as they are: building them would create the missing tables.
         if (recoding.RecodeCodes(keepData == Answer::Yes, protocol(), guard) != RunResult::Done)
             return;
     }
