@@ -5,7 +5,24 @@
 #include "platform/firebird/engine.h"
 #include "platform/firebird/transaction.h"
 
+#include <QDir>
 #include <QtEndian>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// The engine leaves its files open to the programs that ours starts. A spreadsheet left on the screen would then hold
+/// the database's lock, and nobody could log on until it was closed.
+void keepFilesFromChildProcesses()
+{
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System, QDir::NoSort)) {
+        if (const int descriptor = name.toInt(); descriptor > STDERR_FILENO)
+            fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    }
+}
+
+} // namespace
 
 Database::Database(const QString& name, const Credentials& credentials)
 {
@@ -49,10 +66,11 @@ void Database::attach(const QString& name, const Credentials& credentials, int n
     const QByteArray target = path.nameOf(path.file).toUtf8();
     if (newPageSize == 0) {
         m_attachment = engine::provider().attachDatabase(engine::status(), target, options.size(), options.data());
-        return;
+    } else {
+        options.add(isc_dpb_page_size, newPageSize).add(isc_dpb_set_db_charset, "UTF8");
+        m_attachment = engine::provider().createDatabase(engine::status(), target, options.size(), options.data());
     }
-    options.add(isc_dpb_page_size, newPageSize).add(isc_dpb_set_db_charset, "UTF8");
-    m_attachment = engine::provider().createDatabase(engine::status(), target, options.size(), options.data());
+    keepFilesFromChildProcesses();
 }
 
 void Database::close() noexcept

@@ -95,6 +95,17 @@ TEST_F(ConnectionTest, AFileThatAnotherProcessHoldsIsExplained)
     EXPECT_TRUE(logOn(administratorCredentials()));
 }
 
+TEST_F(ConnectionTest, AProgramStartedFromOursDoesNotKeepTheFileLocked)
+{
+    QProcess viewer;
+    viewer.start("cat", QStringList());
+    ASSERT_TRUE(viewer.waitForStarted(-1));
+    disconnectDatabase();
+    EXPECT_TRUE(logOn(administratorCredentials()));
+    viewer.closeWriteChannel();
+    viewer.waitForFinished(-1);
+}
+
 TEST_F(ConnectionTest, ThePropertiesFollowEachLogOnButNotAnAdministrativeReconnection)
 {
     const TDBProperties& properties = TDBProperties::GetInstance();
