@@ -60,7 +60,8 @@ QAction* TfrmModal::makeTreeFontAction(const QString& name, const QString& text,
                                        int step)
 {
     QAction* action = makeAction(this, {name, text, icon}, [this, step] { changeTreeFont(step); });
-    action->setShortcut(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key));
+    // Under X11 a shortcut that names the numeric keypad never fires; this one takes the key from either place.
+    action->setShortcut(Qt::CTRL | key);
     return action;
 }
 
