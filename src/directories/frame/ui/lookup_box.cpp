@@ -94,6 +94,7 @@ void LookupBox::setCodeEditable()
 {
     m_code->setReadOnly(false);
     m_code->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_code);
     if (m_rows.hasField(m_lookup.keyField) && m_rows.field(m_lookup.keyField).size > 0)
         m_code->setMaxLength(m_rows.field(m_lookup.keyField).size);
 }

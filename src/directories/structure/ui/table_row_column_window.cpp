@@ -34,6 +34,7 @@ TEditTableRowColumn::TEditTableRowColumn()
         row.set("NZAP", tree().table());
         return true;
     };
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_tabs->currentWidget()->setFocus(); });
     connect(&tree(), &TableTree::tableActivated, this, &TEditTableRowColumn::activateTreeTable);
     connect(&m_tables->table(), &MemTable::currentRowChanged, this, &TEditTableRowColumn::followTablesList);
     connect(&m_rows->table(), &MemTable::currentRowChanged, this,
