@@ -38,6 +38,7 @@ struct SheetLayout
     bool withRequisites = false;
     /// Landscape, and one page wide.
     bool wide = false;
+    bool fullStopAfterTitle = true;
     /// Adjusts the columns to the page; see directory_print.h.
     std::function<void(Sheet&)> fit = {};
 };

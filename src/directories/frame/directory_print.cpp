@@ -40,7 +40,7 @@ void printToWorkbook(const Directory& directory, const GridContent& list)
 {
     const SheetLayout& layout = directory.sheet;
     office::GridOutputOptions options;
-    options.Title = directory.title + u'.';
+    options.Title = layout.fullStopAfterTitle ? directory.title + u'.' : directory.title;
     if (layout.withRequisites) {
         options.requisites = office::Requisites::all();
         options.keys = sharedKeys();
@@ -85,7 +85,12 @@ std::function<void(Sheet&)> cappedColumns(std::vector<int> columns, double portr
 
 std::function<void(Sheet&)> narrowedColumn(int column)
 {
-    return [column](Sheet& sheet) { office::printSettings().pageFit().narrow(sheet, {{.column = column}}); };
+    return narrowedColumns({{.column = column}});
+}
+
+std::function<void(Sheet&)> narrowedColumns(std::vector<PageFit::Step> steps, int columnCount)
+{
+    return [=](Sheet& sheet) { office::printSettings().pageFit().narrow(sheet, steps, columnCount); };
 }
 
 } // namespace directories

@@ -5,6 +5,8 @@
 #include "core/navigation.h"
 #include "core/settings.h"
 #include "core/ui/dialog_channel.h"
+#include "directories/network/ui/network_window.h"
+#include "directories/network/ui/type_windows.h"
 #include "directories/structure/ui/column_names_window.h"
 #include "directories/structure/ui/forms_window.h"
 #include "directories/structure/ui/indicators_window.h"
@@ -20,6 +22,7 @@
 #include "exchange/directories/ui/rename_form.h"
 #include "office/ui/print_setup.h"
 #include "shell/help_documents.h"
+#include "shell/own_place.h"
 #include "shell/required_directories.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
@@ -61,8 +64,23 @@ Handler onlyIf(bool (*condition)(), Handler handler)
     };
 }
 
+bool chooseOwnPlace(OwnPlace& place)
+{
+    const auto code = [&place](int level) { return place.codes[level].toInt(); };
+    directories::NetworkChoice choice{{code(0), code(1), code(2), code(3), code(4)}};
+    if (!directories::TEditLPZ::select_lpz(choice))
+        return false;
+    for (int level = 0; level < OwnPlace::Levels; ++level)
+        place.codes[level] = QString::number(choice.key.code(NetworkLevel(level + 1)));
+    place.names = choice.names;
+    return true;
+}
+
 void setDirectoryHandlers(TForm1& mainWindow)
 {
+    on(Command::LPZDov, &directories::TEditLPZ::show_for_edit);
+    on(Command::LPZTypesDov, &directories::TEditLpzType::show_for_edit);
+    on(Command::PodrazdTypeDov, &directories::TEditPodrazdType::show_for_edit);
     on(Command::PokDov, kept<directories::TEditPok>(mainWindow));
     on(Command::RozDov, &directories::TEditRaz::show_for_edit);
     on(Command::FormDov, &directories::TEditForms::show_for_edit);
@@ -119,7 +137,8 @@ void setCommandHandlers(TForm1& mainWindow)
     setReportHandlers(mainWindow);
     setServiceHandlers(mainWindow);
     setHelpHandlers();
-    navigation().setSettingsDialog([&mainWindow](SettingsPage page) { return mainWindow.editSettings(page, {}); });
+    navigation().setSettingsDialog(
+        [&mainWindow](SettingsPage page) { return mainWindow.editSettings(page, chooseOwnPlace); });
     on(Command::Config, [] { navigation().showSettings(); });
     on(Command::ExitAct, [&mainWindow] { mainWindow.reject(); });
 }

@@ -40,15 +40,15 @@ protected:
         child<QLineEdit>(dialog, edit).selectAll();
         child<QLineEdit>(dialog, edit).insert(text);
     }
-
-    /// Runs an action that opens a record dialog, sets these fields there and presses "Зберегти".
-    static void saveThrough(const QWidget& window, const QString& action, const QVariantMap& values)
-    {
-        OnDialog<directories::RecordDialog> fill([&](directories::RecordDialog& dialog) {
-            for (auto value = values.cbegin(); value != values.cend(); ++value)
-                dialog.setValue(value.key(), value.value());
-            trigger(dialog, "SaveBtn");
-        });
-        trigger(window, action);
-    }
 };
+
+/// Runs an action that opens a record dialog, sets these fields there and presses "Зберегти".
+inline void saveThrough(const QWidget& window, const QString& action, const QVariantMap& values)
+{
+    OnDialog<directories::RecordDialog> fill([&](directories::RecordDialog& dialog) {
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            dialog.setValue(value.key(), value.value());
+        trigger(dialog, "SaveBtn");
+    });
+    trigger(window, action);
+}

@@ -32,6 +32,7 @@ public:
 
     /// Lets the user type the code as well.
     void setCodeEditable();
+    QLineEdit* codeEdit() const { return m_code; }
     /// What the button does.
     void pick();
 
