@@ -61,9 +61,8 @@ public:
         const QString where = " where " + keyCondition();
         const QString select =
             QString("select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from ") + table + where;
-        const ReportQuery query = GenerateSelectSQL(loadTableFacts(table), {}, ReportRows::WholeLayout);
-        Statement shown(transaction, query.sql);
-        shown.bind(query.parameters);
+        Statement shown(transaction, m_shownRows.sql);
+        shown.bind(m_shownRows.parameters);
         Statement checked(transaction, select);
         Statement edited(transaction, select + " and shstr = :shstr");
         Statement duplicates(transaction,
@@ -150,6 +149,7 @@ private:
         QApplication::sendEvent(m_grid, &event);
     }
 
+    const ReportQuery m_shownRows = GenerateSelectSQL(loadTableFacts(table), {}, ReportRows::WholeLayout);
     std::unique_ptr<entry::TEditForm> m_window;
     SelectionPanel* m_panel = nullptr;
     Grid* m_grid = nullptr;

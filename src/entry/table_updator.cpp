@@ -6,6 +6,8 @@
 #include "core/report/key_sql.h"
 #include "core/report/row_code.h"
 #include "core/settings.h"
+#include "entry/duplicate_rows.h"
+#include "entry/requisites.h"
 #include "platform/data/mem_table.h"
 
 #include <QObject>
@@ -63,6 +65,7 @@ void TTableUpdator::SetTable(const QString& table)
     m_table = table;
     m_statements.clear();
     m_changed = false;
+    m_insertedUnder.reset();
 }
 
 bool TTableUpdator::UpdateRecord(const QString& fieldName)
@@ -90,12 +93,15 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
     }
 
     try {
+        if (noticeRivalRows())
+            return false;
         m_transaction.commit();
     } catch (const DatabaseError& error) {
         fail(error);
         return false;
     }
     m_changed = false;
+    m_insertedUnder.reset();
     return true;
 }
 
@@ -135,6 +141,7 @@ void TTableUpdator::write(int row, const QString& fieldName)
         for (const QString& field : fields)
             insert.bind(field, valueOrZero(m_rows, row, field));
         insert.execute();
+        m_insertedUnder = currentKey(m_rows);
     }
 }
 
@@ -157,6 +164,18 @@ bool TTableUpdator::noticeLostChanges()
     return true;
 }
 
+/// A data table's key is not unique and a new row is unseen until it is saved, so two workstations can both insert the
+/// same row without a conflict. The one that saves second has to give way.
+bool TTableUpdator::noticeRivalRows()
+{
+    if (!m_insertedUnder || DuplicateRows(m_transaction, TableCode(m_table)).find(*m_insertedUnder).isEmpty())
+        return false;
+    m_transaction.rollback();
+    ShowErr(QObject::tr("Інший користувач щойно заповнив ті самі рядки.") + u' ' + changesDiscarded());
+    rollBack();
+    return true;
+}
+
 void TTableUpdator::fail(const DatabaseError& error)
 {
     const QString details = QString("%1\r\n%2\r\n%3").arg(QString::number(error.code()), error.message(), error.sql());
@@ -171,6 +190,7 @@ void TTableUpdator::rollBack()
 {
     m_transaction.rollback();
     m_changed = false;
+    m_insertedUnder.reset();
     m_callbacks.rolledBack();
 }
 

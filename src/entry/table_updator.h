@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/report/report_key.h"
 #include "platform/firebird/transaction.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 class MemTable;
@@ -39,7 +41,8 @@ public:
     bool isChanged() const { return m_changed; }
 
     /// Commits the pending changes, after asking unless told not to or AutoConfirmTableChanges is on; a refusal rolls
-    /// them back. True when it committed. A failed commit is treated like a failed write.
+    /// them back. True when it committed. A failed commit, or a new row that another workstation has saved
+    /// meanwhile, is treated like a failed write.
     bool CheckChanges(bool withoutConfirmation);
     /// To be called before anything else runs on the transaction, which would start it again. When a reconnection
     /// has ended it with changes pending, tells the user, acts as after a rollback and gives true.
@@ -49,6 +52,7 @@ private:
     bool zeroLeadingBlanks(int row);
     void write(int row, const QString& fieldName);
     Statement& prepared(const QString& sql, int row);
+    bool noticeRivalRows();
     void fail(const DatabaseError& error);
     void rollBack();
 
@@ -57,6 +61,8 @@ private:
     Callbacks m_callbacks;
     QString m_table;
     std::unordered_map<QString, Statement> m_statements;
+    /// The key of the pending changes, once they include a new row.
+    std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;
 };
 

@@ -241,6 +241,12 @@ TEST_F(EditForm, ARefreshNeitherSavesNorLosesPendingFigures)
     EXPECT_EQ(cursor(), "1P2");
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved().size(), 1);
+
+    // A refresh drops the filter, and the next figure must still go into the row that the cursor was in.
+    grid().setFilterText("SHSTR1", "3");
+    panel().refresh(WM_TABLES_CHANGED);
+    EXPECT_EQ(cursor(), "3P2");
+
     // With nothing pending the window holds no table.
     select("F202100", polyclinic);
     EXPECT_FALSE(GetTransaction().isActive());
@@ -251,9 +257,9 @@ TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
     press(Qt::Key_F4);
     type("5\n");
     press(Qt::Key_S, Qt::ControlModifier);
-    type("6\nabc\n99999999999\n");
-    EXPECT_EQ(user.takeMessages(),
-              QStringList({"Не вірне числове значення: abc", "Число завелике для цієї графи: 99999999999"}));
+    type("6\nabc\n12,5\n99999999999\n");
+    EXPECT_EQ(user.takeMessages(), QStringList({"Не вірне числове значення: abc", "Не вірне числове значення: 12,5",
+                                                "Число завелике для цієї графи: 99999999999"}));
     EXPECT_EQ(cell(1, "P2") + cell(1, "P3") + cursor(), "601P3");
     press(Qt::Key_S, Qt::ControlModifier);
 

@@ -91,6 +91,19 @@ TEST_F(RowSaving, ClearingARowKeepsWhatAnotherWorkstationTypedIntoIt)
     EXPECT_EQ(saved(), QStringList("5|0.00|4.00"));
 }
 
+TEST_F(RowSaving, ARowThatTwoWorkstationsBeginAtOnceIsStoredOnce)
+{
+    Transaction otherWorkstation(GetDatabase());
+    otherWorkstation.execute("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5.3, 8, 8)");
+    EXPECT_TRUE(type(1, "P1", 1));
+    otherWorkstation.commit();
+
+    EXPECT_FALSE(updator.CheckChanges(true));
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Інший користувач"));
+    EXPECT_EQ(saved(), QStringList("5.3|8.00|8.00"));
+    EXPECT_EQ(rows.number(1, "P1"), 8);
+}
+
 TEST_F(RowSaving, AfterEveryRollbackTheRowsShowWhatIsStored)
 {
     type(0, "P1", 1);

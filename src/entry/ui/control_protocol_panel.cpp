@@ -51,18 +51,19 @@ ControlProtocolPanel::ControlProtocolPanel(QWidget* parent)
          makeAction(this, {"NotepadAct", tr("Блокнот"), "document-edit"}, [this] { openInEditor(); }),
          makeAction(this, {"ClearProtocolAct", tr("Очистити"), "edit-clear-history"}, [this] { m_text->clear(); })});
     tools->setIconSize({16, 16});
+    // These actions are in no menu and have no keys.
+    for (QAction* action : tools->actions())
+        tools->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
 
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_caption->setIndent(4);
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_caption, 1);
-    top->addWidget(tools);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(2);
-    layout->addLayout(top);
+    layout->addWidget(m_caption);
+    layout->addWidget(tools);
     layout->addWidget(m_text, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "core/ui/progress_windows.h"
 #include "core/ui/trees/selection_panel.h"
 #include "entry/edit_rights.h"
+#include "entry/requisites.h"
 #include "entry/ui/save_table_changes_dialog.h"
 #include "office/grid_output.h"
 #include "office/print_settings.h"
@@ -113,10 +114,17 @@ void TablePage::ProcessTable()
 void TablePage::reload()
 {
     m_grid->commitEdit();
-    const int row = m_table.rows().currentRow();
+    // By its codes, since the rows come back unsorted and unfiltered.
+    const QStringList rowFields = keyFields() + QStringList("SHSTR1");
+    MemTable& rows = m_table.rows();
+    QVariantList row;
+    for (const QString& name : rows.isEmpty() ? QStringList() : rowFields)
+        row << rows.current(name);
     const QString field = m_grid->currentField();
+
     ShowTable();
-    m_table.rows().setCurrentRow(row);
+    if (!row.isEmpty() && m_table.isOpen())
+        rows.locate(rowFields, row);
     m_grid->setCurrentField(field);
 }
 
@@ -284,7 +292,7 @@ void TablePage::fitColumns()
 bool TablePage::isRefusedKey(const QKeyEvent& event) const
 {
     const QString text = event.text();
-    return text == u"+" || (m_table.facts().kzpt == 0 && (text == u"." || text == u","));
+    return text == u"+" || (m_table.facts().kzpt == 0 && text == u".");
 }
 
 bool TablePage::moveToNextTable()

@@ -22,6 +22,12 @@ bool isActionKey(const QKeyEvent& event)
     return (key >= Qt::Key_F3 && key <= Qt::Key_F12) || (control && key != Qt::Key_Control && key != Qt::Key_Shift);
 }
 
+/// A fraction typed into a column without decimals is a slip, which rounding would hide.
+bool isStrayFraction(const Field& field, const QString& text)
+{
+    return field.type == FieldType::Decimal && field.scale == 0 && (text.contains(u'.') || text.contains(u','));
+}
+
 } // namespace
 
 void Grid::setEditable(bool editable)
@@ -88,7 +94,8 @@ bool Grid::commitEdit()
     const QString text = m_editor->text();
     const Field& field = *m_content.field(m_currentColumn);
     const bool untouched = text == cellText(m_table->current(field.name));
-    const auto value = field.convert(text.trimmed().isEmpty() ? columns()[m_currentColumn].emptyValue : text);
+    const QVariant typed = text.trimmed().isEmpty() ? columns()[m_currentColumn].emptyValue : text;
+    const auto value = isStrayFraction(field, text) ? std::nullopt : field.convert(typed);
     if (!value && !untouched && !hooks.invalidInput) {
         QToolTip::showText(currentCellScreenRect().bottomLeft(), tr("Неприпустиме значення: %1").arg(text), this);
         m_editor->selectAll();
