@@ -110,6 +110,8 @@ QList<GridColumn> levelColumns(NetworkLevel level)
         columns << GridColumn{codeField(parent), textsOf(parent).codeTitle, codeWidth}
                 << GridColumn{joinedNameField(parent), textsOf(parent).nameTitle, parentNameWidth};
     }
+    for (GridColumn& column : columns)
+        column.hasFilterCell = false;
     if (level == NetworkLevel::Facility)
         columns << GridColumn{"LPU_TYPE", QObject::tr("Тип ЛПЗ"), codeWidth};
     columns << GridColumn{codeField(level), textsOf(level).codeTitle, 64}

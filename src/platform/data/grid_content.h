@@ -36,6 +36,7 @@ struct GridColumn
     CellButton button = CellButton::None;
     QStringList pickList = {};                      ///< Texts offered in a drop-down list while editing.
     std::function<QStringList()> filterValues = {}; ///< The filter cell's list; by default the column's own values.
+    bool hasFilterCell = true;
 
     /// The title with the number as its last level.
     QString fullTitle() const;

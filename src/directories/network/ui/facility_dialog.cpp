@@ -165,7 +165,10 @@ void TEditLPZ_Ed::leaveType(Qt::FocusReason reason)
     if (record().isBlank("LPU_TYPE") || hasKnownType() || toButton || toList)
         return;
     // The focus cannot be taken back while it is still moving.
-    QTimer::singleShot(0, this, [this] { refuse(unknownFacilityTypeText(), "LPU_TYPE"); });
+    QTimer::singleShot(0, this, [this] {
+        refuse(unknownFacilityTypeText(), "LPU_TYPE");
+        m_type->codeEdit()->selectAll();
+    });
 }
 
 } // namespace directories

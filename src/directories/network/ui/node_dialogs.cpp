@@ -18,12 +18,15 @@ NodeDialog::NodeDialog(NetworkLevel level, const DirectoryTable& table, Director
     , m_level(level)
     , m_directory(table.directory())
 {
+    QPalette legible = palette();
+    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
     for (int depth = 1; depth < depthOf(level); ++depth) {
         const auto above = NetworkLevel(depth);
         auto* row = new QHBoxLayout;
         for (const QString& field : {codeField(above), joinedNameField(above)}) {
             QLineEdit* edit = bindEdit(field, field);
             edit->setEnabled(false);
+            edit->setPalette(legible);
             row->addWidget(edit);
         }
         form().addRow(levelCaption(above), row);

@@ -264,6 +264,8 @@ void GridHeader::paintSortMark(QPainter& painter, int column, const QRect& rect)
 void GridHeader::paintFilter(QPainter& painter, int column) const
 {
     const QRect rect = filterRect(column);
+    if (!m_grid.columns()[column].hasFilterCell)
+        return paintBox(painter, rect, palette().color(QPalette::Window));
     const QString text = m_grid.filterText(m_grid.columns()[column].field);
     paintBox(painter, rect, text.isEmpty() ? palette().color(QPalette::Base) : QColor(255, 250, 205));
     paintTriangle(painter, QPointF(rect.right() - listButtonWidth / 2.0, rect.center().y() + 1), false,
@@ -334,7 +336,7 @@ bool GridHeader::viewportEvent(QEvent* event)
 void GridHeader::pressFilter(const QPoint& point)
 {
     const int column = logicalIndexAt(point);
-    if (column < 0 || !m_grid.content().field(column) || !m_grid.commitRow())
+    if (column < 0 || !m_grid.columns()[column].hasFilterCell || !m_grid.content().field(column) || !m_grid.commitRow())
         return;
     if (point.x() > filterRect(column).right() - listButtonWidth)
         showFilterValues(column);
