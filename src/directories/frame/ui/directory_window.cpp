@@ -168,6 +168,8 @@ DirectoryPage* DirectoryWindow::activePage() const
 bool DirectoryWindow::execForSelect()
 {
     SelectZ->setVisible(true);
+    // The caller waits for an answer and takes no hand-over, so the other directory would open at some later time.
+    frame()->menuBar()->actions().first()->setEnabled(false);
     return exec() == Accepted;
 }
 
