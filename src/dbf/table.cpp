@@ -1,103 +1,26 @@
 #include "dbf/table.h"
 
-#include "dbf/dos_text.h"
+#include "dbf/cell_codec.h"
 #include "dbf/filter_expression.h"
-#include "dbf/header.h"
-#include "dbf/memo_file.h"
-#include "dbf/number.h"
-#include "dbf/record_store.h"
-#include "platform/files/code_page.h"
-#include "platform/files/file_io.h"
-#include "platform/files/file_lock.h"
+#include "dbf/table_file.h"
 
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace dbf {
-
-namespace {
-
-const QString dateFormat = QStringLiteral("yyyyMMdd");
-
-bool isPadding(char c)
-{
-    return c == ' ' || c == '\0';
-}
-
-std::string_view withoutTrailingPadding(std::string_view cell)
-{
-    return {cell.begin(), std::find_if_not(cell.rbegin(), cell.rend(), isPadding).base()};
-}
-
-std::string_view withoutPadding(std::string_view cell)
-{
-    return withoutTrailingPadding({std::ranges::find_if_not(cell, isPadding), cell.end()});
-}
-
-QByteArray bytesOf(std::string_view cell)
-{
-    return QByteArray(cell.data(), qsizetype(cell.size()));
-}
-
-QByteArray readWhole(QFile& file)
-{
-    try {
-        QByteArray contents = file.readAll();
-        if (file.error() != QFile::NoError)
-            throw Error(file.errorString());
-        return contents;
-    } catch (const std::bad_alloc&) {
-        throw Error(QObject::tr("файл завеликий"));
-    }
-}
-
-void openAside(QSaveFile& copy, const QString& path)
-{
-    copy.setFileName(path);
-    if (!copy.open(QIODevice::WriteOnly))
-        throw Error(copy.errorString());
-}
-
-void flush(QSaveFile& copy)
-{
-    if (!copy.flush() || copy.error() != QFile::NoError)
-        throw Error(copy.errorString());
-}
-
-void commit(QSaveFile& copy)
-{
-    if (!copy.commit())
-        throw Error(copy.errorString());
-}
-
-std::optional<Decimal> toNumber(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::Float) {
-        std::array<char, 32> text;
-        return parseDecimal({text.begin(), std::to_chars(text.begin(), text.end(), value.toFloat()).ptr});
-    }
-    return parseDecimal(value.toString().trimmed().toStdString());
-}
-
-bool isBlank(const QVariant& value)
-{
-    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-}
-
-} // namespace
 
 struct TDBaseTable::Private
 {
     enum class Draft { None, New, Changed };
 
-    [[noreturn]] void fail(const QString& reason) const { throw Error(QFileInfo(path).fileName() + ": " + reason); }
+    explicit Private(const QString& path)
+        : file(path)
+    {
+    }
+
+    [[noreturn]] void fail(const QString& reason) const { throw Error(file.name() + ": " + reason); }
 
     /// Runs a step whose failures do not name the file yet.
     template <typename Step>
@@ -110,63 +33,33 @@ struct TDBaseTable::Private
         }
     }
 
-    void lock(Access access)
+    /// Gives the field and the cell's bytes to a function of the codec, and names the record when that fails.
+    template <typename Read, typename... Arguments>
+    auto readCell(int record, int field, Read read, const Arguments&... arguments) const
     {
-        const QFileInfo info(path);
-        const bool exclusive = access == Access::Exclusive;
-        if (!info.isFile())
-            throw Error(QObject::tr("файл не знайдено"));
-        if (exclusive && isReadOnlyFile(path))
-            throw Error(QObject::tr("файл має атрибут \"тільки для читання\""));
-
-        file.setFileName(path);
-        if (!file.open(exclusive ? QIODevice::ReadWrite | QIODevice::ExistingOnly : QIODevice::ReadOnly))
-            throw Error(file.errorString());
-        if (!tryLockFile(file, exclusive ? FileLock::Exclusive : FileLock::Shared))
-            throw Error(QObject::tr("файл використовується іншим користувачем"));
+        const TDBaseFieldDef& def = header.fields.at(field);
+        try {
+            return (codec.*read)(def, {records[record] + offsets[field], size_t(def.Size)}, arguments...);
+        } catch (const Error& error) {
+            fail(QObject::tr("запис %1, %2").arg(record + 1).arg(QString::fromUtf8(error.what())));
+        }
     }
+
+    QVariant value(int record, int field) const { return readCell(record, field, &CellCodec::value); }
+    std::optional<Decimal> number(int record, int field) const { return readCell(record, field, &CellCodec::number); }
 
     void setHeader(Header newHeader)
     {
         header = std::move(newHeader);
+        codec.dosCodePage = header.isDosCodePage();
         int offset = 1;
         for (const auto& field : header.fields)
             offsets.push_back(std::exchange(offset, offset + field.Size));
     }
 
-    QString memoPath() const
-    {
-        const QFileInfo info(path);
-        return resolvePath(info.dir().filePath(info.completeBaseName() + ".dbt"));
-    }
-
-    void loadMemo()
-    {
-        QFile source(memoPath());
-        if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly))
-            throw Error(QObject::tr("не вдається відкрити файл приміток %1").arg(QFileInfo(source).fileName()));
-        memo.emplace(readWhole(source), header.hasOldMemo());
-    }
-
-    void save(QSaveFile& target)
-    {
-        header.recordCount = records.count();
-        target.write(header.serialize());
-        records.writeTo(target);
-        target.write(&Header::endOfFile, 1);
-        flush(target);
-        if (memo) {
-            QSaveFile memoTarget;
-            openAside(memoTarget, memoPath());
-            memoTarget.write(memo->contents());
-            commit(memoTarget);
-        }
-        commit(target);
-    }
-
     void requireExclusive() const
     {
-        if (!copy)
+        if (!file.isWritable())
             fail(QStringLiteral("Exclusive access is required for this operation."));
     }
 
@@ -190,72 +83,6 @@ struct TDBaseTable::Private
         return record;
     }
 
-    std::string_view cell(int record, int field) const
-    {
-        return {records[record] + offsets.at(field), size_t(header.fields[field].Size)};
-    }
-
-    [[noreturn]] void failCell(int record, int field) const
-    {
-        fail(QObject::tr("запис %1, поле %2: недопустиме значення \"%3\"")
-                 .arg(QString::number(record + 1), header.fields[field].FieldName,
-                      decode(bytesOf(cell(record, field))).simplified()));
-    }
-
-    QString decode(const QByteArray& text) const { return header.isDosCodePage() ? fromDos(text) : fromAnsi(text); }
-    QByteArray encode(const QString& text) const { return header.isDosCodePage() ? toDos(text) : toAnsi(text); }
-
-    std::optional<Decimal> number(int record, int field) const
-    {
-        const auto text = withoutPadding(cell(record, field));
-        if (text.empty() || text == ".")
-            return {};
-        const auto number = parseDecimal(text);
-        if (!number)
-            failCell(record, field);
-        return number;
-    }
-
-    QVariant value(int record, int field) const
-    {
-        const auto text = withoutPadding(cell(record, field));
-        if (text.empty())
-            return {};
-
-        switch (header.fields[field].Type) {
-        case FieldType::Character:
-            return decode(bytesOf(withoutTrailingPadding(cell(record, field))));
-        case FieldType::Numeric:
-        case FieldType::Float:
-            if (const auto exact = number(record, field)) {
-                const bool integer = header.fields[field].Precision == 0 && isWhole(*exact);
-                return integer ? QVariant(truncated(*exact)) : QVariant(exact->toDouble());
-            }
-            return {};
-        case FieldType::Date:
-            if (const auto date = QDate::fromString(QString::fromLatin1(bytesOf(text)), dateFormat); date.isValid())
-                return date;
-            if (text == "00000000")
-                return {};
-            break;
-        case FieldType::Logical:
-            if (text.find_first_of("TtYyFfNn") == 0)
-                return text.find_first_of("TtYy") == 0;
-            if (text == "?")
-                return {};
-            break;
-        case FieldType::Memo:
-            return memoValue(truncated(number(record, field).value_or(Decimal())));
-        }
-        failCell(record, field);
-    }
-
-    QVariant memoValue(qint64 block) const
-    {
-        const QString text = block == 0 ? QString() : decode(naming([&] { return memo->read(block); }));
-        return text.isEmpty() ? QVariant() : QVariant(text);
-    }
-
     std::span<char> draftCell(int field)
     {
         if (draftState == Draft::None)
@@ -263,24 +90,11 @@ struct TDBaseTable::Private
         return {draft.data() + offsets.at(field), size_t(header.fields[field].Size)};
     }
 
-    void setText(int field, const QByteArray& text)
-    {
-        const auto target = draftCell(field);
-        std::ranges::copy(text.leftJustified(std::ssize(target), ' ', true), target.begin());
-    }
-
-    [[noreturn]] void failValue(int field, const QString& value) const
-    {
-        fail(QObject::tr("значення \"%1\" не вміщується в поле %2").arg(value, header.fields[field].FieldName));
-    }
-
-    QString path;
-    QFile file;                      ///< held open for its lock
-    std::unique_ptr<QSaveFile> copy; ///< present while changes are allowed
+    TableFile file;
     Header header;
     std::vector<int> offsets;
     RecordStore records;
-    std::optional<MemoFile> memo;
+    CellCodec codec;
     std::optional<FilterExpression> filter;
     int current = 0;
     QByteArray draft;
@@ -289,9 +103,8 @@ struct TDBaseTable::Private
 };
 
 TDBaseTable::TDBaseTable(const QString& path)
-    : d(std::make_unique<Private>())
+    : d(std::make_unique<Private>(path))
 {
-    d->path = resolvePath(path);
 }
 
 TDBaseTable::TDBaseTable(TDBaseTable&&) noexcept = default;
@@ -303,14 +116,11 @@ TDBaseTable TDBaseTable::Open(const QString& path, Access access)
     TDBaseTable table(path);
     Private& d = *table.d;
     d.naming([&] {
-        d.lock(access);
-        QByteArray contents = readWhole(d.file);
+        QByteArray contents = d.file.open(access == Access::Exclusive);
         d.setHeader(Header::parse(contents));
         d.records = {d.header.recordSize(), std::move(contents), d.header.firstRecordOffset, d.header.recordCount};
         if (d.header.hasMemo())
-            d.loadMemo();
-        if (access == Access::Exclusive)
-            openAside(*(d.copy = std::make_unique<QSaveFile>()), d.path);
+            d.codec.memos.emplace(d.file.readMemos(), d.header.hasOldMemo());
     });
     table.First();
     return table;
@@ -323,26 +133,26 @@ TDBaseTable TDBaseTable::CreateTableEx(const QString& path, const TDBaseFieldDef
     d.naming([&] {
         d.setHeader(Header::create(fields));
         d.records = RecordStore(d.header.recordSize());
-        if (QFileInfo(d.path).isFile())
-            d.lock(Access::Exclusive);
-        openAside(*(d.copy = std::make_unique<QSaveFile>()), d.path);
+        d.file.openToRewrite();
     });
     if (d.header.hasMemo())
-        d.memo.emplace();
+        d.codec.memos.emplace();
     d.changed = true;
     return table;
 }
 
 void TDBaseTable::Close()
 {
-    const auto release = qScopeGuard([this] { d->file.close(); });
-    if (const auto copy = std::move(d->copy); copy && d->changed)
-        d->naming([&] { d->save(*copy); });
+    const auto release = qScopeGuard([this] { d->file.release(); });
+    if (!d->file.isWritable() || !d->changed)
+        return;
+    d->header.recordCount = d->records.count();
+    d->naming([&] { d->file.replace(d->header, d->records, d->codec.memos); });
 }
 
 QString TDBaseTable::TableName() const
 {
-    return QFileInfo(d->path).fileName();
+    return d->file.name();
 }
 
 bool TDBaseTable::isDosCodePage() const
@@ -439,13 +249,7 @@ bool TDBaseTable::Locate(const QString& fieldNames, const QVariantList& values)
 
     for (int record = d->firstVisibleFrom(0); record < d->records.count(); record = d->firstVisibleFrom(record + 1)) {
         const auto matches = [&](const std::pair<int, QVariant>& term) {
-            const auto& [field, value] = term;
-            if (isBlank(value))
-                return d->value(record, field).isNull();
-            if (!FieldDefs()[field].isNumber())
-                return d->value(record, field) == value;
-            const auto stored = d->number(record, field);
-            return stored && stored == toNumber(value);
+            return d->readCell(record, term.first, &CellCodec::holds, term.second);
         };
         if (std::ranges::all_of(wanted, matches)) {
             d->current = record;
@@ -498,35 +302,14 @@ void TDBaseTable::Edit()
 
 void TDBaseTable::setValue(int field, const QVariant& value)
 {
-    if (isBlank(value))
-        return d->setText(field, {});
-
-    switch (FieldDefs().at(field).Type) {
-    case FieldType::Character:
-        return d->setText(field, d->encode(value.toString()));
-    case FieldType::Numeric:
-    case FieldType::Float:
-        if (const auto number = toNumber(value))
-            return setNumber(field, *number);
-        break;
-    case FieldType::Date:
-        if (const QString text = value.toDate().toString(dateFormat); text.size() == dateFormat.size())
-            return d->setText(field, text.toLatin1());
-        break;
-    case FieldType::Logical:
-        return d->setText(field, value.toBool() ? "T" : "F");
-    case FieldType::Memo:
-        return d->setText(field, QByteArray::number(d->memo->append(d->encode(value.toString())))
-                                     .rightJustified(FieldDefs()[field].Size, '0'));
-    }
-    d->failValue(field, value.toString());
+    const auto cell = d->draftCell(field);
+    d->naming([&] { d->codec.setValue(FieldDefs()[field], cell, value); });
 }
 
 void TDBaseTable::setNumber(int field, Decimal number)
 {
-    const auto& def = FieldDefs().at(field);
-    if (!def.isNumber() || !formatDecimal(number, def.Precision, d->draftCell(field)))
-        d->failValue(field, number.toString());
+    const auto cell = d->draftCell(field);
+    d->naming([&] { CellCodec::setNumber(FieldDefs()[field], cell, number); });
 }
 
 void TDBaseTable::Post()
