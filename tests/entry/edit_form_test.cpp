@@ -416,6 +416,11 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     trigger(*window, "NotepadAct");
     EXPECT_EQ(readLines(user.opened.value(0), TextEncoding::Utf8).join(u'\n'), protocol());
 
+    panel().formsTree().setCurrentNode(Outline::Root);
+    press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(sharedKeys().KeyTabl, "F202100");
+    press(Qt::Key_K, Qt::ControlModifier);
+
     // A failure unlocks the window and does not pass for a finished check.
     sql("alter table WCONV alter column TABL to GONE");
     trigger(*window, "StartCheckAct");

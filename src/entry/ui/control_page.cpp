@@ -46,6 +46,7 @@ ControlPage::ControlPage(SelectionPanel& panel, TfrmModal& window)
 
 void ControlPage::enter()
 {
+    m_cameFrom = sharedKeys();
     m_isActive = true;
     applyModes();
     if (!std::exchange(m_wasEntered, true) && keptChoices)
@@ -58,6 +59,14 @@ void ControlPage::leave()
     keepChoices();
     m_isActive = false;
     applyModes();
+
+    // Ticking a whole form moves the tree off the table whose errors the user now goes back to mend.
+    if (sharedKeys().KeyTabl.isEmpty() && !m_cameFrom.KeyTabl.isEmpty()) {
+        ReportKey key = sharedKeys().key();
+        key.roz = m_cameFrom.key().roz;
+        m_cameFrom.setKey(key);
+        m_panel.PosTrees(m_cameFrom);
+    }
 }
 
 void ControlPage::refresh(bool)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/shared_keys.h"
 #include "entry/control_run.h"
 #include "entry/ui/page.h"
 
@@ -51,6 +52,7 @@ private:
     SelectionPanel& m_panel;
     TfrmModal& m_window;
     ProtocolSettings m_settings;
+    ReportKeys m_cameFrom;
     QSpinBox* seYearCheck = nullptr;
     QComboBox* cbCheckMode = nullptr;
     QComboBox* cmbbLPZList = nullptr;

@@ -166,6 +166,7 @@ bool TablePage::OpenTableData()
         const QScopedValueRollback quiet(m_isActive, false);
         AllLPZ->setChecked(false);
     }
+    ProcessControls();
     if (!CanShowTable()) {
         m_noTable->setText(m_shown.KeyTabl.isEmpty() ? tr("Оберіть таблицю") : tr("Оберіть розріз"));
         return false;
@@ -175,7 +176,6 @@ bool TablePage::OpenTableData()
         return false;
     }
 
-    ProcessControls();
     const bool allKeys = AllLPZ->isChecked();
     if (!allKeys && !removeDuplicates())
         return false;

@@ -91,7 +91,7 @@ void TablePage::layOut()
 
     m_noTable = new QLabel;
     m_noTable->setAlignment(Qt::AlignCenter);
-    m_noTable->setEnabled(false);
+    m_noTable->setForegroundRole(QPalette::PlaceholderText);
     m_stack = new QStackedWidget;
     m_stack->addWidget(m_noTable);
     m_stack->addWidget(m_grid);
