@@ -18,13 +18,14 @@ namespace exchange {
 namespace {
 
 /// The numbers in which null does not act as 0: it stands for the common setting, marks short mode, or shows that an
-/// algorithm is incomplete.
+/// algorithm is incomplete. DLGRSH and PRIZI are never filled in here, so a 0 would make every imported row differ.
 bool keepsNull(const QString& table, const QString& column)
 {
     static const QHash<QString, QStringList> columns = {
-        {"STABLES", {"DLSHSTRD", "DLSHSTRP", "DLD", "DLP", "ORIENT", "LMARGIN", "RMARGIN", "TMARGIN", "BMARGIN"}},
+        {"STABLES",
+         {"DLGRSH", "DLSHSTRD", "DLSHSTRP", "DLD", "DLP", "ORIENT", "LMARGIN", "RMARGIN", "TMARGIN", "BMARGIN"}},
         {"SCOL", {"WIDTHD", "WIDTHP", "XLPREC"}},
-        {"SPPOK", {"MNOJIT"}},
+        {"SPPOK", {"MNOJIT", "PRIZI"}},
         {"PMAKET", {"SHSTR"}},
         {"SUM47", {"GR47"}},
     };

@@ -43,17 +43,27 @@ void TPrintPreviewReport::FormShow()
 
 void TPrintPreviewReport::chooseFont()
 {
-    QFontDialog dialog(m_text->defaultFont(), this);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QFont> font = askForFont(this, m_text->defaultFont());
+    if (!font)
         return;
-    RE->setFont(dialog.selectedFont());
-    m_text->setDefaultFont(dialog.selectedFont());
+    RE->setFont(*font);
+    m_text->setDefaultFont(*font);
     renderText();
 }
 
 void TPrintPreviewReport::renderText()
 {
     preview().setContent(std::make_unique<TextPrintLayout>(*m_text));
+}
+
+std::optional<QFont> askForFont(QWidget* parent, QFont current)
+{
+    // For a family that is only substituted, the dialog would pick an unrelated one, in its first style.
+    const QFontInfo shown(current);
+    current.setFamily(shown.family());
+    current.setStyleName(shown.styleName());
+    QFontDialog dialog(current, parent);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.selectedFont()) : std::nullopt;
 }
 
 void printProtocol(QWidget* parent, const QTextDocument& text)

@@ -2,6 +2,8 @@
 
 #include "office/ui/preview_window.h"
 
+#include <optional>
+
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
@@ -30,6 +32,9 @@ private:
     QWidget* RE = nullptr;
     QTextDocument* m_text = nullptr;
 };
+
+/// The font dialog, starting from the font that is really shown. Nothing when it is cancelled.
+std::optional<QFont> askForFont(QWidget* parent, QFont current);
 
 /// Asks for the printer and prints the text on the pages that the preview would show. Throws when that fails.
 void printProtocol(QWidget* parent, const QTextDocument& text);

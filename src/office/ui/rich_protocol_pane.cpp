@@ -11,7 +11,6 @@
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFontDialog>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -97,9 +96,8 @@ void RichProtocolPane::save()
 
 void RichProtocolPane::chooseFont()
 {
-    QFontDialog dialog(m_text->font(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_text->setFont(dialog.selectedFont());
+    if (const std::optional<QFont> font = askForFont(this, m_text->font()))
+        m_text->setFont(*font);
 }
 
 void RichProtocolPane::preview()

@@ -67,9 +67,8 @@ QStringList DirectoryFixture::dump(const QString& table)
     for (const Row& row : set.rows) {
         QStringList texts = rowTexts(row);
         for (int column = 0; column < row.size(); ++column) {
-            const bool becomesZero = isNumber(set.columns[column]) && table != "PMAKET" && table != "SCOL";
             if (row[column].isNull())
-                texts[column] = becomesZero ? "0" : "null";
+                texts[column] = "null";
         }
         rows << texts.join(u'|');
     }

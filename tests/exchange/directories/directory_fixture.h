@@ -22,7 +22,7 @@ protected:
     static QStringList lines(const ProtocolModel& protocol, LineKind kind);
     QStringList errors() const { return lines(protocol, LineKind::Error); }
 
-    /// A table's rows as sorted texts. An empty number reads as 0 where the import makes it so.
+    /// A table's rows as sorted texts.
     static QStringList dump(const QString& table);
     /// Those of all directories, each line led by its table.
     static QStringList dumpDirectories();

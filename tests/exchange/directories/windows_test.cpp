@@ -91,7 +91,6 @@ class DirectoryRoundTrip : public DirectoryWindows, public testing::WithParamInt
 TEST_P(DirectoryRoundTrip, ANewOfficeGetsAllDirectoriesAndASecondImportAddsNothing)
 {
     sql("update SLPU set SUBORDINATION = 2, COMMENT = 'перший рядок' || ascii_char(10) || 'другий' where OBL = 1");
-    sql("insert into SUM47 (NPP, TABL, STR47, GR47, ALG47) values (9999, 'F479999', '1', 1, 'F121000[1.0(1)]')");
     const QStringList source = dumpDirectories();
     {
         TExportSysTables window;

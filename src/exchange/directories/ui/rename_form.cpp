@@ -61,6 +61,7 @@ bool confirmDeletion(const QList<CheckedForm>& forms)
 void TRenameForm::FormShow()
 {
     fillTrees();
+    activeTree().setFocus();
 }
 
 FormsTree& TRenameForm::activeTree() const
