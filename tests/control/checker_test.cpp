@@ -218,3 +218,16 @@ TEST_F(Checker, LiveVerticalRechecksOneColumnOnly)
     EXPECT_TRUE(checker.hasError(RowCode(1), "P10"));
     EXPECT_THAT(lines, ElementsAre("Рядок 2: не має помилок"));
 }
+
+TEST_F(Checker, LiveVerticalRechecksEveryRowOfALeftSum)
+{
+    addRule(RuleKind::Vertical, "F301000", "'2+4', '#', '1', '1'");
+    TInteractiveVerticalChecker checker(calculator, protocol);
+    checker.InteractiveCheck(key, "F301000", 0, RowCode(4), "P1");
+    EXPECT_TRUE(checker.hasError(RowCode(4), "P1"));
+
+    sql("update F301000 set p1 = 7 where shstr = 4");
+    calculator.refreshRow("F301000", key, RowCode(4));
+    checker.SetCellFilter(RowCode(4), "P1");
+    EXPECT_EQ(checker.ErrorCount(), 0);
+}

@@ -146,9 +146,10 @@ TEST_F(RulesWindow, TheDialogRefusesFaultyAndRepeatedRules)
                                 .toPlainText()
                                 .startsWith("Графа P77 відсутня в таблиці. Вираз"));
             });
-            trigger(dialog, "SaveBtn");
+            trigger(dialog, "SaveAndExitAction");
         }
         ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), &child(dialog, "UslGEdit"));
 
         type(dialog, "UslGEdit", "P1>P2");
         QTest::keyClicks(&child(dialog, "LPUTypeFilterEdit"), "#2x0 1");
@@ -207,6 +208,17 @@ TEST_F(RulesWindow, TheSyntaxCheckSkipsNoRule)
     window.tree().positionOn("P20");
     EXPECT_THAT(checkedSyntax(window),
                 testing::IsSupersetOf({"Таблиця P209900 не має рядків у довіднику рядків.", "Виявлено помилок: 2"}));
+}
+
+TEST_F(RulesWindow, AFaultyRuleBetweenFormsIsListedOnceUnderItsOwnTable)
+{
+    sql("insert into wconmf (tabl, lvir, znsrav, pvir) values ('F203100', '77(1)', '>', 'F121000[1.0(1)]')");
+    RunControl control;
+    QTextDocument protocol;
+    TSyntaxCheck(GetReadTransaction(), protocol, control).Check({RuleKind::BetweenForms}, {"F121000", "F203100"});
+
+    EXPECT_TRUE(protocol.toPlainText().contains("Рядок 77 не знайдено в довіднику рядків.\nF203100\n"));
+    EXPECT_TRUE(protocol.toPlainText().contains("Виявлено помилок: 1"));
 }
 
 TEST_F(RulesWindow, AStoppedSyntaxCheckDoesNotPassForAClearOne)

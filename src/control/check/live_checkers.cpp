@@ -105,15 +105,16 @@ void TInteractiveVerticalChecker::SetCellFilter(RowCode row, const QString& fiel
 
 bool TInteractiveVerticalChecker::hasError(RowCode row, const QString& field) const
 {
-    return std::ranges::any_of(m_errors,
-                               [&](const CellError& error) { return error.row == row && error.field == field; });
+    return std::ranges::any_of(
+        m_errors, [&](const CellError& error) { return error.field == field && error.rows.Contains(row); });
 }
 
 bool TInteractiveVerticalChecker::AcceptColumn(const VerticalRule& rule, const Column& column)
 {
     if (!m_filtered)
         return true;
-    if (QStringView(m_field).mid(1) != column.number || (rule.row != m_row && !rule.conditionRows.Contains(m_row)))
+    if (QStringView(m_field).mid(1) != column.number
+        || (!rule.leftRows.Contains(m_row) && !rule.conditionRows.Contains(m_row)))
         return false;
 
     std::erase_if(m_errors, [&](const CellError& error) { return error.field == m_field && error.rule == rule.rule; });
@@ -125,8 +126,8 @@ void TInteractiveVerticalChecker::WriteErrors(const VerticalRule& rule, const st
     const QString row = rule.rule["STR"];
     for (const ErrorColumn& error : errors) {
         const QString field = u'P' + error.number;
-        m_errors.push_back({rule.rule, rule.row, field});
-        if (rule.row != m_row || field != m_field)
+        m_errors.push_back({rule.rule, rule.leftRows, field});
+        if (!rule.leftRows.Contains(m_row) || field != m_field)
             continue;
 
         m_protocol.WriteLn(MsgType::Plain, {QObject::tr("Рядок %1: Л-значення: %2; П-значення: %3; Різниця: %4")

@@ -65,7 +65,7 @@ private:
     struct CellError
     {
         Rule rule;
-        std::optional<RowCode> row;
+        TRowList rows;
         QString field;
     };
 

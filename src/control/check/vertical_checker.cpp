@@ -34,13 +34,8 @@ void TVerticalChecker::Check(const Selection& selection, const NetworkPlace& nod
 TChecker::RuleCheck TVerticalChecker::prepareRule(const Rule& rule, const TableFacts& table)
 {
     const QString condition = rule["USLV"].toUpper();
-    const auto leftRows = TRowList(rule["STR"], table).rows();
-    VerticalRule parsed{rule,
-                        leftRows.empty() ? std::nullopt : leftRows.front().code,
-                        condition,
-                        TRowList(condition, table),
-                        comparison(rule["ZNSRAV"]),
-                        {}};
+    VerticalRule parsed{
+        rule, TRowList(rule["STR"], table), condition, TRowList(condition, table), comparison(rule["ZNSRAV"]), {}};
 
     for (const QString& number : unfoldColumns(rule["GRAF"].toUpper(), table)) {
         parsed.columns.push_back({number, Formula(cellsFormula(table.table, rule["STR"], number)),

@@ -24,8 +24,8 @@ protected:
     struct VerticalRule
     {
         const Rule& rule;
-        /// The row on the left, when the table has it.
-        std::optional<RowCode> row;
+        /// Mostly one row, but a sum of rows will do.
+        TRowList leftRows;
         /// The rows on the right, in upper case and as a list.
         QString condition;
         TRowList conditionRows;

@@ -15,7 +15,7 @@ QStringList cellsOf(const SyntaxError& error, const QString& table)
     QStringList cells{error.summary(), table};
     for (const RuleField& field : describe(error.rule.kind).fields) {
         if (field.protocolEdge > 0)
-            cells << error.rule[field.name];
+            cells << (field.inCapitals ? error.rule[field.name].toUpper() : error.rule[field.name]);
     }
     return cells;
 }
@@ -51,6 +51,9 @@ void TSyntaxCheck::checkKind(RuleKind kind, const QStringList& tables)
         if (m_control.cancelled())
             return writeSummary(errorCount, false);
         for (const SyntaxError& error : checkSyntax(m_transaction, table, kind)) {
+            // A rule between forms is met from every table that it names, and belongs under its own.
+            if (const QString own = error.rule["TABL"]; own != table && tables.contains(own))
+                continue;
             m_protocol.WriteLn(MsgType::Error, cellsOf(error, table));
             ++errorCount;
         }

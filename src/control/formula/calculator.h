@@ -104,7 +104,6 @@ public:
     TCachedTable& GetCachedTable(const QString& table) { return m_tables.GetCachedTable(table); }
     /// To be called when a row was edited; the other rows and the parsed formulas stay.
     void refreshRow(const QString& table, const ReportKey& key, RowCode row) { m_tables.refreshRow(table, key, row); }
-    void RefreshTable(const QString& table, const ReportKey& key) { m_tables.RefreshTable(table, key); }
     /// Drops all figures and keeps the parsed formulas: to be called after each facility.
     void forgetRows() { m_tables.forgetRows(); }
     /// Drops everything, as a change of the directories or of a table's structure requires.

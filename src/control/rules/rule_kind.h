@@ -20,6 +20,8 @@ struct RuleField
     QString name;
     QString caption;
     bool isNumber = false;
+    /// Whether protocols quote it in capitals.
+    bool inCapitals = false;
     /// The object name of its edit in the dialog; a field without one is kept, but neither edited nor listed there.
     QString editName = {};
     /// Its label in the dialog, when that is not the caption.

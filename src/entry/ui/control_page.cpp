@@ -140,6 +140,8 @@ void ControlPage::RunControl(const QString& selectedRule)
 
     RunGuard guard(m_window, CancelCheckAct);
     DataTableCache().Clear();
+    const QObject writing;
+    m_protocol->followEnd(writing);
     runControlRequest(request, m_protocol->document(), guard);
 }
 

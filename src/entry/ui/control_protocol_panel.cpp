@@ -72,6 +72,14 @@ QTextDocument& ControlProtocolPanel::document() const
     return *m_text->document();
 }
 
+void ControlProtocolPanel::followEnd(const QObject& writer)
+{
+    connect(m_text, &QPlainTextEdit::textChanged, &writer, [this] {
+        m_text->moveCursor(QTextCursor::End);
+        m_text->moveCursor(QTextCursor::StartOfBlock);
+    });
+}
+
 void ControlProtocolPanel::save()
 {
     if (const auto path = chooseFileToSave(tr("Зберегти"), workingFolder("Protocol"), textFiles, "txt")) {

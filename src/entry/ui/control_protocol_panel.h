@@ -17,6 +17,8 @@ public:
     explicit ControlProtocolPanel(QWidget* parent = nullptr);
 
     QTextDocument& document() const;
+    /// Keeps the newest line in view for as long as `writer` lives.
+    void followEnd(const QObject& writer);
 
 private:
     void save();

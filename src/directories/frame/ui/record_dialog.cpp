@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
@@ -39,10 +40,14 @@ RecordDialog::RecordDialog(const DirectoryTable& table, DirectoryRecord& record,
     save->setObjectName("SaveBtn");
     save->setToolTip(QStringLiteral("F2"));
     buttons->button(QDialogButtonBox::Cancel)->setToolTip(QStringLiteral("Esc"));
-    makeAction(this, {"SaveAndExitAction", tr("Зберегти"), {}, "F2"}, [save] {
-        // The field that is being left must run its rules first.
+    makeAction(this, {"SaveAndExitAction", tr("Зберегти"), {}, "F2"}, [this, save] {
+        // The field that is being left must run its rules first. After a refusal that names no field, typing goes on
+        // there.
+        const QPointer<QWidget> left = focusWidget();
         save->setFocus();
         save->click();
+        if (left && isVisible() && focusWidget() == save)
+            left->setFocus();
     });
 
     auto* body = new QWidget;
