@@ -341,6 +341,11 @@ TEST_F(EditForm, NoPathOpensAnotherFacilityToALimitedUser)
     press(Qt::Key_F4);
     press(Qt::Key_F2, Qt::ControlModifier);
     EXPECT_FALSE(isOn("EditAct") || isOn("ConGAct") || grid().isEditable());
+
+    // The names that this mode shows do not get into the remembered layout.
+    trigger(*window, "AutoWidth");
+    trigger(*window, "AllLPZ");
+    EXPECT_FALSE(grid().columns()[grid().columnIndex("LPUN")].visible);
 }
 
 TEST_F(EditForm, RemovesOnlyTheListedDuplicatesAndOnlyWhereTheUserMayEdit)

@@ -98,8 +98,11 @@ void ControlProtocolPanel::open()
 
 void ControlProtocolPanel::chooseFont()
 {
+    // For a family that is not installed the dialog would offer a proportional one, which breaks the columns.
+    QFont shown = m_text->font();
+    shown.setFamily(m_text->fontInfo().family());
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, m_text->font(), this);
+    const QFont font = QFontDialog::getFont(&chosen, shown, this);
     if (chosen)
         m_text->setFont(font);
 }

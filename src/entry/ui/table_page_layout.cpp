@@ -176,7 +176,7 @@ void TablePage::layOutColumns()
     m_grid->setColumns(std::move(columns));
     // Rows of many key sets cannot be told apart without their year and names.
     if (AllLPZ->isChecked())
-        m_grid->setFieldsVisible(QStringList("OGOD") + existingNameFields(), true);
+        m_grid->revealFields(QStringList("OGOD") + existingNameFields());
     m_grid->setTitleLines(NPPAct->isChecked(), ColCaptionsAct->isChecked());
 }
 

@@ -69,6 +69,7 @@ void ReportGrid::showQuery(Transaction& transaction, const TableFacts& table, co
 void ReportGrid::UpdateTitles(const TableFacts& facts, int year)
 {
     m_closed = ReadOnlyColumns(facts.table);
+    m_revealed.clear();
     QList<GridColumn> laidOut = reportColumns(facts, *table(), year);
     setColumns(laidOut);
     for (GridColumn& column : laidOut)
@@ -94,6 +95,13 @@ void ReportGrid::setFieldsVisible(const QStringList& fields, bool visible)
             widenKeyColumn(column);
     }
     setNumberedColumns(std::move(changed));
+}
+
+void ReportGrid::revealFields(QStringList fields)
+{
+    fields.removeIf([this](const QString& field) { return columns()[columnIndex(field)].visible; });
+    setFieldsVisible(fields, true);
+    m_revealed += fields;
 }
 
 /// A code that is cut reads as another code, so it gets its room whatever width was remembered.
@@ -122,6 +130,9 @@ void ReportGrid::setFrozen(bool frozen)
 
 void ReportGrid::saveLayout() const
 {
-    if (!columns().isEmpty())
-        SaveCol(columns(), isFrozen());
+    QList<GridColumn> layout = columns();
+    for (GridColumn& column : layout)
+        column.visible = column.visible && !m_revealed.contains(column.field, Qt::CaseInsensitive);
+    if (!layout.isEmpty())
+        SaveCol(layout, isFrozen());
 }

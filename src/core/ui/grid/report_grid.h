@@ -33,6 +33,8 @@ public:
     void setTitleLines(bool numbering, bool captions);
     /// Shows or hides columns, and letters the visible ones anew. Key columns appear wide enough to be read.
     void setFieldsVisible(const QStringList& fields, bool visible);
+    /// Shows columns until the next table is laid out; the remembered layout goes on hiding them.
+    void revealFields(QStringList fields);
     void setFrozen(bool frozen);
     bool isFrozen() const { return frozenCount() > 0; }
     void saveLayout() const;
@@ -43,6 +45,7 @@ private:
 
     MemTable* m_rows;
     ReadOnlyColumns m_closed;
+    QStringList m_revealed;
     bool m_numbering = true;
     bool m_captions = true;
 };
