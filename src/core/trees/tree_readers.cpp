@@ -70,7 +70,7 @@ Network readNetwork(const NetworkOptions& options)
     return Network(std::move(rows), options);
 }
 
-ReportForms FillFormPokTrVw(FormKind kind, const TTablesState& states, const std::optional<QStringList>& onlyTables)
+ReportForms readReportForms(FormKind kind, const TTablesState& states, const std::optional<QStringList>& onlyTables)
 {
     const QSet<QString> allowed = onlyTables ? QSet(onlyTables->begin(), onlyTables->end()) : QSet<QString>();
     const QString sql = "select f.shifr form_shifr, f.nazv f_nazv, t.tabl tabl_shifr, t.nazv t_nazv "
@@ -88,7 +88,12 @@ ReportForms FillFormPokTrVw(FormKind kind, const TTablesState& states, const std
         const QString name = row[3].toString();
         forms.back().tables.push_back({tabl, name, tableCaption(name, tabl), statusOf(states.GetState(tabl))});
     }
+    return forms;
+}
 
+ReportForms FillFormPokTrVw(FormKind kind, const TTablesState& states, const std::optional<QStringList>& onlyTables)
+{
+    ReportForms forms = readReportForms(kind, states, onlyTables);
     const TDBProperties& connection = TDBProperties::GetInstance();
     if (kind == FormKind::Report && (connection.IsSysdba() || connection.IsLocalConnect()))
         CreateTables(forms);

@@ -15,8 +15,9 @@ class TTablesState;
 /// One query for each level.
 Network readNetwork(const NetworkOptions& options);
 
-/// The forms of one kind with their tables, by code; with `onlyTables`, only the tables of those codes. For SYSDBA
-/// and on a local connection it also creates the data tables that report forms lack.
+/// The forms of one kind with their tables, by code; with `onlyTables`, only the tables of those codes.
+ReportForms readReportForms(FormKind kind, const TTablesState& states, const std::optional<QStringList>& onlyTables);
+/// The same, but for SYSDBA and on a local connection it also creates the data tables that report forms lack.
 ReportForms FillFormPokTrVw(FormKind kind, const TTablesState& states,
                             const std::optional<QStringList>& onlyTables = {});
 

@@ -95,7 +95,8 @@ void DataFile::indexGroups()
     const int fieldCount = m_table.FieldCount();
     for (m_table.First(); !m_table.Eof(); m_table.Next()) {
         m_groups[currentKey()].push_back(m_table.RecNo());
-        for (int field = rowCodeField(); field < fieldCount; ++field)
+        rowCode();
+        for (int field = rowCodeField() + 1; field < fieldCount; ++field)
             m_table.number(field);
     }
 }
@@ -108,7 +109,7 @@ FigureRows DataFile::rows(const ReportKey& key)
     const int fieldCount = m_table.FieldCount();
     for (const int record : m_groups[key]) {
         m_table.SetRecNo(record);
-        FigureRow& row = rows.emplace_back(RowCode(m_table.number(rowCodeField()).value_or(Decimal()).toDouble()));
+        FigureRow& row = rows.emplace_back(rowCode());
         row.values.reserve(fieldCount - rowCodeField() - 1);
         for (int field = rowCodeField() + 1; field < fieldCount; ++field)
             row.values.push_back(m_table.number(field));
@@ -178,10 +179,25 @@ int DataFile::code(int field) const
     const Decimal value = m_table.number(field).value_or(Decimal());
     const qint64 whole = dbf::truncated(value);
     if (!dbf::isWhole(value) || !std::in_range<int>(whole))
-        throw dbf::Error(QObject::tr("%1: запис %2, поле %3: недопустимий код %4")
-                             .arg(m_table.TableName(), QString::number(m_table.RecNo()),
-                                  m_table.FieldDefs()[field].FieldName, value.toString()));
+        throw badCode(field, value);
     return int(whole);
+}
+
+RowCode DataFile::rowCode() const
+{
+    const Decimal value = m_table.number(rowCodeField()).value_or(Decimal());
+    const RowCode code(value.toDouble());
+    // A fraction too fine for a row code would be rounded into another row.
+    if (code.whole() && !dbf::isWhole(value))
+        throw badCode(rowCodeField(), value);
+    return code;
+}
+
+dbf::Error DataFile::badCode(int field, Decimal value) const
+{
+    return dbf::Error(QObject::tr("%1: запис %2, поле %3: недопустимий код %4")
+                          .arg(m_table.TableName(), QString::number(m_table.RecNo()),
+                               m_table.FieldDefs()[field].FieldName, value.toString()));
 }
 
 ReportKey DataFile::currentKey() const

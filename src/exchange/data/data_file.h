@@ -56,6 +56,8 @@ public:
 private:
     int rowCodeField() const { return keyFieldCount - (m_olderLayout ? 2 : 1); }
     int code(int field) const;
+    RowCode rowCode() const;
+    dbf::Error badCode(int field, Decimal value) const;
     ReportKey currentKey() const;
     Decimal storableCode(int field, double code) const;
 

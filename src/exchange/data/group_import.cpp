@@ -11,6 +11,15 @@ bool hasFigure(const FigureRow& row)
     return std::ranges::any_of(row.values, [](const auto& figure) { return figure && !figure->isZero(); });
 }
 
+QVariantList valuesOf(const FigureRow& row, const QVariant& blank)
+{
+    QVariantList values;
+    values.reserve(std::ssize(row.values));
+    for (const auto& figure : row.values)
+        values << (figure ? QVariant::fromValue(*figure) : blank);
+    return values;
+}
+
 ConflictQuestion duplicatesQuestion(const TableCode& table, const KeyGroup& group)
 {
     return {QObject::tr("Таблиця \"%1\", що імпортується, містить дублікати рядків!").arg(table.text()) + u'\n'
@@ -29,6 +38,7 @@ GroupImport::GroupImport(const DataRun& run, Questions& questions, Transaction& 
     , m_questions(questions)
     , m_file(file)
     , m_writer(run.database, table)
+    , m_stored(reading, table, m_writer.valueColumns())
     , m_rowCodes(reading)
 {
     m_rowCodes.LoadShStrs(table.text());
@@ -121,13 +131,19 @@ bool GroupImport::goesAhead(const KeyGroup& group, ConflictAnswer answer) const
 bool GroupImport::store(const KeyGroup& group, const Intake& intake)
 {
     std::optional<KeyRowsWriter::Change> change;
-    size_t refused = 0;
+    QSet<RowCode> refused;
     try {
         change.emplace(m_writer, group.key);
-        for (const FigureRow& row : intake.rows)
-            refused += !insert(*change, group, row);
-        if (refused > 0 && refused == intake.rows.size())
+        for (const FigureRow& row : intake.rows) {
+            if (!insert(*change, group, row))
+                refused << row.code;
+        }
+        if (!refused.isEmpty() && refused.size() == std::ssize(intake.rows)) {
+            m_run.warning(group.line(), QObject::tr("Імпортовано з помилками."));
             return false;
+        }
+        if (!refused.isEmpty())
+            keepStoredRows(*change, group.key, refused);
         change->commit();
     } catch (const DatabaseError& failure) {
         reportError(group, withDetails(change ? QObject::tr("Не вдається зберегти додані в результаті імпорту дані!")
@@ -136,7 +152,7 @@ bool GroupImport::store(const KeyGroup& group, const Intake& intake)
         return false;
     }
 
-    if (refused > 0 || intake.hasErrors)
+    if (!refused.isEmpty() || intake.hasErrors)
         m_run.warning(group.line(), QObject::tr("Імпортовано з помилками."));
     else
         m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Імпортовано."));
@@ -145,17 +161,24 @@ bool GroupImport::store(const KeyGroup& group, const Intake& intake)
 
 bool GroupImport::insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const
 {
-    QVariantList values;
-    values.reserve(std::ssize(row.values));
-    for (const auto& figure : row.values)
-        values << QVariant::fromValue(figure.value_or(Decimal()));
     try {
-        change.insert(row.code, values);
+        change.insert(row.code, valuesOf(row, QVariant::fromValue(Decimal())));
         return true;
     } catch (const RowWriteError& failure) {
         reportError(group,
                     withDetails(QObject::tr("Помилка: рядок %1 не імпортовано!").arg(row.code.toString()), failure));
         return false;
+    }
+}
+
+void GroupImport::keepStoredRows(KeyRowsWriter::Change& change, const ReportKey& key, const QSet<RowCode>& codes)
+{
+    for (const FigureRow& row : m_stored.rows(key)) {
+        if (!codes.contains(row.code))
+            continue;
+        change.insert(row.code, valuesOf(row, {}));
+        m_run.warning(QObject::tr("У рядку %1 залишено наявні дані.").arg(row.code.toString()),
+                      m_writer.table().text());
     }
 }
 

@@ -116,8 +116,10 @@ public:
     }
 
     /// A total of 0 is not shown after a failure, where it would pass for a clean result.
-    void reportTotals()
+    void reportTotals(bool finished)
     {
+        if (!finished)
+            writeParagraph(QObject::tr("Порівняння таблиць скасовано."), true);
         m_run.note(QObject::tr("Розходження:"));
         for (Tally* tally : m_wanted) {
             if (tally->total > 0)
@@ -274,7 +276,7 @@ void CompareTables(const DataRun& run, const ImportRequest& request, const Compa
         request.selection, [&](const SelectedForm& form, const QString& table) { comparison.visit(form, table); });
     endComparison(run.protocol, finished ? QObject::tr("Порівняння таблиць виконане.")
                                          : QObject::tr("Порівняння таблиць скасовано."));
-    comparison.reportTotals();
+    comparison.reportTotals(finished);
     run.protocol.AddProtocolSeparator();
     closeProtocol(run.protocol, importProtocolName);
 }

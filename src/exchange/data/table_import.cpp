@@ -69,13 +69,14 @@ private:
     /// False for an empty table that has to be made anew; a mismatch with any other ends the table's import.
     bool suits(const DataFile& file, const TableCode& table, const TableStructure& structure)
     {
-        QString mismatch = CheckSameColumns(file, structure.columns);
-        if (mismatch.isEmpty())
-            mismatch = CheckColumnWidth(file, structure.len);
-        if (mismatch.isEmpty())
+        const QString columns = CheckSameColumns(file, structure.columns);
+        const QString width = columns.isEmpty() ? CheckColumnWidth(file, structure.len) : QString();
+        if (columns.isEmpty() && width.isEmpty())
             return true;
         if (!isSurelyEmpty(m_transaction, table))
-            throw TableFailure(mismatch);
+            throw TableFailure(columns + width);
+        if (!width.isEmpty())
+            m_run.error(width, table.text());
         return false;
     }
 

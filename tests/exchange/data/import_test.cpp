@@ -47,19 +47,22 @@ TEST_F(DataImport, StoredRowsGoOnlyWhenTheirReplacementIsStored)
     }
 }
 
-TEST_F(DataImport, RefusedRowsAreReported)
+TEST_F(DataImport, RefusedRowsAreReportedAndTheStoredOnesStay)
 {
+    store(1, 1, "7.25", "null");
+    store(1, 3, "8");
     store(2, 4, "1");
     writeDataFile({{1, 1, 999999999}, {1, 2, 5}, {2, 1, 999999999}, {3, 5.3, 1}, {3, 1, 2}}, [](auto& layout) {
         layout[7].Precision = 1;
         layout[8].Precision = 0;
     });
-    replies = {Reply::Replace};
+    replies = {Reply::ReplaceAll};
     importTables();
 
-    EXPECT_THAT(stored(), ElementsAre("1|2|5.00", "2|4|1.00", "3|1|2.00"));
+    EXPECT_THAT(stored(), ElementsAre("1|1|7.25", "1|2|5.00", "2|4|1.00", "3|1|2.00"));
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where p2 is null"), 1);
     EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText("рядок 1 "), HasText("рядок 1 "), HasText("рядок 5.3")));
-    EXPECT_EQ(count("Імпортовано з помилками."), 2);
+    EXPECT_EQ(count("Імпортовано з помилками."), 3);
     EXPECT_EQ(protocol.count(LineKind::Done), 0);
 }
 
@@ -80,6 +83,7 @@ TEST_F(DataImport, ABadFileChangesNothing)
         {damaged("77.00", "7x.00"), "/ F201100.DBF"},
         {damaged("77.00", ""), "/ F201100.DBF"},
         {damaged("        2        0", "      2.5        0"), "недопустимий код 2.5"},
+        {damaged("         1    77.00", "1.00000001    77.00"), "недопустимий код 1.00000001"},
         {withLayout([](auto& layout) { layout.pop_back(); }),
          "існуючої таблиці (13) та таблиці, що імпортується (12) !"},
         {withLayout([](auto& layout) { layout[8].Size = 10; }), "Довжина графи (9)"},

@@ -1,3 +1,4 @@
+#include "core/database/current_user.h"
 #include "core/trees/master_trees.h"
 #include "exchange/common/ui/conflict_dialog.h"
 #include "exchange/common/ui/path_chooser.h"
@@ -169,6 +170,34 @@ TEST_F(DataWindows, SavedTicksLeadToTheExistenceListAndTheTable)
         EXPECT_EQ(panel.yearEdit().text(), "2026");
     }
     EXPECT_EQ(view.table()->integer(0, "P1"), storedTotal(2026));
+}
+
+TEST_F(DataWindows, EachShowingReadsTheTablesThatTheFiltersAllow)
+{
+    TImportTables window;
+    const auto shownTables = [&] {
+        window.reject();
+        showAndActivate(window);
+        QStringList codes;
+        for (const ReportForm& form : window.selectionPanel().formsTree().forms()) {
+            for (const ReportTable& table : form.tables)
+                codes << table.tabl + (table.status == TableStatus::NotCreated ? "?" : "");
+        }
+        return codes;
+    };
+    sql("drop table F122000");
+    settings().EnableFormFilter = true;
+    settings().FormList = {};
+    EXPECT_THAT(shownTables(), testing::IsSupersetOf({"F121000", "F122000?", "F201100"}));
+    settings().FormList = {"'F121000'"};
+    EXPECT_THAT(shownTables(), ElementsAre("F121000"));
+
+    currentUser().is_UserFormFilter = true;
+    currentUser().UserFormFilterList = {"'F201100'"};
+    for (const bool installationFilter : {true, false}) {
+        settings().EnableFormFilter = installationFilter;
+        EXPECT_THAT(shownTables(), ElementsAre("F201100"));
+    }
 }
 
 TEST_F(DataWindows, UserRequisitesNeedOneFacilityAndRewriting)

@@ -1,5 +1,6 @@
 #include "core/ui/trees/forms_pane.h"
 
+#include "core/trees/tree_settings.h"
 #include "core/ui/actions.h"
 
 #include <QBoxLayout>
@@ -87,8 +88,12 @@ void FormsPane::setTreeCaption(FormKind kind, const QString& caption)
 void FormsPane::copyFromMaster()
 {
     const bool showEmpty = ShowEmptyAct->isChecked();
+    const TFormsTreeProps filter{m_onlyForm, showEmpty || m_keepsNotCreated, showEmpty, m_filterText};
     for (FormsTree* tree : m_trees) {
-        tree->copyFromMaster({m_onlyForm, showEmpty || m_keepsNotCreated, showEmpty, m_filterText});
+        if (m_source)
+            tree->setForms(copyForms(m_source(tree->kind()), filter, formsTreeOrder()));
+        else
+            tree->copyFromMaster(filter);
         if (m_onlyForm.isEmpty())
             tree->ExpandFirstNode();
         else

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -29,6 +30,8 @@ public:
 
     /// Tables without a data table then show even when "Пусті таблиці" is off.
     void setKeepsNotCreated(bool keeps) { m_keepsNotCreated = keeps; }
+    /// From now on the trees are filled by this function in place of the master trees.
+    void setSource(std::function<ReportForms(FormKind)> source) { m_source = std::move(source); }
     /// Copies the master trees again, keeping ticks and view. Emits nothing.
     void copyFromMaster();
     /// Selects the table or, without one, the form, and brings its tab to the front.
@@ -49,5 +52,6 @@ private:
     QString m_filterText;
     QTabWidget* m_tabs;
     std::vector<FormsTree*> m_trees;
+    std::function<ReportForms(FormKind)> m_source;
     bool m_keepsNotCreated = false;
 };

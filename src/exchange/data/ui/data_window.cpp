@@ -1,10 +1,12 @@
 #include "exchange/data/ui/data_window.h"
 
 #include "core/database/connection.h"
+#include "core/log.h"
 #include "core/settings.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/splitter.h"
 #include "core/ui/trees/network_actions.h"
+#include "exchange/data/exchange_forms.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -26,6 +28,17 @@ bool leavesField(const QEvent& event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+ReportForms formsOrErrorBox(FormKind kind)
+{
+    try {
+        return readExchangeForms(kind);
+    } catch (const DatabaseError& failure) {
+        LogStr(failure.message());
+        ShowErr(QObject::tr("Виникла помилка під час формування дерева форм, таблиць!"));
+        return {};
+    }
+}
+
 } // namespace
 
 DataWindow::DataWindow(const QString& caption, const ActionSpec& cancel, QWidget* parent)
@@ -35,6 +48,7 @@ DataWindow::DataWindow(const QString& caption, const ActionSpec& cancel, QWidget
     , m_viewForms(makeViewAction("ActionViewTabls", tr("Показувати дерево: Форм"), FormKind::Report))
     , m_viewIndicators(makeViewAction("ActionViewPoks", QString(36, u' ') + tr("Показників"), FormKind::Indicator))
 {
+    m_panel->formsPane()->setSource(formsOrErrorBox);
     m_panel->yearEdit().setRange(1899, 2999);
     m_panel->yearEdit().installEventFilter(this);
 
@@ -138,6 +152,7 @@ void DataWindow::FormShow()
     m_panel->yearEdit().setValue(get_program_settings().DefYear);
     for (FormsTree* tree : m_panel->formsPane()->trees())
         tree->checkOnly({});
+    m_panel->refresh(WM_UPDATE_FORM_TREE);
     m_panel->networkTree().checkOnly({});
 }
 
