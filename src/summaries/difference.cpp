@@ -8,6 +8,7 @@
 #include "core/report/key_rows_writer.h"
 #include "core/report/report_sql.h"
 #include "platform/data/sql_table.h"
+#include "summaries/key_set_cells.h"
 
 namespace summaries {
 
@@ -16,21 +17,6 @@ using maintenance::ReplaceAnswer;
 namespace {
 
 constexpr int statusColumn = 9;
-
-QStringList keySetLine(const QString& caption, const QString& table, const TTablInfo& set, const QString& status)
-{
-    const auto named = [](const QString& code, const QString& name) { return QString("(%1) %2").arg(code, name); };
-    return {caption,
-            table,
-            set.ogod,
-            named(set.roz, set.rozn),
-            named(set.obl, set.obln),
-            named(set.ngr, set.grn),
-            named(set.ter, set.tern),
-            named(set.nlpu, set.lpun),
-            named(set.npodrazd, set.podrazdn),
-            status};
-}
 
 } // namespace
 
@@ -131,7 +117,7 @@ bool Difference::noteKeySets(const DifferenceRequest& request)
             return false;
         const QString status = *empty ? QObject::tr("Дані відсутні") : QObject::tr("Дані присутні");
         m_protocol.addLine(*empty == needsRows ? LineKind::Warning : LineKind::Done,
-                           keySetLine(role + u' ' + request.form, request.table, set, status));
+                           QStringList{role + u' ' + request.form} << keySetCells(request.table, set) << status);
         return true;
     };
     return note(QObject::tr("Таблиця 1"), request.T1, true) && note(QObject::tr("Таблиця 2"), request.T2, true)

@@ -23,9 +23,6 @@ public:
     virtual void noteCancel(const ReportKeys&) {}
 };
 
-/// The columns of a protocol whose lines each speak of one key set.
-QStringList keySetCaptions(const QString& first, const QString& last);
-
 /// A line of the summary protocol.
 void addSummaryLine(ProtocolModel& protocol, LineKind kind, const ReportKeys& target, const QString& note);
 

@@ -1,6 +1,5 @@
 #include "summaries/summary_run.h"
 
-#include "core/database/queries.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "summaries/target_keys.h"
@@ -118,7 +117,7 @@ bool SummaryRun::put(const ReportKeys& target, const std::vector<int>& sections,
         m_result = result;
         return false;
     } catch (const std::exception& error) {
-        addSummaryLine(m_protocol, LineKind::Error, target, reportFailure(error));
+        addSummaryLine(m_protocol, LineKind::Error, target, reportFailure(target.KeyTabl, error));
         return true;
     }
 }
@@ -132,7 +131,7 @@ bool SummaryRun::startTable(const ReportForm& form, const ReportTable& table)
         m_output.startTable(code);
         return true;
     } catch (const std::exception& error) {
-        m_protocol.addLine(LineKind::Error, formLine(form, table.tabl, reportFailure(error)));
+        m_protocol.addLine(LineKind::Error, formLine(form, table.tabl, reportFailure(table.tabl, error)));
         return false;
     }
 }
@@ -144,13 +143,13 @@ void SummaryRun::warnOfNoSources(const ReportForm& form)
     m_protocol.addLine(LineKind::Warning, line);
 }
 
-/// Shows the failure and returns its note for the protocol.
-QString SummaryRun::reportFailure(const std::exception& error)
+/// Returns the note for the protocol.
+QString SummaryRun::reportFailure(const QString& table, const std::exception& error)
 {
     m_result = RunResult::Failed;
     const QString reason = QString::fromUtf8(error.what());
     if (const auto* failedQuery = dynamic_cast<const DatabaseError*>(&error)) {
-        showQueryFailure(*failedQuery);
+        m_failures.report(table, *failedQuery);
     } else {
         LogStr(reason);
         ShowErr(reason);

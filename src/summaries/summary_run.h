@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/trees/selection.h"
+#include "summaries/query_failures.h"
 #include "summaries/summary_nodes.h"
 #include "summaries/summary_output.h"
 
@@ -33,7 +34,7 @@ struct SectionSummaryRequest
     std::vector<NetworkPlace> places = {};
 };
 
-/// One run that sums report tables and hands the sums to an output, key set by key set. A failure is shown and noted
+/// One run that sums report tables and hands the sums to an output, key set by key set. A failure is reported and noted
 /// in the protocol, and the run goes on with the next key set; its result is then Failed.
 class SummaryRun
 {
@@ -57,7 +58,7 @@ private:
 
     bool startTable(const ReportForm& form, const ReportTable& table);
     void warnOfNoSources(const ReportForm& form);
-    QString reportFailure(const std::exception& error);
+    QString reportFailure(const QString& table, const std::exception& error);
 
     Transaction& m_reading;
     SummaryOutput& m_output;
@@ -65,6 +66,7 @@ private:
     RunControl& m_control;
     std::optional<RowSummer> m_summer;
     std::optional<ReportKeys> m_lastTarget;
+    QueryFailures m_failures;
     RunResult m_result = RunResult::Done;
 };
 

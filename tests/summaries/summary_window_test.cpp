@@ -1,8 +1,13 @@
+#include "core/database/connection.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/selection_panel.h"
+#include "core/ui/trees/type_chooser.h"
 #include "maintenance/ui/confirm_save_dialog.h"
+#include "platform/widgets/grid/grid.h"
+#include "summaries/table_output.h"
+#include "summaries/ui/level_chooser.h"
 #include "summaries/ui/summary_window.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
@@ -158,6 +163,26 @@ TEST_F(SummaryWindowTest, OnlyTickedBranchesAreSummed)
     EXPECT_EQ(notes(), QStringList{"Сформовано"});
 }
 
+TEST_F(SummaryWindowTest, SelectionByTypeAddsFacilitiesBelowTheCurrentNode)
+{
+    panel().formsTree().checkTables({"F201100"});
+    chooseLevels(Region, Facility);
+    network().click(Outline::Root);
+    network().click(node({1, 1, 1, 10101}));
+    network().setCurrentNode(node({1}));
+
+    const OnDialog<TSelectLPUType> pick([](TSelectLPUType& dialog) {
+        MemTable& types = *dialog.findChild<Grid*>()->table();
+        for (int row = 0; row < types.rowCount(); ++row)
+            types.setValue(row, "TICKED", types.integer(row, "ID") == 103);
+        dialog.accept();
+    });
+    trigger(*window, "FacilityTypesAct");
+    form();
+    EXPECT_EQ(region(1), sums("F201100", "npodrazd = 0 and nlpu in (10101, 10301, 10302)"));
+    EXPECT_EQ(notes(), QStringList{"Сформовано"});
+}
+
 TEST_F(SummaryWindowTest, ANodeWithoutDataNodesIsEmptiedOnlyWhenASiblingHasSome)
 {
     panel().formsTree().checkTables({"F201100"});
@@ -235,6 +260,34 @@ TEST_F(SummaryWindowTest, AFailingInsertLeavesThatNodesOldRows)
     ASSERT_EQ(protocol().rowCount(), 3);
     EXPECT_EQ(protocol().lines()[1].kind, LineKind::Error);
     EXPECT_TRUE(notes()[1].startsWith("Не сформовано, дані не змінено"));
+}
+
+TEST_F(SummaryWindowTest, AFailingTestForOldRowsSkipsTheNodeAndShowsOneBoxForTheTable)
+{
+    giveRegionsOldRows();
+    sql("create exception unreadable 'unreadable'");
+    sql("create function readable(obl integer, ngr integer) returns boolean as "
+        "begin if (obl < 3 and ngr = 0) then exception unreadable; return true; end");
+    sql("create view F201199 as select * from F201100 where readable(obl, ngr)");
+    const FacilitySummaryRequest request = [&] {
+        panel().formsTree().checkTables({"F201100"});
+        chooseLevels(Region, Facility);
+        Selection selection = panel().selection();
+        selection.forms[0].tables[0].tabl = "F201199";
+        return FacilitySummaryRequest{2026, selection.forms, window->findChild<LevelChooser*>()->nodes()};
+    }();
+
+    RunControl control;
+    TableOutput output(GetDatabase(), protocol(), [](const QString&) { return maintenance::ReplaceAnswer::Yes; });
+    EXPECT_EQ(SummaryRun(GetReadTransaction(), output, protocol(), control).SummarizeByFacilities(request),
+              RunResult::Failed);
+    const QStringList boxes = user.takeMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Помилка при виконанні запиту: select first 1")) << boxes[0].toStdString();
+    EXPECT_EQ(protocol().count(LineKind::Error), 2);
+    EXPECT_EQ(region(1), oldRows);
+    EXPECT_EQ(region(2), oldRows);
+    EXPECT_EQ(region(3), regionSums(3));
 }
 
 TEST_F(SummaryWindowTest, ACancelHalfWayLeavesEachNodeWhole)

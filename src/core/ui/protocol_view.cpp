@@ -13,11 +13,26 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace {
 
 constexpr int pictureSize = 16;
 constexpr int cellMargin = 15;
+/// Leaves room for a facility's code.
+constexpr int narrowestCutColumn = 68;
+
+/// Takes that many pixels from the widest columns, if they have them to spare.
+void cutWidest(std::span<int> widths, int excess)
+{
+    for (; excess > 0; --excess) {
+        int& widest = *std::ranges::max_element(widths);
+        if (widest <= narrowestCutColumn)
+            return;
+        --widest;
+    }
+}
 
 } // namespace
 
@@ -86,9 +101,12 @@ void ProtocolView::catchUp()
 void ProtocolView::fitColumns(int firstRow)
 {
     const QFontMetrics metrics = fontMetrics();
+    m_textWidths.resize(m_protocol->columnCount());
     for (int column = 0; column < m_protocol->columnCount(); ++column) {
         const int margin = cellMargin + (column == 0 ? pictureSize + 4 : 0);
-        int width = firstRow == 0 ? horizontalHeader()->sectionSizeHint(column) : columnWidth(column);
+        int& width = m_textWidths[column];
+        if (firstRow == 0)
+            width = horizontalHeader()->sectionSizeHint(column);
         // Measuring is slow, and a text much shorter than the longest so far is not the widest.
         qsizetype longest = 0;
         QSet<QString> measured;
@@ -100,8 +118,28 @@ void ProtocolView::fitColumns(int firstRow)
             longest = std::max(longest, text.size());
             width = std::max(width, metrics.horizontalAdvance(text) + margin);
         }
-        setColumnWidth(column, width);
     }
+    applyWidths();
+}
+
+void ProtocolView::applyWidths()
+{
+    std::vector<int> widths = m_textWidths;
+    if (m_keepsLastInView && widths.size() > 2) {
+        // Room for the vertical scroll bar is always left, so that its coming does not move the columns.
+        const int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
+        const int needed = std::reduce(widths.begin(), widths.end() - 1) + std::min(widths.back(), room / 3);
+        cutWidest(std::span(widths).subspan(1, widths.size() - 2), needed - room);
+    }
+    for (int column = 0; column < std::ssize(widths); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+void ProtocolView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (m_autoWidth && m_keepsLastInView && event->size().width() != event->oldSize().width())
+        applyWidths();
 }
 
 void ProtocolView::keyPressEvent(QKeyEvent* event)
@@ -126,6 +164,7 @@ ProtocolPanel::ProtocolPanel(const QString& title, const QStringList& captions, 
     , m_protocol(new ProtocolModel(captions, this))
     , m_view(new ProtocolView(m_protocol))
 {
+    m_view->keepLastColumnInView();
     QToolButton* clear = makeButton(ClearProtocolAct);
     clear->setAutoRaise(true);
     auto* autoFit = new QCheckBox(AutoFitProtocolAct->text());

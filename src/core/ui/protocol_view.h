@@ -18,19 +18,27 @@ public:
     void setAutoWidth(bool on);
     /// Fits the columns to their texts now.
     void AutoWidthProtocol();
+    /// For a wide protocol that ends with each line's outcome: fitting then cuts the widest of the middle columns
+    /// short, as far as it takes to keep the last one in view.
+    void keepLastColumnInView() { m_keepsLastInView = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void noteChange(int firstRow);
     void catchUp();
     void fitColumns(int firstRow);
+    void applyWidths();
 
     ProtocolModel* m_protocol;
     /// Lines may come by the thousand between two repaints; they are measured and scrolled to together.
     QTimer m_catchUp;
     int m_firstUnmeasured = 0;
+    /// What each column needs for its whole texts.
+    std::vector<int> m_textWidths;
+    bool m_keepsLastInView = false;
     bool m_autoWidth = true;
     bool m_following = true;
 };

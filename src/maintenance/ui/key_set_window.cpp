@@ -108,6 +108,8 @@ WindowStorage& KeySetWindow::layOut(QWidget* view, QWidget* option, const QStrin
     column->addWidget(work, 1);
     QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, right, 3);
     frame()->setCentralWidget(sides);
+    setTabOrder(m_tableCombos->cbTables, option);
+    m_selection->formsTree().setFocus();
     resize(1320, 720);
 
     WindowStorage& storage = storeIn(storageFile, storageSection);

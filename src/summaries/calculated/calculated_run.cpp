@@ -34,25 +34,12 @@ bool CalculatedRun::provideDataTable(const QString& table)
 void CalculatedRun::reportStoreFailure(const QString& table, const DatabaseError& error)
 {
     m_result = RunResult::Failed;
-    if (m_failedTables.contains(table)) {
-        logDatabaseError(error);
-    } else {
-        m_failedTables << table;
-        showQueryFailure(error);
-    }
-}
-
-QStringList CalculatedRun::requisitesOf(const ReportKeys& keys)
-{
-    const auto named = [](const QString& code, const QString& name) -> QString { return u'(' + code + ") " + name; };
-    return {named(keys.KeyRoz, keys.KeyRozName),   named(keys.KeyObl, keys.KeyOblName),
-            named(keys.KeyNgr, keys.KeyNgrName),   named(keys.KeyTer, keys.KeyTerName),
-            named(keys.KeyNlpu, keys.KeyNlpuName), named(keys.KeyNpodrazd, keys.KeyNpodrazdName)};
+    m_failures.report(table, error);
 }
 
 QString CalculatedRun::notStoredNote()
 {
-    return QObject::tr("Не збережено, попередні дані залишились без змін");
+    return QObject::tr("Не збережено, дані не змінено");
 }
 
 QString CalculatedRun::cancelledNote()

@@ -6,10 +6,9 @@
 #include "core/report/shared_keys.h"
 #include "core/run_control.h"
 #include "core/trees/selection.h"
+#include "summaries/query_failures.h"
 
-#include <QSet>
-
-class DatabaseError;
+#include <optional>
 
 namespace summaries {
 
@@ -33,11 +32,8 @@ protected:
 
     /// Creates the data table when it is missing, which clears the calculator's cache. A failure is shown.
     bool provideDataTable(const QString& table);
-    /// Shows the first failure of each table and only logs the rest, which may be thousands.
     void reportStoreFailure(const QString& table, const DatabaseError& error);
 
-    /// "(code) name" of the section and of the five levels of the network.
-    static QStringList requisitesOf(const ReportKeys& keys);
     static QString notStoredNote();
     static QString cancelledNote();
 
@@ -49,7 +45,7 @@ protected:
     std::optional<ReportKeys> m_lastKeys;
 
 private:
-    QSet<QString> m_failedTables;
+    QueryFailures m_failures;
 };
 
 /// The number that a formula came to. Throws std::invalid_argument for the outcome of a comparison.

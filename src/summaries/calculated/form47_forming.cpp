@@ -40,6 +40,17 @@ NetworkPlace areaOf(NetworkPlace node)
     return node;
 }
 
+/// Short enough to be read in the protocol's last column: "2026, розріз 0, (3.2.1) Озерянський район".
+QString keyText(int year, const Section& section, const NetworkPlace& area)
+{
+    const NetworkLevel level = area.key.level();
+    QStringList codes;
+    for (int depth = 1; depth <= depthOf(level); ++depth)
+        codes << QString::number(area.key.code(NetworkLevel(depth)));
+    const QString text = QObject::tr("%1, розріз %2").arg(year).arg(section.roz);
+    return codes.isEmpty() ? text : QString("%1, (%2) %3").arg(text, codes.join(u'.'), area.captionAt(level));
+}
+
 } // namespace
 
 Form47Forming::Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped)
@@ -122,7 +133,7 @@ void Form47Forming::prepareTargets(const SelectedForm& form)
         if (provideDataTable(table.tabl)) {
             m_targets[table.tabl].table = &table;
         } else {
-            writeError({table.tabl}, QObject::tr("Таблиця %1 не створена.").arg(table.tabl));
+            writeLine(LineKind::Error, {table.tabl}, QObject::tr("Таблиця %1 не створена.").arg(table.tabl));
             std::erase_if(m_algorithms, [&](const Form47Algorithm& algorithm) { return algorithm.TABL == table.tabl; });
         }
     }
@@ -142,9 +153,9 @@ void Form47Forming::prepareTargets(const SelectedForm& form)
 bool Form47Forming::formKey(const SelectedForm& form, int year, const Section& section, const NetworkPlace& area)
 {
     m_key = area.key.reportKey(year, section.roz);
+    m_keyText = keyText(year, section, area);
     m_area = m_facilities.within(area.key);
     for (auto& [code, target] : m_targets) {
-        m_lastKeys = targetKeys(form, *target.table, year, section, area);
         target.rows = &target.cached->editableRows(m_key);
         target.rows->clear();
     }
@@ -166,8 +177,8 @@ bool Form47Forming::applyAlgorithm(const Form47Algorithm& algorithm, Target& tar
 {
     const std::optional<int> column = algorithm.GR47;
     if (column && (*column > target.columnCount || (*column < 1 && algorithm.PRZN != AlgorithmKind::SumOfRows))) {
-        writeError(
-            cellsOf(algorithm),
+        writeLine(
+            LineKind::Error, cellsOf(algorithm),
             QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(*column).arg(target.columnCount));
         return true;
     }
@@ -191,9 +202,10 @@ bool Form47Forming::applyToRows(const Form47Algorithm& algorithm, Target& target
             if (m_control.cancelled())
                 return false;
             if (row < 1 || row > target.rowCount) {
-                writeError(cellsOf(algorithm), QObject::tr("Помилка розрахунку рядка %1. Максимальна к-ть рядків %2")
-                                                   .arg(row)
-                                                   .arg(target.rowCount));
+                writeLine(LineKind::Error, cellsOf(algorithm),
+                          QObject::tr("Помилка розрахунку рядка %1. Максимальна к-ть рядків %2")
+                              .arg(row)
+                              .arg(target.rowCount));
             } else if (sumsRows) {
                 addSourceRow(algorithm, target, int(row));
             } else {
@@ -228,7 +240,7 @@ void Form47Forming::computeCell(const Form47Algorithm& algorithm, Target& target
     } else {
         QStringList cells = cellsOf(algorithm);
         cells[1] = QString::number(row);
-        writeError(cells, QObject::tr("Відсутня умова з типом ЛПЗ в рядку %1 графі 1").arg(row));
+        writeLine(LineKind::Error, cells, QObject::tr("Відсутня умова з типом ЛПЗ в рядку %1 графі 1").arg(row));
     }
     findOrAddRow(*target.rows, RowCode(row), target.columnCount).values[*algorithm.GR47 - 1] = value;
 }
@@ -280,20 +292,15 @@ void Form47Forming::reportUnfinished()
     }
 }
 
-void Form47Forming::writeError(QStringList cells, const QString& note)
+void Form47Forming::writeLine(LineKind kind, QStringList cells, const QString& note)
 {
     cells.resize(m_protocol.columnCount() - 1);
-    m_protocol.addLine(LineKind::Error, cells << note);
+    m_protocol.addLine(kind, cells << note);
 }
 
 void Form47Forming::writeOutcome(LineKind kind, const QString& table, const QString& note)
 {
-    const ReportKeys& keys = m_lastKeys.value();
-    const int levels = depthOf(NetworkKey::of(m_key).level());
-    QStringList cells{table};
-    cells.resize(m_protocol.columnCount() - 1);
-    cells << note + ": " + keys.KeyOgod + ", " + requisitesOf(keys).first(1 + levels).join(u", ");
-    m_protocol.addLine(kind, cells);
+    writeLine(kind, {table}, note + ": " + m_keyText);
 }
 
 } // namespace summaries

@@ -59,7 +59,7 @@ private:
     void CopyDataToDB(Target& target);
     void reportUnfinished();
 
-    void writeError(QStringList cells, const QString& note);
+    void writeLine(LineKind kind, QStringList cells, const QString& note);
     void writeOutcome(LineKind kind, const QString& table, const QString& note);
 
     ConfirmUntyped m_confirmUntyped;
@@ -69,6 +69,7 @@ private:
     std::map<std::pair<const Form47Algorithm*, int>, Step> m_steps;
     /// The key in hand and the part of the network that it sums.
     ReportKey m_key;
+    QString m_keyText;
     std::span<const FacilityRow> m_area;
 };
 

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/text.h"
+#include "summaries/key_set_cells.h"
 #include "summaries/target_keys.h"
 
 #include <QElapsedTimer>
@@ -31,9 +32,7 @@ IndicatorCalculation::IndicatorCalculation(ProtocolModel& protocol, RunControl& 
 
 QStringList IndicatorCalculation::protocolCaptions()
 {
-    return {QObject::tr("Таблиця"), QObject::tr("Рік"),       QObject::tr("Розріз"),
-            QObject::tr("Область"), QObject::tr("Група"),     QObject::tr("Територія"),
-            QObject::tr("ЛПЗ"),     QObject::tr("Підрозділ"), QObject::tr("Примітка")};
+    return keySetCaptions() << QObject::tr("Примітка");
 }
 
 RunResult IndicatorCalculation::run(const Selection& selection)
@@ -218,8 +217,7 @@ void IndicatorCalculation::store()
 
 void IndicatorCalculation::writeRequisites()
 {
-    const ReportKeys& keys = m_lastKeys.value();
-    m_protocol.addLine(LineKind::Done, QStringList{keys.KeyTabl, keys.KeyOgod} + requisitesOf(keys));
+    m_protocol.addLine(LineKind::Done, keySetCells(m_lastKeys.value()));
 }
 
 void IndicatorCalculation::writeOutcome(MsgType type, const QString& note)

@@ -10,7 +10,7 @@
 #include "core/ui/run_guard.h"
 #include "core/ui/trees/selection_panel.h"
 #include "maintenance/ui/confirm_save_dialog.h"
-#include "summaries/summary_output.h"
+#include "summaries/key_set_cells.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

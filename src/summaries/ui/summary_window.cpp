@@ -11,6 +11,7 @@
 #include "maintenance/ui/confirm_save_dialog.h"
 #include "office/grid_output.h"
 #include "office/spreadsheet.h"
+#include "summaries/key_set_cells.h"
 #include "summaries/sheet_output.h"
 #include "summaries/table_output.h"
 #include "summaries/ui/level_chooser.h"
@@ -185,6 +186,8 @@ void TSummary::formIntoFile(const Selection& selection, RunControl& control)
     const std::unique_ptr<office::TSpreadSheet> sheet = office::GetSpreadSheet();
     if (!sheet)
         return;
+    // The office suite may take many seconds to start.
+    control.startProgress(tr("Зачекайте, будь ласка"), 0);
     if (!sheet->CreateDocument()) {
         // Asking for the missing document tells the user why there is none.
         office::guardOutput([&] { sheet->document(); });

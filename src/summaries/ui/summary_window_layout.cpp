@@ -116,6 +116,7 @@ void TSummary::layOut()
     QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, right, 3);
     m_selection->splitter()->setSizes({2000, 1000});
     frame()->setCentralWidget(sides);
+    m_selection->formsTree().setFocus();
     resize(1280, 700);
 
     WindowStorage& storage = storeIn("TSummary", "Summary");

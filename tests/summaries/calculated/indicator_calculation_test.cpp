@@ -13,7 +13,7 @@ namespace {
 constexpr NetworkKey regional{1, 1, 1, 10101};
 constexpr NetworkKey municipal{1, 1, 1, 10301};
 const QString done = "Розрахунок показників завершено";
-const QString kept = "Не збережено, попередні дані залишились без змін";
+const QString kept = "Не збережено, дані не змінено";
 
 /// The engine's own exact arithmetic, rounded as the sample's indicator tables store it.
 QString ratio(const QString& numerator, const QString& denominator, int multiplier)
