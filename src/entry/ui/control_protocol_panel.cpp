@@ -101,6 +101,7 @@ void ControlProtocolPanel::chooseFont()
     // For a family that is not installed the dialog would offer a proportional one, which breaks the columns.
     QFont shown = m_text->font();
     shown.setFamily(m_text->fontInfo().family());
+    shown.setStyleName(m_text->fontInfo().styleName());
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, shown, this);
     if (chosen)
