@@ -27,6 +27,6 @@ struct PrintGridOptions
 /// Writes a list plainly, through the office package of the settings: into the active sheet of the caller's document
 /// or, without one, into a new document that is then shown. A column's printWidth is its width. A failure is logged,
 /// shown once and answered with false.
-bool PrintGridNew(TSpreadSheet* sheet, GridContent grid, const PrintGridOptions& options);
+bool PrintGridNew(TSpreadSheet* sheet, const GridContent& grid, const PrintGridOptions& options);
 
 } // namespace office

@@ -40,10 +40,17 @@ SheetDocument& TSpreadSheet::document()
     return *m_document;
 }
 
+void TSpreadSheet::require(bool succeeded) const
+{
+    if (!succeeded)
+        throw WorkbookError(m_lastError);
+}
+
 bool TSpreadSheet::attempt(const char* operation, const std::function<void()>& work)
 {
     try {
         work();
+        m_lastError.clear();
         return true;
     } catch (const std::exception& error) {
         m_lastError = QString::fromUtf8(error.what());

@@ -68,8 +68,10 @@ public:
 
     /// The document itself, whose failures are exceptions. Throws when there is none.
     SheetDocument& document();
-    /// Why the last operation that failed did so.
+    /// Why the last operation failed; empty when it did not.
     const QString& lastError() const { return m_lastError; }
+    /// Throws lastError() when given the result of an operation that failed. For use under guardOutput().
+    void require(bool succeeded) const;
 
     /// While set, the widths given to FormatRange are tenths of a millimetre. A new document clears it.
     bool IsMetricSystem = false;

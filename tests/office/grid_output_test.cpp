@@ -243,7 +243,8 @@ TEST_F(GridOutputTest, WideTableIsSplitIntoBlocksThatFitThePage)
     }
     EXPECT_EQ(placed, 30);
     EXPECT_LE(GetTableWidthXLPt(sheet, sheet.columnCount()), printSettings().pageFit().capacity(sheet));
-    EXPECT_FALSE(sheet.page().titleRows);
+    const int lastBlock = sheet.find("Рік: ").back().top;
+    EXPECT_EQ(sheet.page().titleRows, (PageSetup::Span{lastBlock, lastBlock + 1}));
 
     facts.columns[20].widths.print = 90;
     EXPECT_FALSE(ToExcelEh(book.addSheet(), grid, options).XLPrintPossible);

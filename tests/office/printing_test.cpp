@@ -1,3 +1,5 @@
+#include "core/folders.h"
+#include "office/drivers/calc.h"
 #include "office/list_output.h"
 #include "office/print_settings.h"
 #include "office/ui/grid_preview.h"
@@ -5,6 +7,7 @@
 #include "office/ui/protocol_preview.h"
 #include "platform/files/rich_text.h"
 #include "platform/widgets/print/print_preview.h"
+#include "platform/workbook/workbook.h"
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 #include "support/program_fixture.h"
@@ -158,6 +161,35 @@ TEST_F(Printing, ListGoesToASheetWithItsTitlesWidthsAndBlankZeros)
 
     EXPECT_TRUE(PrintGridNew(nullptr, list, {.templateName = "missing.xlt"}));
     EXPECT_EQ(user.opened.size(), 2);
+}
+
+TEST_F(Printing, ListFillsItsTemplateAndNarrowColumnsGrowForFigures)
+{
+    MemTable table({{"NAZV"}, {"A", FieldType::Integer}});
+    table.append({"перший", 123456789});
+    table.append({"другий", 2});
+    const GridContent list{&table, {{"NAZV", "Назва"}, {.field = "A", .title = "Код", .printWidth = 50}}};
+
+    Workbook book;
+    book.sheet(0).writeBlock(1, 1, {{"<year>"}, {"<conditions_list>"}});
+    book.sheet(0).setColumnWidth(2, 30);
+    book.save(GetDotDir() + "list.xlsx");
+    ASSERT_TRUE(PrintGridNew(nullptr, list,
+                             {.top = 3,
+                              .rowCount = 1,
+                              .templateName = "list.xlsx",
+                              .dataTemplates = {"<year>=2025", "<absent>=1"},
+                              .conditions = {"Форма=20", "Розріз=1"}}));
+    const OpenedSheet filled = openSpreadsheet(user.opened.at(0)).front();
+    EXPECT_EQ(filled.lines(), (QStringList{"2025", "Форма|20", "Розріз|1", "", "Назва|Код", "перший|123456789"}));
+    EXPECT_GT(filled.columnWidths.at(1), 50);
+
+    TCalc calc;
+    ASSERT_TRUE(calc.CreateDocument() && PrintGridNew(&calc, list, {}));
+    EXPECT_GT(calc.GetColWidth(1), 7) << "in units of 2 mm";
+    table.clear();
+    ASSERT_TRUE(calc.SetActiveSheet(1) && PrintGridNew(&calc, list, {.sheetName = "Порожній"}));
+    EXPECT_EQ(calc.document().usedRowCount(), 1) << "an empty list keeps its titles";
 }
 
 TEST_F(Printing, SetupValidatesAndStoresOnlyWhenConfirmed)

@@ -20,19 +20,15 @@ void printThroughSuite(const RuleLists& lists)
     const std::unique_ptr<office::TSpreadSheet> document = office::GetSpreadSheet();
     if (!document)
         return;
-    const auto require = [&](bool succeeded) {
-        if (!succeeded)
-            throw std::runtime_error(document->lastError().toStdString());
-    };
 
     office::guardOutput([&] {
-        require(document->CreateDocument());
+        document->require(document->CreateDocument());
         for (const RuleKind kind : allRuleKinds) {
-            require(document->SetActiveSheet(int(kind)));
+            document->require(document->SetActiveSheet(int(kind)));
             if (!office::PrintGridNew(document.get(), lists[int(kind)], {.sheetName = describe(kind).listTitle()}))
                 return;
         }
-        require(document->SetActiveSheet(0));
+        document->require(document->SetActiveSheet(0));
         document->DocumentVisible();
     });
 }

@@ -29,8 +29,7 @@ void printThroughSuite(const Directory& directory, const GridContent& list)
                                           PaperSize::A4,
                                           {2 * centimetre, 2 * centimetre, centimetre, 2 * centimetre, 0.2, 0.2}};
     office::guardOutput([&] {
-        if (!document->CreateDocument() || !document->FormatPage(page))
-            throw std::runtime_error(document->lastError().toStdString());
+        document->require(document->CreateDocument() && document->FormatPage(page));
         if (office::PrintGridNew(document.get(), list, options))
             document->DocumentVisible();
     });
@@ -44,6 +43,8 @@ void printToWorkbook(const Directory& directory, const GridContent& list)
     if (layout.withRequisites) {
         options.requisites = office::Requisites::all();
         options.keys = sharedKeys();
+        // Until a report window has been opened there is no year and no section to tell.
+        options.requisites.ShowYear = options.requisites.ShowSection = options.keys.key().ogod != 0;
     }
 
     Workbook book;

@@ -364,7 +364,8 @@ void TablePage::sendToSpreadsheet()
     options.keys = m_shown;
     if (office::printSettings().ByTemplate)
         options.TemplateFile = resolvePath(GetAppDir() + "templates/" + TableCode(m_shown.KeyTabl).text() + "_.xlt");
-    else if (!office::printSettings().PrintTitleRowsFull)
+    // A template that exists brings its own header.
+    if (!office::printSettings().PrintTitleRowsFull)
         options.Captions = numberingCaptions(m_grid->columns());
 
     const TWaitForm wait(window());

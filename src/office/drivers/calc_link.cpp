@@ -4,9 +4,11 @@
 #include "core/log.h"
 #include "platform/files/file_io.h"
 
-#include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace office {
@@ -41,6 +43,9 @@ std::unique_ptr<CalcDocument> openInSuite(const QString& path)
     if (!path.isEmpty() && !fileExists(path))
         throw WorkbookError(QObject::tr("Файл не знайдено:\n%1").arg(path));
 
+    // Starting the suite takes seconds.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScopeGuard restore(&QGuiApplication::restoreOverrideCursor);
     const SuiteLocation suite{suiteExecutable(), workingFolder(QStringLiteral("Office"))};
     const QString file = path.isEmpty() ? path : QFileInfo(resolvePath(path)).absoluteFilePath();
     return std::unique_ptr<CalcDocument>(moduleEntry()(suite, file));

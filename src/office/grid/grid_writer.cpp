@@ -37,17 +37,17 @@ bool usesTemplate(const GridOutputOptions& options)
     return !options.TemplateFile.isEmpty() && fileExists(options.TemplateFile);
 }
 
-GridWriter::GridWriter(SheetDocument& sheet, Road road, const GridContent& grid, const GridOutputOptions& options)
+GridWriter::GridWriter(SheetDocument& sheet, Road road, const GridContent& grid, GridOutputOptions options)
     : m_sheet(sheet)
     , m_road(road)
-    , m_options(options)
+    , m_options(std::move(options))
     , m_settings(printSettings())
-    , m_templated(usesTemplate(options))
+    , m_templated(usesTemplate(m_options))
     , m_grid(grid)
-    , m_page(m_settings.pageOf(options.TableLayout ? options.TableLayout->page : PageFacts()))
+    , m_page(m_settings.pageOf(m_options.TableLayout ? m_options.TableLayout->page : PageFacts()))
     , m_font{.fontName = m_page.fontName, .fontSize = double(m_page.fontSize)}
-    , m_row(isExcel() || (isAtTop() && options.Title.isEmpty()) ? options.Row : options.Row + 1)
-    , m_left(options.Col)
+    , m_row(isExcel() || isList() || (isAtTop() && m_options.Title.isEmpty()) ? m_options.Row : m_options.Row + 1)
+    , m_left(m_options.Col)
 {
     // A template names its rows itself.
     m_grid.columns.removeIf([this](const GridColumn& each) {
@@ -58,38 +58,37 @@ GridWriter::GridWriter(SheetDocument& sheet, Road road, const GridContent& grid,
     });
 }
 
+GridWriter::GridWriter(SheetDocument& sheet, const GridContent& grid, const PrintGridOptions& list)
+    : GridWriter(sheet, Road::List, {grid.table, grid.columns.mid(list.firstColumn)},
+                 {.WithHeader = list.withHeader, .Row = list.top + 1, .Col = list.left + 1})
+{
+    m_list = list;
+}
+
 GridOutput GridWriter::write()
 {
     const bool sharesSheet = !isAtTop() && m_sheet.usedRowCount() > 0;
     readCells();
-    if (m_options.TableLayout)
+    if (m_options.TableLayout || isList())
         nameSheet();
     setUpPage();
-    writeRequisites(isAtTop() && m_options.Title.isEmpty());
+    writeRequisites(isAtTop() && m_options.Title.isEmpty() && !isList());
     if (m_templated && isExcel())
         findTemplateStart();
 
     ColumnBlocks plan = planBlocks();
-    // Figures of the tables above must not turn into "###".
-    if (sharesSheet && m_options.TableLayout && !splits()) {
-        const double untouched = m_sheet.columnWidth(FarColumn);
-        for (int i = 0; i < plan.sheetWidths.size(); ++i) {
-            if (const double present = m_sheet.columnWidth(m_left + i); present != untouched)
-                plan.sheetWidths[i] = std::max(plan.sheetWidths[i], present);
-        }
-    }
+    if (sharesSheet && m_options.TableLayout && !splits())
+        keepWiderColumns(plan.sheetWidths);
     setWidths(plan.sheetWidths);
 
     GridOutput output{
         .ok = true, .Col = m_left, .XLPrintPossible = isExcel() ? plan.complete : !m_options.SplitByWidth};
     for (const QList<int>& positions : std::as_const(plan.blocks)) {
-        const bool isFirst = output.XLRange.isEmpty();
-        if (!isFirst && m_options.WithHeader)
+        const int top = m_row;
+        if (!output.XLRange.isEmpty() && m_options.WithHeader)
             writeRequisites(false);
         const CellBlock table = writeBlock(positions);
-        if (isFirst)
-            setPrintTitles({table.top, table.left, table.bottom - m_grid.rowCount(), table.right},
-                           int(plan.blocks.size()));
+        setPrintTitles({top, table.bottom - rowCount()});
         output.XLRange = output.XLRange.united(table);
         output.Col = table.right + 1;
         m_row += isExcel();
@@ -105,17 +104,18 @@ void GridWriter::readCells()
     if (m_options.DrawFormulas && !m_templated)
         m_cells = m_formulas.emplace(m_grid, m_font, m_options).texts();
     else
-        m_cells = isExcel() ? worksheetData(m_grid, m_options.TableLayout) : GetGridData(m_grid);
+        m_cells = isExcel() ? worksheetData(m_grid, m_options.TableLayout) : GetGridData(m_grid, 0, m_list.rowCount);
 }
 
-/// When another sheet bears the name, the Excel road numbers it and the other leaves the sheet as it is.
+/// When another sheet bears the name, the Excel road numbers it and the others leave the sheet as it is.
 void GridWriter::nameSheet()
 {
     const int active = m_sheet.activeSheet();
     QStringList others = m_sheet.sheetNames();
     others.removeAt(active);
 
-    const QString code = Sheet::legalName(m_options.TableLayout->table);
+    const QString code =
+        Sheet::legalName(isList() ? QString(u' ' + m_list.sheetName + u' ') : m_options.TableLayout->table);
     QString name = code;
     for (int number = 1; isExcel() && others.contains(name, Qt::CaseInsensitive); ++number)
         name = QStringLiteral("%1(%2)").arg(code).arg(number);
@@ -131,7 +131,7 @@ void GridWriter::setUpPage()
                       .margins = m_options.TableLayout ? m_page.margins() : PageMargins{0.2, 0.2, 0.2, 0.2, 0.2, 0.2}});
     if (isExcel())
         m_sheet.printAcross();
-    if (m_settings.FitToPageWideUse)
+    if (m_settings.FitToPageWideUse && !isList())
         m_sheet.setFit({.pagesWide = isExcel() ? m_settings.FitToPageWide : 1});
 }
 
@@ -182,17 +182,19 @@ void GridWriter::keepTemplateCells()
 TOfficeFormat GridWriter::columnFormat(int position) const
 {
     const QString& name = column(position).field;
+    const Field* field = m_grid.field(position);
     const bool isReport = m_options.TableLayout;
     TOfficeFormat format;
     if (isReport && valueColumnNumber(name)) {
         const QString code = TPFldPrintFormat(*m_options.TableLayout).GetXLFormat(name);
         const QString plain = QString(code).remove("# ##");
         format.NumberFormat = isExcel() ? code : plain + ";-" + plain + ";;@";
-    } else if (const Field* field = m_grid.field(position);
-               !isReport && field && !field->isNumber() && field->type != FieldType::Date) {
+    } else if (isList() && field && field->type == FieldType::Integer) {
+        format.NumberFormat = "0;-0;;@";
+    } else if (!isReport && field && !field->isNumber() && field->type != FieldType::Date) {
         format.NumberFormat = "@";
     }
-    if ((isReport || !isExcel()) && name.contains("SHSTR", Qt::CaseInsensitive))
+    if ((isReport || !(isExcel() || isList())) && name.contains("SHSTR", Qt::CaseInsensitive))
         format.HorAlignment = HorAlign::Right;
     return format;
 }
@@ -201,6 +203,8 @@ double GridWriter::columnWidth(int position) const
 {
     CellStyle style = m_font;
     style.numberFormat = columnFormat(position).NumberFormat.value_or(QString());
+    if (isList())
+        return listWidth(column(position), style, m_cells, position);
     return std::max(printWidth(m_options.TableLayout, titledColumn(position), style, m_cells, position),
                     m_formulas ? m_formulas->width(position) : 0);
 }
@@ -212,12 +216,18 @@ GridColumn GridWriter::titledColumn(int position) const
     return {.field = column(position).field, .title = m_options.Captions.value(position)};
 }
 
+/// A template brings its own.
+bool GridWriter::setsWidths() const
+{
+    return !m_templated && m_list.templateName.isEmpty() && (m_options.TableLayout || m_options.AutoFit || m_formulas);
+}
+
 ColumnBlocks GridWriter::planBlocks() const
 {
     QList<int> all(m_grid.columns.size());
     std::iota(all.begin(), all.end(), 0);
     QList<double> widths;
-    if (!m_templated && (m_options.TableLayout || m_options.AutoFit || m_formulas)) {
+    if (setsWidths()) {
         for (const int position : all)
             widths << columnWidth(position);
     }
@@ -240,6 +250,16 @@ ColumnBlocks GridWriter::planBlocks() const
     return plan;
 }
 
+/// Figures of the tables above must not turn into "###".
+void GridWriter::keepWiderColumns(QList<double>& widths) const
+{
+    const double untouched = m_sheet.columnWidth(FarColumn);
+    for (int i = 0; i < widths.size(); ++i) {
+        if (const double present = m_sheet.columnWidth(m_left + i); present != untouched)
+            widths[i] = std::max(widths[i], present);
+    }
+}
+
 void GridWriter::setWidths(const QList<double>& widths)
 {
     for (int i = 0; i < widths.size(); ++i)
@@ -252,7 +272,7 @@ CellBlock GridWriter::writeBlock(const QList<int>& positions)
     if (m_options.WithHeader && !m_templated)
         writeTitles(positions);
 
-    const CellBlock rows{m_row, m_left, m_row + m_grid.rowCount() - 1, m_left + int(positions.size()) - 1};
+    const CellBlock rows{m_row, m_left, m_row + rowCount() - 1, m_left + int(positions.size()) - 1};
     for (int i = 0; i < positions.size(); ++i)
         m_sheet.format({rows.top, m_left + i, rows.bottom, m_left + i}, columnFormat(positions[i]));
     writeRows(positions);
@@ -272,8 +292,10 @@ void GridWriter::writeTitles(const QList<int>& positions)
     for (const int position : positions)
         columns << titledColumn(position);
 
-    const TitleLayout titles = reportTitles(columns);
-    writeHeader(m_sheet, titles, m_row, m_left);
+    const TitleLayout titles = isList() ? TitleLayout(columns) : reportTitles(columns);
+    const CellBlock header = writeHeader(m_sheet, titles, m_row, m_left);
+    if (isList())
+        m_sheet.setBorders(header, Edge::All);
     fitHeaderRows(m_sheet, titles, m_row, m_left, m_font);
     m_row += titles.levelCount;
 }
@@ -282,7 +304,7 @@ void GridWriter::writeRows(const QList<int>& positions)
 {
     RunControl silent;
     RunControl& gauge = m_options.progress ? *m_options.progress : silent;
-    const int total = int(m_cells.size());
+    const int total = rowCount();
     m_options.OwnProgress ? gauge.startProgress({}, total) : gauge.startSubProgress(gauge.subProgress().text, total);
 
     for (int first = 0; first < total; first += RowsPerWrite) {
@@ -304,6 +326,8 @@ void GridWriter::writeRows(const QList<int>& positions)
 
 Edges GridWriter::borders() const
 {
+    if (isList())
+        return m_list.borders ? Edge::All : Edges();
     if (!isExcel() || (m_settings.PrintBorderCols && m_settings.PrintBorderRows))
         return Edge::All;
     if (m_settings.PrintBorderCols)
@@ -311,13 +335,14 @@ Edges GridWriter::borders() const
     return m_settings.PrintBorderRows ? Edge::Outline | Edge::InsideHorizontal : Edges();
 }
 
-void GridWriter::setPrintTitles(const CellBlock& header, int blockCount)
+/// A sheet has one set of title rows, repeated only on the pages after them. Of a split table those of the last block
+/// remain, so that no titles stand over the figures of another block.
+void GridWriter::setPrintTitles(PageSetup::Span header)
 {
-    if (m_road == Road::CallersDocument)
+    if (m_road == Road::CallersDocument || isList())
         return;
-    // The titles of one block would stand over the figures of another.
-    if (m_settings.PrintTitleRows && isAtTop() && !header.isEmpty() && blockCount == 1)
-        m_sheet.setTitleRows({header.top, header.bottom});
+    if (m_settings.PrintTitleRows && isAtTop() && header.first <= header.last)
+        m_sheet.setTitleRows(header);
     if (m_settings.PrintTitleColumns)
         m_sheet.setTitleColumns({1, 2});
 }

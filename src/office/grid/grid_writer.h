@@ -4,6 +4,7 @@
 #include "office/grid/column_blocks.h"
 #include "office/grid/formula_cells.h"
 #include "office/grid_output.h"
+#include "office/list_output.h"
 #include "office/print_settings.h"
 
 namespace office {
@@ -11,24 +12,28 @@ namespace office {
 /// Whether the options name a template that exists.
 bool usesTemplate(const GridOutputOptions& options);
 
-/// The one writer behind the functions of grid_output.h. It writes one grid that has rows; a failure throws.
+/// The one writer behind the functions of grid_output.h and list_output.h. It writes one grid; a failure throws.
 class GridWriter
 {
 public:
-    /// The last two are the road of the office layer.
-    enum class Road { Excel, OwnDocument, CallersDocument };
+    /// OwnDocument and CallersDocument are the road of the office layer.
+    enum class Road { Excel, OwnDocument, CallersDocument, List };
 
-    GridWriter(SheetDocument& sheet, Road road, const GridContent& grid, const GridOutputOptions& options);
+    GridWriter(SheetDocument& sheet, Road road, const GridContent& grid, GridOutputOptions options);
+    /// A plain list: no lines above it, the titles as on the screen, and of the print settings only page and font.
+    GridWriter(SheetDocument& sheet, const GridContent& grid, const PrintGridOptions& list);
 
     GridOutput write();
 
 private:
     bool isExcel() const { return m_road == Road::Excel; }
+    bool isList() const { return m_road == Road::List; }
     bool isAtTop() const { return m_options.Row == 1; }
     bool splits() const
     {
         return isExcel() && m_options.SplitByWidth && m_options.TableLayout && !m_templated && !m_formulas;
     }
+    int rowCount() const { return int(m_cells.size()); }
     const GridColumn& column(int position) const { return m_grid.columns[position]; }
 
     void nameSheet();
@@ -41,18 +46,21 @@ private:
     TOfficeFormat columnFormat(int position) const;
     GridColumn titledColumn(int position) const;
     double columnWidth(int position) const;
+    bool setsWidths() const;
     ColumnBlocks planBlocks() const;
+    void keepWiderColumns(QList<double>& widths) const;
     void setWidths(const QList<double>& widths);
 
     CellBlock writeBlock(const QList<int>& positions);
     void writeTitles(const QList<int>& positions);
     void writeRows(const QList<int>& positions);
     Edges borders() const;
-    void setPrintTitles(const CellBlock& header, int blockCount);
+    void setPrintTitles(PageSetup::Span header);
 
     SheetDocument& m_sheet;
     const Road m_road;
-    const GridOutputOptions& m_options;
+    const GridOutputOptions m_options;
+    PrintGridOptions m_list;
     const PrintSettings m_settings;
     const bool m_templated;
     /// Only the columns that are written.
