@@ -6,9 +6,18 @@
 
 namespace exchange {
 
+namespace {
+
+/// Enough for "NPODRAZD" and for a figure of ten digits.
+constexpr double columnWidth = 12;
+
+} // namespace
+
 DifferenceSheet::DifferenceSheet(Sheet& sheet)
     : m_sheet(sheet)
 {
+    sheet.page().orientation = PageOrientation::Landscape;
+    sheet.page().fit = PageSetup::Fit();
 }
 
 void DifferenceSheet::writeLine(const QString& text, bool red)
@@ -39,8 +48,11 @@ void DifferenceSheet::endGroup(int differences)
 
 void DifferenceSheet::writeRow(const QStringList& titles, const QVariantList& values)
 {
-    if (!std::exchange(m_hasTitles, true))
+    if (!std::exchange(m_hasTitles, true)) {
         m_sheet.writeTexts(m_row++, 1, titles).setBorders();
+        for (int column = 1; column <= titles.size(); ++column)
+            m_sheet.setColumnWidth(column, columnWidth);
+    }
     m_sheet.writeRow(m_row++, 1, values).setBorders();
 }
 

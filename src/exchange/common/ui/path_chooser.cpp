@@ -4,6 +4,7 @@
 #include "core/ui/actions.h"
 
 #include <QBoxLayout>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -20,7 +21,23 @@ namespace exchange {
 
 namespace {
 
-constexpr int typeColumn = 2;
+enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
+
+/// Shows sizes and dates in the program's own forms, whatever the desktop's language is.
+class FileListModel : public QFileSystemModel
+{
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == SizeColumn)
+            return isDir(index) ? QString() : QObject::tr("%1 КБ").arg((size(index) + 1023) / 1024);
+        if (role == Qt::DisplayRole && index.column() == DateColumn)
+            return lastModified(index).toString("dd.MM.yyyy hh:mm");
+        return QFileSystemModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -39,7 +56,7 @@ QString TImportSelectPathDial::recursiveCaption(bool recursive)
 TImportSelectPathDial::TImportSelectPathDial(QWidget* parent)
     : TfrmModal(parent)
     , m_folders(new QFileSystemModel(this))
-    , m_files(new QFileSystemModel(this))
+    , m_files(new FileListModel(this))
     , m_tree(new QTreeView(this))
     , m_list(new QTreeView(this))
 {
@@ -73,13 +90,13 @@ void TImportSelectPathDial::makeViews()
 
     m_list->setObjectName("ShellListView");
     m_list->setModel(m_files);
-    m_list->hideColumn(typeColumn);
+    m_list->hideColumn(TypeColumn);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_list->installEventFilter(this);
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { listCurrentFolder(); });
