@@ -7,7 +7,12 @@
 class FocusTint : public QObject
 {
 public:
-    using QObject::QObject;
+    /// With `whole`, that widget is tinted in place of its parts.
+    explicit FocusTint(QObject* parent, QWidget* whole = nullptr)
+        : QObject(parent)
+        , m_whole(whole)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -19,8 +24,11 @@ public:
                 for (const auto role : {QPalette::Text, QPalette::ButtonText})
                     palette.setColor(role, Qt::black);
             }
-            static_cast<QWidget*>(watched)->setPalette(palette);
+            (m_whole ? m_whole : static_cast<QWidget*>(watched))->setPalette(palette);
         }
         return false;
     }
+
+private:
+    QWidget* m_whole;
 };

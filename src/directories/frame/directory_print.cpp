@@ -72,6 +72,14 @@ void printToSpreadsheet(const Directory& directory, const GridContent& list)
         printToWorkbook(directory, list);
 }
 
+QList<GridColumn> withPrintWidths(QList<GridColumn> columns)
+{
+    constexpr int tenthsOfMillimetreInPixel = 2;
+    for (GridColumn& column : columns)
+        column.printWidth = column.width * tenthsOfMillimetreInPixel;
+    return columns;
+}
+
 std::function<void(Sheet&)> cappedColumns(std::vector<int> columns, double portrait, double landscape)
 {
     return [=](Sheet& sheet) {

@@ -8,6 +8,9 @@ namespace directories {
 /// Sends a directory's list to a spreadsheet of the chosen office package and shows it. A failure is shown.
 void printToSpreadsheet(const Directory& directory, const GridContent& list);
 
+/// Gives the columns about their widths on the screen in the office suite's print, where they would all be alike.
+QList<GridColumn> withPrintWidths(QList<GridColumn> columns);
+
 // The ways of SheetLayout::fit. Columns count from 1.
 
 /// Limits the columns to so many digits of the print font, by the orientation of the page.

@@ -159,7 +159,7 @@ Directory levelDirectory(NetworkLevel level)
         .select = selectOf(level),
         .parameters = pathParameters(keyFields(levelAbove(level)), {}),
         .keyFields = keyFields(level),
-        .columns = levelColumns(level),
+        .columns = withPrintWidths(levelColumns(level)),
         .defaults = defaultsOf(level),
         .check =
             [level](DirectoryRecord& node) {

@@ -20,7 +20,7 @@ Directory typesDirectory(const QString& table, const QString& title, const Requi
         .table = table,
         .select = QString("select %1, %2 from %3 order by 1").arg(code.name, name.name, table),
         .keyFields = {code.name},
-        .columns = {{code.name, QObject::tr("Код"), 80}, {name.name, QObject::tr("Назва"), 760}},
+        .columns = withPrintWidths({{code.name, QObject::tr("Код"), 80}, {name.name, QObject::tr("Назва"), 760}}),
         .check = [code, name](DirectoryRecord& type) -> std::optional<Refusal> {
             for (const RequiredField& field : {code, name}) {
                 if (type.isBlank(field.name))

@@ -179,6 +179,21 @@ TEST_F(NetworkWindowTest, ShowsEachChangeWithoutReadingTheRestAgain)
     EXPECT_EQ(tree.network().GetLPZ_Node({3}), Outline::None);
 }
 
+TEST_F(NetworkWindowTest, ANodeThatWasDeletedElsewhereDoesNotStandForItsNeighbour)
+{
+    addNetwork();
+    TEditLPZ window;
+    showAndActivate(window);
+    sql("delete from SLPU where NLPU = 10560");
+    sql("delete from SPODRAZD");
+
+    window.browser().tree().setFocus();
+    window.browser().tree().FocusLPZ_Tree({5, 1, 7, 10560});
+    trigger(window, "DeleteZ");
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(sqlText("select NAZV from SLPU where NLPU = 20001"), "Третя");
+}
+
 TEST_F(NetworkWindowTest, ChecksAFacilityInOrderAndFocusesTheFault)
 {
     addNetwork();

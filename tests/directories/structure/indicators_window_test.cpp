@@ -91,6 +91,10 @@ TEST_F(IndicatorsWindow, TheLayoutDialogOffersTheIndicatorsOfTheRowsGroup)
         trigger(dialog, "SaveBtn");
         EXPECT_THAT(user.takeMessages(), ElementsAre("Такий запис вже існує."));
         type(dialog, "dbeStrTab", "20");
+        type(dialog, "dbeP3", "1З");
+        trigger(dialog, "SaveBtn");
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Неприпустиме значення: 1З"));
+        type(dialog, "dbeP3", "13");
         trigger(dialog, "SaveBtn");
     });
     trigger(window, "NewZ");
@@ -146,6 +150,11 @@ TEST_F(IndicatorsWindow, RowsAreAddedInTheGridWithoutADialog)
 
     EXPECT_THAT(sqlRows("select strtab || ':' || p1 from pmaket where tabl = 'P121000' order by strtab"),
                 ElementsAre("5:3", "10:1"));
+
+    trigger(window, "act_grid_editing");
+    layouts.setCurrentField("TABL");
+    QTest::keyClick(&layouts, Qt::Key_Return);
+    EXPECT_EQ(layouts.currentField(), "STRTAB");
 }
 
 TEST_F(IndicatorsWindow, ThePrintPageListsEachLayoutOnceInTheOrderOfItsRows)

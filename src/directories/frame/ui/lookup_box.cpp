@@ -111,6 +111,8 @@ void LookupBox::pick()
 void LookupBox::readRows()
 {
     OpenDataset(m_rows, m_lookup.parameters);
+    if (m_rows.hasField(m_lookup.keyField) && m_rows.field(m_lookup.keyField).isNumber())
+        m_code->setAlignment(Qt::AlignRight);
     QStringList names;
     for (int row = 0; row < m_rows.rowCount(); ++row)
         names << m_rows.text(row, m_lookup.nameField);

@@ -2,9 +2,12 @@
 
 #include "core/messages.h"
 #include "core/ui/actions.h"
+#include "core/ui/focus_tint.h"
 #include "core/ui/upper_case_validator.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -107,7 +110,8 @@ bool RecordDialog::saveRecord()
 bool RecordDialog::checkTypedNumbers()
 {
     for (const Binding& binding : m_bindings) {
-        const auto* edit = qobject_cast<QLineEdit*>(binding.control);
+        const auto* lookup = qobject_cast<LookupBox*>(binding.control);
+        const auto* edit = lookup ? lookup->codeEdit() : qobject_cast<QLineEdit*>(binding.control);
         if (edit && !m_record.field(binding.field).convert(edit->text()))
             return refuse(tr("Неприпустиме значення: %1").arg(edit->text()), binding.field);
     }
@@ -186,6 +190,15 @@ void RecordDialog::bind(const QString& field, QWidget* control, std::function<vo
     const QScopedValueRollback showing(m_showing, true);
     show(m_record.value(field));
     m_bindings.push_back({field.toUpper(), control, std::move(show)});
+}
+
+void RecordDialog::tintFocusedControl()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+            || qobject_cast<QAbstractSpinBox*>(control))
+            control->installEventFilter(new FocusTint(control, qobject_cast<LookupBox*>(control->parentWidget())));
+    }
 }
 
 void RecordDialog::takeTyped(const QString& field, const QWidget* control, const QVariant& value)

@@ -52,6 +52,9 @@ protected:
     /// For any other control: `show` gives it the field's value, now and at each change. It writes with setValue().
     void bind(const QString& field, QWidget* control, std::function<void(const QVariant&)> show);
 
+    /// Tints the edit, or the whole lookup, that has the focus. Call it when the controls are laid out.
+    void tintFocusedControl();
+
     /// Checks that need the dialog; they come before the directory's own. Answer with refuse().
     virtual bool isCorrectData() { return true; }
     /// Warns, brings the field's control to the front and focuses it. Always false.

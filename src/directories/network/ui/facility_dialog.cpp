@@ -84,9 +84,7 @@ void TEditLPZ_Ed::addTypeRow()
     QLineEdit* code = m_type->codeEdit();
     passOnlyDigits(code);
     code->setMaxLength(9);
-    code->setAlignment(Qt::AlignRight);
     code->installEventFilter(this);
-    m_type->setFocusProxy(code);
     form().addRow(tr("Тип ЛПЗ"), m_type);
 }
 

@@ -81,10 +81,14 @@ NetworkLevel NetworkBrowser::targetLevel() const
 
     const NetworkKey node = m_tree->currentKey();
     const NetworkLevel treeLevel = node.level();
-    // The page's current row is what gets changed, so it must be the node that the user sees selected.
-    if (treeLevel == NetworkLevel::Root || (treeLevel > pageLevel && currentKey(page(treeLevel)) != node))
-        return NetworkLevel::Root;
-    return std::max(pageLevel, treeLevel);
+    if (treeLevel == NetworkLevel::Root)
+        return treeLevel;
+    if (pageLevel > treeLevel)
+        return pageLevel;
+    // The page's current row is what gets changed, so it must be the node that the user sees selected. That node may
+    // have been deleted on another workstation.
+    const std::optional<NetworkKey> row = currentKey(page(treeLevel));
+    return row == node || (!row && pageLevel == treeLevel) ? treeLevel : NetworkLevel::Root;
 }
 
 void NetworkBrowser::openChildren(NetworkLevel level)

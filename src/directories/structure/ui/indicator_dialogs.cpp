@@ -5,7 +5,6 @@
 #include "directories/structure/ui/forms_window.h"
 #include "directories/structure/ui/table_row_column_window.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,29 +27,6 @@ Lookup indicatorsOf(const QString& group)
     return lookup;
 }
 
-/// Tints the edit, or the whole lookup, that has the focus.
-void tintFocusedControl(QDialog* dialog)
-{
-    const auto tint = [dialog](QWidget* control, const QPalette& palette) {
-        if (!control || control->window() != dialog)
-            return;
-        if (auto* lookup = qobject_cast<LookupBox*>(control->parentWidget()))
-            lookup->setPalette(palette);
-        else if (qobject_cast<QLineEdit*>(control))
-            control->setPalette(palette);
-    };
-    const auto connection =
-        QObject::connect(qApp, &QApplication::focusChanged, dialog, [tint](QWidget* left, QWidget* entered) {
-            const QColor lightBlue(0xD7, 0xEB, 0xFF);
-            QPalette tinted;
-            tinted.setColor(QPalette::Base, lightBlue);
-            tinted.setColor(QPalette::Button, lightBlue);
-            tint(left, {});
-            tint(entered, tinted);
-        });
-    QObject::connect(dialog, &QDialog::finished, dialog, [connection] { QObject::disconnect(connection); });
-}
-
 } // namespace
 
 TEditPokPmaket_Ed::TEditPokPmaket_Ed(const DirectoryTable& table, DirectoryRecord& record, QWidget* parent)
@@ -69,7 +45,7 @@ TEditPokPmaket_Ed::TEditPokPmaket_Ed(const DirectoryTable& table, DirectoryRecor
     form().addRow(makeIndicatorBoxes());
 
     connect(this, &RecordDialog::fieldChanged, this, &TEditPokPmaket_Ed::followField);
-    tintFocusedControl(this);
+    tintFocusedControl();
     tableBox->setFocus();
 }
 
@@ -84,7 +60,6 @@ QWidget* TEditPokPmaket_Ed::makeIndicatorBoxes()
         const QString field = layoutField(index + 1);
         const int column = index / rows * 2;
         m_indicators.push_back(withTypedCode(bindLookup(field, field, indicatorsOf(m_group))));
-        m_indicators.back()->findChild<QLineEdit*>()->setAlignment(Qt::AlignRight);
         layout->addWidget(new QLabel(field), index % rows, column, Qt::AlignRight);
         layout->addWidget(m_indicators.back(), index % rows, column + 1);
         layout->setColumnStretch(column + 1, 1);
@@ -127,7 +102,7 @@ TEditPokSPPOK_Ed::TEditPokSPPOK_Ed(const DirectoryTable& table, DirectoryRecord&
     form().addRow(tr("Чисельник"), bindEdit("CHISLIT", "dbeNumerator"));
     form().addRow(tr("Знаменник"), bindEdit("ZNAMET", "dbeDenominator"));
     form().addRow(tr("Множник"), bindEdit("MNOJIT", "dbeMultiplier"));
-    tintFocusedControl(this);
+    tintFocusedControl();
     formBox->setFocus();
 }
 

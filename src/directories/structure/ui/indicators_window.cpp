@@ -98,6 +98,14 @@ void TEditPok::setUpEditing()
         return true;
     };
 
+    // Enter moves on in these lists even while they are only read; switching the editing off would undo that.
+    const auto letEnterMove = [this] {
+        for (const DirectoryPage* page : pages())
+            page->grid().setEnterMove(Grid::EnterMove::Right);
+    };
+    letEnterMove();
+    connect(gridEditingAction(), &QAction::toggled, this, letEnterMove);
+
     const auto forms = [] { return drop_down_sforms(); };
     const auto indicatorsOfRow = [&rows = m_layouts->table()] {
         return drop_down_sppok(indicatorGroup(cellText(rows.current("FORMA")), cellText(rows.current("TABL"))));

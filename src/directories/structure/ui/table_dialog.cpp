@@ -28,17 +28,6 @@ Lookup withTitles(Lookup lookup)
     return lookup;
 }
 
-/// A drop-down is painted together with the code beside it.
-void paintFocus(QWidget* control, bool focused)
-{
-    QPalette palette;
-    if (focused) {
-        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
-            palette.setColor(role, QColor(0xD7, 0xEB, 0xFF));
-    }
-    (qobject_cast<LookupBox*>(control->parentWidget()) ? control->parentWidget() : control)->setPalette(palette);
-}
-
 bool isWrongMargin(const QWidget* control)
 {
     return control && control->objectName() == "Margin"
@@ -66,6 +55,7 @@ TEditTables_Ed::TEditTables_Ed(const DirectoryTable& table, DirectoryRecord& rec
             || qobject_cast<QAbstractSpinBox*>(control))
             control->installEventFilter(this);
     }
+    tintFocusedControl();
     focusField("SHIFR");
 }
 
@@ -240,13 +230,10 @@ QGroupBox* TEditTables_Ed::makeFont()
 
 bool TEditTables_Ed::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* control = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        paintFocus(control, event->type() == QEvent::FocusIn);
-        if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
-            leave(control);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leave(static_cast<QWidget*>(watched));
     }
     return RecordDialog::eventFilter(watched, event);
 }
