@@ -118,8 +118,9 @@ void SectionsTree::setForms(std::vector<FormSections> forms)
 
     std::vector<int> counterparts{fresh.isEmpty() ? Outline::None : Outline::Root};
     for (int old = 1; old < outline().size(); ++old) {
-        const Section* section = sectionAt(old);
-        const auto number = section ? std::optional(section->roz) : std::nullopt;
+        std::optional<int> number;
+        if (const Section* section = sectionAt(old))
+            number = section->roz;
         counterparts.push_back(findNode(fresh, forms, formAt(old)->shifr, number));
     }
     m_forms = std::move(forms);

@@ -22,6 +22,14 @@ bool hasIndicatorCode(const CodeRecodeRequest& request)
     return request.withIndicators && request.subject == CodeRecodeRequest::Form && !request.oldCode.startsWith(u'P');
 }
 
+QStringList withIndicatorCode(const CodeRecodeRequest& request, const QString& code)
+{
+    QStringList codes{code};
+    if (hasIndicatorCode(request))
+        codes << indicatorCode(code);
+    return codes;
+}
+
 bool isWellFormed(const QString& code, CodeRecodeRequest::Subject subject)
 {
     const qsizetype shortest = subject == CodeRecodeRequest::Form ? 3 : 7;
@@ -40,12 +48,12 @@ bool isTaken(const QString& code, CodeRecodeRequest::Subject subject)
 
 QStringList CodeRecodeRequest::oldCodes() const
 {
-    return hasIndicatorCode(*this) ? QStringList{oldCode, indicatorCode(oldCode)} : QStringList{oldCode};
+    return withIndicatorCode(*this, oldCode);
 }
 
 QStringList CodeRecodeRequest::newCodes() const
 {
-    return hasIndicatorCode(*this) ? QStringList{newCode, indicatorCode(newCode)} : QStringList{newCode};
+    return withIndicatorCode(*this, newCode);
 }
 
 CodeRecoding::CodeRecoding(CodeRecodeRequest request)
