@@ -122,25 +122,40 @@ bool flaggedFirst(RowOrder order)
     return order == RowOrder::FlaggedFirst && get_program_settings().UseFirstRow;
 }
 
+/// The engine sorts every text at its declared length, which for a whole country is gigabytes on the disk. So the
+/// figures are sorted first and the names joined after; outer joins keep the order of their left side.
+ReportQuery allKeysQuery(const TableFacts& table, RowOrder order)
+{
+    const RowSource source = rowSource(table);
+    const KeyLabels labels = keyLabels("t.%1");
+
+    // The group is no sort key: the territories of a region are listed by their codes alone.
+    const QString sorted =
+        QString("select t.*, %1 shown_code, s.rdb$db_key row_key from %2\njoin %3 t on t.shstr = cast(%4 as float)"
+                "\nwhere %5\norder by t.ogod, t.roz, t.obl, t.ter, t.nlpu, t.npodrazd, %6%7")
+            .arg(source.shown, source.tables, TableCode(table.table).text(), source.stored, source.condition,
+                 flaggedFirst(order) ? "coalesce(s.ShowFirst, 0) desc, " : "", source.order);
+    const QString sql = "select " + labels.columns + rowColumns("t.shown_code", "coalesce(s.ShowFirst, 0)")
+                        + valueColumns(table.valueColumns, "t.%1") + "\nfrom (" + sorted
+                        + ") t\nleft join sras s on s.rdb$db_key = t.row_key" + labels.joins;
+    return {sql, parametersFor(table, source, {})};
+}
+
 } // namespace
 
 ReportQuery GenerateSelectSQL(const TableFacts& table, const ReportKey& key, ReportRows rows, RowOrder order)
 {
-    const bool allKeys = rows == ReportRows::AllKeys;
-    const RowSource source = rowSource(table, allKeys ? UnnamedRows::Omitted : UnnamedRows::Kept);
-    const KeyLabels labels = allKeys ? keyLabels("t.%1") : requestedKeyLabels();
+    if (rows == ReportRows::AllKeys)
+        return allKeysQuery(table, order);
 
-    QString sql = "select " + labels.columns + rowColumns(source.shown, "coalesce(s.ShowFirst, 0)")
-                  + valueColumns(table.valueColumns, allKeys ? "t.%1" : "coalesce(t.%1, 0)") + "\nfrom " + source.tables
-                  + u'\n';
-    if (allKeys)
-        sql += QString("join %1 t on t.shstr = cast(%2 as float)").arg(TableCode(table.table).text(), source.stored);
-    else
-        sql += (rows == ReportRows::WholeLayout ? "left " : "") + keyJoin(table, source, "t", {});
+    const RowSource source = rowSource(table, UnnamedRows::Kept);
+    const KeyLabels labels = requestedKeyLabels();
 
-    // The group is no sort key: the territories of a region are listed by their codes alone.
-    sql += labels.joins + "\nwhere " + source.condition + "\norder by " + (allKeys ? "1, 2, 4, 8, 10, 12, " : "")
-           + (flaggedFirst(order) ? "20 desc, " : "") + source.order;
+    const QString sql = "select " + labels.columns + rowColumns(source.shown, "coalesce(s.ShowFirst, 0)")
+                        + valueColumns(table.valueColumns, "coalesce(t.%1, 0)") + "\nfrom " + source.tables
+                        + (rows == ReportRows::WholeLayout ? "\nleft " : "\n") + keyJoin(table, source, "t", {})
+                        + labels.joins + "\nwhere " + source.condition + "\norder by "
+                        + (flaggedFirst(order) ? "20 desc, " : "") + source.order;
     return {sql, parametersFor(table, source, key)};
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/data/data_existence.h"
 
+#include "core/run_control.h"
 #include "exchange/data/stored_table.h"
 #include "platform/data/mem_table.h"
 
@@ -32,26 +33,32 @@ std::optional<StoredTable> openIfCreated(Transaction& transaction, const QString
 
 } // namespace
 
-void fillDataExistence(MemTable& list, Transaction& transaction, const Selection& selection)
+void fillDataExistence(MemTable& list, Transaction& transaction, const Selection& selection, RunControl& control)
 {
     const QString present = QObject::tr("Присутні");
     const QString absent = QObject::tr("Відсутні");
     std::vector<MemTable::Record> records;
+    const QList<Field> fields = existenceFields();
+    control.startProgress({}, selection.tableCount());
     for (const SelectedForm& form : selection.forms) {
         for (const ReportTable& table : form.tables) {
+            if (control.cancelled())
+                return;
             auto stored = openIfCreated(transaction, table.tabl);
             for (const Section& section : form.sectionsToRun()) {
                 for (const NetworkPlace& place : selection.nodes) {
                     MemTable::Record record{table.tabl, table.name, selection.year, section.roz, section.name};
+                    record.reserve(fields.size());
                     for (const auto& [level, name] : levelFields)
                         record << place.key.code(level) << place.captionAt(level);
                     const bool exists = stored && stored->hasRows(place.key.reportKey(selection.year, section.roz));
                     records.push_back(record << exists << (exists ? present : absent));
                 }
             }
+            control.advance();
         }
     }
-    list.reset(existenceFields(), std::move(records));
+    list.reset(fields, std::move(records));
 }
 
 ReportKey existenceKey(const MemTable& list, int row)

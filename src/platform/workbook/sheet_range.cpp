@@ -121,7 +121,16 @@ SheetRange SheetRange::merge() const
     if (m_block.rowCount() * m_block.columnCount() <= 1)
         return *this;
 
-    unmerge();
+    // Going through all merges of the sheet for each new one would take minutes in a long report.
+    bool overlaps = false;
+    for (int row = m_block.top; row <= m_block.bottom; ++row) {
+        for (int column = m_block.left; column <= m_block.right; ++column) {
+            const auto* cell = m_sheet->findCell(row, column);
+            overlaps |= cell && cell->merged;
+        }
+    }
+    if (overlaps)
+        unmerge();
     m_sheet->markMerged(m_block, true);
     m_sheet->m_merges.push_back(m_block);
     return *this;

@@ -6,6 +6,7 @@
 #include "core/trees/master_trees.h"
 #include "core/ui/actions.h"
 #include "core/ui/progress_windows.h"
+#include "core/ui/run_guard.h"
 #include "core/ui/trees/selection_panel.h"
 #include "exchange/data/data_existence.h"
 #include "exchange/data/saved_selection.h"
@@ -33,9 +34,9 @@ const ReportForm* formOfTable(const ReportForms& forms, const QString& code)
 
 } // namespace
 
-ChosenTablesPage::ChosenTablesPage(SelectionPanel& panel, QWidget* parent)
-    : QWidget(parent)
-    , m_panel(panel)
+ChosenTablesPage::ChosenTablesPage(SelectionPanel& panel, TfrmModal& window)
+    : m_panel(panel)
+    , m_window(window)
     , m_list(new MemTable(this))
     , m_grid(new Grid)
 {
@@ -91,8 +92,12 @@ void ChosenTablesPage::clear()
 void ChosenTablesPage::showDataExistence()
 {
     {
-        const TWaitForm wait(window());
-        fillDataExistence(*m_list, GetReadTransaction(), m_panel.selection());
+        const Selection selection = m_panel.selection();
+        RunGuard guard(m_window);
+        clear();
+        fillDataExistence(*m_list, GetReadTransaction(), selection, guard);
+        if (guard.cancelled())
+            return;
         m_grid->fitColumns();
     }
     if (m_list->totalCount() == 0)

@@ -5,6 +5,7 @@
 class Grid;
 class MemTable;
 class SelectionPanel;
+class TfrmModal;
 
 namespace exchange {
 
@@ -14,7 +15,7 @@ class ChosenTablesPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit ChosenTablesPage(SelectionPanel& panel, QWidget* parent = nullptr);
+    ChosenTablesPage(SelectionPanel& panel, TfrmModal& window);
 
     void clear();
 
@@ -30,6 +31,7 @@ private:
     void positionOnRow(int row);
 
     SelectionPanel& m_panel;
+    TfrmModal& m_window;
     MemTable* m_list;
     Grid* m_grid;
 };

@@ -24,7 +24,7 @@ TExportTables::TExportTables(QWidget* parent)
     : DataWindow(tr("Експорт таблиць"), {"ActionCancelExportTable", tr("Скасувати експорт"), "process-stop"}, parent)
     , m_path(new ExportPathField(resolvePath(GetAppDir() + "TableExportDBF")))
     , m_pages(new QTabWidget)
-    , m_chosenTables(new ChosenTablesPage(selectionPanel()))
+    , m_chosenTables(new ChosenTablesPage(selectionPanel(), *this))
 {
     makeActions();
     makeMenus();

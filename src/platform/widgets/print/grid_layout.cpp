@@ -1,6 +1,7 @@
 #include "platform/widgets/print/grid_layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -57,6 +58,32 @@ double roomFor(const QString& text, const QFontMetricsF& metrics)
 {
     return std::ceil(metrics.horizontalAdvance(text)) + paddingWidth + 1;
 }
+
+/// Remembers the room that texts need in one font: a long grid repeats a few of them, and measuring is slow.
+class RoomCache
+{
+public:
+    explicit RoomCache(const QFont& font)
+        : m_font(font)
+        , m_metrics(font)
+    {
+    }
+
+    double of(const GridCellStyle& style)
+    {
+        if (style.font != m_font)
+            return roomFor(style.text, QFontMetricsF(style.font));
+        double& room = m_rooms[style.text];
+        if (room == 0)
+            room = roomFor(style.text, m_metrics);
+        return room;
+    }
+
+private:
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<QString, double> m_rooms;
+};
 
 double shrinkage(const CellPicture& picture, double width)
 {
@@ -142,14 +169,13 @@ void GridPrintLayout::measureColumns()
             m_widths[cell.firstColumn] = std::max(m_widths[cell.firstColumn], roomFor(word, titleMetrics));
     }
 
+    RoomCache room(m_dataFont);
     for (int column : content.visibleColumns()) {
         const Field* field = content.field(column);
         if (!field || !field->isNumber())
             continue;
-        for (int row = 0; row < content.rowCount(); ++row) {
-            const GridCellStyle style = cellStyle(row, column);
-            m_widths[column] = std::max(m_widths[column], roomFor(style.text, QFontMetricsF(style.font)));
-        }
+        for (int row = 0; row < content.rowCount(); ++row)
+            m_widths[column] = std::max(m_widths[column], room.of(cellStyle(row, column)));
     }
 }
 
@@ -157,6 +183,7 @@ void GridPrintLayout::measureRows()
 {
     const QList<int> columns = m_print.content.visibleColumns();
     const double lineHeight = WrappedText(QStringLiteral("0"), m_dataFont, defaultWidth).height();
+    RoomCache room(m_dataFont);
     m_rowTops = {0};
     for (int row = 0; row < m_print.content.rowCount(); ++row) {
         double height = lineHeight;
@@ -167,7 +194,7 @@ void GridPrintLayout::measureRows()
                 continue;
             }
             const GridCellStyle style = cellStyle(row, column);
-            if (style.text.contains('\n') || roomFor(style.text, QFontMetricsF(style.font)) > m_widths[column])
+            if (style.text.contains('\n') || room.of(style) > m_widths[column])
                 height = std::max(height, WrappedText(style.text, style.font, width).height());
         }
         m_rowTops.push_back(m_rowTops.back() + height + paddingHeight);
