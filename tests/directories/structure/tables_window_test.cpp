@@ -4,7 +4,9 @@
 #include "directories/structure/tables_directory.h"
 #include "directories/structure/ui/column_names_window.h"
 #include "directories/structure/ui/forms_window.h"
+#include "directories/structure/ui/indicators_window.h"
 #include "directories/structure/ui/row_names_window.h"
+#include "directories/structure/ui/sections_window.h"
 #include "directories/structure/ui/table_dialog.h"
 #include "directories/structure/ui/table_group_edit.h"
 #include "directories/structure/ui/table_row_column_window.h"
@@ -242,12 +244,24 @@ TEST_F(TablesWindow, TheListedTablesArePrintedInLandscape)
 
 TEST_F(TablesWindow, WithEditingSwitchedOffEveryWritingActionIsRefused)
 {
+    const QString everything =
+        "select (select list(shifr || nazv) from sforms), (select list(tabl || kgraf || orient) "
+        "from stables), (select list(shifr || nomraz) from spraz), (select list(nzap || shstr || naim) from sras), "
+        "(select list(tabl || col || widthd) from scol), (select list(tabl || strtab || "
+        "coalesce(p1, 0)) from pmaket), (select list(shifr || npokaz || chislit) from sppok) "
+        "from rdb$database";
+    const QStringList before = sqlRows(everything);
     settings().EditDov = false;
     TEditTables tables;
     TEditSras rows;
     TEditCol columns;
     TEditTableRowColumn all;
     child<QTabWidget>(all, "Pages").setCurrentIndex(1);
+    TEditForms forms;
+    TEditRaz sections;
+    TEditPok indicators;
+    showAndActivate(indicators);
+    child<Grid>(indicators, "gPok").setFocus();
     const QStringList writing{"NewZ",
                               "CopyZ",
                               "EditZ",
@@ -259,14 +273,16 @@ TEST_F(TablesWindow, WithEditingSwitchedOffEveryWritingActionIsRefused)
                               "TableGroupEditAction",
                               "FldsWidthAct",
                               "CalculateTablePageOrientationAction"};
-    for (const DirectoryWindow* window : std::initializer_list<DirectoryWindow*>{&tables, &rows, &columns, &all}) {
+    for (const DirectoryWindow* window :
+         std::initializer_list<DirectoryWindow*>{&tables, &rows, &columns, &all, &forms, &sections, &indicators}) {
         for (const QString& action : writing) {
             if (!window->findChild<QAction*>(action))
                 continue;
             trigger(*window, action);
             EXPECT_THAT(user.takeMessages(), ElementsAre("Не має прав для редагування!")) << qPrintable(action);
         }
-        EXPECT_FALSE(window->activePage()->grid().isEditable());
+        for (const Grid* grid : window->findChildren<Grid*>())
+            EXPECT_FALSE(grid->isEditable()) << qPrintable(grid->objectName());
     }
 
     // The settings dialog can be reached while the grid is editable.
@@ -274,5 +290,5 @@ TEST_F(TablesWindow, WithEditingSwitchedOffEveryWritingActionIsRefused)
     trigger(rows, "act_grid_editing");
     settings().EditDov = false;
     EXPECT_FALSE(editCell(rows, "NAIM", "інша"));
-    EXPECT_EQ(sqlInt("select count(*) from sras where naim = 'інша'"), 0);
+    EXPECT_EQ(sqlRows(everything), before);
 }
