@@ -91,9 +91,12 @@ TEST_F(DifferenceWindowTest, NothingIsSavedThatWasNotCalculatedForThePresentKeys
     protocol().clear();
     trigger(*window, "StartCalculationAct");
     EXPECT_EQ(protocol().rowCount(), 3);
+    // Keys that have not changed are calculated all the same.
+    trigger(*window, "StartCalculationAct");
+    EXPECT_EQ(protocol().rowCount(), 7);
     setYear("2", 2025);
     setYear("Res", 2030);
-    EXPECT_EQ(protocol().rowCount(), 3);
+    EXPECT_EQ(protocol().rowCount(), 7);
 
     user.willAnswer(Answer::Yes);
     trigger(*window, "SaveResultAct");
