@@ -79,7 +79,7 @@ bool chooseOwnPlace(OwnPlace& place)
 void setDirectoryHandlers(TForm1& mainWindow)
 {
     on(Command::LPZDov, &directories::TEditLPZ::show_for_edit);
-    on(Command::LPZTypesDov, &directories::TEditLpzType::show_for_edit);
+    on(Command::LPZTypesDov, onlyIf(requireFacilityTypes, &directories::TEditLpzType::show_for_edit));
     on(Command::PodrazdTypeDov, &directories::TEditPodrazdType::show_for_edit);
     on(Command::PokDov, kept<directories::TEditPok>(mainWindow));
     on(Command::RozDov, &directories::TEditRaz::show_for_edit);

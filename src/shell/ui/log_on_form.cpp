@@ -77,8 +77,11 @@ void TLogOnForm::layOut(DatabaseLink link)
     form->addRow(tr("Роль"), bRole);
     form->addRow(makeOkCancel(this, tr("Вхід"), tr("Відмова")));
     if (link == DatabaseLink::Shown) {
-        form->addRow(new LinkLabel("ConfigDBLbl", tr("Розташування файлу бази даних"),
-                                   [] { navigation().showSettings(SettingsPage::DatabasePath); }));
+        form->addRow(new LinkLabel("ConfigDBLbl", tr("Розташування файлу бази даних"), [this] {
+            navigation().showSettings(SettingsPage::DatabasePath);
+            // The user comes back to type the password for the database chosen.
+            ePswd->setFocus();
+        }));
     }
 }
 
