@@ -9,6 +9,7 @@ namespace {
 
 using enum Command;
 using enum CommandKind;
+using enum WindowLife;
 
 constexpr CommandInfo commands[] = {
     {LPZDov, Directory, "LPZDov", QT_TRANSLATE_NOOP("QObject", "Область, група, територія, ЛПЗ, підрозділ"),
@@ -26,18 +27,18 @@ constexpr CommandInfo commands[] = {
      "edit-table-insert-column-right"},
     {CONDov, TableDirectory, "CONDov", QT_TRANSLATE_NOOP("QObject", "Алгоритми контролів"), "task-complete"},
     {PokDov, TableDirectory, "PokDov", QT_TRANSLATE_NOOP("QObject", "Алгоритми розрахунку показників"),
-     "insert-math-expression"},
+     "insert-math-expression", 0, Kept},
     {F47Dov, TableDirectory, "F47Dov", QT_TRANSLATE_NOOP("QObject", "Алгоритми формування форми №47"), "code-function"},
 
     {ShowTables, Report, "ShowTables", QT_TRANSLATE_NOOP("QObject", "Перегляд та редагування таблиць"),
      "document-edit"},
-    {ShowPok, Report, "ShowPok", QT_TRANSLATE_NOOP("QObject", "Розрахунок показників"), "office-chart-line"},
-    {ShowF47, Report, "ShowF47", QT_TRANSLATE_NOOP("QObject", "Формування форми №47"), "run-build"},
+    {ShowPok, Report, "ShowPok", QT_TRANSLATE_NOOP("QObject", "Розрахунок показників"), "office-chart-line", 0, Kept},
+    {ShowF47, Report, "ShowF47", QT_TRANSLATE_NOOP("QObject", "Формування форми №47"), "run-build", 0, Kept},
     {ControlDataTablesAct, Report, "ControlDataTablesAct",
      QT_TRANSLATE_NOOP("QObject", "Контроль наявності інформації"), "view-task"},
     {SummaryAct, Report, "SummaryAct", QT_TRANSLATE_NOOP("QObject", "Зведені таблиці"), "view-group"},
     {RTablesAct, Report, "RTablesAct", QT_TRANSLATE_NOOP("QObject", "Розроблювальні таблиці"), "view-list-details"},
-    {DifTablAct, Report, "DifTablAct", QT_TRANSLATE_NOOP("QObject", "Різниця зводів"), "vcs-diff"},
+    {DifTablAct, Report, "DifTablAct", QT_TRANSLATE_NOOP("QObject", "Різниця зводів"), "vcs-diff", 0, Kept},
     {RecodeTablAct, Report, "RecodeTablAct", QT_TRANSLATE_NOOP("QObject", "Перекодування таблиць"),
      "edit-find-replace"},
     {CopyTablAct, Report, "CopyTablAct", QT_TRANSLATE_NOOP("QObject", "Копіювання таблиць"), "edit-copy"},
@@ -60,16 +61,16 @@ constexpr CommandInfo commands[] = {
     {CreateTbl, Service, "CreateTbl", QT_TRANSLATE_NOOP("QObject", "Створення, очистка та видалення таблиць"),
      "insert-table", 5},
     {ImportTbl, Service, "ImportTbl", QT_TRANSLATE_NOOP("QObject", "Імпорт (відновлення) таблиць"), "document-import",
-     6},
+     6, Kept},
     {ExportTbl, Service, "ExportTbl", QT_TRANSLATE_NOOP("QObject", "Експорт (копіювання) таблиць"), "document-export",
-     7},
+     7, Kept},
     {ControlDataDBFAct, Service, "ControlDataDBFAct",
      QT_TRANSLATE_NOOP("QObject", "Обробка даних в DBF-файлах (наявність, імпорт, перекодування)"), "document-multiple",
      8},
     {ImportSysTablesAct, Service, "ImportSysTablesAct", QT_TRANSLATE_NOOP("QObject", "Імпорт (відновлення) довідників"),
-     "document-import", 9},
+     "document-import", 9, Kept},
     {ExportSysTablesAct, Service, "ExportSysTablesAct", QT_TRANSLATE_NOOP("QObject", "Експорт (копіювання) довідників"),
-     "document-export", 10},
+     "document-export", 10, Kept},
     {ImportDov, Service, "ImportDov", QT_TRANSLATE_NOOP("QObject", "Імпорт довідників з \"Зентраву\" (DOS)"), ""},
     {UpdateBySetupAct, Service, "UpdateBySetupAct", QT_TRANSLATE_NOOP("QObject", "Оновлення програми"), "download", 12},
     {UpdateProgAct, Service, "UpdateProgAct", QT_TRANSLATE_NOOP("QObject", "Оновлення довідників"), "view-refresh", 11},

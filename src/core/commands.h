@@ -75,6 +75,13 @@ enum class CommandKind {
     Service,
 };
 
+enum class WindowLife {
+    /// Made for each showing and freed when it closes.
+    Freed,
+    /// Made at its first showing and kept, with its selections, until the program ends.
+    Kept,
+};
+
 struct CommandInfo
 {
     Command command;
@@ -85,6 +92,8 @@ struct CommandInfo
     const char* icon;
     /// Not 0 for a service that a report window has to close for.
     int closeCode = 0;
+    /// Whether its window outlives a showing.
+    WindowLife life = WindowLife::Freed;
 
     QString caption() const;
 };

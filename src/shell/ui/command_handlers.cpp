@@ -42,18 +42,19 @@ void on(Command command, Handler handler)
     navigation().setHandler(command, std::move(handler));
 }
 
-/// Shows a window that is made at its first use and then kept, with its selections.
+/// Shows the window of a command, made anew for each showing or kept as the command table says.
 template <class Window>
-Handler kept(QWidget& owner)
+Handler window(Command command, QWidget& owner)
 {
-    return [&owner, window = std::make_shared<QPointer<Window>>()] { ShowAvailableForm(*window, &owner); };
+    if (commandInfo(command).life == WindowLife::Kept)
+        return [&owner, window = std::make_shared<QPointer<Window>>()] { ShowAvailableForm(*window, &owner); };
+    return [] { Window(frontWindow()).exec(); };
 }
 
-/// Shows a window that is made anew each time.
 template <class Window>
-Handler freed()
+void onWindow(Command command, QWidget& owner)
 {
-    return [] { Window(frontWindow()).exec(); };
+    on(command, window<Window>(command, owner));
 }
 
 Handler onlyIf(bool (*condition)(), Handler handler)
@@ -81,7 +82,7 @@ void setDirectoryHandlers(TForm1& mainWindow)
     on(Command::LPZDov, &directories::TEditLPZ::show_for_edit);
     on(Command::LPZTypesDov, onlyIf(requireFacilityTypes, &directories::TEditLpzType::show_for_edit));
     on(Command::PodrazdTypeDov, &directories::TEditPodrazdType::show_for_edit);
-    on(Command::PokDov, kept<directories::TEditPok>(mainWindow));
+    onWindow<directories::TEditPok>(Command::PokDov, mainWindow);
     on(Command::RozDov, &directories::TEditRaz::show_for_edit);
     on(Command::FormDov, &directories::TEditForms::show_for_edit);
     on(Command::TableRowColumnDov, &directories::TEditTableRowColumn::show_for_edit);
@@ -94,21 +95,21 @@ void setDirectoryHandlers(TForm1& mainWindow)
 
 void setReportHandlers(TForm1& mainWindow)
 {
-    on(Command::ShowTables, freed<entry::TEditForm>());
-    on(Command::SummaryAct, freed<summaries::TSummary>());
-    on(Command::DifTablAct, kept<summaries::TDifTabl>(mainWindow));
-    on(Command::ShowPok, kept<summaries::TPok>(mainWindow));
-    on(Command::ShowF47, onlyIf(requireForm47, kept<summaries::TF47>(mainWindow)));
+    onWindow<entry::TEditForm>(Command::ShowTables, mainWindow);
+    onWindow<summaries::TSummary>(Command::SummaryAct, mainWindow);
+    onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
+    onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
+    on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));
 }
 
 void setServiceHandlers(TForm1& mainWindow)
 {
     on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
-    on(Command::ImportTbl, kept<exchange::TImportTables>(mainWindow));
-    on(Command::ExportTbl, kept<exchange::TExportTables>(mainWindow));
-    on(Command::ImportSysTablesAct, kept<exchange::TImportSysTables>(mainWindow));
-    on(Command::ExportSysTablesAct, kept<exchange::TExportSysTables>(mainWindow));
+    onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
+    onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
+    onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);
+    onWindow<exchange::TExportSysTables>(Command::ExportSysTablesAct, mainWindow);
     on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }
