@@ -100,6 +100,10 @@ TEST_F(ReportSql, EveryKindOfTableInEveryVariant)
 {
     addTable("F129000");
     addRowNames("F129000");
+    // In short mode rows go in tens, or one by one when the first is below 10, as the indicator calculation stores
+    // them.
+    addTable("P127000");
+    sql("insert into pmaket (tabl, strtab, nzap) values ('P127000', 1, 'F129000')");
     addTable("P128000");
     sql("insert into pmaket (tabl, strtab, nzap) values ('P128000', 100, 'F129000')");
     // Named by a recoding table in shown and in stored form, by a plain one, and by nothing.
@@ -115,6 +119,7 @@ TEST_F(ReportSql, EveryKindOfTableInEveryVariant)
         QStringList unnamed;
     } cases[] = {
         {"F129000", {1, 5, 5.3f}, {"1|1|один", "5|5|п’ять", "5.3|5.3|дріб"}, {}},
+        {"P127000", {1, 2, 3}, {"1|1|один", "5|2|п’ять", "5.3|3|дріб"}, {}},
         {"P128000", {100, 110, 120}, {"1|100|один", "5|110|п’ять", "5.3|120|дріб"}, {}},
         {"P129000", {7, 8, 9}, {"612|7|бронхіальна астма", "300|8|Новоутворення", "5.3|9|дріб"}, {"|10||0"}},
     };
