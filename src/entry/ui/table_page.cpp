@@ -73,7 +73,7 @@ Grid* TablePage::grid() const
 void TablePage::enter()
 {
     setActive(true);
-    m_table.forgetDescription();
+    forgetTable();
     ProcessTable();
 }
 
@@ -86,13 +86,20 @@ void TablePage::leave()
 void TablePage::refresh(bool force)
 {
     if (force)
-        m_table.forgetDescription();
+        forgetTable();
     if (m_isBusy)
         return;
     if (!showsSharedKeys())
         ProcessTable();
     else if (force)
         reload();
+}
+
+/// The directories or the layout files may have changed: they are read again with the next table.
+void TablePage::forgetTable()
+{
+    m_table.forgetDescription();
+    m_layout.reset();
 }
 
 bool TablePage::showsSharedKeys() const
@@ -146,7 +153,7 @@ void TablePage::ShowTable()
         opened = OpenTableData();
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        m_table.forgetDescription();
+        forgetTable();
         m_table.close();
         ShowErr(tr("Помилка при виконанні запиту!") + "\r\n" + tr("Код помилки: ") + QString::number(error.code())
                 + "\r\n" + error.message());
@@ -189,7 +196,11 @@ bool TablePage::OpenTableData()
     m_table.open(m_shown.key(), nodeType, allKeys ? ReportRows::AllKeys : oneKey);
     wait.reset();
 
-    layOutColumns();
+    if (const Layout layout{m_table.facts().table, m_shown.key().ogod, allKeys, m_table.rows().isEmpty()};
+        layout != m_layout) {
+        layOutColumns();
+        m_layout = layout;
+    }
     m_grid->setCurrentField("P1");
     applyEditMode();
     return true;

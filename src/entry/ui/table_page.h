@@ -4,6 +4,8 @@
 #include "entry/edited_table.h"
 #include "entry/ui/page.h"
 
+#include <optional>
+
 class QLabel;
 class QStackedWidget;
 class ReportGrid;
@@ -73,6 +75,7 @@ private:
     void ShowTable();
     bool CanShowTable() const;
     bool showsSharedKeys() const;
+    void forgetTable();
     bool OpenTableData();
     bool removeDuplicates();
     void ProcessControls();
@@ -86,8 +89,20 @@ private:
     void clearColumn();
     void fillRandomly();
 
+    /// What the grid's columns were laid out for. Going from one place to the next keeps them, as a statistician
+    /// does all day.
+    struct Layout
+    {
+        QString table;
+        int year = 0;
+        bool allKeys = false;
+        bool isEmpty = false;
+        bool operator==(const Layout&) const = default;
+    };
+
     SelectionPanel& m_panel;
     EditedTable m_table;
+    std::optional<Layout> m_layout;
     ReportKeys m_shown;
     ReportGrid* m_grid;
     QStackedWidget* m_stack = nullptr;
