@@ -402,7 +402,11 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     EXPECT_EQ(warning(), "Оберіть тип контролю!");
     trigger(*window, "CheckBox9");
     EXPECT_EQ(warning(), "Не вибрано жодної таблиці!");
-    panel().formsTree().checkTables({"F121000", "F203100"});
+    FormsTree& tables = panel().formsTree();
+    tables.setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(tables.checkedTables(), QStringList("F202100"));
+    tables.checkTables({"F121000", "F203100"});
     EXPECT_EQ(warning(), "Не вибрано жодного ЛПЗ");
     panel().networkTree().FocusLPZ_Tree({3});
     trigger(*window, "SelectAllChildLPZAct");

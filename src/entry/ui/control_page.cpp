@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -42,6 +43,20 @@ ControlPage::ControlPage(SelectionPanel& panel, TfrmModal& window)
     , m_settings(ReadProtocolSettings())
 {
     layOut();
+    m_panel.formsPane()->tree(FormKind::Report)->installEventFilter(this);
+}
+
+bool ControlPage::eventFilter(QObject* watched, QEvent* event)
+{
+    auto& tree = static_cast<FormsTree&>(*watched);
+    if (event->type() != QEvent::KeyPress || !m_isActive || !tree.hasVisibleChecks())
+        return false;
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if (tree.currentNode() != Outline::None)
+        tree.click(tree.currentNode());
+    return true;
 }
 
 void ControlPage::enter()

@@ -29,6 +29,10 @@ public:
     void refresh(bool force) override;
     void bindTo(WindowStorage& storage);
 
+protected:
+    /// Enter ticks a table of the forms tree as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// The facility tree has got or lost its check boxes.
     void facilityListShown(bool shown);
