@@ -20,6 +20,9 @@ void LiveChecks::checkTable(const QString& table, const ReportKey& key, int node
     stop();
     m_table = table;
     m_key = key;
+    // Read once for both checks.
+    if (m_horizontal.chosen || m_vertical.chosen)
+        m_calculator.forgetRows();
     if (m_horizontal.chosen) {
         use(m_horizontal).InteractiveCheck(key, table, nodeType, cursor.row);
         m_horizontal.running = true;

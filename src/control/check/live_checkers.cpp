@@ -30,7 +30,6 @@ void TInteractiveHorizontalChecker::InteractiveCheck(const ReportKey& key, const
 {
     m_errors.clear();
     m_rowFilter.reset();
-    calculator().forgetRows();
     setRequisites(key, lpuType);
     SetTable(table);
     reloadRules();
@@ -90,7 +89,6 @@ void TInteractiveVerticalChecker::InteractiveCheck(const ReportKey& key, const Q
 {
     m_errors.clear();
     m_filtered = false;
-    calculator().forgetRows();
     setRequisites(key, lpuType);
     SetTable(table);
     reloadRules();
