@@ -67,7 +67,7 @@ std::optional<RowSet> TExportSysTable::readSource(const TSysTableItem& item,
     try {
         RowSet source =
             readRows(GetReadTransaction().query(BuildExportSQL(item, !options.record.isEmpty()), options.record));
-        options.filter.apply(item.SysTableName, source);
+        options.filter.apply(item.SysTableName, source, FormFilter::Use::Export);
         return source;
     } catch (const std::runtime_error& failure) {
         reportFailure(QObject::tr("Не вдається отримати дані таблиці!"), failure, item);

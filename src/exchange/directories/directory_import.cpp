@@ -152,7 +152,7 @@ void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFil
 bool TImportSysTable::ApplyTableFilter(const TSysTableItem& item, const FormFilter& filter, RowSet& source) const
 {
     try {
-        filter.apply(item.SysTableName, source);
+        filter.apply(item.SysTableName, source, FormFilter::Use::Import);
         return true;
     } catch (const ExchangeError& failure) {
         reportFailure(QObject::tr("Не вдається застосувати умови фільтрації!"), failure, item);

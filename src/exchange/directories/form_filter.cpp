@@ -103,7 +103,7 @@ bool IsTableInFilterOptions(const QString& directory)
     return filterFields().contains(directory);
 }
 
-void FormFilter::apply(const QString& directory, RowSet& set) const
+void FormFilter::apply(const QString& directory, RowSet& set, Use use) const
 {
     if (criteria.empty() || !IsTableInFilterOptions(directory))
         return;
@@ -120,11 +120,14 @@ void FormFilter::apply(const QString& directory, RowSet& set) const
     std::erase_if(set.rows, [&](const Row& row) {
         const QString rowForm = row.value(formColumn).toString().trimmed();
         const QString rowTable = row.value(tableColumn).toString().trimmed();
+        const auto holdsForm = [&](const QString& form) {
+            return use == Use::Import ? rowTable.contains(form) : rowTable.startsWith(form);
+        };
         return std::ranges::none_of(criteria, [&](const auto& criterion) {
             const QString& form = criterion.first;
             const std::set<QString>& tables = criterion.second;
-            const bool ofForm = formColumn < 0 ? !tables.empty() || rowTable.startsWith(form)
-                                               : rowForm == CheckShifrCorrection(directory, form);
+            const bool ofForm =
+                formColumn < 0 ? !tables.empty() || holdsForm(form) : rowForm == CheckShifrCorrection(directory, form);
             if (ofForm && (tableColumn < 0 || tables.empty() || tables.contains(rowTable)))
                 return true;
             return std::ranges::any_of(formulaColumns,

@@ -24,8 +24,12 @@ struct FormFilter
     /// The directories in which a row also passes when one of its formulas mentions a chosen code.
     QStringList algorithmTables = {};
 
+    /// Where the rows are on their way. An export takes the table codes that begin with a whole form's code; an
+    /// import, those that hold it anywhere, as the filter on a received file always has.
+    enum class Use { Export, Import };
+
     /// Drops the rows that do not pass. Throws ExchangeError when the rows lack a column that it needs.
-    void apply(const QString& directory, RowSet& set) const;
+    void apply(const QString& directory, RowSet& set, Use use) const;
 };
 
 } // namespace exchange

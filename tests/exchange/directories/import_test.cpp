@@ -2,6 +2,7 @@
 #include "exchange/directories/directory_comparison.h"
 #include "exchange/directories/listed_deletion.h"
 #include "exchange/directories/listing_book.h"
+#include "exchange/directories/rows/xml_rows.h"
 #include "platform/files/file_io.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,19 @@ TEST_F(DirectoryImport, ReplacesListedFormsOnly)
     importTable("SRAS", {.rewrite = true, .replacedForms = {"F11,,\"F12\",F,", false, false}});
     EXPECT_EQ(sqlInt("select count(*) from SRAS where NZAP = 'F121000'"), 1);
     EXPECT_EQ(sqlInt("select count(*) from SRAS"), others + 1);
+}
+
+TEST_F(DirectoryImport, AWholeFormTakesTheTableCodesThatHoldItAnywhere)
+{
+    sql("delete from SRAS");
+    writePacket("SRAS", {"NZAP:string", "SHSTR:r8"},
+                "<ROW NZAP='F121000' SHSTR='1'/><ROW NZAP='PF12' SHSTR='1'/><ROW NZAP='F131000' SHSTR='1'/>");
+    importTable("SRAS", {.filter = {{{"F12", {}}}}});
+    EXPECT_THAT(sqlRows("select NZAP from SRAS order by 1"), ElementsAre("F121000", "PF12"));
+
+    // An export takes only the codes that begin with the form's.
+    exportTable("SRAS", {.filter = {{{"F12", {}}}}});
+    EXPECT_EQ(readXmlRows(file("SRAS_S.XML")).rows.size(), 1);
 }
 
 TEST_F(DirectoryImport, KeepsTheUsersColumnWidths)
