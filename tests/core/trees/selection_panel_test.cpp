@@ -219,6 +219,12 @@ TEST_F(SelectionPanelTest, NetworkActionsTickByLevelAndByType)
     trigger(panel, "ShowCheckedLPUNodsInfoAct");
     EXPECT_TRUE(user.takeMessages().value(0).simplified().endsWith(
         "Область: 0 Група: 2 Територія: 0 ЛПЗ: 1 Підрозділ: 0 Всього: 3"));
+
+    // Ticking with the subtree works like a click with Ctrl, so the second time it unticks all again.
+    trigger(panel, "SelectWithChildAct");
+    EXPECT_TRUE(summary(panel.selection()).startsWith("@3 "));
+    trigger(panel, "SelectWithChildAct");
+    EXPECT_EQ(summary(panel.selection()), "");
 }
 
 TEST_F(SelectionPanelTest, ATypeListKeepsItsNegationAndSurvivesCancel)

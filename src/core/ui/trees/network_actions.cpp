@@ -73,8 +73,8 @@ QAction* NetworkActions::makeBelowAction(const char* name, const QString& text, 
 
 void NetworkActions::selectWithChildren()
 {
-    m_tree.changeChecks(
-        [this](CheckStates& states) { states.setSubtree(m_tree.currentNode(), IndependentPolicy::Checked); });
+    // Like a click with Ctrl: a ticked node is unticked with everything below it.
+    m_tree.click(m_tree.currentNode(), Qt::ControlModifier);
 }
 
 void NetworkActions::SelectLPUByType()
