@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -138,6 +139,14 @@ TEST_F(Printing, ProtocolFollowsOrientationFontAndZoom)
     QTest::keyClick(window.preview().focusProxy(), Qt::Key_PageDown);
     EXPECT_EQ(window.preview().currentPage(), 3);
     EXPECT_EQ(tabs.currentIndex(), 3);
+
+    auto& thumbnails = child<QListView>(window, "Thumbnails");
+    EXPECT_EQ(thumbnails.model()->rowCount(), tabs.count());
+    EXPECT_EQ(thumbnails.currentIndex().row(), 3);
+    const QModelIndex second = thumbnails.model()->index(1, 0);
+    QTest::mouseClick(thumbnails.viewport(), Qt::LeftButton, {}, thumbnails.visualRect(second).center());
+    EXPECT_EQ(window.preview().currentPage(), 1);
+    EXPECT_EQ(tabs.currentIndex(), 1);
 
     child<QComboBox>(window, "Zoom").setCurrentText("%200");
     EXPECT_NEAR(child(window, "Sheet").width(), 2 * paperSizeOf(window.preview().page()).width(), 25);
