@@ -1,6 +1,7 @@
 #include "core/folders.h"
 #include "core/trees/master_trees.h"
 #include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
 #include "shell/recent_users.h"
 #include "shell/started_program.h"
 #include "support/private_server.h"
@@ -11,6 +12,7 @@
 
 using namespace shell;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -43,6 +45,23 @@ TEST_F(LogOnTest, ThreeFailuresEndTheProgramAndOnlyTheFirstAttemptIsAutomatic)
     EXPECT_EQ(errors[1], "Невірний пароль або ім'я користувача!");
     EXPECT_THAT(shownMenus(window), ElementsAre("Допомога", "Вихід"));
     EXPECT_THAT(load_user_name_list().names, ElementsAre("OLHA", "OLGA"));
+}
+
+TEST_F(LogOnTest, AStoredPasswordThatCannotBeReadIsAskedForAtOnce)
+{
+    settings().auto_login = true;
+    settings().login_user_name = "SYSDBA";
+    settings().login_user_pass = "plonkwire";
+    settings().WriteConfigIni();
+    IniFile copied(settings().ConfigFileName);
+    copied.writeString("ServiceConfig", "login_user_pass", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo=");
+    copied.save();
+    reloadSettings();
+    TForm1 window;
+
+    const LogsOn asked;
+    EXPECT_TRUE(window.FormActivate());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
 TEST_F(LogOnTest, TheDialogOffersTheLastAccountRefusesARoleForSysdbaAndRecordsNothingWhenDeclined)

@@ -25,7 +25,8 @@ constexpr int attemptLimit = 3;
 std::optional<Credentials> credentialsFor(int attempt)
 {
     const t_program_settings& settings = get_program_settings();
-    if (attempt == 1 && settings.auto_login)
+    // A password that could not be read back, from a file of another account say, is empty: the user is asked.
+    if (attempt == 1 && settings.auto_login && !settings.login_user_pass.isEmpty())
         return Credentials{settings.login_user_name, settings.login_user_pass, settings.login_user_role};
     return TLogOnForm::ask_log_on(TLogOnForm::DatabaseLink::Shown);
 }

@@ -36,7 +36,7 @@ private:
 };
 
 /// The whole log-on, with up to three attempts, of which the first uses the stored account when the settings say
-/// so. False when all have failed or the user has declined.
+/// so and its password could be read. False when all have failed or the user has declined.
 bool LogOnToDatabase();
 
 } // namespace shell
