@@ -53,6 +53,7 @@ TEST_F(Messages, TextHelpers)
 {
     EXPECT_EQ(build_num(" 2.6.17 ", 3), 17);
     EXPECT_EQ(build_num("2.6", 3), 0);
+    EXPECT_EQ(longDateText({2027, 3, 1}) + ", " + longDateText({2026, 12, 28}), "1 березня 2027 р., 28 грудня 2026 р.");
     EXPECT_EQ(ReplaceStr("a&&&b", "&&", "&"), "a&b");
     EXPECT_EQ(GetLeft("a;b,c", u",;") + GetRight("a;b,c", u",;") + GetRight("d", u";"), "acd");
     EXPECT_EQ(StrToFloatEx(" 1,5e1"), 15);
