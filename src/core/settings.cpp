@@ -9,6 +9,7 @@
 #include "platform/files/user_secret.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -177,7 +178,8 @@ IniFile openForReading(const QString& path, TextEncoding encoding)
     return ini;
 }
 
-QStringList readList(const QString& name)
+/// Nothing when the file cannot be read.
+std::optional<QStringList> readList(const QString& name)
 {
     const QString path = GetFormStorageIniFileName(name);
     try {
@@ -186,8 +188,16 @@ QStringList readList(const QString& name)
         return readLines(path);
     } catch (const FileError& error) {
         LogStr(error.what());
-        return {};
+        return std::nullopt;
     }
+}
+
+/// A filter whose list cannot be read is off, since an empty list would hide every table.
+void readFilter(const QString& name, QStringList& list, bool& enabled)
+{
+    const std::optional<QStringList> stored = readList(name);
+    list = stored.value_or(QStringList());
+    enabled = enabled && stored;
 }
 
 } // namespace
@@ -232,8 +242,8 @@ void t_program_settings::ReadConfigIni()
     if (UseProgramDBPath)
         DBPath = programDatabasePath();
 
-    FormList = readList("FormList");
-    PokList = readList("PokList");
+    readFilter("FormList", FormList, EnableFormFilter);
+    readFilter("PokList", PokList, EnablePokFilter);
 }
 
 void t_program_settings::WriteConfigIni() const

@@ -50,8 +50,15 @@ TEST_F(Settings, PasswordIsOfUseOnlyWithTheUsersKey)
 
 TEST_F(Settings, UnreadableFilesGiveTheDefaultsAndRefuseWriting)
 {
+    writeLines(path("Ini/ZentravConfig.ini"), {"[SysConfig]", "EnableFormFilter=1", "EnablePokFilter=1"});
+    writeLines(path("Ini/PokList.ini"), {"'P1'"});
     QFile::remove(path("Ini/FormList.ini"));
     QDir(path("Ini")).mkdir("FormList.ini");
+    reloadSettings();
+    EXPECT_FALSE(settings().EnableFormFilter);
+    EXPECT_TRUE(settings().EnablePokFilter);
+
+    QFile::remove(path("Ini/ZentravConfig.ini"));
     QDir(path("Ini")).mkdir("ZentravConfig.ini");
     reloadSettings();
     EXPECT_EQ(settings().DefYear, QDate::currentDate().year());
