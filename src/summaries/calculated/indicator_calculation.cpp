@@ -154,9 +154,11 @@ DataRow IndicatorCalculation::calculateRow(const IndicatorRow& row, const Report
             writeRequisites();
         }
         if (cell.column > m_plan.describedWidth) {
-            m_notes.Write(
-                MsgType::Error,
-                QObject::tr("В макеті таблиці %1 більше стовпців ніж описано в довіднику таблиць!").arg(facts.table));
+            // Of a faulty definition a one-year table says no more than its note.
+            if (cell.complete || m_plan.twoYears)
+                m_notes.Write(MsgType::Error,
+                              QObject::tr("В макеті таблиці %1 більше стовпців ніж описано в довіднику таблиць!")
+                                  .arg(facts.table));
         } else if (cell.indicator != 0 && cell.complete) {
             if (m_plan.twoYears)
                 result.values[cell.column - 2] = lastYearValue(result.code, cell.column, key);

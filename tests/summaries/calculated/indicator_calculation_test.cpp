@@ -142,6 +142,15 @@ TEST_F(Indicators, ALayoutWiderThanItsTableIsReportedAndNeverCalledDone)
     EXPECT_THAT(notes(protocol, LineKind::Error),
                 testing::Contains("В макеті таблиці P201100 більше стовпців ніж описано в довіднику таблиць!"));
     EXPECT_EQ(sqlInt("select sum(p4) from P201100"), 0);
+
+    // A definition with an empty part has its own note and no other for its column.
+    sql("insert into sppok (shifr, mnojit, npokaz, chislit, znamet) values ('F20', 1, 9, '5', null)");
+    sql("update pmaket set p4 = 9 where tabl = 'P201100' and strtab = 4");
+    calculate(choose("P20", {"P201100"}, {regional}));
+    const QString wider = "В макеті таблиці P201100 більше стовпців ніж описано в довіднику таблиць!";
+    EXPECT_THAT(notes(protocol, LineKind::Error),
+                ElementsAre(wider, wider, wider, "Показник 9, форма F20 відсутній в довіднику"));
+    EXPECT_THAT(notes(protocol, LineKind::Done), ElementsAre(done));
 }
 
 TEST_F(Indicators, ARefusedRowOrACancelLeavesEachKeyOldOrNewAndTheProtocolSaysWhich)
