@@ -10,6 +10,7 @@
 #include "summaries/calculated/ui/untyped_facilities_dialog.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 
@@ -61,6 +62,13 @@ TEST_F(CalculatedWindows, Form47AsksAboutFacilitiesWithoutATypeBeforeItIsFormed)
         trigger(window, "StartFormingAct");
         EXPECT_EQ(sqlInt("select count(*) from F471000"), rows);
     }
+
+    QStringList protocolMenus;
+    for (const QMenu* menu : window.findChildren<QMenu*>(Qt::FindChildrenRecursively)) {
+        if (menu->title() == "Протокол")
+            protocolMenus << menu->actions().first()->objectName();
+    }
+    EXPECT_THAT(protocolMenus, testing::UnorderedElementsAre("ClearProtocolAct", "AutoFitProtocolAct"));
 
     window.close();
     EXPECT_TRUE(readLines(GetProtocolTxtFileName("calcF47")).join(u' ').contains("Кінець формування"));

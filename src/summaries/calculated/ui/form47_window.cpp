@@ -1,5 +1,6 @@
 #include "summaries/calculated/ui/form47_window.h"
 
+#include "core/ui/actions.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/network_actions.h"
 #include "summaries/calculated/form47_forming.h"
@@ -35,7 +36,11 @@ TF47::TF47(QWidget* parent)
     QMenu* networkMenu = panel().networkMenu;
     networkMenu->insertAction(networkMenu->insertSeparator(networkMenu->actions().first()), panel().ConfigLPUTreeAct);
     panel().formsTree().expandAll();
-    setUpMenus({toolBarAction(), panel().ShowEmptyAct, protocolMenu()});
+    // Here the menu bar names clearing first; the window's pop-up keeps the order of the indicator window.
+    const ProtocolPanel& protocol = protocolPanel();
+    setUpMenus(
+        {toolBarAction(), panel().ShowEmptyAct,
+         makeMenu(this, tr("Протокол"), {protocol.ClearProtocolAct, protocol.AutoFitProtocolAct})->menuAction()});
 }
 
 std::unique_ptr<CalculatedRun> TF47::makeRun(RunControl& control)
