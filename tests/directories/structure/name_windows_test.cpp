@@ -1,3 +1,4 @@
+#include "core/ui/trees/forms_tree.h"
 #include "directories/frame/ui/table_visualisation.h"
 #include "directories/structure/editor_fixture.h"
 #include "directories/structure/ui/column_group_edit.h"
@@ -25,6 +26,8 @@ TEST_F(NameWindows, ATableNodeListsAndDeletesExactlyItsOwnRows)
 
     window.tree().positionOn("P77");
     EXPECT_EQ(listed(window, "NZAP"), "P7701,P7701,P77010,P77010");
+    const FormsTree& forms = window.tree().GetActiveTree();
+    EXPECT_TRUE(forms.isExpanded(forms.currentIndex()));
     window.tree().selectTable("P7701");
     EXPECT_EQ(listed(window, "NZAP"), "P7701,P7701");
     window.activePage()->grid().setFilterText("SHSTR", "5.3");

@@ -35,6 +35,7 @@ TEditCol::TEditCol()
         treeChosen();
     }))
 {
+    expandAlongSelection(tree());
     restrictToChosenTable();
     m_columns->grid().hooks.key = [this](const QKeyEvent& key) {
         if (!isGridEditing() && key.matches(QKeySequence::Paste))

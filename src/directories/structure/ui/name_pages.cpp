@@ -1,8 +1,11 @@
 #include "directories/structure/ui/name_pages.h"
 
+#include "core/ui/trees/forms_tree.h"
 #include "directories/frame/ui/table_tree.h"
 #include "directories/structure/name_directories.h"
 #include "directories/structure/ui/name_dialogs.h"
+
+#include <QItemSelectionModel>
 
 namespace directories {
 
@@ -40,6 +43,18 @@ ColumnNamesPage::ColumnNamesPage(TableTree& tree, const QString& gridName)
 bool ColumnNamesPage::checkRoom(bool countsCaption) const
 {
     return m_tree.table().isEmpty() || checkRoomForColumn(m_tree.table(), table().rowCount(), countsCaption);
+}
+
+void expandAlongSelection(const TableTree& tree)
+{
+    for (FormsTree* view : tree.trees()) {
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                         [view](const QModelIndex& current, const QModelIndex& previous) {
+                             // A rebuilt tree takes its node back, and leaves it as the user left it.
+                             if (previous.isValid())
+                                 view->expand(current);
+                         });
+    }
 }
 
 } // namespace directories

@@ -36,6 +36,9 @@ private:
     TableTree& m_tree;
 };
 
+/// Opens each node of the tree's pages as the user selects it, so that a chosen form shows its tables.
+void expandAlongSelection(const TableTree& tree);
+
 /// What the codes of a form's tables are taken to begin with.
 inline QString formPrefix(const QString& form)
 {
