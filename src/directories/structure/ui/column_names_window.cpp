@@ -35,6 +35,7 @@ TEditCol::TEditCol()
         treeChosen();
     }))
 {
+    setMinimumSize(1000, 700);
     expandAlongSelection(tree());
     restrictToChosenTable();
     m_columns->grid().hooks.key = [this](const QKeyEvent& key) {

@@ -10,6 +10,7 @@ TEditSras::TEditSras()
         {.canHideTree = true, .withVisualisation = true})
     , m_rows(addPage(new RowNamesPage(tree(), "Grid")))
 {
+    setMinimumSize(1000, 700);
     expandAlongSelection(tree());
     makeAction(this, {"FilterZ", tr("Фiльтр"), {}, "F12"}, [this] { m_rows->applyFilters(); });
     gridEditingAction();
