@@ -39,23 +39,36 @@ LevelTexts textsOf(NetworkLevel level)
     return texts.at(depthOf(level) - 1);
 }
 
-std::optional<Refusal> checkNode(NetworkLevel level, const DirectoryRecord& node)
+std::optional<Refusal> checkCode(NetworkLevel level, const DirectoryRecord& node)
 {
-    const LevelTexts texts = textsOf(level);
     const QString code = codeField(level);
     if (node.isBlank(code))
-        return Refusal{texts.noCode, code};
+        return Refusal{textsOf(level).noCode, code};
     if (node.number(code) <= 0)
-        return Refusal{texts.codeNotPositive, code};
-    if (node.isBlank(nameField(level)))
-        return Refusal{texts.noName, nameField(level)};
-    if (node.isBlank("NUM"))
-        return Refusal{texts.noNumber, "NUM"};
+        return Refusal{textsOf(level).codeNotPositive, code};
     return {};
+}
+
+std::optional<Refusal> checkNameAndNumber(NetworkLevel level, const DirectoryRecord& node)
+{
+    if (node.isBlank(nameField(level)))
+        return Refusal{textsOf(level).noName, nameField(level)};
+    if (node.isBlank("NUM"))
+        return Refusal{textsOf(level).noNumber, "NUM"};
+    return {};
+}
+
+std::optional<Refusal> checkNode(NetworkLevel level, const DirectoryRecord& node)
+{
+    if (auto refusal = checkCode(level, node))
+        return refusal;
+    return checkNameAndNumber(level, node);
 }
 
 std::optional<Refusal> checkFacility(const DirectoryRecord& facility)
 {
+    if (auto refusal = checkCode(NetworkLevel::Facility, facility))
+        return refusal;
     if (!facility.isBlank("LPU_TYPE")) {
         const qint64 type = facility.value("LPU_TYPE").toLongLong();
         // A type may be deleted while it is in use, which must not lock its facilities.
@@ -67,7 +80,7 @@ std::optional<Refusal> checkFacility(const DirectoryRecord& facility)
                            "LPU_TYPE"};
         }
     }
-    if (auto refusal = checkNode(NetworkLevel::Facility, facility))
+    if (auto refusal = checkNameAndNumber(NetworkLevel::Facility, facility))
         return refusal;
 
     static const QRegularExpression registerCode(QRegularExpression::anchoredPattern("([0-9]{8,10})?"));

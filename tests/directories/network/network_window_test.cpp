@@ -210,8 +210,8 @@ TEST_F(NetworkWindowTest, ChecksAFacilityInOrderAndFocusesTheFault)
         } steps[] = {
             {"KOD_EDRPOU", "1234567", "Потрібно ввести код ЛПЗ!", "CodeEdit"},
             {"NLPU", 0, "Код ЛПЗ повинен бути більше нуля!", "CodeEdit"},
-            {"NLPU", 10501, "Потрібно ввести назву ЛПЗ!", "NameEdit"},
-            {"LPU_TYPE", 104, "Даний код типу ЛПЗ відсутній", "dbeType"},
+            {"LPU_TYPE", 104, "Код ЛПЗ повинен бути більше нуля!", "CodeEdit"},
+            {"NLPU", 10501, "Даний код типу ЛПЗ відсутній", "dbeType"},
             {"LPU_TYPE", 106, "Код ЛПЗ не відповідає вказаному типу", "dbeType"},
             {"LPU_TYPE", 105, "Потрібно ввести назву ЛПЗ!", "NameEdit"},
             {"NAZV", "Лікарня", "8-10 цифр", "EdrpouEdit"},
