@@ -111,8 +111,8 @@ void restoreRecords(Transaction& transaction, const TSysTableItem& item, const R
 TUpdateMessageKind refreshKind(const QString& table)
 {
     static const QHash<QString, TUpdateMessageKind> kinds = {
-        {"SOBL", umLpu},   {"SGRUP", umLpu},  {"STER", umLpu},    {"SLPU", umLpu},    {"SPRAZ", umRaz},
-        {"SFOTA", umForm}, {"WTABL", umForm}, {"SFORMS", umForm}, {"STABLES", umForm}};
+        {"SSLPU", umLpu}, {"SOBL", umLpu},   {"SGRUP", umLpu},  {"STER", umLpu},    {"SLPU", umLpu},
+        {"SPRAZ", umRaz}, {"SFOTA", umForm}, {"WTABL", umForm}, {"SFORMS", umForm}, {"STABLES", umForm}};
     return kinds.value(table, umNone);
 }
 
@@ -251,11 +251,17 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
         TableSink sink(transaction, item.SysTableName, *columns);
         ConflictResolver resolver(m_ask);
         RowSet failed{source.columns, {}};
+        // The question shows the values that would be stored, in the directory's order.
+        const std::vector<int> shown = requireColumns(source.columns, *columns);
         const MergeRules rules{
             item.KeyFlds,
             [&](const Row& row) {
-                return options.autoAnswer ? *options.autoAnswer
-                                          : resolve(resolver, ConflictQuestion::onImport, item.SysTableName, row, item);
+                if (options.autoAnswer)
+                    return *options.autoAnswer;
+                Row values;
+                for (const int position : shown)
+                    values << row[position];
+                return resolve(resolver, ConflictQuestion::onImport, item.SysTableName, values, item);
             },
             [&](const Row& row, const std::exception& failure) {
                 failed.rows.push_back(row);

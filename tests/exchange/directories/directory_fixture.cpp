@@ -13,8 +13,9 @@ DirectoryFixture::DirectoryFixture()
 
 AskConflict DirectoryFixture::asker()
 {
-    return [this](const ConflictQuestion&) {
+    return [this](const ConflictQuestion& question) {
         ++questions;
+        askedLines << question.line;
         EXPECT_FALSE(answers.isEmpty()) << "an unexpected key conflict";
         return answers.isEmpty() ? ConflictAnswer::Cancel : answers.takeFirst();
     };

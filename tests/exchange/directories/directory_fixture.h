@@ -31,6 +31,8 @@ protected:
     ProtocolModel protocol;
     QList<exchange::ConflictAnswer> answers;
     int questions = 0;
+    /// The row shown by each question.
+    QStringList askedLines;
     TUpdateMessages refreshes;
 
 private:

@@ -79,6 +79,7 @@ TEST_F(DirectoryImport, ReadsAPacketOfAnotherWriter)
     importTable("SRAS", {.rewrite = true});
     answers = {ConflictAnswer::Replace};
     importTable("SRAS");
+    EXPECT_THAT(askedLines, ElementsAre("F1 5.30000019073486 Їжак\r\n2 "));
     EXPECT_THAT(errors(), IsEmpty());
     EXPECT_THAT(sqlRows("select * from SRAS"), ElementsAre("F1|5.3|Їжак\r\n2|0"));
 }
