@@ -25,6 +25,16 @@ QString BuildExportSQL(const TSysTableItem& item, bool oneRecord)
     return item.IdxFlds.isEmpty() ? sql : sql + " ORDER BY " + item.IdxFlds;
 }
 
+QString exportFileName(const TSysTableItem& item, const DirectoryExportOptions& options)
+{
+    return item.stFileName(options.forDelete) + fileExtension(options.fileType);
+}
+
+bool addsToFile(const TSysTableItem& item, const DirectoryExportOptions& options)
+{
+    return !options.rewrite && fileExists(QDir(options.folder).filePath(exportFileName(item, options)));
+}
+
 } // namespace
 
 TExportSysTable::TExportSysTable(ProtocolModel& protocol, RunControl& control, AskConflict ask)
@@ -53,7 +63,8 @@ void TExportSysTable::ExportSysTable(const TSysTableItem& item, const DirectoryE
         return report(LineKind::Warning, QObject::tr("Відсутня таблиця, що експортується!"), item);
 
     report(LineKind::Note, QObject::tr("Експорт таблиці..."), item);
-    if (const auto source = readSource(item, options); source && source->rows.empty())
+    // A file that is added to is opened even for no rows, and so counts them.
+    if (const auto source = readSource(item, options); source && source->rows.empty() && !addsToFile(item, options))
         report(LineKind::Warning, QObject::tr("Відсутні дані."), item);
     else if (source)
         writeFile(item, *source, options);
@@ -77,9 +88,9 @@ std::optional<RowSet> TExportSysTable::readSource(const TSysTableItem& item,
 
 void TExportSysTable::writeFile(const TSysTableItem& item, const RowSet& source, const DirectoryExportOptions& options)
 {
-    const QString fileName = item.stFileName(options.forDelete) + fileExtension(options.fileType);
+    const QString fileName = exportFileName(item, options);
     const QString path = QDir(options.folder).filePath(fileName);
-    const std::unique_ptr<RowSink> sink = !options.rewrite && fileExists(path)
+    const std::unique_ptr<RowSink> sink = addsToFile(item, options)
                                               ? openSink(path, options.fileType, item)
                                               : createSink(path, options.fileType, source.columns, item);
     if (!sink)

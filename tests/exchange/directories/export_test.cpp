@@ -60,6 +60,9 @@ TEST_F(DirectoryExport, CodesThatADbfFileCannotHoldAreReportedAndNeverRounded)
     EXPECT_THAT(lines(protocol, LineKind::Done), ElementsAre("Експортовано записів: 2"));
 
     sql("delete from SRAS");
+    protocol.clear();
+    exportTable("SRAS", {.fileType = eftDbf, .rewrite = false});
+    EXPECT_THAT(lines(protocol, LineKind::Done), ElementsAre("Експортовано записів: 0"));
     exportTable("SRAS", {.fileType = eftDbf});
     EXPECT_THAT(lines(protocol, LineKind::Warning), ElementsAre("Відсутні дані."));
     EXPECT_EQ(fileRows("SRAS_S.DBF").size(), 2);
