@@ -249,6 +249,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
             return;
 
         TableSink sink(transaction, item.SysTableName, *columns);
+        sink.prepareInsert();
         ConflictResolver resolver(m_ask);
         RowSet failed{source.columns, {}};
         // The question shows the values that would be stored, in the directory's order.

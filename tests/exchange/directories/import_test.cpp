@@ -239,3 +239,15 @@ TEST_F(DirectoryImport, ADeletionsFileRemovesRulesWithEmptyKeyFields)
     EXPECT_THAT(lines(protocol, LineKind::Done), Contains(QString("Записів вилучено: %1").arg(listed)));
     EXPECT_EQ(sqlInt("select count(*) from WCONG"), all - listed);
 }
+
+TEST_F(DirectoryImport, ADirectoryThatRefusesNewRowsFailsOnceAndKeepsItsRows)
+{
+    const QStringList before = dump("SOBL");
+    sql("revoke insert on SOBL from role POWERADMIN");
+    connectAs("CLERK");
+    writePacket("SOBL", regionFields, "<ROW OBL='7' NAZV='a'/><ROW OBL='8' NAZV='b'/>");
+    importTable("SOBL", {.rewrite = true});
+    EXPECT_THAT(errors(),
+                ElementsAre(HasText("Імпорт таблиці не виконаний. Не вдається підготувати збереження даних!")));
+    EXPECT_EQ(dump("SOBL"), before);
+}

@@ -30,10 +30,15 @@ TableSink::TableSink(Transaction& transaction, const QString& table, const QStri
         m_places << row.takeLast();
 }
 
-void TableSink::put(const Row& row, const std::vector<int>& replaced)
+void TableSink::prepareInsert()
 {
     if (!m_insert)
         m_insert.emplace(m_transaction, m_insertSql);
+}
+
+void TableSink::put(const Row& row, const std::vector<int>& replaced)
+{
+    prepareInsert();
     for (int column = 0; column < row.size(); ++column)
         m_insert->bind(column, row[column]);
 

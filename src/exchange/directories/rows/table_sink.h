@@ -22,6 +22,8 @@ public:
     TableSink(Transaction& transaction, const QString& table, const QStringList& columns);
 
     void put(const Row& row, const std::vector<int>& replaced) override;
+    /// Checks the right to add rows at once, so that a table which refuses them fails once and not at every row.
+    void prepareInsert();
     void remove(const std::vector<int>& rows);
     void commit() override { m_transaction.commit(); }
 
