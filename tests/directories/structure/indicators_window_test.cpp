@@ -175,6 +175,21 @@ TEST_F(IndicatorsWindow, ThePrintPageListsEachLayoutOnceInTheOrderOfItsRows)
     EXPECT_TRUE(printPage({}).isEmpty());
 }
 
+TEST_F(IndicatorsWindow, AFailedRebuildOfThePrintPageKeepsItsRowsAndGivesTheWindowBack)
+{
+    const QStringList before = printPage({"P121000"});
+    ASSERT_FALSE(before.isEmpty());
+    // Each layout row of a table now fails as it is fetched.
+    sql("alter table pmaket add broken computed by (1 / (strtab - strtab))");
+
+    EXPECT_EQ(printPage({"P121000", "P201100"}), before);
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Помилка при виконанні запиту: "));
+    EXPECT_TRUE(child<Grid>(window, "maket_f_grid").isEnabled());
+    EXPECT_TRUE(child<QAction>(window, "PrintExcelAct").isEnabled());
+}
+
 TEST_F(IndicatorsWindow, ThePrintPageGoesToASheetWithItsFormulasAsPictures)
 {
     sql("delete from sppok where npokaz = 12");
