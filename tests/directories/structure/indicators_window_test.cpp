@@ -108,6 +108,7 @@ TEST_F(IndicatorsWindow, AnIndicatorThatCannotBeSavedKeepsItsDialogOpen)
     trigger(window, "act_grid_switch");
 
     OnDialog<TEditPokSPPOK_Ed> fill([&](TEditPokSPPOK_Ed& dialog) {
+        EXPECT_EQ(child<LookupBox>(dialog, "Shifr").rows().text(0, "SHIFR"), "F12");
         trigger(dialog, "SaveBtn");
         type(dialog, "dbeNumber", "50");
         trigger(dialog, "SaveBtn");

@@ -27,6 +27,15 @@ Lookup indicatorsOf(const QString& group)
     return lookup;
 }
 
+/// An indicator belongs to a form, so there is no empty choice.
+Lookup formsOnly()
+{
+    Lookup lookup = drop_down_sforms();
+    lookup.select = "select SHIFR, NAZV from SFORMS order by 1";
+    lookup.parameters = {};
+    return lookup;
+}
+
 } // namespace
 
 TEditPokPmaket_Ed::TEditPokPmaket_Ed(const DirectoryTable& table, DirectoryRecord& record, QWidget* parent)
@@ -94,8 +103,7 @@ void TEditPokPmaket_Ed::followField(const QString& field)
 TEditPokSPPOK_Ed::TEditPokSPPOK_Ed(const DirectoryTable& table, DirectoryRecord& record, QWidget* parent)
     : RecordDialog(table, record, tr("Показники"), parent)
 {
-    LookupBox* formBox =
-        withTypedCode(bindLookup("SHIFR", "Shifr", drop_down_sforms(tr("Не обрано")), TEditForms::select_form_id));
+    LookupBox* formBox = withTypedCode(bindLookup("SHIFR", "Shifr", formsOnly(), TEditForms::select_form_id));
     form().addRow(tr("Форма"), formBox);
     form().addRow(tr("Група"), bindEdit("NGRUP", "dbeGroup"));
     form().addRow(tr("№ показника"), bindEdit("NPOKAZ", "dbeNumber"));
