@@ -1,10 +1,13 @@
+#include "core/folders.h"
 #include "directories/frame/ui/drop_down.h"
 #include "directories/structure/editor_fixture.h"
 #include "directories/structure/ui/indicator_dialogs.h"
 #include "directories/structure/ui/indicators_window.h"
+#include "platform/files/ini_file.h"
 #include "platform/widgets/formula_painter.h"
 #include "support/opened_spreadsheet.h"
 
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -156,6 +159,22 @@ TEST_F(IndicatorsWindow, RowsAreAddedInTheGridWithoutADialog)
     layouts.setCurrentField("TABL");
     QTest::keyClick(&layouts, Qt::Key_Return);
     EXPECT_EQ(layouts.currentField(), "STRTAB");
+}
+
+TEST_F(IndicatorsWindow, TheArrangementAndTheTreeSwitchAreStoredUnderTheirOwnNames)
+{
+    EXPECT_EQ(child<QAction>(window, "TablesPosition").text(), "Таблиці зліва направо");
+    trigger(window, "TablesPosition");
+    trigger(window, "ShowTree");
+    window.close();
+
+    const IniFile stored(GetFormStorageIniFileName("TEditPok"));
+    EXPECT_EQ(stored.readString("EditPok", "TablesPosition.Caption"), "Таблиці зверху вниз");
+    EXPECT_EQ(stored.readString("EditPok", "ShowTree.Checked"), "FALSE");
+    TEditPok again;
+    EXPECT_EQ(child<QAction>(again, "TablesPosition").text(), "Таблиці зверху вниз");
+    EXPECT_EQ(child<QSplitter>(again, "GridsSplitter").orientation(), Qt::Horizontal);
+    EXPECT_FALSE(child<QAction>(again, "ShowTree").isChecked());
 }
 
 TEST_F(IndicatorsWindow, ThePrintPageListsEachLayoutOnceInTheOrderOfItsRows)

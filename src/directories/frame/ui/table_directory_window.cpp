@@ -41,7 +41,7 @@ WindowStorage& TableDirectoryWindow::setUp(QWidget* content, const WindowBars& b
 
     storage.bind("TreePanel.Width", whole);
     if (ShowTreeAct)
-        storage.bind("ShowTreeAct.Checked", ShowTreeAct);
+        storage.bind(ShowTreeAct->objectName() + ".Checked", ShowTreeAct);
     if (m_visualisation) {
         storage.bind("VisColsGridPnl.Height", lists);
         storage.bind("actVis_Tab_Act.Checked", actVis_Tab_Act);

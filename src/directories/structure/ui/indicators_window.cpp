@@ -44,6 +44,7 @@ TEditPok::TEditPok(QWidget* parent)
                            {.kinds = {FormKind::Indicator}, .canHideTree = true})
 {
     setParent(parent, windowFlags());
+    ShowTreeAct->setObjectName("ShowTree");
     ShowTreeAct->setText(tr("Дерево показників"));
     tree().GetActiveTree().setPolicy(std::make_unique<ThreeStatePolicy>());
     tree().GetActiveTree().setChecksVisible(false);
@@ -57,9 +58,12 @@ TEditPok::TEditPok(QWidget* parent)
 
     WindowStorage& storage = setUp(tabs, bars);
     storage.bind("SyncFilter.Checked", SyncFilter);
+    // The caption names the arrangement that the action switches to.
     storage.bind(
-        "TablesPosition.SideBySide", [this] { return QString::number(m_grids->orientation() == Qt::Horizontal); },
-        [this](const QString& stored) { arrangeGrids(stored == u"1" ? Qt::Horizontal : Qt::Vertical); });
+        "TablesPosition.Caption", [this] { return TablesPosition->text(); },
+        [this](const QString& stored) {
+            arrangeGrids(stored == tr("Таблиці зліва направо") ? Qt::Vertical : Qt::Horizontal);
+        });
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { runGuarded([this] { changePage(); }); });
     connect(&tree(), &FormsPane::checksChanged, this, [this] { runGuarded([this] { updatePrintPage(); }); });
