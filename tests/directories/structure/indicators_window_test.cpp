@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 using namespace directories;
 using testing::ElementsAre;
@@ -175,6 +176,23 @@ TEST_F(IndicatorsWindow, TheArrangementAndTheTreeSwitchAreStoredUnderTheirOwnNam
     EXPECT_EQ(child<QAction>(again, "TablesPosition").text(), "Таблиці зверху вниз");
     EXPECT_EQ(child<QSplitter>(again, "GridsSplitter").orientation(), Qt::Horizontal);
     EXPECT_FALSE(child<QAction>(again, "ShowTree").isChecked());
+}
+
+TEST_F(IndicatorsWindow, OnlyItsExpandButtonClosesTheRoot)
+{
+    QTreeView& view = tree;
+    const QModelIndex root = view.model()->index(0, 0);
+    const QRect label = view.visualRect(root);
+    ASSERT_TRUE(view.isExpanded(root));
+
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, label.center());
+    view.setCurrentIndex(root);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_TRUE(view.isExpanded(root));
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(label.left() - view.indentation() / 2, label.center().y()));
+    EXPECT_FALSE(view.isExpanded(root));
 }
 
 TEST_F(IndicatorsWindow, ThePrintPageListsEachLayoutOnceInTheOrderOfItsRows)

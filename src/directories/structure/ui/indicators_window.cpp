@@ -12,8 +12,10 @@
 #include "office/ui/grid_preview.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace directories {
@@ -50,6 +52,7 @@ TEditPok::TEditPok(QWidget* parent)
     tree().GetActiveTree().setChecksVisible(false);
     makePages();
     setUpEditing();
+    keepRootOpen();
 
     QWidget* tabs = makeTabs();
     const WindowBars bars = makeBars();
@@ -67,6 +70,33 @@ TEditPok::TEditPok(QWidget* parent)
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { runGuarded([this] { changePage(); }); });
     connect(&tree(), &FormsPane::checksChanged, this, [this] { runGuarded([this] { updatePrintPage(); }); });
+}
+
+/// Only a click on its expand button closes the root, so that a double click or a key cannot hide every form.
+void TEditPok::keepRootOpen()
+{
+    QTreeView& view = tree().GetActiveTree();
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+    connect(&view, &QTreeView::collapsed, this, [this, &view](const QModelIndex& node) {
+        if (!node.parent().isValid() && !m_rootButtonPressed)
+            view.expand(node);
+    });
+}
+
+bool TEditPok::eventFilter(QObject* watched, QEvent* event)
+{
+    QTreeView& view = tree().GetActiveTree();
+    if (event->type() == QEvent::KeyPress) {
+        m_rootButtonPressed = false;
+    } else if (watched == view.viewport()
+               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex node = view.indexAt(at);
+        m_rootButtonPressed = event->type() == QEvent::MouseButtonPress && node.isValid() && !node.parent().isValid()
+                              && at.x() < view.visualRect(node).left();
+    }
+    return TableDirectoryWindow::eventFilter(watched, event);
 }
 
 void TEditPok::makePages()

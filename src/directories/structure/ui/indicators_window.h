@@ -32,6 +32,7 @@ protected:
 
     void FormShow() override;
     void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makePages();
@@ -47,6 +48,7 @@ private:
     void showColumnsOf(const QString& table);
     void synchroniseFilters();
     void arrangeGrids(Qt::Orientation orientation);
+    void keepRootOpen();
 
     DirectoryPage* m_layouts = nullptr;
     DirectoryPage* m_indicators = nullptr;
@@ -55,6 +57,8 @@ private:
     QSplitter* m_grids = nullptr;
     QAction* TablesPosition = nullptr;
     QAction* SyncFilter = nullptr;
+    /// The last press in the tree was on the root's expand button.
+    bool m_rootButtonPressed = false;
 };
 
 } // namespace directories
