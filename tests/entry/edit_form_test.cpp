@@ -5,6 +5,7 @@
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
+#include "core/ui/trees/network_tree.h"
 #include "core/ui/trees/selection_panel.h"
 #include "directories/frame/ui/directory_page.h"
 #include "directories/frame/ui/table_tree.h"
@@ -346,6 +347,32 @@ TEST_F(EditForm, NoPathOpensAnotherFacilityToALimitedUser)
     trigger(*window, "AutoWidth");
     trigger(*window, "AllLPZ");
     EXPECT_FALSE(grid().columns()[grid().columnIndex("LPUN")].visible);
+}
+
+TEST_F(EditForm, ARightClickLeavesTheTableAndPlaceAloneButPicksAFacilityToCheck)
+{
+    const auto rightClick = [](CheckTree& tree, int node) {
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, tree.visualRect(tree.indexOf(node)).center());
+    };
+    NetworkTree& places = panel().networkTree();
+    places.FocusLPZ_Tree(NetworkKey::of(polyclinic));
+    const int other = places.currentNode();
+    places.FocusLPZ_Tree(NetworkKey::of(hospital));
+    settings().AutoConfirmTableChanges = true;
+    press(Qt::Key_F4);
+    type("8");
+
+    rightClick(panel().formsTree(), panel().formsTree().find("F20", "F203100"));
+    rightClick(places, other);
+    EXPECT_EQ(sharedKeys().KeyTabl, "F202100");
+    EXPECT_EQ(sharedKeys().key(), hospital);
+    EXPECT_EQ(cell(1, "P1"), "8");
+    EXPECT_TRUE(saved().isEmpty());
+
+    press(Qt::Key_K, Qt::ControlModifier);
+    child<QComboBox>(*window, "cmbbLPZList").setCurrentIndex(1);
+    rightClick(places, other);
+    EXPECT_EQ(places.currentNode(), other);
 }
 
 TEST_F(EditForm, RemovesOnlyTheListedDuplicatesAndOnlyWhereTheUserMayEdit)

@@ -10,6 +10,7 @@
 #include "entry/ui/favorites_page.h"
 #include "entry/ui/requisites_panel.h"
 #include "entry/ui/table_page.h"
+#include "platform/widgets/check_tree.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -155,7 +156,13 @@ void TEditForm::extendNetworkMenu()
     m_selection->networkMenu->addSeparator();
     m_selection->networkMenu->addActions(sorting);
 
+    // The pop-up menus act on the current node. A right click that made another one current would load another table
+    // on the way; only the list of facilities to check wants the node under the mouse.
+    for (CheckTree* tree : m_selection->findChildren<CheckTree*>())
+        tree->setRightClickSelects(false);
+
     connect(tsCheckData, &ControlPage::facilityListShown, this, [this, sorting](bool shown) {
+        m_selection->networkTree().setRightClickSelects(shown);
         m_networkMenu->menuAction()->setEnabled(shown);
         for (QAction* action : sorting)
             action->setVisible(!shown);

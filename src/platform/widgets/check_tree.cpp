@@ -319,13 +319,13 @@ void CheckTree::keyPressEvent(QKeyEvent* event)
 
 void CheckTree::mousePressEvent(QMouseEvent* event)
 {
-    if (!clickBoxAt(*event))
+    if (!ignoresRightClick(*event) && !clickBoxAt(*event))
         QTreeView::mousePressEvent(event);
 }
 
 void CheckTree::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!clickBoxAt(*event))
+    if (!ignoresRightClick(*event) && !clickBoxAt(*event))
         QTreeView::mouseDoubleClickEvent(event);
 }
 
@@ -333,6 +333,11 @@ void CheckTree::resizeEvent(QResizeEvent* event)
 {
     header()->setMinimumSectionSize(viewport()->width());
     QTreeView::resizeEvent(event);
+}
+
+bool CheckTree::ignoresRightClick(const QMouseEvent& event) const
+{
+    return event.button() == Qt::RightButton && !m_rightClickSelects;
 }
 
 bool CheckTree::clickBoxAt(const QMouseEvent& event)

@@ -62,6 +62,10 @@ public:
     /// Opens the root by one level.
     void ExpandFirstNode();
 
+    /// Whether a right click makes the node under the mouse current, as it does at first; else it only opens the
+    /// pop-up menu, which then acts on the current node.
+    void setRightClickSelects(bool selects) { m_rightClickSelects = selects; }
+
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
@@ -83,6 +87,7 @@ private:
     class Delegate;
 
     bool hasBox(int node) const { return hasVisibleChecks() && m_states[node] != CheckStates::NoBox; }
+    bool ignoresRightClick(const QMouseEvent& event) const;
     bool clickBoxAt(const QMouseEvent& event);
     void resetStates();
     void announceChecks();
@@ -94,4 +99,5 @@ private:
     Delegate* m_delegate;
     bool m_checksVisible = true;
     bool m_rebuilding = false;
+    bool m_rightClickSelects = true;
 };
