@@ -147,6 +147,27 @@ TEST_F(SampleOutput, ThreeLevelTableGoesOutThroughCalc)
     EXPECT_EQ(sheet.page["scale-to-X"], "1");
 }
 
+TEST_F(SampleOutput, CaptionRowAloneRepeatsOnEveryPageOfBothRoads)
+{
+    printSettings().PrintTitleRows = true;
+    printSettings().PrintTitleColumns = true;
+    GridOutputOptions numbered = options();
+    numbered.Captions = {"А", "Б", "1", "2", "3", "4", "5", "6", "7", "8"};
+    EXPECT_TRUE(ToExcelEh(grid, numbered).ok);
+    EXPECT_TRUE(ToSpreadSheetEh(nullptr, grid, numbered).ok);
+
+    ASSERT_EQ(user.opened.size(), 2);
+    for (const QString& file : user.opened) {
+        const OpenedSheet sheet = openSpreadsheet(file).at(0);
+        EXPECT_EQ(sheet.row(6).join('|'), "А|Б|1|2|3|4|5|6|7|8") << file.toStdString();
+        EXPECT_EQ(sheet.cell(6, 3).style["font-weight"], "bold");
+        EXPECT_EQ(sheet.cell(6, 3).style["text-align"], "center");
+        EXPECT_EQ(sheet.row(7).value(1), "Усього");
+        EXPECT_THAT(sheet.titleRows, ElementsAre(6));
+        EXPECT_THAT(sheet.titleColumns, ElementsAre(1, 2));
+    }
+}
+
 TEST_F(GridOutputTest, TitlesShareGroupsButNeverLeaves)
 {
     const struct
