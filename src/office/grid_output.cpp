@@ -32,9 +32,9 @@ GridOutput writeAndShow(TSpreadSheet& sheet, Road road, const GridContent& grid,
     if (!made)
         return nothingWritten(options, guardOutput([&] { sheet.document(); }));
 
+    // A failed output has been reported; what it wrote is shown all the same.
     GridOutput output = writeInto([&]() -> SheetDocument& { return sheet.document(); }, road, grid, options);
-    if (output.ok || road == Road::Excel)
-        output.ok &= sheet.DocumentVisible();
+    output.ok &= sheet.DocumentVisible();
     return output;
 }
 

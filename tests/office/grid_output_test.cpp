@@ -286,6 +286,13 @@ TEST_F(GridOutputTest, FailureIsLoggedShownOnceAndReturned)
     EXPECT_EQ(sheet.text(1, 1), "Звіт");
     EXPECT_EQ(user.takeMessages().size(), 1);
     EXPECT_THAT(logText().toStdString(), HasSubstr("не завершено"));
+
+    // On the other road too; the document it made is handed to the user with what it holds.
+    settings().OfficePackage = 1;
+    EXPECT_FALSE(ToSpreadSheetEh(nullptr, reportGrid(rows, 1),
+                                 {.Title = "Звіт", .requisites = Requisites::all(), .keys = {.KeyTablName = "Ліжка"}})
+                     .ok);
+    EXPECT_EQ(user.takeMessages().size(), 1);
 }
 
 TEST_F(GridOutputTest, FormulasBecomePicturesOnBothRoads)
