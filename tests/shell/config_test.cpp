@@ -149,6 +149,25 @@ TEST_F(ConfigTest, TheFilterNarrowsTheTreesKeepsQuotesAndDropsVanishedTables)
     EXPECT_TRUE(masterTrees().forms(FormKind::Report).empty());
 }
 
+TEST_F(ConfigTest, OkAtOnceListsEveryTableAndATreeWithoutTablesWarnsOnlyWhenFiltered)
+{
+    sql("delete from stables where shifr starting with 'P'");
+    for (const bool filtered : {false, true}) {
+        settings().EnablePokFilter = filtered;
+        if (filtered)
+            user.willAnswer(Answer::Ok);
+        edit([](TConfig& dialog) {
+            const OnDialog<TFormFilter> accepts([](TFormFilter& filter) { trigger(filter, "OkBtn"); });
+            trigger(dialog, "EditFilterBtn");
+        });
+        const QStringList expected{"Не вибрано жодної таблиці показників!\nПродовжити?"};
+        EXPECT_EQ(user.takeMessages(), filtered ? expected : QStringList()) << filtered;
+        EXPECT_EQ(settings().EnablePokFilter, filtered);
+    }
+    EXPECT_FALSE(settings().EnableFormFilter);
+    EXPECT_EQ(settings().FormList.size(), sqlInt("select count(*) from stables where shifr starting with 'F'"));
+}
+
 TEST_F(ConfigTest, TheYearIsCompletedClampedOrUndone)
 {
     const auto typeYears = [](TConfig& dialog) {

@@ -88,8 +88,12 @@ void TFormFilter::accept()
 
 bool TFormFilter::confirmEmptyChoice() const
 {
-    const bool noForms = m_formsTree->checkedNodes().empty();
-    const bool noIndicators = m_indicatorsTree->checkedNodes().empty();
+    // A tree without forms still stands for its root, which is ticked unless the filter is on.
+    const auto noneChosen = [](const FormsTree& tree, const TableFilter& filter) {
+        return tree.forms().empty() ? filter.enabled : tree.checkedNodes().empty();
+    };
+    const bool noForms = noneChosen(*m_formsTree, m_forms);
+    const bool noIndicators = noneChosen(*m_indicatorsTree, m_indicators);
     if (!noForms && !noIndicators)
         return true;
     const QString warning = !noIndicators ? tr("Не вибрано жодної статистичної таблиці!")
