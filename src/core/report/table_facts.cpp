@@ -101,6 +101,7 @@ TableFacts unknownTable(const QString& table)
     TableFacts facts;
     facts.table = table.trimmed().toUpper();
     facts.rowDirectory = facts.table;
+    facts.kzpt = 2;
     return facts;
 }
 

@@ -102,7 +102,8 @@ struct TableFacts
     bool described = false;
     QString form;
     QString name;
-    /// The number of value columns as described, their precision and their scale.
+    /// The number of value columns as described, their precision and their scale. A table that STABLES lacks reads
+    /// as 15 and 2.
     int kgraf = 0;
     int len = 15;
     int kzpt = 0;

@@ -28,6 +28,14 @@ TEST_F(DataTable, IsCreatedOnceWithIndexAndGrants)
                       "order by rdb$field_position")
                   .join(u','),
               "OGOD,ROZ,OBL,NGR,TER,NLPU,NPODRAZD,SHSTR");
+    // Field types: 7 SMALLINT, 16 BIGINT, 8 INTEGER, 10 FLOAT; a NUMERIC keeps its precision and scale.
+    EXPECT_EQ(sqlRows("select trim(rf.rdb$field_name), iif(rf.rdb$field_source starting 'RDB$', f.rdb$field_type || "
+                      "' ' || coalesce(f.rdb$field_precision, 0) || ' ' || -f.rdb$field_scale, "
+                      "trim(rf.rdb$field_source)), coalesce(rf.rdb$null_flag, 0) from rdb$relation_fields rf "
+                      "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                      "where rf.rdb$relation_name = 'F010100' order by rf.rdb$field_position"),
+              QStringList({"OGOD|7 0 0|0", "ROZ|7 0 0|0", "OBL|7 0 0|0", "NGR|7 0 0|0", "TER|7 0 0|0", "NLPU|16 15 2|0",
+                           "NPODRAZD|D_ID|0", "SHSTR|10 0 0|0", "P1|8 9 2|0", "P2|8 9 2|0"}));
 
     connectAs("PETRO");
     KeyRowsWriter(GetDatabase(), table).replace(first, {{RowCode(1), {1.005, 2}}});

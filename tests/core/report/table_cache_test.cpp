@@ -25,6 +25,7 @@ TEST_F(TableCache, FactsFollowTheDirectoriesThatATableBorrows)
         TTableCache cache(GetTransaction());
         TCachedTable& table = cache.GetCachedTable(code);
         EXPECT_FALSE(table.facts().described || table.facts().exists);
+        EXPECT_EQ(QString("%1 %2").arg(table.facts().len).arg(table.facts().kzpt), "15 2");
         EXPECT_TRUE(table.rows(hospital).empty());
     }
 }

@@ -4,6 +4,7 @@
 #include "core/trees/master_trees.h"
 #include "core/ui/trees/network_combos.h"
 #include "core/ui/trees/table_combos.h"
+#include "core/ui/trees/tree_keys.h"
 #include "core/ui/trees/type_chooser.h"
 #include "platform/widgets/grid/grid.h"
 #include "support/database_fixture.h"
@@ -108,6 +109,9 @@ TEST_F(SelectionPanelTest, TreesCombosAndSharedKeysStayInStep)
     EXPECT_EQ(QStringList({keys.KeyFormName, keys.KeyTabl, keys.KeyRozForm, keys.KeyRoz, keys.KeyRozName}).join(u'|'),
               "Звіт про захворювання населення|F122000|F12|2|Сільські жителі");
 
+    panel.sectionsTree().setCurrentIndex({});
+    GetKeys(nullptr, &panel.sectionsTree(), nullptr, nullptr);
+    EXPECT_EQ(keys.KeyRozForm + u'|' + keys.KeyRoz, "|") << "a tree with sections but none chosen";
     panel.positionOn("F20", "F201100");
     EXPECT_EQ(keys.KeyRozForm + u'|' + keys.KeyRoz, "F20|0");
     EXPECT_FALSE(tables.cbRoz->isEnabled());

@@ -28,8 +28,10 @@ void readSections(const SectionsTree& tree)
 {
     const int node = tree.currentNode();
     if (node == Outline::None) {
-        store(&ReportKeys::KeyRozForm, sharedKeys().KeyForm);
-        store(&ReportKeys::KeyRoz, QStringLiteral("0"));
+        // A form without sections is read in its section 0; in a tree that has sections none is chosen.
+        const bool noSections = tree.outline().isEmpty();
+        store(&ReportKeys::KeyRozForm, noSections ? sharedKeys().KeyForm : QString());
+        store(&ReportKeys::KeyRoz, noSections ? QStringLiteral("0") : QString());
         store(&ReportKeys::KeyRozName, {});
         return;
     }
