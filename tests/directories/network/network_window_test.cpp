@@ -259,6 +259,38 @@ TEST_F(NetworkWindowTest, OnlyASubdivisionTypeInUseIsKept)
     EXPECT_THAT(sqlRows("select TYPLPU, PODRTYPE from STYPLPU, SPODRTYPE"), ElementsAre("106|1"));
 }
 
+TEST_F(NetworkWindowTest, ATypeIsOfferedTheHighestCodePlusOneAndADuplicateIsRefusedEitherWay)
+{
+    sql("delete from STYPLPU");
+    sql("delete from SPODRTYPE");
+    const QString duplicate = "Запис із заданим кодом вже присутній в довіднику! ";
+    TEditLpzType facilityTypes;
+    saveThrough(facilityTypes, "NewZ", {{"NAMETYP", "Перший"}});
+    sql("insert into STYPLPU values (7, 'Сьомий')");
+    saveThrough(facilityTypes, "NewZ", {{"NAMETYP", "Восьмий"}});
+    saveThrough(facilityTypes, "CopyZ", {});
+    EXPECT_EQ(told(), duplicate.toStdString());
+    EXPECT_THAT(sqlRows("select TYPLPU || NAMETYP from STYPLPU order by 1"),
+                ElementsAre("1Перший", "7Сьомий", "8Восьмий"));
+
+    TEditPodrazdType subdivisionTypes;
+    saveThrough(subdivisionTypes, "NewZ", {{"NAME", "Стаціонар"}});
+    saveThrough(subdivisionTypes, "CopyZ", {});
+    EXPECT_EQ(told(), duplicate.toStdString());
+    EXPECT_THAT(sqlRows("select PODRTYPE || NAME from SPODRTYPE"), ElementsAre("1Стаціонар"));
+
+    // Closed without a choice, the picker hands back what it was given, an empty field too.
+    for (QString code : {QString(), QString("5")}) {
+        const QString given = code;
+        OnDialog<TEditLpzType> close([](TEditLpzType& window) {
+            EXPECT_EQ(cellText(window.activePage()->table().current("TYPLPU")), "1");
+            trigger(window, "CloseAct");
+        });
+        TEditLpzType::select_lpu_type_id(code);
+        EXPECT_EQ(code, given);
+    }
+}
+
 TEST_F(NetworkWindowTest, NothingChangesWithEditingSwitchedOff)
 {
     addNetwork();

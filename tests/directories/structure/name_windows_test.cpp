@@ -134,6 +134,9 @@ TEST_F(NameWindows, TheBulkDialogsSpareTheCaptionColumnWhereTheyMust)
 
     OnDialog<TColumnSprGroupEditFrm> fill([&](TColumnSprGroupEditFrm& dialog) {
         trigger(dialog, "WidthDChckBx");
+        type(dialog, "WidthDEdt", "5.");
+        emit child<QLineEdit>(dialog, "WidthDEdt").editingFinished();
+        EXPECT_EQ(child<QLineEdit>(dialog, "WidthDEdt").text(), "5.00");
         type(dialog, "WidthDEdt", ".5");
         trigger(dialog, "XLPrecChckBx");
         type(dialog, "XLPrecEdt", "3");
