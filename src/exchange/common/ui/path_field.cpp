@@ -46,11 +46,11 @@ ExportPathField::ExportPathField(const QString& folder, QWidget* parent)
     setPath(folder);
 }
 
-bool ExportPathField::ensureFolder() const
+bool ExportPathField::ensureFolder(void (*tell)(const QString&)) const
 {
     if (QFileInfo(path()).isDir() || QDir().mkdir(path()))
         return true;
-    ShowWarn(tr("Не вдається створити директорію! Невірно заданий шлях експорту!"));
+    tell(tr("Не вдається створити директорію! Невірно заданий шлях експорту!"));
     return false;
 }
 

@@ -38,8 +38,8 @@ class ExportPathField : public PathField
 public:
     explicit ExportPathField(const QString& folder, QWidget* parent = nullptr);
 
-    /// Makes the folder, one level deep, when it is missing. False after a warning when that fails.
-    bool ensureFolder() const;
+    /// Makes the folder, one level deep, when it is missing. False after telling so when that fails.
+    bool ensureFolder(void (*tell)(const QString&)) const;
     void setDialogTitle(const QString& title) { m_dialogTitle = title; }
 
 private:

@@ -132,7 +132,7 @@ void TExportTables::ActionExportTableExecute(bool userRequisites)
     }
     if (userRequisites && !suitsUserRequisites(*selection))
         return;
-    if (!confirmRun(tr("Ви дійсно бажаєте експортувати обрані таблиці?")) || !m_path->ensureFolder())
+    if (!confirmRun(tr("Ви дійсно бажаєте експортувати обрані таблиці?")) || !m_path->ensureFolder(ShowWarn))
         return;
 
     const ExportRequest request{.selection = std::move(*selection),

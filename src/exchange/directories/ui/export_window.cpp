@@ -79,7 +79,7 @@ void TExportSysTables::startExport()
         ShowWarn(tr("Не заданий шлях експорту довідників!"));
         return m_folder->setFocus();
     }
-    if (confirmRun(tr("Ви дійсно бажаєте експортувати обрані довідники?")) && m_folder->ensureFolder())
+    if (confirmRun(tr("Ви дійсно бажаєте експортувати обрані довідники?")) && m_folder->ensureFolder(ShowWarn))
         runOnDirectories(tr("Зачекайте. Виконується експорт довідників..."),
                          [this](RunControl& control) { RunExport(control); });
 }

@@ -119,7 +119,7 @@ void TdfmExportStupidFileDialog::RunExport()
         ShowInf(tr("Вкажіть шлях експорту, обравши папку експорту довідника!"));
         return m_folder->setFocus();
     }
-    if (!m_folder->ensureFolder())
+    if (!m_folder->ensureFolder(ShowInf))
         return;
 
     const DirectoryExportOptions options{.folder = m_folder->path(),
