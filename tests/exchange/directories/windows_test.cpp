@@ -113,6 +113,10 @@ TEST_P(DirectoryRoundTrip, ANewOfficeGetsAllDirectoriesAndASecondImportAddsNothi
     trigger(window, GetParam() == eftDbf ? "FormatDbfAct" : "FormatXmlAct");
     start(window, "ActionImportSysTable");
     EXPECT_EQ(dumpDirectories(), source);
+    // Read back in the same form, the files agree with what they were read into.
+    trigger(window, "CompareAct");
+    EXPECT_THAT(lines(window.protocol(), LineKind::Warning), IsEmpty());
+    EXPECT_EQ(lines(window.protocol(), LineKind::Note).count("Порівнюються таблиці!"), 20);
 
     // An answer for all lasts one directory.
     for (int directory = 0; directory < 20; ++directory)
