@@ -93,7 +93,9 @@ private:
         if (!file.canHold(layout))
             throw TableFailure(QObject::tr("Помилка: Структура файлу \"%1\" не відповідає таблиці! Файл не змінено.")
                                    .arg(file.table().TableName()));
-        indexDataFile(file);
+        orFail(QObject::tr("Експорт таблиці не виконаний. Не вдається перевірити унікальність ключових реквізитів "
+                           "даних, що додаються!"),
+               [&] { file.indexGroups(); });
         return file;
     }
 

@@ -96,7 +96,7 @@ TEST_F(DataExport, AppendingReplacesGroupsAtTheEndAsTheUserAnswers)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(DataExport, AFileOfAnotherLayoutIsLeftUntouched)
+TEST_F(DataExport, AFileItCannotSafelyAppendToIsLeftUntouched)
 {
     store(1, 1, "1.25");
     const std::pair<std::function<void(dbf::TDBaseFieldDefs&)>, LineKind> cases[] = {
@@ -104,14 +104,22 @@ TEST_F(DataExport, AFileOfAnotherLayoutIsLeftUntouched)
         {[](auto& layout) { layout.pop_back(); }, LineKind::Error},
         {[](auto& layout) { std::swap(layout[8], layout[9]); }, LineKind::Error},
         {[](auto& layout) { layout[8].Precision = 1; }, LineKind::Error},
+        {{}, LineKind::Error},
     };
     for (const auto& [change, kind] : cases) {
         writeDataFile({{2, 1, 1}}, change);
+        if (!change) {
+            // A facility code that is not a number: the file cannot be searched for the groups it holds.
+            QByteArray bytes = readFile(file);
+            bytes[uchar(bytes[8]) + 256 * uchar(bytes[9]) + 1 + 20] = 'x';
+            writeFile(file, bytes);
+        }
         const QByteArray before = readFile(file);
         exportTables({.append = true});
         EXPECT_EQ(readFile(file), before);
         EXPECT_EQ(protocol.count(kind), 1);
         EXPECT_EQ(protocol.count(LineKind::Done), 0);
+        EXPECT_EQ(count("Не вдається перевірити унікальність ключових реквізитів даних, що додаються"), !change);
     }
     EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("несумісний з версією 2.0.0")));
 }
