@@ -83,8 +83,9 @@ WindowStorage& DataWindow::layOut(const QString& name, QLayout* pathRow, QWidget
     networkLayout->addWidget(m_panel->networkPane(), 1);
 
     m_panel->splitter()->setSizes({5000, 5000});
-    QSplitter* right = makeSplitter(Qt::Vertical, network, 55, results, 45);
-    QSplitter* sides = makeSplitter(Qt::Horizontal, m_panel, 28, right, 72);
+    // The results take the right side's height divided by 2.7, the trees a quarter of the width.
+    QSplitter* right = makeSplitter(Qt::Vertical, network, 17, results, 10);
+    QSplitter* sides = makeSplitter(Qt::Horizontal, m_panel, 1, right, 3);
 
     auto* centre = new QWidget;
     auto* layout = new QVBoxLayout(centre);
