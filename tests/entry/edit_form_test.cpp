@@ -10,13 +10,16 @@
 #include "directories/frame/ui/directory_page.h"
 #include "directories/frame/ui/table_tree.h"
 #include "entry/ui/edit_form.h"
+#include "entry/ui/live_check_panel.h"
 #include "entry/ui/protocol_settings_dialog.h"
 #include "entry/ui/save_table_changes_dialog.h"
+#include "office/print_settings.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "platform/widgets/grid/grid.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
+#include "support/opened_spreadsheet.h"
 #include "support/printers.h"
 
 #include <QAction>
@@ -25,6 +28,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -153,6 +158,22 @@ TEST_F(EditForm, FiguresTypedWithLiveChecksAreSavedAndFoundAgain)
 
     reopen();
     EXPECT_EQ(cell(1, "P1"), "40");
+}
+
+TEST(LiveCheckPanel, ShowsEachReportFromItsFirstLineWhereAsked)
+{
+    LiveCheckPanel panel("pnlInteractiveVC", "Верт. контроль:", Qt::green);
+    panel.resize(400, 100);
+    panel.show();
+    const LiveChecks::Findings findings{.errorCount = 9, .report = QStringList(9, "P1 > P2")};
+    for (const bool fromTop : {false, true}) {
+        panel.display(findings, true);
+        QApplication::processEvents();
+        QScrollBar& scroller = *child<QScrollArea>(panel, {}).verticalScrollBar();
+        scroller.setValue(scroller.maximum());
+        panel.display(findings, true, fromTop);
+        EXPECT_EQ(scroller.value() == 0, fromTop);
+    }
 }
 
 TEST_F(EditForm, EnterFollowsItsModeAndLeadsToTheNextTable)
@@ -521,6 +542,18 @@ TEST_F(EditForm, SpreadsheetOutputSavesFirst)
     trigger(*window, "ToExcelAct");
     EXPECT_EQ(saved().size(), 1);
     EXPECT_EQ(user.opened.size(), 1);
+
+    // Without a template for the table, printing by template keeps the grid's titles above its numbering.
+    office::printSettings().PrintTitleRowsFull = false;
+    for (const bool byTemplate : {true, false}) {
+        office::printSettings().ByTemplate = byTemplate;
+        user.opened.clear();
+        trigger(*window, "ToExcelAct");
+        ASSERT_EQ(user.opened.size(), 1);
+        const QStringList lines = openSpreadsheet(user.opened[0]).at(0).lines();
+        EXPECT_TRUE(lines.contains("А|Б|1|2|3|4"));
+        EXPECT_EQ(lines.contains("№ п/п|Спеціальність лікаря|У поліклініці||Удома"), byTemplate);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace entry {
 
@@ -12,6 +13,7 @@ LiveCheckPanel::LiveCheckPanel(const QString& name, const QString& caption, QCol
     , m_summary(new QWidget)
     , m_count(new QLabel)
     , m_memo(new QLabel)
+    , m_scroller(new QScrollArea)
 {
     setObjectName(name);
     setFrameShape(StyledPanel);
@@ -29,24 +31,25 @@ LiveCheckPanel::LiveCheckPanel(const QString& name, const QString& caption, QCol
     m_memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_memo->setWordWrap(true);
     m_memo->setContentsMargins(6, 3, 6, 3);
-    auto* scroller = new QScrollArea;
-    scroller->setWidget(m_memo);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setFixedHeight(2 * fontMetrics().lineSpacing() + 12);
+    m_scroller->setWidget(m_memo);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFrameShape(NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setFixedHeight(2 * fontMetrics().lineSpacing() + 12);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(1);
     layout->addWidget(m_summary);
-    layout->addWidget(scroller, 1);
+    layout->addWidget(m_scroller, 1);
 }
 
-void LiveCheckPanel::display(const LiveChecks::Findings& findings, bool errorAtCursor)
+void LiveCheckPanel::display(const LiveChecks::Findings& findings, bool errorAtCursor, bool fromTop)
 {
     m_count->setText(tr("Помилок: %1").arg(findings.errorCount));
     m_memo->setText(findings.report.join(u'\n'));
+    if (fromTop)
+        m_scroller->verticalScrollBar()->setValue(0);
     tint(m_summary, findings.errorCount > 0);
     tint(m_memo, errorAtCursor);
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QLabel;
+class QScrollArea;
 
 namespace entry {
 
@@ -17,7 +18,8 @@ class LiveCheckPanel : public QFrame
 public:
     LiveCheckPanel(const QString& name, const QString& caption, QColor errorColor, QWidget* parent = nullptr);
 
-    void display(const LiveChecks::Findings& findings, bool errorAtCursor);
+    /// With `fromTop`, each display shows the report from its first line.
+    void display(const LiveChecks::Findings& findings, bool errorAtCursor, bool fromTop = false);
 
 private:
     void tint(QWidget* part, bool inError) const;
@@ -26,6 +28,7 @@ private:
     QWidget* m_summary;
     QLabel* m_count;
     QLabel* m_memo;
+    QScrollArea* m_scroller;
 };
 
 } // namespace entry

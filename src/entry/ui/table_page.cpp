@@ -373,10 +373,10 @@ void TablePage::sendToSpreadsheet()
     options.TableLayout = &m_table.facts();
     options.requisites = office::Requisites::all();
     options.keys = m_shown;
+    // Printing by template never numbers the columns, even where the table has no template yet.
     if (office::printSettings().ByTemplate)
         options.TemplateFile = resolvePath(GetAppDir() + "templates/" + TableCode(m_shown.KeyTabl).text() + "_.xlt");
-    // A template that exists brings its own header.
-    if (!office::printSettings().PrintTitleRowsFull)
+    else if (!office::printSettings().PrintTitleRowsFull)
         options.Captions = numberingCaptions(m_grid->columns());
 
     const TWaitForm wait(window());

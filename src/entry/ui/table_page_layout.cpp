@@ -209,7 +209,7 @@ void TablePage::showState()
     pnlInteractiveHC->setVisible(ConGAct->isChecked() && m_table.isOpen());
     pnlInteractiveVC->setVisible(ConVAct->isChecked() && m_table.isOpen());
     pnlInteractiveHC->display(checks.horizontal(), checks.rowError(cursor.row));
-    pnlInteractiveVC->display(checks.vertical(), checks.hasCellError(cursor));
+    pnlInteractiveVC->display(checks.vertical(), checks.hasCellError(cursor), true);
     m_unsaved->setText(m_table.isChanged() ? tr("Є незбережені зміни") : QString());
     m_grid->viewport()->update();
 }
