@@ -428,6 +428,7 @@ TEST_F(EditForm, ListsExistingDataAndKeepsFavorites)
     EXPECT_EQ(existing.table()->rowCount(),
               sqlInt("select count(*) from (select distinct ogod, roz, obl, ngr, ter, nlpu, npodrazd from F203100)"));
     EXPECT_EQ(existing.table()->current("LPUN").toString(), "Сосногірська поліклініка");
+    EXPECT_EQ(existing.content().text(existing.table()->currentRow(), existing.columnIndex("NLPU")), "20103");
     EXPECT_EQ(existing.columns()[existing.columnIndex("OBLN")].filterValues().size(), 3);
 
     reopen();

@@ -18,7 +18,7 @@ FavoritesPage::FavoritesPage(SelectionPanel& panel, QWidget* parent)
     const QList<GridColumn> tableColumns{
         {.field = "SHIFR", .title = tr("Форм. код"), .width = 60, .alignment = Qt::AlignRight},
         {.field = "SHIFR_NAME", .title = tr("Форма"), .width = nameWidth},
-        {.field = "TABL", .title = tr("Табл. код"), .width = 70, .alignment = Qt::AlignRight},
+        {.field = "TABL", .title = tr("Табл. код"), .width = 60, .alignment = Qt::AlignRight},
         {.field = "TABL_NAME", .title = tr("Таблиця"), .width = nameWidth},
     };
     QAction* remove =
