@@ -4,6 +4,7 @@
 #include "directories/frame/ui/drop_down.h"
 #include "directories/structure/editor_fixture.h"
 #include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
 #include "summaries/calculated/ui/form47_editor.h"
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
@@ -43,6 +44,9 @@ TEST_F(CalculatedWindows, IndicatorsAreCalculatedForWhatIsTickedAndTheProtocolIs
     window.close();
     EXPECT_TRUE(readLines(GetProtocolTxtFileName("pokaz")).join(u' ').contains("Розрахунок показників завершено"));
     EXPECT_EQ(window.protocolPanel().protocol().rowCount(), 0);
+    EXPECT_THAT(IniFile(GetFormStorageIniFileName("TPok")).keys("Pok"),
+                testing::IsSupersetOf({"Panel1.Width", "Panel8.Height", "Panel9.Height", "ActionToolBar1.Visible",
+                                       "AutoFitProtocolAct.Checked", "ShowEmptyAct.Checked", "ToolBarAct.Checked"}));
 }
 
 TEST_F(CalculatedWindows, Form47AsksAboutFacilitiesWithoutATypeBeforeItIsFormed)

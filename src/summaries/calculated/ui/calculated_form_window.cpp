@@ -60,9 +60,11 @@ void CalculatedFormWindow::layOut()
 
     resize(1280, 700);
     WindowStorage& storage = storeIn(u'T' + m_spec.name, m_spec.name);
-    storage.bind("LeftPanel.Width", whole);
-    storage.bind("TablesPanel.Height", left);
-    storage.bind("LPZPanel.Height", right);
+    storage.bind("Panel1.Width", whole);
+    storage.bind("Panel8.Height", left);
+    storage.bind("Panel9.Height", right);
+    // The tool bar is shown exactly when its action is checked.
+    storage.bind("ActionToolBar1.Visible", m_toolBarAct);
     for (QAction* action : {m_protocol->AutoFitProtocolAct, m_panel->ShowEmptyAct, m_toolBarAct})
         storage.bind(action->objectName() + ".Checked", action);
 }
