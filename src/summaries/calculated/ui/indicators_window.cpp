@@ -23,6 +23,7 @@ TPok::TPok(QWidget* parent)
                             .protocolTitle = tr("розрахунку показників")},
                            parent)
 {
+    setMinimumSize(1000, 700);
     setUpMenus({toolBarAction(), protocolMenu(), nullptr, panel().ConfigTableTreeAction, panel().ConfigRozTreeAction,
                 panel().ConfigLPUTreeAct});
 }
