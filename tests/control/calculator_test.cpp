@@ -76,7 +76,7 @@ TEST_F(Calculator, ReportsEachFaultWithItsPositionAndGoesOn)
     const struct
     {
         QString formula;
-        const char* message;
+        QString message;
         int position;
         const char* result = "0";
     } cases[] = {
@@ -98,6 +98,19 @@ TEST_F(Calculator, ReportsEachFaultWithItsPositionAndGoesOn)
         {"F302000[5(1)]", "Рядок 5 не знайдено в довіднику рядків.", 9},
         {"F302000[I(1)]", "Рядок I (I=5.3) не знайдено в довіднику рядків.", 9},
         {"F301000[1(2:2147483647)]", "Графа P4 відсутня в таблиці.", 11},
+        // Extremes found by throwing generated garbage at the parser.
+        {"F301000R99999[1(1)]", "Невірне числове значення.", 9},
+        {"F301000[9999999999999999999(1)]", "Рядок 9999999999999999999 не знайдено в довіднику рядків.", 9},
+        {"F301000[[1E308*10](1)]", "Невірне числове значення.", 9},
+        {"F301000[[[[1]]](1)]", "Рядок [[[1]]] не знайдено в довіднику рядків.", 9},
+        {"F301000[1(99999999999)]", "Невірне числове значення.", 11},
+        {"F301000[1(1:99999999999)]", "Невірне числове значення.", 13},
+        {"F301000[1(1:)]", "Невірне числове значення.", 13},
+        {"F301000[1([1/0])]", "Графа P0 відсутня в таблиці.", 11},
+        {"F301000[1(1))]", "Невірний оператор.", 13},
+        {"F301000[1(1)]*1E308*10", "Невірний оператор.", 16},
+        {QString("F30") + QChar(0xD800) + "[1(1)]", "Таблиця F30" + QString(QChar(0xD800)) + " не створена.", 1},
+        {"INT", "Невірний вираз для таблиці.", 4},
     };
     for (const auto& [formula, message, position, result] : cases) {
         EXPECT_EQ(calculator.Calc(key, Formula(formula, "5.3")).text(), result) << formula.toStdString();

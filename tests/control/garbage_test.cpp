@@ -140,34 +140,6 @@ QString garbage(std::mt19937& random)
 
 } // namespace
 
-TEST_F(Garbage, ExtremesGetTheirMessageAndCountAsZero)
-{
-    const struct
-    {
-        QString formula;
-        QString message;
-        int position;
-    } cases[] = {
-        {"F301000R99999[1(1)]", "Невірне числове значення.", 9},
-        {"F301000[9999999999999999999(1)]", "Рядок 9999999999999999999 не знайдено в довіднику рядків.", 9},
-        {"F301000[[1E308*10](1)]", "Невірне числове значення.", 9},
-        {"F301000[[[[1]]](1)]", "Рядок [[[1]]] не знайдено в довіднику рядків.", 9},
-        {"F301000[1(99999999999)]", "Невірне числове значення.", 11},
-        {"F301000[1(1:99999999999)]", "Невірне числове значення.", 13},
-        {"F301000[1(1:)]", "Невірне числове значення.", 13},
-        {"F301000[1([1/0])]", "Графа P0 відсутня в таблиці.", 11},
-        {"F301000[1(1))]", "Невірний оператор.", 13},
-        {"F301000[1(1)]*1E308*10", "Невірний оператор.", 16},
-        {QString("F30") + QChar(0xD800) + "[1(1)]", "Таблиця F30" + QString(QChar(0xD800)) + " не створена.", 1},
-        {"INT", "Невірний вираз для таблиці.", 4},
-    };
-    for (const auto& [formula, message, position] : cases) {
-        EXPECT_EQ(preFilter.Calc(key, Formula(formula)).text(), "0") << formula.toStdString();
-        EXPECT_EQ(std::exchange(messages, {}),
-                  QStringList{QString("***** %1 Вираз %2. Позиція %3.").arg(message, formula).arg(position)});
-    }
-}
-
 TEST_F(Garbage, GeneratedTextsNeitherCrashNorHang)
 {
     // A longer round runs with ZENTRAV_GARBAGE_ROUNDS set, best under the sanitizer preset.
