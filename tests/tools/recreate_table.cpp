@@ -31,10 +31,21 @@ int recreate(Database& database, const TableCode& table, int rounds, std::option
     for (int round = 0; round < rounds; ++round) {
         if (seed) {
             QThread::msleep(random.bounded(80));
-            Transaction describing(database);
-            describing.execute("update stables set kgraf = :kgraf where tabl = :tabl",
-                               {{"kgraf", 5 + int(random.bounded(3))}, {"tabl", table.text()}});
-            describing.commit();
+            // The other process's re-creation holds the row of STABLES meanwhile, and what it commits there makes
+            // this update conflict: try again.
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    Transaction describing(database);
+                    describing.execute("SET TRANSACTION WAIT LOCK TIMEOUT 60 READ COMMITTED RECORD_VERSION");
+                    describing.execute("update stables set kgraf = :kgraf where tabl = :tabl",
+                                       {{"kgraf", 5 + int(random.bounded(3))}, {"tabl", table.text()}});
+                    describing.commit();
+                    break;
+                } catch (const DatabaseError& error) {
+                    if (attempt == 20 || !error.has(DatabaseError::Deadlock))
+                        throw;
+                }
+            }
         }
         try {
             recreateDataTable(database, table);
