@@ -55,6 +55,8 @@ GroupImport::Outcome GroupImport::take(const KeyGroup& group)
     }
 
     Intake intake = readIntake(group);
+    if (m_run.control.cancelled())
+        return Outcome::Passed;
     // A group with a refused row is not stored anyway, so nothing is asked; its rows are still tried, so that the
     // protocol names every row that the database would refuse as well.
     if (intake.hasErrors)
@@ -100,7 +102,7 @@ bool GroupImport::mayReplace(const KeyGroup& group)
 GroupImport::Intake GroupImport::readIntake(const KeyGroup& group)
 {
     Intake intake;
-    for (FigureRow& row : m_file.rows(group.key)) {
+    for (FigureRow& row : m_file.rows(group.key, m_run.control)) {
         if (!m_rowCodes.Invalid(row.code)) {
             intake.hasKnownRow = true;
             if (hasFigure(row))

@@ -54,7 +54,8 @@ public:
         const bool keepsTable = structure.exists() && suits(file, table, structure);
         if (!keepsTable)
             require(CheckSameColumns(file, DataFile::standardColumns(described.kgraf)));
-        indexDataFile(file);
+        if (!indexDataFile(file, m_run.control))
+            return;
 
         m_run.note(QObject::tr("Імпорт таблиці..."), table.text());
         if (!keepsTable) {

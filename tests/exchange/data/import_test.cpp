@@ -98,6 +98,25 @@ TEST_F(DataImport, OnlyTheNodesThatTheUserMayEditAreImported)
     EXPECT_EQ(protocol.count(LineKind::Done), 2);
 }
 
+TEST_F(DataImport, ACancelWhileTheFileIsReadChangesNothing)
+{
+    sql("drop table F201100");
+    QList<QVariantList> records;
+    for (int record = 0; record < 2000; ++record)
+        records.push_back({1, 1 + record % 7, record});
+    writeDataFile(records);
+    int polls = 0;
+    onPoll = [&](RunControl& control) {
+        if (++polls == 100)
+            control.cancel();
+    };
+    importTables();
+
+    EXPECT_EQ(sqlInt("select count(*) from rdb$relations where rdb$relation_name = 'F201100'"), 0);
+    EXPECT_EQ(count("Імпорт таблиці..."), 0);
+    EXPECT_EQ(count("Імпорт таблиць скасовано."), 1);
+}
+
 TEST_F(DataImport, ABadFileChangesNothing)
 {
     sql("drop table F201100");
