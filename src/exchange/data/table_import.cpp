@@ -110,7 +110,7 @@ private:
             change(transaction);
             transaction.commit();
         });
-        m_changes.Add(umForm);
+        m_changes.Add(WM_UPDATE_FORM_TREE);
     }
 
     void AddTableRows(const SelectedForm& form, const TableCode& table, DataFile& file)
@@ -123,7 +123,7 @@ private:
                              [&] { return GroupImport(m_run, m_questions, m_transaction, table, file); });
         m_run.forEachGroup(groups, [&](const KeyGroup& group) {
             if (writer.take(group))
-                m_changes.Add(umForm);
+                m_changes.Add(WM_UPDATE_FORM_TREE);
         });
     }
 

@@ -160,8 +160,8 @@ TEST_F(SelectionPanelTest, RefreshesKeepTheChoiceAndWaitWhileHiddenOrLocked)
 
     window.hide();
     TUpdateMessages messages;
-    messages.Add(umForm);
-    messages.Add(umLpu);
+    messages.Add(WM_UPDATE_FORM_TREE);
+    messages.Add(WM_UPDATE_LPZ_TREE);
     messages.PostMessages();
     EXPECT_EQ(panel.formsTree().find("F12", "F120100"), Outline::None);
 
