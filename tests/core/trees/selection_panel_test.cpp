@@ -156,7 +156,7 @@ TEST_F(SelectionPanelTest, RefreshesKeepTheChoiceAndWaitWhileHiddenOrLocked)
     sql("insert into stables (shifr, tabl, nazv, kgraf, len) values ('F12', 'F120100', 'Нова', 2, 9)");
     sql("insert into sobl values (4, 'Азовська', 4)");
     sql("delete from spraz");
-    settings().SortOblLPUTree = int(TreeOrder::ByName);
+    settings().SortOblLPUTree = TreeOrder::ByName;
 
     window.hide();
     TUpdateMessages messages;
