@@ -114,7 +114,7 @@ private:
             change(transaction);
             transaction.commit();
         });
-        m_changes.Add(umForm);
+        m_changes.Add(WM_UPDATE_FORM_TREE);
     }
 
     void AddTableRows(const SelectedForm& form, const TableCode& table, DataFile& file)
@@ -128,7 +128,7 @@ private:
         m_run.forEachGroup(groups, [&](const KeyGroup& group) {
             const GroupImport::Outcome outcome = writer.take(group);
             if (outcome == GroupImport::Outcome::Stored)
-                m_changes.Add(umForm);
+                m_changes.Add(WM_UPDATE_FORM_TREE);
             m_refusedGroups += outcome == GroupImport::Outcome::Refused;
         });
     }
