@@ -73,3 +73,17 @@ function(zentrav_module folder)
     zentrav_library(${target}_ui PCH ui_pch SOURCES ${ui} LINKS Qt6::Widgets ${target} ${used_ui} ${ARG_UI_LINKS})
     set_property(GLOBAL APPEND PROPERTY ZENTRAV_MODULES ${folder})
 endfunction()
+
+# Builds the check of the layer rule and runs it on this folder whenever a source or the list of modules changes,
+# so that the build stops at an include that the USES lists do not allow, naming the file and line.
+function(zentrav_check_layers)
+    add_executable(layer_check ${PROJECT_SOURCE_DIR}/cmake/layer_check.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers.checked)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND layer_check ${CMAKE_CURRENT_SOURCE_DIR}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                       DEPENDS layer_check ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt
+                       COMMENT "Checking the includes against the layers" VERBATIM)
+    add_custom_target(layers ALL DEPENDS ${stamp})
+endfunction()

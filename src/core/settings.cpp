@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -22,7 +23,7 @@ const char common[] = "CommonConfig";
 void forEachFontSetting(const QString& prefix, FontSetting& font, int size, auto& visit)
 {
     visit(table, prefix + "Name", font.name, "Arial");
-    visit(table, prefix + "Charset", font.charset, 204);
+    visit(table, prefix + "Charset", font.charset, FontCharset::Cyrillic);
     visit(table, prefix + "Size", font.size, size);
     visit(table, prefix + "BoldStyle", font.bold, false);
     visit(table, prefix + "ItalicStyle", font.italic, false);
@@ -88,28 +89,28 @@ void forEachSetting(t_program_settings& s, auto visit)
     visit(view, "ProgPath", s.ProgPath, true);
 
     visit(common, "LanguageForUse", s.LanguageForUse, "uk");
-    visit(common, "OfficePackage", s.OfficePackage, 0);
+    visit(common, "OfficePackage", s.OfficePackage, OfficeSuite::MicrosoftOffice);
     visit(common, "TableRowsSequentialNumbering", s.TableRowsSequentialNumbering, false);
     visit(common, "PokRowsSequentialNumbering", s.PokRowsSequentialNumbering, false);
-    visit(common, "SortOblLPUTree", s.SortOblLPUTree, 0);
-    visit(common, "SortGrpLPUTree", s.SortGrpLPUTree, 0);
-    visit(common, "SortTerLPUTree", s.SortTerLPUTree, 0);
-    visit(common, "SortLPULPUTree", s.SortLPULPUTree, 0);
-    visit(common, "SortPodrLPUTree", s.SortPodrLPUTree, 0);
+    visit(common, "SortOblLPUTree", s.SortOblLPUTree, TreeOrder::ByCode);
+    visit(common, "SortGrpLPUTree", s.SortGrpLPUTree, TreeOrder::ByCode);
+    visit(common, "SortTerLPUTree", s.SortTerLPUTree, TreeOrder::ByCode);
+    visit(common, "SortLPULPUTree", s.SortLPULPUTree, TreeOrder::ByCode);
+    visit(common, "SortPodrLPUTree", s.SortPodrLPUTree, TreeOrder::ByCode);
     visit(common, "ShowOblNodeCodeLPUTree", s.ShowOblNodeCodeLPUTree, false);
     visit(common, "ShowGrpNodeCodeLPUTree", s.ShowGrpNodeCodeLPUTree, false);
     visit(common, "ShowTerNodeCodeLPUTree", s.ShowTerNodeCodeLPUTree, false);
     visit(common, "ShowLPUNodeCodeLPUTree", s.ShowLPUNodeCodeLPUTree, false);
     visit(common, "ShowPodrNodeCodeLPUTree", s.ShowPodrNodeCodeLPUTree, false);
-    visit(common, "NodeCodePositionLPUTree", s.NodeCodePositionLPUTree, 0);
-    visit(common, "SortTableTreeMode", s.SortTableTreeMode, 0);
+    visit(common, "NodeCodePositionLPUTree", s.NodeCodePositionLPUTree, NodeCodePosition::RightInBrackets);
+    visit(common, "SortTableTreeMode", s.SortTableTreeMode, TreeOrder::ByCode);
     visit(common, "ShowFormNodeCodeTableTree", s.ShowFormNodeCodeTableTree, false);
     visit(common, "ShowTableNodeCodeTableTree", s.ShowTableNodeCodeTableTree, false);
-    visit(common, "NodeCodePositionTableTree", s.NodeCodePositionTableTree, 0);
-    visit(common, "SortRozTreeMode", s.SortRozTreeMode, 0);
+    visit(common, "NodeCodePositionTableTree", s.NodeCodePositionTableTree, NodeCodePosition::RightInBrackets);
+    visit(common, "SortRozTreeMode", s.SortRozTreeMode, TreeOrder::ByCode);
     visit(common, "ShowFormNodeCodeRozTree", s.ShowFormNodeCodeRozTree, false);
     visit(common, "ShowRozNodeCodeRozTree", s.ShowRozNodeCodeRozTree, false);
-    visit(common, "NodeCodePositionRozTree", s.NodeCodePositionRozTree, 0);
+    visit(common, "NodeCodePositionRozTree", s.NodeCodePositionRozTree, NodeCodePosition::RightInBrackets);
     visit(common, "LastDBBackup", s.LastDBBackup, QDate(1899, 12, 30));
     visit(common, "allowsShortPokNames", s.allowsShortPokNames, false);
     visit(common, "AutoScaleFont", s.AutoScaleFont, true);
@@ -138,6 +139,13 @@ struct Reader
     {
         field = ini.readFloat(section, key, fallback);
     }
+    /// A number out of the enumeration's range is kept, so that writing the file back leaves it as it was.
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void operator()(const char* section, const QString& key, Enum& field, Enum fallback) const
+    {
+        field = Enum(ini.readInteger(section, key, int(fallback)));
+    }
     void operator()(const char* section, const QString& key, TSysDataLevel& field, TSysDataLevel fallback) const
     {
         const int level = ini.readInteger(section, key, fallback);
@@ -165,6 +173,9 @@ struct Writer
 
     static QString text(const QString& value) { return value; }
     static QString text(int value) { return QString::number(value); }
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    static QString text(Enum value) { return QString::number(int(value)); }
     static QString text(double value) { return QString::number(value, 'g', 15); }
     static QString text(const QColor& value) { return text(storedColor(value)); }
     static QString text(QDate value) { return dateText(value); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/trees/node_style.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -8,11 +10,20 @@
 /// The level of the network at which the installation works.
 enum TSysDataLevel { dlUkr = 0, dlObl = 1, dlGrp = 2 };
 
+/// The office package that spreadsheets go to. Our own workbook stands for Microsoft Office.
+enum class OfficeSuite { MicrosoftOffice = 0, OpenOffice = 1 };
+
+/// Where a tree's captions show the codes, when they show them.
+enum class NodeCodePosition { RightInBrackets = 0, Left = 1 };
+
+/// The Windows character set of a stored font. The program does not use it and keeps whatever number the file holds.
+enum class FontCharset { Cyrillic = 204 };
+
 /// A font as it is stored. The name stays as it is when this machine has no such font.
 struct FontSetting
 {
     QString name;
-    int charset;
+    FontCharset charset;
     int size;
     bool bold, italic, underline, strikeOut;
 
@@ -77,24 +88,23 @@ public:
     double FixedShStrWidthValuePrn, FixedShStrNameWidthValuePrn;
 
     bool AutoConfirmTableChanges, CheckForInetUpdates, CheckForDirectoryInetUpdates, UseFirstRow;
-    /// 0 Microsoft Office, 1 OpenOffice.org.
-    int OfficePackage;
+    OfficeSuite OfficePackage;
     QString RootNodeAlternateName;
     bool TableRowsSequentialNumbering, PokRowsSequentialNumbering;
 
-    /// 0 by code, 1 by name, 2 by the directory's running number.
-    int SortOblLPUTree, SortGrpLPUTree, SortTerLPUTree, SortLPULPUTree, SortPodrLPUTree;
-    /// 0 by code, 1 by name.
-    int SortTableTreeMode, SortRozTreeMode;
+    /// The order of each level of the network tree.
+    TreeOrder SortOblLPUTree, SortGrpLPUTree, SortTerLPUTree, SortLPULPUTree, SortPodrLPUTree;
+    /// By code or by name only.
+    TreeOrder SortTableTreeMode, SortRozTreeMode;
     bool ShowOblNodeCodeLPUTree, ShowGrpNodeCodeLPUTree, ShowTerNodeCodeLPUTree, ShowLPUNodeCodeLPUTree,
         ShowPodrNodeCodeLPUTree;
     bool ShowFormNodeCodeTableTree, ShowTableNodeCodeTableTree, ShowFormNodeCodeRozTree, ShowRozNodeCodeRozTree;
-    /// 0 right of the name in brackets, 1 left of it.
-    int NodeCodePositionLPUTree, NodeCodePositionTableTree, NodeCodePositionRozTree;
+    NodeCodePosition NodeCodePositionLPUTree, NodeCodePositionTableTree, NodeCodePositionRozTree;
 
     bool EditDov, SameKeys, ShowEditForm, ProgPath, allowsShortPokNames, failedProgramUpdate;
     /// 30.12.1899 when no monthly archive has been made.
     QDate LastDBBackup;
+    /// The year for which the user chose to keep an older default year; 0 for none.
     int skipYearToCheck;
 
 private:

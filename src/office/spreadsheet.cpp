@@ -310,7 +310,7 @@ bool TSpreadSheet::ReplaceData(const QStringList& templates)
 std::unique_ptr<TSpreadSheet> GetSpreadSheet()
 {
     // Our own workbook stands for Excel, so only Calc can be missing.
-    if (get_program_settings().OfficePackage == 0)
+    if (get_program_settings().OfficePackage == OfficeSuite::MicrosoftOffice)
         return std::make_unique<TExcel>();
     if (TCalc::IsInstalled())
         return std::make_unique<TCalc>();

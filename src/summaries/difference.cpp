@@ -56,8 +56,12 @@ bool Difference::calculate(const DifferenceRequest& request)
     return false;
 }
 
-RunResult Difference::save(maintenance::ReplaceQuestion& question)
+RunResult Difference::save(maintenance::ReplaceQuestion& question, const EditRights& rights)
 {
+    if (!rights.allows(m_calculated.value().Res.key())) {
+        noteSaveFailure(EditRights::refusal());
+        return RunResult::Failed;
+    }
     const std::optional<bool> empty = IsEmptyByKeys(TableCode(m_table.table), m_calculated.value().Res.key());
     if (!empty) {
         noteSaveFailure();
@@ -84,7 +88,7 @@ RunResult Difference::save(maintenance::ReplaceQuestion& question)
 }
 
 RunResult Difference::saveAll(DifferenceRequest request, const QStringList& tables,
-                              maintenance::ReplaceQuestion question, RunControl& control,
+                              maintenance::ReplaceQuestion question, const EditRights& rights, RunControl& control,
                               const std::function<void(const QString& table)>& reached)
 {
     RunResult result = RunResult::Done;
@@ -99,7 +103,7 @@ RunResult Difference::saveAll(DifferenceRequest request, const QStringList& tabl
             reached(table);
         control.setProgressText(QObject::tr("Обробка таблиці ") + table);
 
-        const RunResult saved = calculate(request) ? save(question) : RunResult::Failed;
+        const RunResult saved = calculate(request) ? save(question, rights) : RunResult::Failed;
         if (saved == RunResult::Cancelled)
             return saved;
         if (saved == RunResult::Failed)

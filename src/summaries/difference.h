@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/shared_keys.h"
 #include "core/report/table_facts.h"
@@ -34,12 +35,14 @@ public:
 
     /// Notes which of the key sets have rows and fills rows(). False when there is no result.
     bool calculate(const DifferenceRequest& request);
-    /// Replaces the rows of the result key set by the calculated rows that are not all zero.
-    RunResult save(maintenance::ReplaceQuestion& question);
+    /// Replaces the rows of the result key set by the calculated rows that are not all zero, where the rights open its
+    /// node.
+    RunResult save(maintenance::ReplaceQuestion& question, const EditRights& rights);
 
     /// Calculates and saves each table in turn, with the key sets of the request. `reached` is told of each.
     RunResult saveAll(DifferenceRequest request, const QStringList& tables, maintenance::ReplaceQuestion question,
-                      RunControl& control, const std::function<void(const QString& table)>& reached = {});
+                      const EditRights& rights, RunControl& control,
+                      const std::function<void(const QString& table)>& reached = {});
 
     const TableFacts& table() const { return m_table; }
     /// Every row of the table's layout, with the fields of a report query.

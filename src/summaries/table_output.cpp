@@ -4,10 +4,11 @@ namespace summaries {
 
 using maintenance::ReplaceAnswer;
 
-TableOutput::TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask)
+TableOutput::TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask, EditRights rights)
     : m_database(database)
     , m_protocol(protocol)
     , m_question(std::move(ask))
+    , m_rights(std::move(rights))
 {
 }
 
@@ -19,6 +20,11 @@ void TableOutput::startTable(const TableCode& table)
 RunResult TableOutput::put(const ReportKeys& target, const std::function<FigureRows()>& sum)
 {
     const ReportKey key = target.key();
+    if (!m_rights.allows(key)) {
+        addSummaryLine(m_protocol, LineKind::Error, target,
+                       EditRights::refusal() + u' ' + QObject::tr("Не сформовано, дані не змінено"));
+        return RunResult::Done;
+    }
     const bool replaces = m_writer->hasRows(key);
     if (replaces) {
         const ReplaceAnswer answer =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/report/key_rows_writer.h"
 #include "maintenance/replace_question.h"
 #include "summaries/summary_output.h"
@@ -8,12 +9,12 @@
 
 namespace summaries {
 
-/// Stores sums as the rows of their key, asking before it replaces any, and notes each key once it is committed.
-/// Make one for each run.
+/// Stores sums as the rows of their key, asking before it replaces any, and notes each key once it is committed. A key
+/// of a node that the rights do not open keeps its rows, with a line that says so. Make one for each run.
 class TableOutput : public SummaryOutput
 {
 public:
-    TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask);
+    TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask, EditRights rights = {});
 
     void startTable(const TableCode& table) override;
     RunResult put(const ReportKeys& target, const std::function<FigureRows()>& sum) override;
@@ -23,6 +24,7 @@ private:
     Database& m_database;
     ProtocolModel& m_protocol;
     maintenance::ReplaceQuestion m_question;
+    EditRights m_rights;
     std::optional<KeyRowsWriter> m_writer;
 };
 

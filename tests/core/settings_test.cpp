@@ -33,6 +33,23 @@ TEST_F(Settings, ReadsAnExistingFileAndKeepsUnknownKeys)
     EXPECT_EQ(settings().FormList, QStringList{"'Ф2001'"});
 }
 
+TEST_F(Settings, StoredCodesKeepTheirNumbersEvenOutOfRange)
+{
+    const QString file = path("Ini/ZentravConfig.ini");
+    const QStringList stored{"GridDataFontCharset=238",  "OfficePackage=1",   "SortOblLPUTree=2",
+                             "SortGrpLPUTree=7",         "SortRozTreeMode=1", "NodeCodePositionTableTree=1",
+                             "NodeCodePositionLPUTree=5"};
+    writeLines(file, QStringList{"[TableConfig]", stored[0], "[CommonConfig]"} + stored.mid(1));
+    reloadSettings();
+    EXPECT_EQ(settings().OfficePackage, OfficeSuite::OpenOffice);
+    EXPECT_EQ(settings().SortOblLPUTree, TreeOrder::ByNumber);
+    EXPECT_EQ(settings().SortRozTreeMode, TreeOrder::ByName);
+    EXPECT_EQ(settings().NodeCodePositionTableTree, NodeCodePosition::Left);
+
+    settings().WriteConfigIni();
+    EXPECT_THAT(readLines(file), testing::IsSupersetOf(stored));
+}
+
 TEST_F(Settings, PasswordIsOfUseOnlyWithTheUsersKey)
 {
     settings().login_user_pass = "secret-пароль";

@@ -288,7 +288,7 @@ TEST_F(GridOutputTest, FailureIsLoggedShownOnceAndReturned)
     EXPECT_THAT(logText().toStdString(), HasSubstr("не завершено"));
 
     // On the other road too; the document it made is handed to the user with what it holds.
-    settings().OfficePackage = 1;
+    settings().OfficePackage = OfficeSuite::OpenOffice;
     EXPECT_FALSE(ToSpreadSheetEh(nullptr, reportGrid(rows, 1),
                                  {.Title = "Звіт", .requisites = Requisites::all(), .keys = {.KeyTablName = "Ліжка"}})
                      .ok);

@@ -96,7 +96,7 @@ TEST_F(Office, WithoutTheSuiteTheUserIsAskedAndTheProgramGoesOn)
 {
     const auto restore = qScopeGuard([before = qgetenv("PATH")] { qputenv("PATH", before); });
     qputenv("PATH", path("").toUtf8());
-    settings().OfficePackage = 1;
+    settings().OfficePackage = OfficeSuite::OpenOffice;
     MemTable rows({{"NAME"}});
     rows.append({"Лікарня"});
     const QString question =

@@ -1,3 +1,4 @@
+#include "core/database/current_user.h"
 #include "core/database/queries.h"
 #include "core/report/data_table.h"
 #include "core/trees/master_trees.h"
@@ -79,6 +80,18 @@ TEST_F(DifferenceWindowTest, TheShownDifferenceMayReplaceItsOwnOperand)
     trigger(*window, "SaveResultAct");
     EXPECT_EQ(stored("F201100", 2026), expected);
     EXPECT_EQ(status(), "Дані присутні. Існуючі записи замінено.");
+}
+
+TEST_F(DifferenceWindowTest, AResultForAFacilityThatTheUserMayNotEditIsNotSaved)
+{
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"1|1|1|10101|0"};
+    const QStringList before = stored("F201100", 2026);
+    setYear("2", 2025);
+    trigger(*window, "SaveResultAct");
+    EXPECT_EQ(stored("F201100", 2026), before);
+    EXPECT_EQ(status(), "Дані присутні. Не збережено, дані не змінено. Даний заклад заборонено редагувати.");
+    EXPECT_EQ(protocol().lines().back().kind, LineKind::Error);
 }
 
 TEST_F(DifferenceWindowTest, NothingIsSavedThatWasNotCalculatedForThePresentKeys)

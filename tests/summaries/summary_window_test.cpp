@@ -1,4 +1,5 @@
 #include "core/database/connection.h"
+#include "core/database/current_user.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/protocol_view.h"
@@ -260,6 +261,25 @@ TEST_F(SummaryWindowTest, AFailingInsertLeavesThatNodesOldRows)
     ASSERT_EQ(protocol().rowCount(), 3);
     EXPECT_EQ(protocol().lines()[1].kind, LineKind::Error);
     EXPECT_TRUE(notes()[1].startsWith("Не сформовано, дані не змінено"));
+}
+
+TEST_F(SummaryWindowTest, ARestrictedUserFormsOnlyTheNodesOnHisList)
+{
+    giveRegionsOldRows();
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"2|0|0|0|0", "1|1|0|0|0"};
+    panel().formsTree().checkTables({"F201100"});
+    chooseLevels(Region, Facility);
+
+    const auto yes = press("BtnYes");
+    EXPECT_EQ(form(), QStringList());
+    EXPECT_EQ(region(1), oldRows);
+    EXPECT_EQ(region(2), regionSums(2));
+    EXPECT_EQ(region(3), oldRows);
+    ASSERT_EQ(protocol().rowCount(), 3);
+    EXPECT_EQ(protocol().lines()[0].kind, LineKind::Error);
+    EXPECT_EQ(notes()[0], "Даний заклад заборонено редагувати. Не сформовано, дані не змінено");
+    EXPECT_EQ(protocol().lines()[2].kind, LineKind::Error);
 }
 
 TEST_F(SummaryWindowTest, AFailingTestForOldRowsSkipsTheNodeAndShowsOneBoxForTheTable)

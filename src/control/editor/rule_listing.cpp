@@ -73,7 +73,7 @@ void printByTable(const RuleLists& lists)
 {
     if (std::ranges::all_of(lists, [](const GridContent& list) { return list.rowCount() == 0; }))
         return;
-    if (get_program_settings().OfficePackage > 0)
+    if (get_program_settings().OfficePackage != OfficeSuite::MicrosoftOffice)
         printThroughSuite(lists);
     else
         printToWorkbook(lists);

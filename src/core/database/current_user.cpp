@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/db_properties.h"
 
+#include <QObject>
 #include <QRegularExpression>
 
 CurrentUser& currentUser()
@@ -40,4 +41,27 @@ QStringList restrictionLines(const QString& text)
 {
     static const QRegularExpression lineEnd("[\r\n]");
     return text.split(lineEnd, Qt::SkipEmptyParts);
+}
+
+EditRights::EditRights(const CurrentUser& user)
+{
+    if (user.is_UserEditLPZList)
+        m_nodes.emplace(user.UserEditLPZList.begin(), user.UserEditLPZList.end());
+}
+
+bool EditRights::allows(const NetworkKey& node) const
+{
+    return !m_nodes
+           || m_nodes->contains(
+               QString("%1|%2|%3|%4|%5").arg(node.obl).arg(node.ngr).arg(node.ter).arg(node.nlpu).arg(node.podr));
+}
+
+QString EditRights::refusal()
+{
+    return QObject::tr("Даний заклад заборонено редагувати.");
+}
+
+EditRights currentEditRights()
+{
+    return EditRights(currentUser());
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/trees/network_key.h"
+
+#include <QSet>
 #include <QStringList>
+
+#include <optional>
 
 /// What the logged-on user is restricted to, as the log-on read it from REG_USERS. A list applies only while its
 /// switch is on. The name and the role are in TDBProperties.
@@ -21,6 +26,29 @@ struct CurrentUser
 };
 
 CurrentUser& currentUser();
+
+/// The nodes whose figures a user may change, taken as a value when a run starts, so that data entry and every run
+/// that stores report data obey one rule. A node on the list opens none below it.
+class EditRights
+{
+public:
+    /// Every node may be changed.
+    EditRights() = default;
+    explicit EditRights(const CurrentUser& user);
+
+    bool allows(const NetworkKey& node) const;
+    bool allows(const ReportKey& key) const { return allows(NetworkKey::of(key)); }
+
+    /// The reason of a refusal, for a protocol line.
+    static QString refusal();
+
+private:
+    /// Each node as its five codes joined by "|", as the list holds it; none when the user is not restricted.
+    std::optional<QSet<QString>> m_nodes;
+};
+
+/// The rights of the user who is logged on.
+EditRights currentEditRights();
 
 /// Replaces currentUser() by what REG_USERS holds for the logged-on user. Throws DatabaseError.
 void loadCurrentUser();

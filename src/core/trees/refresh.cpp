@@ -45,20 +45,21 @@ void refreshTableStatus(const QString& tableCode, const QObject* poster)
     postRefresh(WM_TABLES_CHANGED, poster);
 }
 
-void TUpdateMessages::Add(TUpdateMessageKind kind)
+void TUpdateMessages::Add(std::optional<RefreshMessage> message)
 {
-    if (kind != umNone)
-        m_kinds.insert(kind);
+    if (!message)
+        return;
+    m_messages.insert(*message);
+    if (message == WM_UPDATE_FORM_TREE)
+        m_messages.insert(WM_UPDATE_ROZ_TREE);
 }
 
 void TUpdateMessages::PostMessages()
 {
-    for (const TUpdateMessageKind kind : std::set(m_kinds)) {
+    for (const RefreshMessage message : std::set(m_messages)) {
         try {
-            if (kind == umForm)
-                requestRefresh(WM_UPDATE_FORM_TREE);
-            requestRefresh(kind == umLpu ? WM_UPDATE_LPZ_TREE : WM_UPDATE_ROZ_TREE);
-            m_kinds.erase(kind);
+            requestRefresh(message);
+            m_messages.erase(message);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         } catch (const std::exception& error) {
             LogStr(QString::fromUtf8(error.what()));

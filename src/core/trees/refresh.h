@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <set>
 
 /// What has changed, for the windows that show it.
@@ -37,16 +38,16 @@ void requestRefresh(RefreshMessage message);
 /// The cheap way when rows of one table were saved: reads that table's state and posts WM_TABLES_CHANGED.
 void refreshTableStatus(const QString& tableCode, const QObject* poster = nullptr);
 
-enum TUpdateMessageKind { umNone, umForm, umRaz, umLpu };
-
 /// Collects what an import changes, to refresh each tree once at its end.
 class TUpdateMessages
 {
 public:
-    void Add(TUpdateMessageKind kind);
-    /// Never throws: a kind whose refresh fails is logged and stays for the next call.
+    /// Nothing is ignored. WM_UPDATE_FORM_TREE brings WM_UPDATE_ROZ_TREE with it, since the sections tree shows
+    /// the forms too.
+    void Add(std::optional<RefreshMessage> message);
+    /// Requests each refresh once. Never throws: a message whose refresh fails is logged and stays for the next call.
     void PostMessages();
 
 private:
-    std::set<TUpdateMessageKind> m_kinds;
+    std::set<RefreshMessage> m_messages;
 };

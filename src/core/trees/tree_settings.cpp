@@ -17,17 +17,17 @@ int codeOf(const QString& text)
     return code;
 }
 
-TreeOrder orderOf(int stored)
+/// A stored number out of range sorts by code.
+TreeOrder orderOf(TreeOrder stored)
 {
-    return stored == int(TreeOrder::ByName) || stored == int(TreeOrder::ByNumber) ? TreeOrder(stored)
-                                                                                  : TreeOrder::ByCode;
+    return stored == TreeOrder::ByName || stored == TreeOrder::ByNumber ? stored : TreeOrder::ByCode;
 }
 
-CodePlace placeOf(bool shown, int position)
+CodePlace placeOf(bool shown, NodeCodePosition position)
 {
     if (!shown)
         return CodePlace::Hidden;
-    return position == 0 ? CodePlace::After : CodePlace::Before;
+    return position == NodeCodePosition::RightInBrackets ? CodePlace::After : CodePlace::Before;
 }
 
 } // namespace
@@ -42,8 +42,10 @@ NetworkKey ownNetworkKey()
 NetworkOptions wholeNetworkOptions()
 {
     const t_program_settings& settings = get_program_settings();
-    const int position = settings.NodeCodePositionLPUTree;
-    const auto place = [position](bool shown) { return placeOf(shown && (position == 0 || position == 1), position); };
+    // The network tree hides the codes when the stored position is out of range.
+    const NodeCodePosition position = settings.NodeCodePositionLPUTree;
+    const bool known = position == NodeCodePosition::RightInBrackets || position == NodeCodePosition::Left;
+    const auto place = [position, known](bool shown) { return placeOf(shown && known, position); };
     return {
         .rootCaption = settings.RootNodeAlternateName,
         .order = {TreeOrder::ByCode, orderOf(settings.SortOblLPUTree), orderOf(settings.SortGrpLPUTree),

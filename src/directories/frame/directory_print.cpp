@@ -66,7 +66,7 @@ void printToWorkbook(const Directory& directory, const GridContent& list)
 
 void printToSpreadsheet(const Directory& directory, const GridContent& list)
 {
-    if (get_program_settings().OfficePackage > 0)
+    if (get_program_settings().OfficePackage != OfficeSuite::MicrosoftOffice)
         printThroughSuite(directory, list);
     else
         printToWorkbook(directory, list);

@@ -152,7 +152,7 @@ void TEditForm::sortNetworkBelowCurrent(int mode)
     t_program_settings& settings = get_program_settings();
     const std::array modes{&settings.SortOblLPUTree, &settings.SortGrpLPUTree, &settings.SortTerLPUTree,
                            &settings.SortLPULPUTree, &settings.SortPodrLPUTree};
-    *modes[std::min<size_t>(tree.outline().depth(tree.currentNode()), modes.size() - 1)] = mode;
+    *modes[std::min<size_t>(tree.outline().depth(tree.currentNode()), modes.size() - 1)] = TreeOrder(mode);
     masterTrees().UpdateMainLPZTree(true);
     postRefresh(WM_RELOAD_CONFIG);
 }

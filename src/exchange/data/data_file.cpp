@@ -84,7 +84,7 @@ bool DataFile::canHold(const dbf::TDBaseFieldDefs& layout) const
     return true;
 }
 
-void DataFile::indexGroups()
+bool DataFile::indexGroups(RunControl& control)
 {
     for (const auto& field : m_table.FieldDefs()) {
         if (!field.isNumber())
@@ -94,20 +94,32 @@ void DataFile::indexGroups()
     m_groups.clear();
     const int fieldCount = m_table.FieldCount();
     for (m_table.First(); !m_table.Eof(); m_table.Next()) {
-        m_groups[currentKey()].push_back(m_table.RecNo());
+        if (control.cancelled()) {
+            m_groups.clear();
+            return false;
+        }
+        Group& group = m_groups[currentKey()];
+        group.records.push_back(m_table.RecNo());
+        for (int field = 0; field <= rowCodeField() && !group.hasBlankCodes; ++field)
+            group.hasBlankCodes = !m_table.number(field);
         rowCode();
         for (int field = rowCodeField() + 1; field < fieldCount; ++field)
             m_table.number(field);
     }
+    return true;
 }
 
-FigureRows DataFile::rows(const ReportKey& key)
+FigureRows DataFile::rows(const ReportKey& key, RunControl& control)
 {
     FigureRows rows;
-    if (!contains(key))
+    const auto group = m_groups.find(key);
+    if (group == m_groups.end())
         return rows;
     const int fieldCount = m_table.FieldCount();
-    for (const int record : m_groups[key]) {
+    rows.reserve(group->second.records.size());
+    for (const int record : group->second.records) {
+        if (control.cancelled())
+            break;
         m_table.SetRecNo(record);
         FigureRow& row = rows.emplace_back(rowCode());
         row.values.reserve(fieldCount - rowCodeField() - 1);
@@ -117,16 +129,10 @@ FigureRows DataFile::rows(const ReportKey& key)
     return rows;
 }
 
-bool DataFile::hasBlankCodes(const ReportKey& key)
+bool DataFile::hasBlankCodes(const ReportKey& key) const
 {
-    for (const int record : m_groups.at(key)) {
-        m_table.SetRecNo(record);
-        for (int field = 0; field <= rowCodeField(); ++field) {
-            if (!m_table.number(field))
-                return true;
-        }
-    }
-    return false;
+    const auto group = m_groups.find(key);
+    return group != m_groups.end() && group->second.hasBlankCodes;
 }
 
 bool DataFile::fits(size_t column, Decimal figure) const
@@ -160,7 +166,7 @@ void DataFile::append(const Codes& codes, const FigureRows& rows)
 void DataFile::remove(const ReportKey& key)
 {
     if (const auto group = m_groups.extract(key)) {
-        for (const int record : group.mapped()) {
+        for (const int record : group.mapped().records) {
             m_table.SetRecNo(record);
             m_table.Delete();
         }

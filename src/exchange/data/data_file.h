@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/report_key.h"
+#include "core/run_control.h"
 #include "dbf/table.h"
 #include "exchange/data/figure_row.h"
 
@@ -36,13 +37,13 @@ public:
     bool canHold(const dbf::TDBaseFieldDefs& layout) const;
 
     /// Finds the records of each key group and checks every number, in one pass. Call it once the columns are known
-    /// to be right, before the functions below.
-    void indexGroups();
+    /// to be right, before the functions below. False, with nothing indexed, when the run is cancelled meanwhile.
+    bool indexGroups(RunControl& control);
 
     bool contains(const ReportKey& key) const { return m_groups.contains(key); }
-    /// In the order of the file. A blank code counts as 0.
-    FigureRows rows(const ReportKey& key);
-    bool hasBlankCodes(const ReportKey& key);
+    /// In the order of the file. A blank code counts as 0. Stops short when the run is cancelled meanwhile.
+    FigureRows rows(const ReportKey& key, RunControl& control);
+    bool hasBlankCodes(const ReportKey& key) const;
 
     /// Whether a value column is wide enough for the figure.
     bool fits(size_t column, Decimal figure) const;
@@ -63,7 +64,13 @@ private:
 
     dbf::TDBaseTable m_table;
     bool m_olderLayout;
-    std::unordered_map<ReportKey, std::vector<int>> m_groups;
+    struct Group
+    {
+        std::vector<int> records;
+        bool hasBlankCodes = false;
+    };
+
+    std::unordered_map<ReportKey, Group> m_groups;
 };
 
 } // namespace exchange

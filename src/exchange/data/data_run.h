@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 #include "core/run_control.h"
 #include "exchange/common/conflict.h"
@@ -20,6 +21,8 @@ struct DataRun
     RunControl& control;
     /// Not used by a comparison.
     AskConflict askConflict = {};
+    /// Whose figures an import may change.
+    EditRights rights = {};
 
     void note(const QString& text, const QString& detail = {}) const;
     void warning(const QString& text, const QString& detail = {}) const;

@@ -38,27 +38,41 @@ GroupImport::GroupImport(const DataRun& run, Questions& questions, Transaction& 
     , m_questions(questions)
     , m_file(file)
     , m_writer(run.database, table)
-    , m_stored(reading, table, m_writer.valueColumns())
     , m_rowCodes(reading)
 {
     m_rowCodes.LoadShStrs(table.text());
 }
 
-bool GroupImport::take(const KeyGroup& group)
+GroupImport::Outcome GroupImport::take(const KeyGroup& group)
 {
     if (!m_file.contains(group.key)) {
         m_run.warning(group.line(), QObject::tr("Відсутні дані."));
-        return false;
+        return Outcome::Passed;
     }
-    const std::optional<bool> replaces = hasStoredRows(group);
-    if (!replaces || (*replaces && !mayReplace(group)))
-        return false;
+    if (!m_run.rights.allows(group.key)) {
+        reportError(group, EditRights::refusal());
+        return leaveAsItWas(group);
+    }
 
-    // Rows of zeros say that the group has no figures, and so do replace the stored ones.
     Intake intake = readIntake(group);
-    if (intake.rows.empty() && (!*replaces || !intake.hasKnownRow || intake.hasErrors))
-        return false;
-    return settleDuplicates(group, intake.rows) && store(group, intake);
+    if (m_run.control.cancelled())
+        return Outcome::Passed;
+    // A group with a refused row is not stored anyway, so nothing is asked; its rows are still tried, so that the
+    // protocol names every row that the database would refuse as well.
+    if (intake.hasErrors)
+        return store(group, intake);
+
+    const std::optional<bool> replaces = hasStoredRows(group);
+    if (!replaces)
+        return Outcome::Refused;
+    if (*replaces && !mayReplace(group))
+        return Outcome::Passed;
+    // Rows of zeros say that the group has no figures, and so do replace the stored ones.
+    if (intake.rows.empty() && (!*replaces || !intake.hasKnownRow))
+        return Outcome::Passed;
+    if (!settleDuplicates(group, intake.rows))
+        return Outcome::Passed;
+    return store(group, intake);
 }
 
 std::optional<bool> GroupImport::hasStoredRows(const KeyGroup& group)
@@ -88,7 +102,7 @@ bool GroupImport::mayReplace(const KeyGroup& group)
 GroupImport::Intake GroupImport::readIntake(const KeyGroup& group)
 {
     Intake intake;
-    for (FigureRow& row : m_file.rows(group.key)) {
+    for (FigureRow& row : m_file.rows(group.key, m_run.control)) {
         if (!m_rowCodes.Invalid(row.code)) {
             intake.hasKnownRow = true;
             if (hasFigure(row))
@@ -128,35 +142,30 @@ bool GroupImport::goesAhead(const KeyGroup& group, ConflictAnswer answer) const
     return answer == ConflictAnswer::Replace;
 }
 
-bool GroupImport::store(const KeyGroup& group, const Intake& intake)
+GroupImport::Outcome GroupImport::store(const KeyGroup& group, const Intake& intake)
 {
     std::optional<KeyRowsWriter::Change> change;
-    QSet<RowCode> refused;
     try {
         change.emplace(m_writer, group.key);
+        bool whole = !intake.hasErrors;
         for (const FigureRow& row : intake.rows) {
-            if (!insert(*change, group, row))
-                refused << row.code;
+            if (m_run.control.cancelled())
+                return Outcome::Passed;
+            whole = insert(*change, group, row) && whole;
         }
-        if (!refused.isEmpty() && refused.size() == std::ssize(intake.rows)) {
-            m_run.warning(group.line(), QObject::tr("Імпортовано з помилками."));
-            return false;
+        if (!whole) {
+            change.reset();
+            return leaveAsItWas(group);
         }
-        if (!refused.isEmpty())
-            keepStoredRows(*change, group.key, refused);
         change->commit();
     } catch (const DatabaseError& failure) {
         reportError(group, withDetails(change ? QObject::tr("Не вдається зберегти додані в результаті імпорту дані!")
                                               : QObject::tr("Не вдається замінити (видалити) існуючі дані!"),
                                        failure));
-        return false;
+        return Outcome::Refused;
     }
-
-    if (!refused.isEmpty() || intake.hasErrors)
-        m_run.warning(group.line(), QObject::tr("Імпортовано з помилками."));
-    else
-        m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Імпортовано."));
-    return true;
+    m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Імпортовано."));
+    return Outcome::Stored;
 }
 
 bool GroupImport::insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const
@@ -171,15 +180,10 @@ bool GroupImport::insert(KeyRowsWriter::Change& change, const KeyGroup& group, c
     }
 }
 
-void GroupImport::keepStoredRows(KeyRowsWriter::Change& change, const ReportKey& key, const QSet<RowCode>& codes)
+GroupImport::Outcome GroupImport::leaveAsItWas(const KeyGroup& group) const
 {
-    for (const FigureRow& row : m_stored.rows(key)) {
-        if (!codes.contains(row.code))
-            continue;
-        change.insert(row.code, valuesOf(row, {}));
-        m_run.warning(QObject::tr("У рядку %1 залишено наявні дані.").arg(row.code.toString()),
-                      m_writer.table().text());
-    }
+    m_run.error(group.line(), QObject::tr("Не імпортовано, наявні дані залишено без змін."));
+    return Outcome::Refused;
 }
 
 void GroupImport::reportError(const KeyGroup& group, const QString& text) const

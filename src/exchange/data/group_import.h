@@ -4,16 +4,23 @@
 #include "core/report/row_code_checker.h"
 #include "exchange/data/data_file.h"
 #include "exchange/data/data_run.h"
-#include "exchange/data/stored_table.h"
 
 namespace exchange {
 
-/// Takes the key groups of an indexed file into a data table with the same columns. All questions about a group come
-/// before its transaction, so a cancel, a skip or a failure leaves the stored rows as they were. Where the
-/// database refuses a row, the stored row of that code stays.
+/// Takes the key groups of an indexed file into a data table with the same columns. A group is replaced whole or not
+/// at all: all questions about it come before its transaction, and when the file or the database refuses any of its
+/// rows, or the user may not change its node, it keeps all its stored rows.
 class GroupImport
 {
 public:
+    enum class Outcome {
+        Stored,
+        /// Some of its rows were refused, or its transaction failed; the protocol names them.
+        Refused,
+        /// Missing from the file, skipped, cancelled or with nothing to store.
+        Passed,
+    };
+
     /// The answers for all last as long as the run.
     struct Questions
     {
@@ -24,8 +31,8 @@ public:
     /// Throws DatabaseError.
     GroupImport(const DataRun& run, Questions& questions, Transaction& reading, const TableCode& table, DataFile& file);
 
-    /// True when the table has changed. A failure becomes a protocol line.
-    bool take(const KeyGroup& group);
+    /// A failure becomes a protocol line.
+    Outcome take(const KeyGroup& group);
 
 private:
     /// The rows of a group that are to be stored.
@@ -42,17 +49,15 @@ private:
     Intake readIntake(const KeyGroup& group);
     bool settleDuplicates(const KeyGroup& group, FigureRows& rows);
     bool goesAhead(const KeyGroup& group, ConflictAnswer answer) const;
-    bool store(const KeyGroup& group, const Intake& intake);
+    Outcome store(const KeyGroup& group, const Intake& intake);
     bool insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const;
-    void keepStoredRows(KeyRowsWriter::Change& change, const ReportKey& key, const QSet<RowCode>& codes);
+    Outcome leaveAsItWas(const KeyGroup& group) const;
     void reportError(const KeyGroup& group, const QString& text) const;
 
     const DataRun& m_run;
     Questions& m_questions;
     DataFile& m_file;
     KeyRowsWriter m_writer;
-    /// Sees what is committed, and so still has the rows that are being replaced.
-    StoredTable m_stored;
     TShStrChecker m_rowCodes;
 };
 

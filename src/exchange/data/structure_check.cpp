@@ -33,10 +33,10 @@ DataFile openDataFile(const QString& path)
         cannotOpen(), [&] { return DataFile(dbf::TDBaseTable::Open(path)); }, QFileInfo(path).fileName());
 }
 
-void indexDataFile(DataFile& file)
+bool indexDataFile(DataFile& file, RunControl& control)
 {
-    orFail(
-        cannotOpen(), [&] { file.indexGroups(); }, file.table().TableName());
+    return orFail(
+        cannotOpen(), [&] { return file.indexGroups(control); }, file.table().TableName());
 }
 
 QString CheckDbfColumns(const DataFile& file, const DataTableShape& described)

@@ -12,9 +12,10 @@ namespace exchange {
 
 /// Throws TableFailure.
 TableStructure ReadTableStructure(Transaction& transaction, const TableCode& table);
-/// Opens a file for reading, or indexes it. They throw a TableFailure that names it.
+/// Opens a file for reading, or indexes it. They throw a TableFailure that names it. An index is false when the run
+/// was cancelled meanwhile.
 DataFile openDataFile(const QString& path);
-void indexDataFile(DataFile& file);
+bool indexDataFile(DataFile& file, RunControl& control);
 
 /// The number of columns and the width of P1 against the table's description.
 QString CheckDbfColumns(const DataFile& file, const DataTableShape& described);

@@ -144,7 +144,8 @@ private:
         DataFile file = openDataFile(path);
         if (const QString mismatch = CheckSameColumns(file, structure.columns); !mismatch.isEmpty())
             throw TableFailure(mismatch);
-        indexDataFile(file);
+        if (!indexDataFile(file, m_run.control))
+            return;
         auto stored = orFail(QObject::tr("Ошибка при открытии таблицы в базе"),
                              [&] { return StoredTable(m_transaction, table, structure.valueColumns()); });
 
@@ -161,8 +162,10 @@ private:
 
     void compareGroup(const ReportKey& key, DataFile& file, StoredTable& table)
     {
-        FigureRows inFile = file.rows(key);
+        FigureRows inFile = file.rows(key, m_run.control);
         const FigureRows stored = table.rows(key);
+        if (m_run.control.cancelled())
+            return;
         if (inFile.empty() && stored.empty())
             return reportNoData(key);
 

@@ -93,9 +93,11 @@ private:
         if (!file.canHold(layout))
             throw TableFailure(QObject::tr("Помилка: Структура файлу \"%1\" не відповідає таблиці! Файл не змінено.")
                                    .arg(file.table().TableName()));
-        orFail(QObject::tr("Експорт таблиці не виконаний. Не вдається перевірити унікальність ключових реквізитів "
-                           "даних, що додаються!"),
-               [&] { file.indexGroups(); });
+        const bool indexed = orFail(QObject::tr("Експорт таблиці не виконаний. Не вдається перевірити унікальність "
+                                                "ключових реквізитів даних, що додаються!"),
+                                    [&] { return file.indexGroups(m_run.control); });
+        if (!indexed)
+            return {};
         return file;
     }
 

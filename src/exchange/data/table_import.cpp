@@ -54,7 +54,8 @@ public:
         const bool keepsTable = structure.exists() && suits(file, table, structure);
         if (!keepsTable)
             require(CheckSameColumns(file, DataFile::standardColumns(described.kgraf)));
-        indexDataFile(file);
+        if (!indexDataFile(file, m_run.control))
+            return;
 
         m_run.note(QObject::tr("Імпорт таблиці..."), table.text());
         if (!keepsTable) {
@@ -64,6 +65,9 @@ public:
         }
         AddTableRows(form, table, file);
     }
+
+    /// The key groups that kept their stored rows because the file, the database or the user's rights refused them.
+    int refusedGroups() const { return m_refusedGroups; }
 
 private:
     /// False for an empty table that has to be made anew; a mismatch with any other ends the table's import.
@@ -110,7 +114,7 @@ private:
             change(transaction);
             transaction.commit();
         });
-        m_changes.Add(umForm);
+        m_changes.Add(WM_UPDATE_FORM_TREE);
     }
 
     void AddTableRows(const SelectedForm& form, const TableCode& table, DataFile& file)
@@ -122,8 +126,10 @@ private:
         auto writer = orFail(QObject::tr("Не вдається виконати операцію підготування імпорту!"),
                              [&] { return GroupImport(m_run, m_questions, m_transaction, table, file); });
         m_run.forEachGroup(groups, [&](const KeyGroup& group) {
-            if (writer.take(group))
-                m_changes.Add(umForm);
+            const GroupImport::Outcome outcome = writer.take(group);
+            if (outcome == GroupImport::Outcome::Stored)
+                m_changes.Add(WM_UPDATE_FORM_TREE);
+            m_refusedGroups += outcome == GroupImport::Outcome::Refused;
         });
     }
 
@@ -132,6 +138,7 @@ private:
     TUpdateMessages& m_changes;
     Transaction m_transaction;
     GroupImport::Questions m_questions;
+    int m_refusedGroups = 0;
 };
 
 } // namespace
@@ -144,6 +151,9 @@ void RunImport(const DataRun& run, const ImportRequest& request, TUpdateMessages
         request.selection,
         [&](const SelectedForm& form, const QString& table) { tables.ImportTableFromDbf(form, TableCode(table)); },
         [&] { run.protocol.AddProtocolSeparator(); });
+    if (tables.refusedGroups() > 0)
+        run.error(QObject::tr("Не імпортовано груп даних: %1. Їх наявні дані залишено без змін.")
+                      .arg(tables.refusedGroups()));
     endRun(run.protocol, finished ? QObject::tr("Імпорт таблиць виконано.") : QObject::tr("Імпорт таблиць скасовано."),
            importProtocolName);
 }

@@ -108,12 +108,15 @@ void restoreRecords(Transaction& transaction, const TSysTableItem& item, const R
 
 } // namespace
 
-TUpdateMessageKind refreshKind(const QString& table)
+std::optional<RefreshMessage> refreshKind(const QString& table)
 {
-    static const QHash<QString, TUpdateMessageKind> kinds = {
-        {"SSLPU", umLpu}, {"SOBL", umLpu},   {"SGRUP", umLpu},  {"STER", umLpu},    {"SLPU", umLpu},
-        {"SPRAZ", umRaz}, {"SFOTA", umForm}, {"WTABL", umForm}, {"SFORMS", umForm}, {"STABLES", umForm}};
-    return kinds.value(table, umNone);
+    static const QHash<QString, RefreshMessage> messages = {
+        {"SSLPU", WM_UPDATE_LPZ_TREE},   {"SOBL", WM_UPDATE_LPZ_TREE},   {"SGRUP", WM_UPDATE_LPZ_TREE},
+        {"STER", WM_UPDATE_LPZ_TREE},    {"SLPU", WM_UPDATE_LPZ_TREE},   {"SPRAZ", WM_UPDATE_ROZ_TREE},
+        {"SFOTA", WM_UPDATE_FORM_TREE},  {"WTABL", WM_UPDATE_FORM_TREE}, {"SFORMS", WM_UPDATE_FORM_TREE},
+        {"STABLES", WM_UPDATE_FORM_TREE}};
+    const auto found = messages.find(table);
+    return found == messages.end() ? std::nullopt : std::optional(*found);
 }
 
 TImportSysTable::TImportSysTable(ProtocolModel& protocol, RunControl& control, AskConflict ask,

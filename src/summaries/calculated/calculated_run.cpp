@@ -8,9 +8,10 @@
 
 namespace summaries {
 
-CalculatedRun::CalculatedRun(ProtocolModel& protocol, RunControl& control)
+CalculatedRun::CalculatedRun(ProtocolModel& protocol, RunControl& control, EditRights rights)
     : m_protocol(protocol)
     , m_control(control)
+    , m_rights(std::move(rights))
     , m_notes(protocol)
     , m_calculator(GetReadTransaction(), control::TCalculator::Mode::PreFilter, &m_notes)
 {
@@ -40,6 +41,11 @@ void CalculatedRun::reportStoreFailure(const QString& table, const DatabaseError
 QString CalculatedRun::notStoredNote()
 {
     return QObject::tr("Не збережено, дані не змінено");
+}
+
+QString CalculatedRun::refusedNote()
+{
+    return EditRights::refusal() + u' ' + notStoredNote();
 }
 
 QString CalculatedRun::cancelledNote()

@@ -2,6 +2,7 @@
 
 #include "control/formula/calculator.h"
 #include "control/protocol/list_protocol.h"
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/shared_keys.h"
 #include "core/run_control.h"
@@ -28,17 +29,20 @@ public:
     const std::optional<ReportKeys>& lastKeys() const { return m_lastKeys; }
 
 protected:
-    CalculatedRun(ProtocolModel& protocol, RunControl& control);
+    CalculatedRun(ProtocolModel& protocol, RunControl& control, EditRights rights);
 
     /// Creates the data table when it is missing, which clears the calculator's cache. A failure is shown.
     bool provideDataTable(const QString& table);
     void reportStoreFailure(const QString& table, const DatabaseError& error);
 
     static QString notStoredNote();
+    /// A key of a node that the rights do not open is neither calculated nor stored.
+    static QString refusedNote();
     static QString cancelledNote();
 
     ProtocolModel& m_protocol;
     RunControl& m_control;
+    const EditRights m_rights;
     control::TLvProtocol m_notes;
     control::TCalculator m_calculator;
     RunResult m_result = RunResult::Done;

@@ -53,8 +53,9 @@ QString keyText(int year, const Section& section, const NetworkPlace& area)
 
 } // namespace
 
-Form47Forming::Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped)
-    : CalculatedRun(protocol, control)
+Form47Forming::Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped,
+                             EditRights rights)
+    : CalculatedRun(protocol, control, std::move(rights))
     , m_confirmUntyped(std::move(confirmUntyped))
 {
 }
@@ -155,6 +156,12 @@ bool Form47Forming::formKey(const SelectedForm& form, int year, const Section& s
     m_key = area.key.reportKey(year, section.roz);
     m_keyText = keyText(year, section, area);
     m_area = m_facilities.within(area.key);
+    if (!m_rights.allows(m_key)) {
+        for (const auto& [code, target] : m_targets)
+            writeOutcome(LineKind::Error, code, refusedNote());
+        m_control.advance(int(m_algorithms.size()));
+        return !m_control.cancelled();
+    }
     for (auto& [code, target] : m_targets) {
         target.rows = &target.cached->editableRows(m_key);
         target.rows->clear();

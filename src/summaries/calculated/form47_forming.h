@@ -18,7 +18,7 @@ public:
     using ConfirmUntyped = std::function<bool(const std::vector<FacilityRow>&)>;
 
     /// The protocol must have the columns of protocolCaptions().
-    Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped);
+    Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped, EditRights rights = {});
 
     static QStringList protocolCaptions();
 

@@ -24,8 +24,8 @@ double roundedTo(int decimals, double value)
 
 } // namespace
 
-IndicatorCalculation::IndicatorCalculation(ProtocolModel& protocol, RunControl& control)
-    : CalculatedRun(protocol, control)
+IndicatorCalculation::IndicatorCalculation(ProtocolModel& protocol, RunControl& control, EditRights rights)
+    : CalculatedRun(protocol, control, std::move(rights))
     , m_inserter(GetDatabase())
 {
 }
@@ -81,7 +81,11 @@ void IndicatorCalculation::calculateTable(const Selection& selection, const Sele
                 m_control.advance(int(selection.nodes.size()));
                 return;
             }
-            calculateKey(node.key.reportKey(selection.year, section.roz));
+            const ReportKey key = node.key.reportKey(selection.year, section.roz);
+            if (m_rights.allows(key))
+                calculateKey(key);
+            else
+                writeOutcome(MsgType::Error, refusedNote());
         }
         m_calculator.forgetRows();
         m_control.advance();

@@ -172,7 +172,7 @@ void TDifTabl::SaveResult()
 
     const RunGuard guard(*this);
     ReplaceQuestion question(TConfirmSaveDlg::ask);
-    m_difference.save(question);
+    m_difference.save(question, currentEditRights());
 }
 
 void TDifTabl::saveTickedTables()
@@ -183,7 +183,7 @@ void TDifTabl::saveTickedTables()
 
     hideTables();
     RunGuard guard(*this, m_cancel);
-    m_difference.saveAll(request(), tables, ReplaceQuestion(TConfirmSaveDlg::ask), guard,
+    m_difference.saveAll(request(), tables, ReplaceQuestion(TConfirmSaveDlg::ask), currentEditRights(), guard,
                          [this](const QString& table) { selection().positionOn(currentForm(), table); });
     m_asked = request();
 }

@@ -146,7 +146,7 @@ void TSummary::form(Destination destination)
     if (destination == Destination::File)
         return formIntoFile(selection, guard);
 
-    TableOutput output(GetDatabase(), m_protocol->protocol(), maintenance::TConfirmSaveDlg::ask);
+    TableOutput output(GetDatabase(), m_protocol->protocol(), maintenance::TConfirmSaveDlg::ask, currentEditRights());
     if (const auto last = run(selection, output, guard))
         shareTableAndSection(*last);
 }

@@ -62,7 +62,7 @@ TEST_F(Trees, TheNetworkIsSortedCaptionedAndSearchable)
     sql("insert into sgrup values (77, 1, 'Без області', 1)");
     sql("insert into slpu (obl, ngr, ter, nlpu, nazv) values (1, 1, 1, 10, 'Короткий код')");
     const auto regions = [&](TreeOrder order) {
-        settings().SortOblLPUTree = int(order);
+        settings().SortOblLPUTree = order;
         const Network network = readNetwork(wholeNetworkOptions());
         QList<int> codes;
         for (const int node : network.nodesAt(NetworkLevel::Region))

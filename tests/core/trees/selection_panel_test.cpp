@@ -156,12 +156,12 @@ TEST_F(SelectionPanelTest, RefreshesKeepTheChoiceAndWaitWhileHiddenOrLocked)
     sql("insert into stables (shifr, tabl, nazv, kgraf, len) values ('F12', 'F120100', 'Нова', 2, 9)");
     sql("insert into sobl values (4, 'Азовська', 4)");
     sql("delete from spraz");
-    settings().SortOblLPUTree = int(TreeOrder::ByName);
+    settings().SortOblLPUTree = TreeOrder::ByName;
 
     window.hide();
     TUpdateMessages messages;
-    messages.Add(umForm);
-    messages.Add(umLpu);
+    messages.Add(WM_UPDATE_FORM_TREE);
+    messages.Add(WM_UPDATE_LPZ_TREE);
     messages.PostMessages();
     EXPECT_EQ(panel.formsTree().find("F12", "F120100"), Outline::None);
 

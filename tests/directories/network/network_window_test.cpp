@@ -347,7 +347,7 @@ TEST_F(NetworkWindowTest, PrintsEveryPageAndTheStructureWithEachNameOnce)
     EXPECT_THAT(lines,
                 ElementsAre("Південна||||", "|Райони|||", "||Степова||", "|||Друга|", "||||Терапія", "|||Третя|"));
 
-    get_program_settings().OfficePackage = 0;
+    get_program_settings().OfficePackage = OfficeSuite::MicrosoftOffice;
     TEditLPZ window;
     window.browser().tree().FocusLPZ_Tree({5, 1, 7, 10560, 1});
     for (int page = 0; page < 6; ++page) {

@@ -115,9 +115,11 @@ private:
     {
         protocol.clear();
         RunControl control(onPoll);
-        work({GetDatabase(), protocol, control, [this](const exchange::ConflictQuestion& question) {
+        work({GetDatabase(), protocol, control,
+              [this](const exchange::ConflictQuestion& question) {
                   EXPECT_FALSE(replies.isEmpty()) << question.info;
                   return replies.isEmpty() ? Reply::Cancel : replies.takeFirst();
-              }});
+              },
+              currentEditRights()});
     }
 };

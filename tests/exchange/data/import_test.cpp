@@ -1,5 +1,6 @@
 #include "exchange_fixture.h"
 
+#include "core/database/current_user.h"
 #include "platform/files/file_io.h"
 #include "platform/workbook/workbook.h"
 
@@ -47,23 +48,73 @@ TEST_F(DataImport, StoredRowsGoOnlyWhenTheirReplacementIsStored)
     }
 }
 
-TEST_F(DataImport, RefusedRowsAreReportedAndTheStoredOnesStay)
+TEST_F(DataImport, AGroupWithARefusedRowKeepsAllItsStoredRows)
 {
-    store(1, 1, "7.25", "null");
-    store(1, 3, "8");
+    // The database refuses rows 3 to 7 of facility 1, whose P1 is too wide; the file itself a fraction of a row code
+    // for facility 3. Facility 2 is whole and is replaced.
+    for (const int row : {1, 2, 3, 4, 5, 6, 7})
+        store(1, row, QString::number(row), row == 1 ? "null" : "0");
     store(2, 4, "1");
-    writeDataFile({{1, 1, 999999999}, {1, 2, 5}, {2, 1, 999999999}, {3, 5.3, 1}, {3, 1, 2}}, [](auto& layout) {
+    QList<QVariantList> records;
+    for (const int row : {1, 2, 3, 4, 5, 6, 7})
+        records.push_back({1, row, row < 3 ? 10 + row : 999999999});
+    records += {{2, 1, 3}, {3, 5.3, 1}, {3, 1, 2}};
+    writeDataFile(records, [](auto& layout) {
         layout[7].Precision = 1;
         layout[8].Precision = 0;
     });
+    const QStringList before = sqlRows("select * from F201100 where nlpu = 1 order by shstr");
     replies = {Reply::ReplaceAll};
     importTables();
 
-    EXPECT_THAT(stored(), ElementsAre("1|1|7.25", "1|2|5.00", "2|4|1.00", "3|1|2.00"));
-    EXPECT_EQ(sqlInt("select count(*) from F201100 where p2 is null"), 1);
-    EXPECT_THAT(lines(LineKind::Error), ElementsAre(HasText("рядок 1 "), HasText("рядок 1 "), HasText("рядок 5.3")));
-    EXPECT_EQ(count("Імпортовано з помилками."), 3);
-    EXPECT_EQ(protocol.count(LineKind::Done), 0);
+    EXPECT_EQ(sqlRows("select * from F201100 where nlpu = 1 order by shstr"), before);
+    EXPECT_THAT(stored().mid(7), ElementsAre("2|1|3.00"));
+    const QString keptText = "Не імпортовано, наявні дані залишено без змін.";
+    EXPECT_THAT(lines(LineKind::Error),
+                ElementsAre(HasText("рядок 3 не"), HasText("рядок 4 не"), HasText("рядок 5 не"), HasText("рядок 6 не"),
+                            HasText("рядок 7 не"), HasText("ЛПЗ:  (1) Підрозділ:  (0)  / " + keptText),
+                            HasText("рядок 5.3 - код"), HasText("ЛПЗ:  (3) Підрозділ:  (0)  / " + keptText),
+                            "Не імпортовано груп даних: 2. Їх наявні дані залишено без змін. / "));
+    EXPECT_THAT(lines().mid(lines().indexOf(lines(LineKind::Error).last()) + 1, 1),
+                ElementsAre(HasText("Імпорт таблиць виконано.")));
+    EXPECT_EQ(protocol.count(LineKind::Done), 1);
+    EXPECT_EQ(count("Імпортовано з помилками."), 0);
+}
+
+TEST_F(DataImport, OnlyTheNodesThatTheUserMayEditAreImported)
+{
+    store(2, 4, "1");
+    writeDataFile({{1, 1, 10}, {2, 1, 20}, {3, 1, 30}});
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"1|1|1|1|0", "1|1|1|3|0", "1|1|1|0|0"};
+    // The refused node is neither asked about nor counted as imported.
+    importTables();
+
+    EXPECT_THAT(stored(), ElementsAre("1|1|10.00", "2|4|1.00", "3|1|30.00"));
+    EXPECT_THAT(lines(LineKind::Error),
+                ElementsAre("Даний заклад заборонено редагувати. / F201100: Рік: 2025 Розріз: 0 Обл.:  (1) Гр.:  (1) "
+                            "Тер.:  (1) ЛПЗ:  (2) Підрозділ:  (0) ",
+                            HasText("ЛПЗ:  (2) Підрозділ:  (0)  / Не імпортовано"), HasText("груп даних: 1.")));
+    EXPECT_EQ(protocol.count(LineKind::Done), 2);
+}
+
+TEST_F(DataImport, ACancelWhileTheFileIsReadChangesNothing)
+{
+    sql("drop table F201100");
+    QList<QVariantList> records;
+    for (int record = 0; record < 2000; ++record)
+        records.push_back({1, 1 + record % 7, record});
+    writeDataFile(records);
+    int polls = 0;
+    onPoll = [&](RunControl& control) {
+        if (++polls == 100)
+            control.cancel();
+    };
+    importTables();
+
+    EXPECT_EQ(sqlInt("select count(*) from rdb$relations where rdb$relation_name = 'F201100'"), 0);
+    EXPECT_EQ(count("Імпорт таблиці..."), 0);
+    EXPECT_EQ(count("Імпорт таблиць скасовано."), 1);
 }
 
 TEST_F(DataImport, ABadFileChangesNothing)

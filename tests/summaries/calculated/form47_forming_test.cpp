@@ -18,11 +18,13 @@ MATCHER_P(Begins, start, "")
 class Form47 : public CalculatedFixture
 {
 protected:
-    RunResult form(const Selection& selection, std::function<void(RunControl&)> onPoll = {})
+    RunResult form(const Selection& selection, std::function<void(RunControl&)> onPoll = {}, EditRights rights = {})
     {
         protocol.clear();
         RunControl control(std::move(onPoll));
-        return Form47Forming(protocol, control, [](const auto&) { return true; }).run(selection);
+        return Form47Forming(
+                   protocol, control, [](const auto&) { return true; }, std::move(rights))
+            .run(selection);
     }
 
     /// What these algorithms alone make of F471000 in the first town. Each is "rows, column, kind, condition,
@@ -157,6 +159,17 @@ TEST_F(Form47, ARefusedRowOrACancelLeavesEachKeyOldOrNewAndTheProtocolSaysWhich)
     EXPECT_EQ(notes(protocol, LineKind::Done).size(), 3);
     ASSERT_THAT(notes(protocol, LineKind::Warning), ElementsAre(Begins("Не збережено")));
     EXPECT_TRUE(notes(protocol, LineKind::Warning).first().contains("Яснопіль"));
+
+    // A town that the user may not edit is not formed.
+    reset();
+    CurrentUser restricted;
+    restricted.is_UserEditLPZList = true;
+    restricted.UserEditLPZList = {"1|1|1|0|0"};
+    EXPECT_EQ(form(both, {}, EditRights(restricted)), RunResult::Done);
+    EXPECT_THAT(withOldRows(), ElementsAre("1|2|9", "2|2|9"));
+    const QString refused = "Даний заклад заборонено редагувати. Не збережено, дані не змінено: ";
+    EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre(Begins(refused), Begins(refused)));
+    EXPECT_EQ(notes(protocol, LineKind::Done).size(), 2);
 
     reset();
     sql("alter table F471000 add check (ter <> 1 or shstr <> 3)");

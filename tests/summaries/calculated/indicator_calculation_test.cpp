@@ -26,11 +26,12 @@ QString ratio(const QString& numerator, const QString& denominator, int multipli
 class Indicators : public CalculatedFixture
 {
 protected:
-    RunResult calculate(const Selection& selection, std::function<void(RunControl&)> onPoll = {})
+    RunResult calculate(const Selection& selection, std::function<void(RunControl&)> onPoll = {},
+                        EditRights rights = {})
     {
         protocol.clear();
         RunControl control(std::move(onPoll));
-        return IndicatorCalculation(protocol, control).run(selection);
+        return IndicatorCalculation(protocol, control, std::move(rights)).run(selection);
     }
 
     static void addOldRows()
@@ -174,4 +175,16 @@ TEST_F(Indicators, ARefusedRowOrACancelLeavesEachKeyOldOrNewAndTheProtocolSaysWh
     EXPECT_THAT(notes(protocol, LineKind::Done), ElementsAre(done));
     EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre("Скасовано користувачем"));
     EXPECT_EQ(protocol.lines().back().cells.first(), "Тривалість:");
+
+    // A node that the user may not edit is not calculated.
+    sql("delete from P201100");
+    addOldRows();
+    CurrentUser restricted;
+    restricted.is_UserEditLPZList = true;
+    restricted.UserEditLPZList = {"1|1|1|10301|0"};
+    EXPECT_EQ(calculate(choose("P20", {"P201100"}, {regional, municipal}), {}, EditRights(restricted)),
+              RunResult::Done);
+    EXPECT_THAT(storedRows(), ElementsAre("10101|9", "10301|1,2,3,4"));
+    EXPECT_THAT(notes(protocol, LineKind::Error), ElementsAre("Даний заклад заборонено редагувати. " + kept));
+    EXPECT_THAT(notes(protocol, LineKind::Done), ElementsAre(done));
 }

@@ -130,7 +130,7 @@ void FormulaGrid::printPreview()
 void FormulaGrid::printToSpreadsheet()
 {
     const QString title = tr("Довідник показників");
-    if (get_program_settings().OfficePackage > 0) {
+    if (get_program_settings().OfficePackage != OfficeSuite::MicrosoftOffice) {
         office::PrintGridNew(nullptr, content(), {.sheetName = title});
         return;
     }

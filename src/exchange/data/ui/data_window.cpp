@@ -136,7 +136,9 @@ std::optional<Selection> DataWindow::CheckSelection(const QString& noFacilitiesT
 
 void DataWindow::runOnData(const QString& waitText, const std::function<void(const DataRun&)>& work)
 {
-    run(waitText, [&](RunControl& control) { work({GetDatabase(), protocol(), control, conflictAsker()}); });
+    run(waitText, [&](RunControl& control) {
+        work({GetDatabase(), protocol(), control, conflictAsker(), currentEditRights()});
+    });
 }
 
 void DataWindow::SpinEditYearExit()

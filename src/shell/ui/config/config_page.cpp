@@ -68,15 +68,20 @@ QSpinBox* ConfigPage::widthSpin(Setting<double> setting)
     return spin;
 }
 
-QComboBox* ConfigPage::indexCombo(Setting<int> setting, const QStringList& items)
+template <class Enum>
+QComboBox* ConfigPage::indexCombo(Setting<Enum> setting, const QStringList& items)
 {
     auto* combo = new QComboBox;
     combo->addItems(items);
-    if (setting.value() > 0 && setting.value() < items.size())
-        combo->setCurrentIndex(setting.value());
-    bind(setting, combo, [combo] { return combo->currentIndex(); });
+    const int stored = int(setting.value());
+    if (stored > 0 && stored < items.size())
+        combo->setCurrentIndex(stored);
+    bind(setting, combo, [combo] { return Enum(combo->currentIndex()); });
     return combo;
 }
+
+template QComboBox* ConfigPage::indexCombo(Setting<OfficeSuite>, const QStringList&);
+template QComboBox* ConfigPage::indexCombo(Setting<TreeOrder>, const QStringList&);
 
 QComboBox* ConfigPage::numberCombo(Setting<int> setting, int first, int last, int fallback)
 {
@@ -89,14 +94,18 @@ QComboBox* ConfigPage::numberCombo(Setting<int> setting, int first, int last, in
     return combo;
 }
 
-QGroupBox* ConfigPage::choice(Setting<int> setting, const QString& title, const QString& zero, const QString& one)
+template <class Enum>
+QGroupBox* ConfigPage::choice(Setting<Enum> setting, const QString& title, const QString& zero, const QString& one)
 {
     auto* first = new QRadioButton(zero);
     auto* second = new QRadioButton(one);
-    (setting.value() == 1 ? second : first)->setChecked(true);
-    bind(setting, second, [second] { return int(second->isChecked()); });
+    (int(setting.value()) == 1 ? second : first)->setChecked(true);
+    bind(setting, second, [second] { return Enum(second->isChecked()); });
     return group(title, row({first, second}));
 }
+
+template QGroupBox* ConfigPage::choice(Setting<TreeOrder>, const QString&, const QString&, const QString&);
+template QGroupBox* ConfigPage::choice(Setting<NodeCodePosition>, const QString&, const QString&, const QString&);
 
 QPushButton* ConfigPage::button(const QString& name, const QString& caption, std::function<void()> handler)
 {

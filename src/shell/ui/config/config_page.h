@@ -51,12 +51,14 @@ protected:
     QCheckBox* check(Setting<bool> setting, const QString& caption);
     QRadioButton* radio(Setting<bool> setting, const QString& caption);
     QSpinBox* widthSpin(Setting<double> setting);
-    /// The setting is the index of the item.
-    QComboBox* indexCombo(Setting<int> setting, const QStringList& items);
+    /// The setting's stored number is the index of the item.
+    template <class Enum>
+    QComboBox* indexCombo(Setting<Enum> setting, const QStringList& items);
     /// The setting is one of the numbers from `first` to `last`.
     QComboBox* numberCombo(Setting<int> setting, int first, int last, int fallback);
-    /// Two radio buttons, for 0 and for 1.
-    QGroupBox* choice(Setting<int> setting, const QString& title, const QString& zero, const QString& one);
+    /// Two radio buttons, for the stored numbers 0 and 1.
+    template <class Enum>
+    QGroupBox* choice(Setting<Enum> setting, const QString& title, const QString& zero, const QString& one);
 
     /// What the handler throws goes to MyExcept.
     QPushButton* button(const QString& name, const QString& caption, std::function<void()> handler);

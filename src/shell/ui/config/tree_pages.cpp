@@ -16,7 +16,7 @@ class TreePage : public ConfigPage
 protected:
     using ConfigPage::ConfigPage;
 
-    void layOut(QGroupBox* order, QLayout* codes, Setting<int> codePosition)
+    void layOut(QGroupBox* order, QLayout* codes, Setting<NodeCodePosition> codePosition)
     {
         setLayout(column({order, group(QObject::tr("Показувати код"), codes),
                           choice(codePosition, QObject::tr("Розташування коду"), QObject::tr("Праворуч у дужках"),
@@ -30,8 +30,8 @@ protected:
 class FormsTreePage : public TreePage
 {
 public:
-    FormsTreePage(const QString& caption, Setting<int> order, Setting<bool> formCode, Setting<bool> leafCode,
-                  const QString& leaf, Setting<int> codePosition)
+    FormsTreePage(const QString& caption, Setting<TreeOrder> order, Setting<bool> formCode, Setting<bool> leafCode,
+                  const QString& leaf, Setting<NodeCodePosition> codePosition)
         : TreePage(caption)
     {
         layOut(choice(order, orderTitle(), QObject::tr("По коду"), QObject::tr("По назві")),
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    void addLevel(const QString& caption, Setting<int> order, Setting<bool> code)
+    void addLevel(const QString& caption, Setting<TreeOrder> order, Setting<bool> code)
     {
         m_orders << indexCombo(order, m_orderNames);
         m_orderForm->addRow(caption, m_orders.last());

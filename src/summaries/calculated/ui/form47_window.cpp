@@ -45,9 +45,10 @@ TF47::TF47(QWidget* parent)
 
 std::unique_ptr<CalculatedRun> TF47::makeRun(RunControl& control)
 {
-    return std::make_unique<Form47Forming>(protocolPanel().protocol(), control, [this](const auto& untyped) {
-        return TdlgErroneousOrgType(untyped, this).exec() == Accepted;
-    });
+    return std::make_unique<Form47Forming>(
+        protocolPanel().protocol(), control,
+        [this](const auto& untyped) { return TdlgErroneousOrgType(untyped, this).exec() == Accepted; },
+        currentEditRights());
 }
 
 } // namespace summaries

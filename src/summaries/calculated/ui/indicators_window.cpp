@@ -37,7 +37,7 @@ bool TPok::canStart(const Selection& selection)
 
 std::unique_ptr<CalculatedRun> TPok::makeRun(RunControl& control)
 {
-    return std::make_unique<IndicatorCalculation>(protocolPanel().protocol(), control);
+    return std::make_unique<IndicatorCalculation>(protocolPanel().protocol(), control, currentEditRights());
 }
 
 void TPok::FormClose()
