@@ -94,7 +94,9 @@ int main(int argc, char* argv[])
     try {
         const QString& command = arguments[3];
         if (command == "validate") {
-            Service(DatabasePath::parse(arguments[1]), credentials).validate(DatabasePath::parse(arguments[1]).file);
+            Service(DatabasePath::parse(arguments[1]), credentials)
+                .validate(DatabasePath::parse(arguments[1]).file, Service::Validation::Check,
+                          [](const QString& line) { std::printf("%s\n", line.toUtf8().constData()); });
             return 0;
         }
         Database database(arguments[1], credentials);

@@ -43,7 +43,10 @@ for kill in $(seq 1 "$kills"); do
         failures=$((failures + 1))
         cp "$base" "$kept/failed-$kill.gdb"
     fi
-    if ! "$tool" "$base" x validate || gfix -v -full -user SYSDBA "$base" 2>&1 | grep -qi "error"; then
+    # Warnings are orphan pages, which the validation frees; errors are faults.
+    if ! "$tool" "$base" x validate >"$work/validation" \
+        || gfix -v -full -user SYSDBA "$base" 2>&1 | grep -Eq "Number of .* errors[[:space:]]*:[[:space:]]*[1-9]"; then
+        cat "$work/validation"
         echo "kill $kill: validation failed"
         failures=$((failures + 1))
     fi

@@ -161,14 +161,45 @@ void dropTable(Database& database, const TableCode& table)
     dropping.commit();
 }
 
-/// The exact text of each value keeps any scale and any number of columns.
+/// Copies the rows of the table aside and deletes them. The exact text of each value keeps any scale and any number of
+/// columns. Each row is set aside under its address, with the first two bytes replaced by the marker when there is one.
+void copyAside(Transaction& transaction, const TableCode& table, const QList<StoredColumn>& columns,
+               const QString& marker = {})
+{
+    const QString rowId =
+        marker.isEmpty()
+            ? QString("rdb$db_key")
+            : QString("cast(overlay(rdb$db_key placing x'%1' from 1 for 2) as char(8) character set octets)")
+                  .arg(marker);
+    const Parameters tabl{{"tabl", table.text()}};
+    transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, %1, shstr) "
+                                "select cast(:tabl as varchar(8)), %2, 0, %1, shstr from %3")
+                            .arg(keyColumns, rowId, table.text()),
+                        tabl);
+    for (const StoredColumn& column : columns) {
+        transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
+                                    "select cast(:tabl as varchar(8)), %4, %1, cast(P%1 as varchar(40)), %2 "
+                                    "from %3")
+                                .arg(column.number)
+                                .arg(column.scale)
+                                .arg(table.text(), rowId),
+                            tabl);
+    }
+    transaction.execute("delete from " + table.text());
+}
+
+/// No other workstation writes to the table while the transaction lasts.
+void reserve(Transaction& transaction, const TableCode& table)
+{
+    transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING " + table.text()
+                        + " FOR PROTECTED WRITE");
+}
+
 void setAside(Database& database, const TableCode& table, const QList<StoredColumn>& columns,
               const DataTableShape& shape)
 {
     Transaction transaction(database, Transaction::Schema);
-    // No other workstation writes to the table while its rows are copied and deleted.
-    transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING " + table.text()
-                        + " FOR PROTECTED WRITE");
+    reserve(transaction, table);
 
     // A value that does not fit the new shape refuses the re-creation while the rows are still where they were.
     QStringList casts;
@@ -179,25 +210,66 @@ void setAside(Database& database, const TableCode& table, const QList<StoredColu
     if (!casts.isEmpty())
         transaction.value(QString("select %1 from %2").arg(casts.join(" + "), table.text()));
 
-    const Parameters tabl{{"tabl", table.text()}};
-    transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, %1, shstr) "
-                                "select cast(:tabl as varchar(8)), rdb$db_key, 0, %1, shstr from %2")
-                            .arg(keyColumns, table.text()),
-                        tabl);
-    for (const StoredColumn& column : columns) {
-        transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
-                                    "select cast(:tabl as varchar(8)), rdb$db_key, %1, cast(P%1 as varchar(40)), %2 "
-                                    "from %3")
-                                .arg(column.number)
-                                .arg(column.scale)
-                                .arg(table.text()),
-                            tabl);
-    }
-    transaction.execute("delete from " + table.text());
+    copyAside(transaction, table, columns);
     transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
                         {{"tabl", table.text()}, {"step", int(Step::SetAside)}});
     transaction.commit();
     reached("set aside");
+}
+
+/// Drops the emptied table once it is found empty in the dropping transaction itself. A workstation that had the table
+/// open before the re-creation may have written rows into it since; they are set aside in a commit of their own
+/// first, so that no row is ever only in the transaction that drops the table.
+void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns)
+{
+    for (int round = 0;; ++round) {
+        {
+            Transaction dropping(database, Transaction::Schema);
+            reserve(dropping, table);
+            if (!dropping.hasRows(QString("select first 1 1 from %1").arg(table.text()))) {
+                dropping.execute("DROP TABLE " + table.text());
+                dropping.commit();
+                return;
+            }
+        }
+        if (round == 100)
+            throw DatabaseError(
+                QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
+        // A relation id is below 32768, so the second byte of a marker from 0x80 on never begins a real address.
+        Transaction late(database);
+        reserve(late, table);
+        copyAside(late, table, columns, QString("FF%1").arg(0x80 + round, 2, 16, QChar('0')).toUpper());
+        late.commit();
+        LogStr(table.text() + ": rows written after they were set aside are set aside too");
+    }
+}
+
+/// The throw-away table that takes a stale relation id off a re-created table; see createTable.
+TableCode spareOf(const TableCode& table)
+{
+    return TableCode("SPARE_" + table.text());
+}
+
+/// A throw-away table without an index: the engine can always drop it again, even when its drop was cut short.
+void dropSpare(Database& database, const TableCode& table)
+{
+    if (isDefined(database, spareOf(table)))
+        dropTable(database, spareOf(table));
+}
+
+/// A process that dies while the creation of a table is being committed can leave pages recorded under the relation
+/// id that the creation would have taken, and the engine gives that id to the next table it creates, whose index then
+/// cannot be made ("cannot create index", "table id … is not defined"). A throw-away table without an index can take
+/// such an id, and its drop forgets the pages recorded under it; the next creation gets a fresh id. The stale pages
+/// themselves stay unused until a validation frees them.
+void takeStaleRelationId(Database& database, const TableCode& table)
+{
+    {
+        Transaction transaction(database, Transaction::Schema);
+        transaction.execute("CREATE TABLE " + spareOf(table).text() + " (X INTEGER)");
+        transaction.commit();
+    }
+    dropTable(database, spareOf(table));
 }
 
 /// The table in its described shape, and the step that says so, in one commit.
@@ -205,12 +277,24 @@ void createTable(Database& database, const TableCode& table)
 {
     const DataTableShape shape = describedShape(database, table);
     checkShape(table, shape);
-    Transaction transaction(database, Transaction::Schema);
-    defineDataTable(transaction, table, shape);
-    defineDataIndex(transaction, table);
-    transaction.execute("update recreations set step = :step where tabl = :tabl",
-                        {{"tabl", table.text()}, {"step", int(Step::Created)}});
-    transaction.commit();
+    dropSpare(database, table);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Transaction transaction(database, Transaction::Schema);
+            defineDataTable(transaction, table, shape);
+            defineDataIndex(transaction, table);
+            transaction.execute("update recreations set step = :step where tabl = :tabl",
+                                {{"tabl", table.text()}, {"step", int(Step::Created)}});
+            transaction.commit();
+            break;
+        } catch (const DatabaseError& error) {
+            // Each creation cut short can leave one stale id, and a few kills in a row are possible.
+            if (attempt == 3)
+                throw;
+            LogStr(table.text() + ": " + error.message() + "; the relation id is taken by a throw-away table");
+            takeStaleRelationId(database, table);
+        }
+    }
     reached("created");
 }
 
@@ -304,7 +388,7 @@ void recreateDataTable(Database& database, const TableCode& table)
     try {
         dropIndices(database, table);
         reached("index dropped");
-        dropTable(database, table);
+        dropEmptied(database, table, *columns);
         reached("table dropped");
         createTable(database, table);
     } catch (const DatabaseError& error) {

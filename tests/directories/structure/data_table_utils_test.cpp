@@ -2,6 +2,7 @@
 
 #include "core/database/db_properties.h"
 #include "core/database/queries.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/table_facts.h"
 #include "support/database_fixture.h"
 #include "support/private_server.h"
@@ -108,6 +109,28 @@ TEST_F(DataTableUtils, ARowThatAnotherWorkstationCommitsMeanwhileIsKept)
 
     EXPECT_TRUE(recreated || recreate()) << failure.toStdString();
     EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
+}
+
+TEST_F(DataTableUtils, ARowWrittenIntoTheEmptiedTableIsKept)
+{
+    // A workstation that had the table open before the re-creation writes into it after its rows were set aside.
+    describe("kgraf = 6");
+    Database otherWorkstation(databaseFile(), GetDatabase().credentials());
+    setRecreationStepHook([&](const char* step) {
+        if (std::string_view(step) != "set aside")
+            return;
+        Transaction writing(otherWorkstation);
+        writing.execute("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+        writing.commit();
+    });
+    const int before = sqlInt("select count(*) from F201100");
+    const bool recreated = recreate();
+    setRecreationStepHook({});
+
+    ASSERT_TRUE(recreated) << failure.toStdString();
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), before + 1);
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
 /// Re-creations in processes of their own on a private server, which may be stopped at a committed step.
