@@ -7,7 +7,8 @@
 //   recreate_table DATABASE PASSWORD check TABLE                   prints the table's rows, after reading every table
 //   recreate_table DATABASE PASSWORD validate                      a full validation of a database on a plain file
 //
-// With ZENTRAV_STOP_AT naming a step, the process ends itself without a word once that step is committed.
+// With ZENTRAV_STOP_AT naming a step, the process ends itself without a word once that step is committed; with
+// ZENTRAV_SHOW_STEPS set, it names each step on the standard error once committed.
 
 #include "core/report/data_table_recreation.h"
 #include "platform/firebird/database_path.h"
@@ -85,12 +86,17 @@ int main(int argc, char* argv[])
         return 64;
     }
     const Credentials credentials{"SYSDBA", arguments[2], {}};
-    if (const QByteArray stop = qgetenv("ZENTRAV_STOP_AT"); !stop.isEmpty()) {
-        setRecreationStepHook([stop](const char* step) {
+    // With ZENTRAV_SHOW_STEPS, each committed step goes to the standard error, so that a trial by hand sees where a
+    // kill struck.
+    setRecreationStepHook(
+        [stop = qgetenv("ZENTRAV_STOP_AT"), show = qEnvironmentVariableIsSet("ZENTRAV_SHOW_STEPS")](const char* step) {
+            if (show) {
+                std::fprintf(stderr, "step: %s\n", step);
+                std::fflush(stderr);
+            }
             if (stop == step)
                 _exit(3);
         });
-    }
     try {
         const QString& command = arguments[3];
         if (command == "validate") {

@@ -24,33 +24,48 @@ cmp -s "$work/before" "$work/worn" || { echo "rows changed by the plain re-creat
 rows=$(($(wc -l <"$work/before") - 1))
 
 failures=0
+residues=0
+errors="Number of .* errors[[:space:]]*:[[:space:]]*[1-9]"
 for kill in $(seq 1 "$kills"); do
-    "$tool" "$base" x recreate F201100 1000 "$kill" >/dev/null 2>&1 &
+    ZENTRAV_SHOW_STEPS=1 "$tool" "$base" x recreate F201100 1000 "$kill" >/dev/null 2>"$work/steps" &
     process=$!
     sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.02 + rand() * 0.6 }')"
     kill -9 "$process" 2>/dev/null || true
     wait "$process" 2>/dev/null || true
 
-    unsettled=$("$tool" "$base" x check F201100 2>/dev/null | tail -1 || true)
+    # Only what a start reads first: the table itself may be half dropped.
+    unsettled=$(echo "select 'unsettled: ' || tabl from recreations;" | isql-fb -q -user SYSDBA "$base" | grep -o 'unsettled: .*' || true)
+    # What the kill left, kept beside a failure.
+    cp "$base" "$work/killed.gdb"
     if ! "$tool" "$base" x settle; then
         echo "kill $kill: not settled"
         failures=$((failures + 1))
-        cp "$base" "$kept/failed-$kill.gdb"
+        cp "$base" "$kept/failed-$kill.gdb" && cp "$work/killed.gdb" "$kept/killed-$kill.gdb"
         "$tool" "$base" x settle || exit 1
     fi
     if ! "$tool" "$base" x check F201100 >"$work/after" || ! cmp -s "$work/before" "$work/after"; then
         echo "kill $kill: rows differ"; diff "$work/before" "$work/after" | head -5 || true
         failures=$((failures + 1))
-        cp "$base" "$kept/failed-$kill.gdb"
+        cp "$base" "$kept/failed-$kill.gdb" && cp "$work/killed.gdb" "$kept/killed-$kill.gdb"
+        # The rows of the later kills could not be told apart from these.
+        echo "kill $kill: after $(grep step "$work/steps" | tail -1)"
+        break
     fi
-    # Warnings are orphan pages, which the validation frees; errors are faults.
-    if ! "$tool" "$base" x validate >"$work/validation" \
-        || gfix -v -full -user SYSDBA "$base" 2>&1 | grep -Eq "Number of .* errors[[:space:]]*:[[:space:]]*[1-9]"; then
+    # A kill can cut short a garbage collection after it removed a deleted row's index entries and before it removed
+    # the row; the validation counts such a row as an index error until a sweep removes it. Such kills are counted,
+    # and after the sweep the validation must find no error at all. Its warnings are orphan pages, which it frees.
+    if gfix -v -full -n -user SYSDBA "$base" 2>&1 | grep -Eq "$errors"; then
+        residues=$((residues + 1))
+    fi
+    gfix -sweep -user SYSDBA "$base"
+    if ! "$tool" "$base" x validate >"$work/validation" || gfix -v -full -n -user SYSDBA "$base" 2>&1 | grep -Eq "$errors"
+    then
         cat "$work/validation"
         echo "kill $kill: validation failed"
         failures=$((failures + 1))
+        cp "$base" "$kept/failed-$kill.gdb" && cp "$work/killed.gdb" "$kept/killed-$kill.gdb"
     fi
-    echo "kill $kill: ${unsettled:-unknown}"
+    echo "kill $kill: ${unsettled:-nothing unsettled}, after $(grep step "$work/steps" | tail -1)"
 done
-echo "kills=$kills rows_checked=$((kills * rows)) failures=$failures"
+echo "kills=$kills rows_checked=$((kills * rows)) failures=$failures swept_residues=$residues"
 [ "$failures" -eq 0 ]

@@ -257,11 +257,13 @@ void dropSpare(Database& database, const TableCode& table)
         dropTable(database, spareOf(table));
 }
 
-/// A process that dies while the creation of a table is being committed can leave pages recorded under the relation
-/// id that the creation would have taken, and the engine gives that id to the next table it creates, whose index then
-/// cannot be made ("cannot create index", "table id … is not defined"). A throw-away table without an index can take
-/// such an id, and its drop forgets the pages recorded under it; the next creation gets a fresh id. The stale pages
-/// themselves stay unused until a validation frees them.
+/// A process that dies while the creation of a table is being committed can leave pages recorded in RDB$PAGES under
+/// the relation id that the creation would have taken, pages that the engine may since have given to other tables.
+/// The engine gives that id to the next table it creates all the same. Its index then cannot be made ("cannot create
+/// index", "table id … is not defined"), or, worse, the table is created with two first pointer pages, and another
+/// process may read it through the stale one and find it empty. A throw-away table without an index can take such an
+/// id, and its drop forgets whatever is recorded under the id; the stale pages stay unused until a validation frees
+/// them.
 void takeStaleRelationId(Database& database, const TableCode& table)
 {
     {
@@ -272,12 +274,42 @@ void takeStaleRelationId(Database& database, const TableCode& table)
     dropTable(database, spareOf(table));
 }
 
+/// Whether pages are recorded under an id that the engine may give to the next table: one that no table has and that
+/// is not below the next id the database records.
+bool hasStaleRelationId(Database& database)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.hasRows("select 1 from rdb$pages p where p.rdb$relation_id >= "
+                           "(select rdb$relation_id from rdb$database) and not exists "
+                           "(select 1 from rdb$relations r where r.rdb$relation_id = p.rdb$relation_id)");
+}
+
+/// Each creation cut short can leave one stale id, and a few kills in a row are possible.
+constexpr int staleIdAttempts = 20;
+
+/// Takes every stale id that the next creation of a table could get.
+void clearStaleRelationIds(Database& database, const TableCode& table)
+{
+    dropSpare(database, table);
+    for (int attempt = 0; hasStaleRelationId(database); ++attempt) {
+        if (attempt == staleIdAttempts)
+            throw DatabaseError(
+                QObject::tr("Таблицю %1 не вдається створити: у базі даних лишилися сторінки перерваного створення "
+                            "таблиці. Перевірте базу даних.")
+                    .arg(table.text()));
+        LogStr(table.text()
+               + ": pages of an interrupted creation are recorded under the next relation id; a "
+                 "throw-away table takes it");
+        takeStaleRelationId(database, table);
+    }
+}
+
 /// The table in its described shape, and the step that says so, in one commit.
 void createTable(Database& database, const TableCode& table)
 {
     const DataTableShape shape = describedShape(database, table);
     checkShape(table, shape);
-    dropSpare(database, table);
+    clearStaleRelationIds(database, table);
     for (int attempt = 0;; ++attempt) {
         try {
             Transaction transaction(database, Transaction::Schema);
@@ -288,11 +320,12 @@ void createTable(Database& database, const TableCode& table)
             transaction.commit();
             break;
         } catch (const DatabaseError& error) {
-            // Each creation cut short can leave one stale id, and a few kills in a row are possible.
+            // A stale id that the check above cannot see: the failed creation itself may leave one.
             if (attempt == 3)
                 throw;
             LogStr(table.text() + ": " + error.message() + "; the relation id is taken by a throw-away table");
             takeStaleRelationId(database, table);
+            clearStaleRelationIds(database, table);
         }
     }
     reached("created");
@@ -377,6 +410,7 @@ void recreateDataTable(Database& database, const TableCode& table)
     checkShape(table, shape);
     const auto columns = storedColumns(database, table);
     if (!columns) {
+        clearStaleRelationIds(database, table);
         createDataTable(database, table, shape);
         return;
     }
