@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kills re-creations of F201100 at random moments on a copy of the sample that has been through many re-creations,
-# finishes each as a start does, and checks that every row is there, that the database validates and that every
-# table reads. Run by hand; it takes minutes.
+# finishes each as a start does, and checks that every row is there, also after a sweep, that the database validates
+# and that every table reads. Run by hand; it takes minutes.
 #
 # usage: tests/tools/recreation_abuse.sh BUILD_FOLDER [KILLS]
 set -euo pipefail
@@ -25,7 +25,6 @@ rows=$(($(wc -l <"$work/before") - 1))
 
 failures=0
 residues=0
-errors="Number of .* errors[[:space:]]*:[[:space:]]*[1-9]"
 for kill in $(seq 1 "$kills"); do
     ZENTRAV_SHOW_STEPS=1 "$tool" "$base" x recreate F201100 1000 "$kill" >/dev/null 2>"$work/steps" &
     process=$!
@@ -53,13 +52,20 @@ for kill in $(seq 1 "$kills"); do
     fi
     # A kill can cut short a garbage collection after it removed a deleted row's index entries and before it removed
     # the row; the validation counts such a row as an index error until a sweep removes it. Such kills are counted,
-    # and after the sweep the validation must find no error at all. Its warnings are orphan pages, which it frees.
-    if gfix -v -full -n -user SYSDBA "$base" 2>&1 | grep -Eq "$errors"; then
+    # and after the sweep the validation must find no error at all; its warnings are orphan pages, which it frees.
+    # The first validation also mends the pointer pages' marks of swept pages that a kill leaves wrong: a sweep before
+    # it can skip a dead transaction's changes and then count them as committed.
+    if ! "$tool" "$base" x validate >"$work/validation"; then
         residues=$((residues + 1))
     fi
     gfix -sweep -user SYSDBA "$base"
-    if ! "$tool" "$base" x validate >"$work/validation" || gfix -v -full -n -user SYSDBA "$base" 2>&1 | grep -Eq "$errors"
-    then
+    if ! "$tool" "$base" x check F201100 >"$work/after" || ! cmp -s "$work/before" "$work/after"; then
+        echo "kill $kill: rows differ after the sweep"
+        failures=$((failures + 1))
+        cp "$base" "$kept/failed-$kill.gdb" && cp "$work/killed.gdb" "$kept/killed-$kill.gdb"
+        break
+    fi
+    if ! "$tool" "$base" x validate >"$work/validation"; then
         cat "$work/validation"
         echo "kill $kill: validation failed"
         failures=$((failures + 1))
