@@ -43,7 +43,9 @@ struct MergeCounts
 };
 
 /// Puts the source's rows into the sink, matching columns by name, until the run is cancelled; the answer Cancel
-/// cancels it. Nothing is committed. Throws ExchangeError when the sink lacks a key field.
+/// cancels it. The questions are those of putting the rows one by one, but each key is put once, with the row that
+/// would have stayed; a row that another of its key replaces is not tried. Nothing is committed. Throws
+/// ExchangeError when the sink lacks a key field.
 MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rules, RunControl& control);
 
 } // namespace exchange
