@@ -91,19 +91,31 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
     const auto changed = [&](const char* from, const QByteArray& to) { return QByteArray(xml).replace(from, to); };
     const QByteArray many = changed("<ROW ", "<ROW " + manyAttributes(160'000));
 
-    const std::pair<QByteArray, QString> cases[] = {
+    // Empty rows under many fields would take GBs; these are refused when the bound is reached.
+    QByteArray emptyRows = xml;
+    emptyRows.insert(emptyRows.indexOf("<FIELD "), QByteArray("<FIELD attrname='X' fieldtype='i4'/>").repeated(125));
+    emptyRows.insert(emptyRows.indexOf("<ROW "), QByteArray("<ROW/>").repeated(40'000));
+
+    struct Case
+    {
+        QByteArray bytes;
+        QString detail;
+        bool atOnce = true;
+    };
+    const Case cases[] = {
         {many, "елемент має понад 128 атрибутів"},
         {utf16(many), "елемент має понад 128 атрибутів"},
         {changed("<FIELD ", "<FIELD " + manyAttributes(129)), "елемент має понад 128 атрибутів"},
         {changed("<FIELD ", QByteArray("<FIELD attrname='X' fieldtype='i4'/>").repeated(129) + "<FIELD "),
          "файл описує понад 128 полів"},
+        {emptyRows, "файл має понад 4000000 значень", false},
         // Defaults would give an element attributes that its tag does not show.
         {changed("<DATAPACKET", "<!DOCTYPE DATAPACKET [<!ATTLIST ROW A CDATA '5'>]><DATAPACKET"),
          "файл містить оголошення типу документа"},
         // In UTF-7 markup need not look like markup.
         {changed("UTF-8", "utf-7"), "кодування utf-7 не підтримується"},
     };
-    for (const auto& [bytes, detail] : cases) {
+    for (const auto& [bytes, detail, atOnce] : cases) {
         writeFile(file("SOBL_S.XML"), bytes);
         protocol.clear();
         int polls = 0;
@@ -112,7 +124,8 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
         EXPECT_THAT(errors(), ElementsAre(HasText(detail))) << detail.toStdString();
         EXPECT_EQ(dump("SOBL"), before);
         // The reader is given the file in blocks, and each is looked at first: it is not read on.
-        EXPECT_LT(polls, 10) << detail.toStdString();
+        if (atOnce)
+            EXPECT_LT(polls, 10) << detail.toStdString();
     }
 }
 

@@ -124,6 +124,9 @@ QString valueText(const SqlColumn& column, const QVariant& value)
 /// What a packet's element may carry, and its FIELDS describe. The widest directory has a few dozen columns; Qt's
 /// reader takes time quadratic in the attributes of one element, so a file is refused well before that matters.
 constexpr int maxAttributes = 128;
+/// The values that a packet's rows may hold, nulls included: forty times those of the largest directory of a whole
+/// country. Without a bound a few MB of empty rows under many fields would take GBs.
+constexpr qsizetype maxValues = 4'000'000;
 
 /// Hands a file to the XML reader while it watches the markup go by, so that the reader never sees what would take
 /// it minutes: an element with more than maxAttributes attributes, or a document type declaration, whose defaults
@@ -207,7 +210,7 @@ private:
                                                  QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression known(
             QRegularExpression::anchoredPattern(
-                R"(utf-?(8|16|32)(le|be)?|(windows-|cp)125\d|cp866|ibm866|cp1125|koi8-[ru]|iso-8859-\d+|(us-)?ascii)"),
+                R"(utf-?(8|16|32)(le|be)?|(windows-|cp)125\d|cp866|ibm866|cp1125|koi8-[ru]|iso-?8859-\d+|latin-?1|(us-)?ascii)"),
             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch declared = encoding.match(m_declaration);
         if (declared.hasMatch() && !known.match(declared.captured(2)).hasMatch())
@@ -364,6 +367,8 @@ private:
 
     void addRow()
     {
+        if (qsizetype(m_set.rows.size() + 1) * qsizetype(m_set.columns.size()) > maxValues)
+            return m_xml.raiseError(QObject::tr("файл має понад %1 значень").arg(maxValues));
         Row& row = m_set.rows.emplace_back(m_set.columns.size());
         for (const QXmlStreamAttribute& attribute : m_xml.attributes()) {
             const int column = m_columnOf.value(attribute.qualifiedName().toString(), -1);
