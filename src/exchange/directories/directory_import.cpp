@@ -3,7 +3,6 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/database/table_code.h"
-#include "core/report/data_table.h"
 #include "core/report/table_cache.h"
 #include "core/run_control.h"
 #include "exchange/directories/delivered_directories.h"
@@ -115,11 +114,10 @@ void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFil
         return;
 
     cleanValues(item.SysTableName, *source);
-    RowSet refused = refuseBadCodes(item, *source);
     if (*exists) {
-        ImportData(item, *source, refused, options);
+        ImportData(item, *source, options);
     } else if (CreateSysTable(item)) {
-        ImportData(item, *source, refused, options);
+        ImportData(item, *source, options);
         CreateSysTableIndex(item);
     }
 }
@@ -225,10 +223,10 @@ bool TImportSysTable::makeRoom(Transaction& transaction, const TSysTableItem& it
     }
 }
 
-void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source, const RowSet& refused,
-                                 const DirectoryImportOptions& options)
+void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, const DirectoryImportOptions& options)
 {
     report(LineKind::Done, QObject::tr("Імпорт таблиці..."), item);
+    const RowSet refused = refuseBadCodes(item, source);
     const std::optional<QStringList> columns = GetCompatibleFields(item, source);
     if (!columns)
         return;

@@ -48,9 +48,7 @@ private:
     bool makeRoom(Transaction& transaction, const TSysTableItem& item, const DirectoryImportOptions& options) const;
     /// Takes the rows of table codes that no table can have out of the source, with a line for each.
     RowSet refuseBadCodes(const TSysTableItem& item, RowSet& source) const;
-    /// `refused` are rows that were taken out of the source, which count as failed.
-    void ImportData(const TSysTableItem& item, const RowSet& source, const RowSet& refused,
-                    const DirectoryImportOptions& options);
+    void ImportData(const TSysTableItem& item, RowSet& source, const DirectoryImportOptions& options);
     void reportFailedRow(const TSysTableItem& item, const RowSet& source, const Row& row, const Columns& target,
                          const std::exception& failure) const;
 
