@@ -104,7 +104,7 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
     };
     const Case cases[] = {
         {many, "елемент має понад 128 атрибутів"},
-        {utf16(many), "елемент має понад 128 атрибутів"},
+        {utf16(QByteArray(many).replace("UTF-8", "UTF-16")), "елемент має понад 128 атрибутів"},
         {changed("<FIELD ", "<FIELD " + manyAttributes(129)), "елемент має понад 128 атрибутів"},
         {changed("<FIELD ", QByteArray("<FIELD attrname='X' fieldtype='i4'/>").repeated(129) + "<FIELD "),
          "файл описує понад 128 полів"},
@@ -114,6 +114,8 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
          "файл містить оголошення типу документа"},
         // In UTF-7 markup need not look like markup.
         {changed("UTF-8", "utf-7"), "кодування utf-7 не підтримується"},
+        // Read on in UTF-16, the bytes of a letter would end a tag early.
+        {changed("UTF-8", "UTF-16"), "кодування UTF-16 не відповідає вмісту файлу"},
     };
     for (const auto& [bytes, detail, atOnce] : cases) {
         writeFile(file("SOBL_S.XML"), bytes);

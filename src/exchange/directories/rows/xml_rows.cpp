@@ -203,18 +203,33 @@ private:
         m_stopped = true;
     }
 
-    /// The XML declaration, the instruction that may only come first.
+    /// The XML declaration, the instruction that may only come first. The encoding that it names must be one whose
+    /// units are those in which the markup has been read so far.
     void checkDeclaration()
     {
         static const QRegularExpression encoding(R"(^xml\s.*\bencoding\s*=\s*(["'])(.*?)\1)",
                                                  QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression known(
-            QRegularExpression::anchoredPattern(
-                R"(utf-?(8|16|32)(le|be)?|(windows-|cp)125\d|cp866|ibm866|cp1125|koi8-[ru]|iso-?8859-\d+|latin-?1|(us-)?ascii)"),
-            QRegularExpression::CaseInsensitiveOption);
+        const auto pattern = [](const char* text) {
+            return QRegularExpression(QRegularExpression::anchoredPattern(text),
+                                      QRegularExpression::CaseInsensitiveOption);
+        };
+        static const QRegularExpression bytes =
+            pattern(R"(utf-?8|(windows-|cp)125\d|cp866|ibm866|cp1125|koi8-[ru]|iso-?8859-\d+|latin-?1|(us-)?ascii)");
+        static const QRegularExpression pairs = pattern(R"(utf-?16(le|be)?)");
+        static const QRegularExpression quadruples = pattern(R"(utf-?32(le|be)?)");
+
         const QRegularExpressionMatch declared = encoding.match(m_declaration);
-        if (declared.hasMatch() && !known.match(declared.captured(2)).hasMatch())
-            refuse(QObject::tr("кодування %1 не підтримується").arg(declared.captured(2)));
+        if (!declared.hasMatch())
+            return;
+        const QString name = declared.captured(2);
+        const int width = bytes.match(name).hasMatch()        ? 1
+                          : pairs.match(name).hasMatch()      ? 2
+                          : quadruples.match(name).hasMatch() ? 4
+                                                              : 0;
+        if (width == 0)
+            refuse(QObject::tr("кодування %1 не підтримується").arg(name));
+        else if (width != m_width)
+            refuse(QObject::tr("кодування %1 не відповідає вмісту файлу").arg(name));
     }
 
     void step(char32_t c)
@@ -232,8 +247,12 @@ private:
                 m_state = State::Instruction;
             else if (c == u'/')
                 m_state = State::EndTag;
+            else if (c == u'>')
+                m_state = State::Text;
             else
-                m_state = c == u'>' ? State::Text : State::Tag, m_attributes = 0;
+                m_state = State::Tag;
+            m_attributes = 0;
+            m_run = 0;
             return;
         case State::Bang:
             if (c == u'-')
