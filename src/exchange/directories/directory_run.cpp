@@ -48,7 +48,7 @@ std::optional<RowSet> TCustomImportExportSysTable::readFile(const QString& path,
                                                             const TSysTableItem& item) const
 {
     try {
-        RowSet set = type == eftXml ? readXmlRows(path, &m_control) : readDbfRows(path);
+        RowSet set = type == eftXml ? readXmlRows(path, &m_control) : readDbfRows(path, &m_control);
         if (!set.columns.empty())
             return set;
         report(LineKind::Error, QObject::tr("Не вдається визначити стовбці таблиці!"), item);

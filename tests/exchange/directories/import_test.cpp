@@ -133,20 +133,22 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
 
 TEST_F(DirectoryImport, AReadStopsWhenCancelled)
 {
-    const QStringList before = dump("SOBL");
-    QString rows;
-    for (int i = 0; i < 20'000; ++i)
-        rows += QString("<ROW OBL='%1' NAZV='region %1'/>").arg(i % 30'000);
-    writePacket("SOBL", regionFields, rows);
-    int polls = 0;
-    RunControl cancelling([&](RunControl& run) {
-        if (++polls == 3)
-            run.cancel();
-    });
-    importTable("SOBL", {.rewrite = true}, &cancelling);
-    EXPECT_THAT(protocol.lines(), IsEmpty());
-    EXPECT_EQ(dump("SOBL"), before);
-    EXPECT_LT(polls, 10);
+    sql("execute block as declare i int = 0; begin while (i < 20000) do begin "
+        "insert into SRAS (NZAP, SHSTR, NAIM) values ('K' || :i, 1, 'name ' || :i); i = i + 1; end end");
+    const QStringList before = dump("SRAS");
+    for (const TExportFileType type : {eftXml, eftDbf}) {
+        exportTable("SRAS", {.fileType = type});
+        protocol.clear();
+        int polls = 0;
+        RunControl cancelling([&](RunControl& run) {
+            if (++polls == 3)
+                run.cancel();
+        });
+        importTable("SRAS", {.fileType = type, .rewrite = true}, &cancelling);
+        EXPECT_THAT(protocol.lines(), IsEmpty());
+        EXPECT_EQ(dump("SRAS"), before);
+        EXPECT_LT(polls, 10);
+    }
 }
 
 TEST_F(DirectoryImport, ReadsPacketsInUnicode)
