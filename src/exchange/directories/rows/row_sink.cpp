@@ -3,14 +3,12 @@
 #include "core/run_control.h"
 #include "exchange/directories/rows/record_key.h"
 
-#include <algorithm>
-
 namespace exchange {
 
 namespace {
 
 /// What the source does to one key. Replacing a key again and again in one transaction costs the engine more each
-/// time, so a key is settled here first and written once.
+/// time, so a key is settled here first and written once, in the turn of its last row.
 struct Settlement
 {
     /// The stored rows of the key, which give way when it is written.
@@ -28,56 +26,66 @@ MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rul
     const RowConverter convert(source.columns, stored.columns);
     const RecordKey key(stored.columns, rules.keyFields);
     const RecordKey::Index present = key.index(stored.rows);
+    const bool keyless = rules.keyFields.isEmpty();
+
+    // The key of each row, none for a row that cannot be converted, and the last row of each key.
+    std::vector<std::optional<QString>> keys(source.rows.size());
+    QHash<QString, int> lastRow;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        try {
+            keys[i] = key.text(convert(source.rows[i]));
+            lastRow.insert(*keys[i], int(i));
+        } catch (const std::runtime_error&) {
+            // Reported in its turn.
+        }
+    }
 
     MergeCounts counts;
     const auto fail = [&](int row, const std::exception& failure) {
         ++counts.failed;
         rules.onFailure(source.rows[row], failure);
     };
-
-    std::vector<Settlement> settlements;
-    QHash<QString, int> settlementOf;
-    for (int i = 0; i < std::ssize(source.rows) && !control.cancelled(); ++i) {
-        const Row& sourceRow = source.rows[i];
-        try {
-            const QString text = key.text(convert(sourceRow));
-            // Without key fields every row is added.
-            const int number = rules.keyFields.isEmpty() ? -1 : settlementOf.value(text, -1);
-            Settlement& settlement =
-                number >= 0
-                    ? settlements[number]
-                    : settlements.emplace_back(rules.keyFields.isEmpty() ? std::vector<int>{} : present.value(text),
-                                               std::vector<int>{});
-            if (number < 0 && !rules.keyFields.isEmpty())
-                settlementOf.insert(text, int(settlements.size()) - 1);
-
-            const bool hasRival = !settlement.stored.empty() || !settlement.takers.empty();
-            const ConflictAnswer answer = hasRival ? rules.onConflict(sourceRow) : ConflictAnswer::Replace;
-            if (answer == ConflictAnswer::Cancel)
-                control.cancel();
-            if (answer == ConflictAnswer::Replace)
-                settlement.takers.push_back(i);
-        } catch (const std::runtime_error& failure) {
-            fail(i, failure);
-        }
-    }
-    if (control.cancelled())
-        return counts;
-
-    // Each key is written where its last row stands in the source, as it would have been in turn.
-    std::erase_if(settlements, [](const Settlement& settlement) { return settlement.takers.empty(); });
-    std::ranges::sort(settlements, {}, [](const Settlement& settlement) { return settlement.takers.back(); });
-    for (const Settlement& settlement : settlements) {
-        if (control.cancelled())
-            break;
+    const auto write = [&](const Settlement& settlement) {
         for (auto taker = settlement.takers.rbegin(); taker != settlement.takers.rend(); ++taker) {
             try {
                 sink.put(convert(source.rows[*taker]), settlement.stored);
                 ++counts.written;
-                break;
+                return;
             } catch (const std::runtime_error& failure) {
                 fail(*taker, failure);
             }
+        }
+    };
+
+    QHash<QString, Settlement> open;
+    for (int i = 0; i < std::ssize(source.rows) && !control.cancelled(); ++i) {
+        const Row& sourceRow = source.rows[i];
+        if (!keys[i]) {
+            try {
+                convert(sourceRow);
+            } catch (const std::runtime_error& failure) {
+                fail(i, failure);
+            }
+            continue;
+        }
+        const QString& text = *keys[i];
+        Settlement single;
+        if (!keyless && !open.contains(text))
+            open.insert(text, {present.value(text), {}});
+        Settlement& settlement = keyless ? single : open[text];
+
+        const bool hasRival = !settlement.stored.empty() || !settlement.takers.empty();
+        const ConflictAnswer answer = hasRival ? rules.onConflict(sourceRow) : ConflictAnswer::Replace;
+        if (answer == ConflictAnswer::Cancel)
+            control.cancel();
+        else if (answer == ConflictAnswer::Replace)
+            settlement.takers.push_back(i);
+
+        if (keyless || lastRow.value(text) == i) {
+            if (answer != ConflictAnswer::Cancel)
+                write(settlement);
+            if (!keyless)
+                open.remove(text);
         }
     }
     return counts;
