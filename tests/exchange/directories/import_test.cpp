@@ -126,8 +126,9 @@ TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
         EXPECT_THAT(errors(), ElementsAre(HasText(detail))) << detail.toStdString();
         EXPECT_EQ(dump("SOBL"), before);
         // The reader is given the file in blocks, and each is looked at first: it is not read on.
-        if (atOnce)
+        if (atOnce) {
             EXPECT_LT(polls, 10) << detail.toStdString();
+        }
     }
 }
 
