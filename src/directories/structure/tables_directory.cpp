@@ -178,7 +178,9 @@ bool isTableCodeCorrect(const QString& form, const QString& table)
 {
     const bool mayBeShort = get_program_settings().allowsShortPokNames && form.startsWith(u'P', Qt::CaseInsensitive);
     const qsizetype rest = table.size() - form.size();
-    return !form.isEmpty() && table.startsWith(form) && rest >= (mayBeShort ? 2 : 4) && rest <= 4;
+    // The code names the data table in SQL, so it must be a name that TableCode takes as it stands.
+    return !form.isEmpty() && table.startsWith(form) && rest >= (mayBeShort ? 2 : 4) && rest <= 4 && isIdentifier(table)
+           && table == table.toUpper();
 }
 
 void fitPrecision(DirectoryRecord& table)

@@ -8,6 +8,7 @@ namespace directories {
 Directory tablesDirectory();
 
 /// The code is the form's followed by four characters; by two to four for an indicator form, when the settings allow.
+/// It must be a table name in upper case.
 bool isTableCodeCorrect(const QString& form, const QString& table);
 /// Brings LEN within 1 to 18, and KZPT within 0 to LEN.
 void fitPrecision(DirectoryRecord& table);

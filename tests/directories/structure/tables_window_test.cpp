@@ -45,8 +45,10 @@ TEST_F(TablesWindow, TheCodeRule)
     {
         const char *form, *table;
         bool strict, withShortCodes;
-    } cases[] = {{"P12", "P1201", false, true},  {"P12", "P120001", true, true},    {"P12", "P121", false, false},
-                 {"F12", "F1201", false, false}, {"F12", "F1200001", false, false}, {"F12", "F130001", false, false}};
+    } cases[] = {{"P12", "P1201", false, true},    {"P12", "P120001", true, true},    {"P12", "P121", false, false},
+                 {"F12", "F1201", false, false},   {"F12", "F1200001", false, false}, {"F12", "F130001", false, false},
+                 {"F1;", "F1;DROP", false, false}, {"FOR", "FOREIGN", false, false},  {"FЖ1", "FЖ10001", false, false},
+                 {"f12", "f120001", false, false}};
     for (const auto& [form, table, strict, withShortCodes] : cases) {
         settings().allowsShortPokNames = false;
         EXPECT_EQ(isTableCodeCorrect(form, table), strict) << table;
