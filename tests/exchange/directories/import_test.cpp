@@ -217,9 +217,10 @@ TEST_F(DirectoryImport, WritesARepeatedKeyOnce)
     const Case cases[] = {
         {{ConflictAnswer::Skip, ConflictAnswer::Skip, ConflictAnswer::Skip}, "1|r99999"},
         {{ConflictAnswer::Replace, ConflictAnswer::Skip, ConflictAnswer::Skip}, "1|a"},
+        // After a row that the file does not end with, so that the last row would show if it were written.
+        {{ConflictAnswer::Skip, ConflictAnswer::SkipAll}, "1|a"},
         {{ConflictAnswer::Skip, ConflictAnswer::Replace, ConflictAnswer::Skip}, "1|b"},
         {{ConflictAnswer::Replace, ConflictAnswer::Skip, ConflictAnswer::Replace}, "1|c"},
-        {{ConflictAnswer::Skip, ConflictAnswer::SkipAll}, "1|c"},
     };
     writePacket("SOBL", regionFields, "<ROW OBL='1' NAZV='a'/><ROW OBL='1' NAZV='b'/><ROW OBL='1' NAZV='c'/>");
     for (const auto& [given, kept] : cases) {
