@@ -4,9 +4,11 @@
 #include "support/program_fixture.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 using Files = ProgramFixture;
@@ -53,7 +55,7 @@ TEST_F(Files, IniKeepsWhatItDoesNotKnow)
     EXPECT_EQ(IniFile(path("a.ini")).readString("Main", "Name"), " \"Її\" [Other]");
 }
 
-TEST(BrokenPipes, AWriteWithoutAReaderFailsAndTheProcessLives)
+TEST(BrokenPipes, AWriteWithoutAReaderFailsAndTheProgramsStartedKeepTheDefault)
 {
     ignoreBrokenPipes();
     int ends[2];
@@ -62,4 +64,10 @@ TEST(BrokenPipes, AWriteWithoutAReaderFailsAndTheProcessLives)
     EXPECT_EQ(write(ends[1], "x", 1), -1);
     EXPECT_EQ(errno, EPIPE);
     close(ends[1]);
+
+    QProcess child;
+    child.start("grep", {"SigIgn:", "/proc/self/status"});
+    ASSERT_TRUE(child.waitForFinished());
+    const quint64 ignored = child.readAll().split('\t').last().trimmed().toULongLong(nullptr, 16);
+    EXPECT_FALSE(ignored & (quint64(1) << (SIGPIPE - 1)));
 }
