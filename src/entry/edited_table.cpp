@@ -73,15 +73,17 @@ RowCode EditedTable::rowCode(int row) const
     return RowCode(m_rows.number(row, m_facts.isIndicator() ? "shstr1" : "shstr"));
 }
 
-bool EditedTable::store(const QString& field)
+bool EditedTable::store(const QString& field, const QVariant& before)
 {
-    // Caught here, a slip of the finger does not cost the other unsaved figures, as a refused statement would.
+    // Caught before the engine sees it, so that the message can show the number as typed.
     if (const QVariant value = m_rows.current(field); !fitsColumn(value)) {
         ShowErr(QObject::tr("Число завелике для цієї графи: %1").arg(cellText(value)));
         return false;
     }
-    if (!m_updator.UpdateRecord(field))
+    if (!m_updator.UpdateRecord(field, before)) {
+        releaseTransaction();
         return false;
+    }
     if (!runGuarded([&] { m_checks.cellEdited({rowCode(m_rows.currentRow()), field}); }))
         m_checks.stop();
     return true;
@@ -100,8 +102,9 @@ void EditedTable::fill(int first, int last, const QStringList& fields, const std
             const int value = nextValue();
             if (m_rows.number(row, field) == value)
                 continue;
+            const QVariant before = m_rows.value(row, field);
             m_rows.setValue(row, field, value);
-            if (!m_updator.UpdateRecord(field))
+            if (!m_updator.UpdateRecord(field, before))
                 return;
         }
     }

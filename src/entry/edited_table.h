@@ -40,8 +40,9 @@ public:
     /// The code under which the data table keeps a row.
     RowCode rowCode(int row) const;
 
-    /// Writes the current row's cell, which has just been changed. False, after a message, when it was not taken.
-    bool store(const QString& field);
+    /// Writes the current row's cell, which has just been changed from `before`. False, after a message, when it was
+    /// not taken; the rows then agree with the database again.
+    bool store(const QString& field, const QVariant& before);
     /// Gives each of the fields in the rows from `first` to `last` the next value. Stops at a failure, which is shown.
     void fill(int first, int last, const QStringList& fields, const std::function<int()>& nextValue);
     bool isChanged() const { return m_updator.isChanged(); }

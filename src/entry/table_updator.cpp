@@ -1,6 +1,7 @@
 #include "entry/table_updator.h"
 
 #include "core/database/table_code.h"
+#include "core/grid/column_widths.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/report/key_sql.h"
@@ -39,14 +40,30 @@ QString changesDiscarded()
     return QObject::tr("Незбережені зміни таблиці скасовано.");
 }
 
-QString explanation(const DatabaseError& error)
+bool isLockConflict(const DatabaseError& error)
 {
-    QString text;
+    return error.has(DatabaseError::Deadlock) || error.has(DatabaseError::LockConflict);
+}
+
+/// Failures of one statement, which the engine undoes alone, leaving the transaction and its other changes as they
+/// were. Anything else may have ended the transaction or the connection.
+bool isRefusedStatement(const DatabaseError& error)
+{
+    return error.has(arithmeticException) || isLockConflict(error);
+}
+
+QString reason(const DatabaseError& error)
+{
     if (error.has(arithmeticException))
-        text = QObject::tr("Число завелике для цієї графи.") + u' ';
-    else if (error.has(DatabaseError::Deadlock) || error.has(DatabaseError::LockConflict))
-        text = QObject::tr("Цей рядок зараз змінює інший користувач.") + u' ';
-    return text + changesDiscarded();
+        return QObject::tr("Число завелике для цієї графи.") + u' ';
+    if (isLockConflict(error))
+        return QObject::tr("Цей рядок зараз змінює інший користувач.") + u' ';
+    return {};
+}
+
+QString details(const DatabaseError& error)
+{
+    return QString("%1\r\n%2\r\n%3").arg(QString::number(error.code()), error.message(), error.sql());
 }
 
 } // namespace
@@ -68,14 +85,23 @@ void TTableUpdator::SetTable(const QString& table)
     m_insertedUnder.reset();
 }
 
-bool TTableUpdator::UpdateRecord(const QString& fieldName)
+bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& before)
 {
     if (noticeLostChanges())
         return false;
+    const int row = m_rows.currentRow();
+    const QString field = m_rows.field(fieldName).name;
+    MemTable::Record record = m_rows.record(row);
+    record[m_rows.fieldIndex(field)] = before;
     try {
-        write(m_rows.currentRow(), m_rows.field(fieldName).name);
+        write(row, field);
     } catch (const DatabaseError& error) {
-        fail(error);
+        if (!isRefusedStatement(error)) {
+            fail(error);
+            return false;
+        }
+        m_rows.setRecord(row, std::move(record));
+        refuse(error, row, field);
         return false;
     }
     m_changed = true;
@@ -117,6 +143,7 @@ bool TTableUpdator::zeroLeadingBlanks(int row)
     return false;
 }
 
+/// Of the statements that it runs, only the last can change anything, so a refused one leaves the row as it was.
 void TTableUpdator::write(int row, const QString& fieldName)
 {
     const bool hasFigures = zeroLeadingBlanks(row);
@@ -124,19 +151,24 @@ void TTableUpdator::write(int row, const QString& fieldName)
     const QString where = " where " + keyCondition() + " and shstr = :shstr";
     const QStringList fields = valueFields(m_rows);
 
+    if (!hasFigures) {
+        // Another workstation may have put a figure into the row since it was shown; the row then stays.
+        QString empty;
+        for (const QString& field : fields) {
+            if (field != fieldName)
+                empty += " and coalesce(" + field + ", 0) = 0";
+        }
+        if (prepared("delete from " + table + where + empty, row).execute().rowsAffected() > 0)
+            return;
+    }
+
     const bool stored = prepared("update " + table + " set " + TableCode(fieldName).text() + " = :figure" + where, row)
                             .bind("figure", valueOrZero(m_rows, row, fieldName))
                             .execute()
                             .rowsAffected()
                         > 0;
 
-    if (stored && !hasFigures) {
-        // Another workstation may have put a figure into the row since it was shown.
-        QString empty;
-        for (const QString& field : fields)
-            empty += " and coalesce(" + field + ", 0) = 0";
-        prepared("delete from " + table + where + empty, row).execute();
-    } else if (!stored && hasFigures) {
+    if (!stored && hasFigures) {
         Statement& insert = prepared(insertRowSql(TableCode(m_table), fields), row);
         for (const QString& field : fields)
             insert.bind(field, valueOrZero(m_rows, row, field));
@@ -178,12 +210,21 @@ bool TTableUpdator::noticeRivalRows()
 
 void TTableUpdator::fail(const DatabaseError& error)
 {
-    const QString details = QString("%1\r\n%2\r\n%3").arg(QString::number(error.code()), error.message(), error.sql());
-    LogStr(details);
+    LogStr(details(error));
     // Before the box, so that no row stays locked while it waits for the user.
     m_transaction.rollback();
-    ShowErr(explanation(error) + "\r\n\r\n" + details);
+    ShowErr(reason(error) + changesDiscarded() + "\r\n\r\n" + details(error));
     rollBack();
+}
+
+void TTableUpdator::refuse(const DatabaseError& error, int row, const QString& field)
+{
+    LogStr(details(error));
+    const QString shownRow =
+        m_rows.hasField("shstr1") ? m_rows.text(row, "shstr1").trimmed() : m_rows.text(row, "shstr");
+    const QString cell = QObject::tr("Число в рядку %1, графі %2 не збережено; інші незбережені зміни залишилися.")
+                             .arg(shownRow, QString::number(valueColumnNumber(field).value_or(0)));
+    ShowErr(reason(error) + cell + "\r\n\r\n" + details(error));
 }
 
 void TTableUpdator::rollBack()

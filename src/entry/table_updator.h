@@ -34,9 +34,11 @@ public:
     void SetTable(const QString& table);
     const QString& Table() const { return m_table; }
 
-    /// Stores the current row after its value in that field changed; a row without figures is deleted. A failure is
-    /// logged and shown, rolls back every pending change and gives false.
-    bool UpdateRecord(const QString& fieldName);
+    /// Stores the current row after its value in that field changed from `before`; a row without figures is deleted.
+    /// A failure is logged and shown and gives false. When the engine refused only this figure (a row that another
+    /// workstation is changing, a number too big for the column), the row is put back as it was and the other pending
+    /// changes stay; any other failure rolls back every pending change.
+    bool UpdateRecord(const QString& fieldName, const QVariant& before);
 
     bool isChanged() const { return m_changed; }
 
@@ -54,6 +56,7 @@ private:
     Statement& prepared(const QString& sql, int row);
     bool noticeRivalRows();
     void fail(const DatabaseError& error);
+    void refuse(const DatabaseError& error, int row, const QString& field);
     void rollBack();
 
     Transaction& m_transaction;

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "core/ui/application.h"
 #include "core/ui/dialog_channel.h"
+#include "platform/files/broken_pipes.h"
 #include "shell/instance_lock.h"
 #include "shell/translation.h"
 #include "shell/ui/main_window.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // LibreOffice and the database server are reached through pipes and sockets; when one of them goes away, the
+    // call that wrote fails and is reported like any other failure of it.
+    ignoreBrokenPipes();
     const bool mayRunBeside = argc > 1;
 
     Application application(argc, argv);

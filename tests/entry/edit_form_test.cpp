@@ -1,6 +1,7 @@
 #include "control/ui/rules_window.h"
 #include "core/database/connection.h"
 #include "core/database/current_user.h"
+#include "core/database/db_properties.h"
 #include "core/navigation.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
@@ -21,6 +22,7 @@
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 #include "support/printers.h"
+#include "support/private_server.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,21 +46,22 @@ const ReportKey polyclinic{2026, 0, 1, 1, 1, 20101, 0};
 const ReportKey faulty{2026, 0, 3, 1, 1, 20103, 0};
 
 /// Opens on F202100, which is empty, has four rows of four columns and the rules P2 <= P1 and row 1 >= rows 2 to 4.
-class EditForm : public SampleFixture
+template <class Sample>
+class EditFormOn : public Sample
 {
 protected:
-    EditForm()
+    EditFormOn()
     {
-        settings().CurSysDataLevel = dlGrp;
-        settings().DefYear = 2026;
-        settings().SameKeys = true;
+        this->settings().CurSysDataLevel = dlGrp;
+        this->settings().DefYear = 2026;
+        this->settings().SameKeys = true;
         sharedKeys() = {};
         masterTrees().UpdateMainTrees();
         reopen();
         select("F202100", hospital);
     }
 
-    ~EditForm() override { currentUser() = {}; }
+    ~EditFormOn() override { currentUser() = {}; }
 
     void reopen()
     {
@@ -114,7 +117,7 @@ protected:
 
     static QStringList saved()
     {
-        return sqlRows("select cast(nlpu as integer), shstr, p1, p2, p3, p4 from F202100 order by 1, 2");
+        return Sample::sqlRows("select cast(nlpu as integer), shstr, p1, p2, p3, p4 from F202100 order by 1, 2");
     }
 
     static OnDialog<TdlgSaveTableChanges> answerSaving(bool yes)
@@ -124,6 +127,8 @@ protected:
 
     std::unique_ptr<TEditForm> window;
 };
+
+using EditForm = EditFormOn<SampleFixture>;
 
 TEST_F(EditForm, FiguresTypedWithLiveChecksAreSavedAndFoundAgain)
 {
@@ -274,7 +279,7 @@ TEST_F(EditForm, ARefreshNeitherSavesNorLosesPendingFigures)
     EXPECT_FALSE(GetTransaction().isActive());
 }
 
-TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
+TEST_F(EditForm, BadInputAndALostConnectionLeaveGridAndDatabaseAgreeing)
 {
     press(Qt::Key_F4);
     type("5\n");
@@ -285,16 +290,6 @@ TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
     EXPECT_EQ(cell(1, "P2") + cell(1, "P3") + cursor(), "601P3");
     press(Qt::Key_S, Qt::ControlModifier);
 
-    Transaction other(GetDatabase());
-    other.execute("update F202100 set p4 = 1");
-    press(Qt::Key_Down);
-    type("2");
-    press(Qt::Key_Up);
-    type("3\n");
-    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Цей рядок зараз змінює інший користувач."));
-    EXPECT_EQ(cell(1, "P3") + cell(2, "P3"), "00");
-    other.rollback();
-
     // What a reconnection does.
     type("4\n");
     GetTransaction().rollback();
@@ -303,6 +298,39 @@ TEST_F(EditForm, BadInputAndConflictsLeaveGridAndDatabaseAgreeing)
     EXPECT_EQ(cell(1, "P3"), "0");
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved(), QStringList("10301|1|5|6|0|0"));
+}
+
+using EditFormOnServer = EditFormOn<ServerFixture>;
+
+/// Two workstations on one server: the other one changes the hospital's first row and has not saved it yet.
+TEST_F(EditFormOnServer, AFigureInAnotherWorkstationsRowIsRefusedAloneAndBothKeepTheirCells)
+{
+    press(Qt::Key_F4);
+    type("5\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    Database otherWorkstation(settings().DBPath, administratorCredentials());
+    Transaction other(otherWorkstation);
+    other.execute("update F202100 set p4 = 1 where nlpu = 10301 and shstr = 1");
+
+    press(Qt::Key_Down);
+    type("2");
+    press(Qt::Key_Up);
+    type("3\n");
+    EXPECT_EQ(user.takeMessages().value(0).section("\r\n", 0, 0),
+              "Цей рядок зараз змінює інший користувач. Число в рядку 1, графі 2 не збережено; інші незбережені зміни "
+              "залишилися.");
+    EXPECT_EQ(cell(1, "P2") + cell(2, "P2") + cursor(), "021P2");
+    user.willAnswer(Answer::Yes);
+    trigger(*window, "ClearRowAct");
+    EXPECT_TRUE(user.takeMessages().value(1).contains("Число в рядку 1, графі 1 не збережено"));
+    EXPECT_EQ(cell(1, "P1") + cell(2, "P2"), "52");
+    other.commit();
+
+    // Only the column typed is written, so the other workstation's figure stays beside it.
+    type("3\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved(), QStringList({"10301|1|5|3|0|1", "10301|2|0|2|0|0"}));
+    EXPECT_EQ(cell(1, "P2") + cell(2, "P2"), "32");
 }
 
 TEST_F(EditForm, ClearsARowAColumnAndTheTable)

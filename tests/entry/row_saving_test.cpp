@@ -42,8 +42,9 @@ protected:
     bool type(int row, const QString& field, double value)
     {
         rows.setCurrentRow(row);
+        const QVariant before = rows.value(row, field);
         rows.setValue(row, field, value);
-        return updator.UpdateRecord(field);
+        return updator.UpdateRecord(field, before);
     }
 
     static QStringList saved(const QString& table = "F010100")
@@ -108,29 +109,62 @@ TEST_F(RowSaving, AfterEveryRollbackTheRowsShowWhatIsStored)
 {
     type(0, "P1", 1);
     EXPECT_TRUE(updator.CheckChanges(false));
-    const auto expectOnlySavedFigures = [&] {
-        EXPECT_EQ(rows.number(0, "P1"), 1);
-        EXPECT_EQ(rows.number(1, "P1"), 0);
-        EXPECT_FALSE(updator.CheckChanges(true));
-        EXPECT_EQ(saved(), QStringList("5|1.00|0.00"));
-    };
 
     answer = false;
     type(1, "P1", 2);
     EXPECT_FALSE(updator.CheckChanges(false));
     EXPECT_EQ(questions, 2);
-    expectOnlySavedFigures();
+    EXPECT_EQ(rows.number(0, "P1"), 1);
+    EXPECT_EQ(rows.number(1, "P1"), 0);
+    EXPECT_FALSE(updator.CheckChanges(true));
+    EXPECT_EQ(saved(), QStringList("5|1.00|0.00"));
+}
 
-    type(1, "P1", 2);
-    EXPECT_FALSE(type(0, "P1", 1e12));
-    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Число завелике"));
-    expectOnlySavedFigures();
+/// The engine undoes only the statement that failed, so only that figure is lost.
+TEST_F(RowSaving, ARefusedFigureLeavesItsRowAsStoredAndTheOtherFiguresPending)
+{
+    struct Case
+    {
+        const char* name;
+        bool locked;
+        int pendingRow;
+        int refusedRow;
+        double refused;
+        const char* message;
+        QStringList saved;
+    };
+    const char* const conflict = "Цей рядок зараз змінює інший користувач. Число в рядку 5, графі 2 не збережено";
+    const char* const tooBig = "Число завелике для цієї графи. Число в рядку 5, графі 2 не збережено";
+    for (const Case& c : {
+             Case{"another workstation's row", true, 1, 0, 5, conflict, {"5|1.00|0.00", "5.3|0.00|3.00"}},
+             Case{"too big in a stored row", false, 1, 0, 1e12, tooBig, {"5|1.00|0.00", "5.3|0.00|3.00"}},
+             Case{"too big in a new row",
+                  false,
+                  0,
+                  1,
+                  1e12,
+                  "Число завелике для цієї графи. Число в рядку 5.3, графі 2",
+                  {"5|1.00|3.00"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        sql("delete from F010100");
+        sql("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5, 1, 0)");
+        show("F010100");
+        Transaction otherWorkstation(GetDatabase());
+        if (c.locked)
+            otherWorkstation.execute("update F010100 set p1 = 2");
 
-    Transaction otherWorkstation(GetDatabase());
-    otherWorkstation.execute("update F010100 set p2 = 9");
-    EXPECT_FALSE(type(0, "P1", 5));
-    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Цей рядок зараз змінює"));
-    expectOnlySavedFigures();
+        EXPECT_TRUE(type(c.pendingRow, "P2", 3));
+        const MemTable::Record shown = rows.record(c.refusedRow);
+        EXPECT_FALSE(type(c.refusedRow, "P2", c.refused));
+        const QString message = user.takeMessages().value(0);
+        EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        EXPECT_EQ(rows.record(c.refusedRow), shown);
+
+        otherWorkstation.rollback();
+        EXPECT_TRUE(updator.CheckChanges(false));
+        EXPECT_EQ(saved(), c.saved);
+    }
 }
 
 TEST_F(RowSaving, ComputedRowsReplaceTheOldOnesOnlyWhenStored)

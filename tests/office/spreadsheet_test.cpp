@@ -10,7 +10,11 @@
 #include "support/opened_spreadsheet.h"
 #include "support/program_fixture.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 #include <gmock/gmock.h>
 
 using namespace office;
@@ -31,6 +35,18 @@ using Drivers = testing::Types<TExcel, TCalc>;
 TYPED_TEST_SUITE(SpreadSheetDriver, Drivers);
 
 using Office = ProgramFixture;
+
+/// The processes of the suite that keeps its settings in that folder, which only one test uses.
+QStringList suiteProcesses(const QString& profile)
+{
+    QStringList found;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        QFile commandLine("/proc/" + id + "/cmdline");
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(profile.toUtf8()))
+            found << id;
+    }
+    return found;
+}
 
 } // namespace
 
@@ -121,6 +137,24 @@ TEST_F(Office, WithoutTheSuiteTheUserIsAskedAndTheProgramGoesOn)
     user.willAnswer(Answer::Yes);
     EXPECT_FALSE(ToSpreadSheetEh(nullptr, {&rows, columnsOf(rows)}, {.TemplateFile = path("template.xlt")}).ok);
     EXPECT_EQ(user.takeMessages().size(), 2);
+}
+
+TEST_F(Office, ASuiteThatHasGoneFailsItsDocumentAndIsStartedAgain)
+{
+    TCalc sheet;
+    ASSERT_TRUE(sheet.CreateDocument());
+    const QStringList processes = suiteProcesses(path("Office"));
+    ASSERT_FALSE(processes.isEmpty());
+    QProcess::execute("kill", QStringList{"-KILL"} + processes);
+    // Then the pipe is closed, and a write to it finds no reader.
+    for (const QDeadlineTimer deadline(std::chrono::seconds(30));
+         !suiteProcesses(path("Office")).isEmpty() && !deadline.hasExpired();)
+        QThread::msleep(20);
+
+    EXPECT_FALSE(sheet.InsertIntoCell(0, 0, 1));
+    EXPECT_THAT(logText().toStdString(), HasSubstr(".InsertIntoCell: LibreOffice не відповідає."));
+    TCalc again;
+    EXPECT_TRUE(again.CreateDocument() && again.InsertIntoCell(0, 0, 1));
 }
 
 TEST_F(Office, PrintSettingsSurviveInTheirFile)

@@ -1,4 +1,5 @@
 #include "core/ui/application.h"
+#include "platform/files/broken_pipes.h"
 #include "support/virtual_display.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char* argv[])
 {
+    // A test that has passed must not die at exit writing to a LibreOffice that has already gone.
+    ignoreBrokenPipes();
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

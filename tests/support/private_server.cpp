@@ -36,6 +36,31 @@ bool answers(int port)
     return socket.waitForConnected();
 }
 
+/// Whether the process holds the socket that listens on the port. Another server that took the port first answers
+/// as well, and may see other files under the same names.
+bool listensOn(qint64 process, int port)
+{
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local = QString("0100007F:%1").arg(port, 4, 16, QChar(u'0')).toUpper().toLatin1();
+    const QByteArray listening = "0A";
+    QByteArray socket;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields[1] == local && fields[3] == listening)
+            socket = "socket:[" + fields[9] + "]";
+    }
+    if (socket.isEmpty())
+        return false;
+    const QString descriptors = QString("/proc/%1/fd").arg(process);
+    for (const QString& descriptor : QDir(descriptors).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors + '/' + descriptor).endsWith(socket))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PrivateServer::PrivateServer(const QString& administratorPassword)
@@ -92,6 +117,8 @@ void PrivateServer::makeSecurityDatabase(const QString& administratorPassword)
 
 bool PrivateServer::start()
 {
+    m_process.kill();
+    m_process.waitForFinished(-1);
     m_process.setProcessEnvironment(m_environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setStandardInputFile(QProcess::nullDevice());
@@ -108,7 +135,7 @@ bool PrivateServer::start()
         if (m_process.state() == QProcess::NotRunning)
             break;
         if (answers(m_port))
-            return true;
+            return listensOn(m_process.processId(), m_port);
     }
     return false;
 }

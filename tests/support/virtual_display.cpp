@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,6 +55,22 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
-    kill(m_server, SIGTERM);
-    waitpid(m_server, nullptr, 0);
+    // Xvfb loses a SIGTERM that comes just before it sleeps waiting for its clients, and then sleeps for ever (seen on
+    // a busy machine). So it is asked again until it has gone, and killed when it does not go.
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    auto asked = start - seconds(1);
+    while (waitpid(m_server, nullptr, WNOHANG) == 0) {
+        const auto now = steady_clock::now();
+        if (now - start > seconds(10)) {
+            kill(m_server, SIGKILL);
+            waitpid(m_server, nullptr, 0);
+            return;
+        }
+        if (now - asked >= milliseconds(200)) {
+            kill(m_server, SIGTERM);
+            asked = now;
+        }
+        usleep(1000);
+    }
 }

@@ -135,7 +135,7 @@ void TablePage::connectGrid()
     hooks.invalidInput = [](const QString& text) { ShowInf(tr("Не вірне числове значення: ") + text); };
     hooks.acceptEdit = [this](const CellEdit& edit) {
         bool stored = false;
-        runGuarded([&] { stored = m_table.store(edit.field); });
+        runGuarded([&] { stored = m_table.store(edit.field, edit.before); });
         showState();
         return stored;
     };

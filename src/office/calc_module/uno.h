@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/workbook/sheet.h"
+
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 #include <stdexcept>
 
@@ -80,6 +84,9 @@ auto translated(const Work& work)
 {
     try {
         return work();
+    } catch (const css::lang::DisposedException&) {
+        // The pipe has broken: the suite has ended or crashed, and every later call on this document would say so.
+        throw WorkbookError(QObject::tr("LibreOffice не відповідає."));
     } catch (const css::uno::Exception& error) {
         throw std::runtime_error("LibreOffice: " + fromUno(error.Message).toStdString());
     }

@@ -70,6 +70,7 @@ void Database::attach(const QString& name, const Credentials& credentials, int n
         options.add(isc_dpb_page_size, newPageSize).add(isc_dpb_set_db_charset, "UTF8");
         m_attachment = engine::provider().createDatabase(engine::status(), target, options.size(), options.data());
     }
+    engine::followLibrarySignals();
     keepFilesFromChildProcesses();
 }
 

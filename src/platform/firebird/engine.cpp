@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <langinfo.h>
 #include <sys/stat.h>
@@ -44,6 +45,38 @@ void endProcessOnSignal()
     };
     ISC_STATUS_ARRAY status;
     fb_shutdown_callback(status, afterShutdown, fb_shut_finish, nullptr);
+}
+
+/// How long the client library may take to close the databases after SIGTERM or SIGINT before the process ends anyway.
+constexpr unsigned closingSeconds = 10;
+
+struct sigaction libraryOnTerm;
+struct sigaction libraryOnInterrupt;
+
+void endAtOnce(int)
+{
+    _exit(EXIT_FAILURE);
+}
+
+/// Sets the alarm and hands the signal on to the client library. On a busy machine the library's shutdown now and
+/// then never reaches its end, and the library answers only the first signal.
+void endSoon(int signal, siginfo_t* info, void* context)
+{
+    // A later signal does not put the end off.
+    const unsigned left = alarm(0);
+    alarm(left ? left : closingSeconds);
+    const struct sigaction& library = signal == SIGTERM ? libraryOnTerm : libraryOnInterrupt;
+    if (library.sa_flags & SA_SIGINFO)
+        library.sa_sigaction(signal, info, context);
+    else if (library.sa_handler == SIG_DFL)
+        _exit(EXIT_FAILURE);
+    else if (library.sa_handler != SIG_IGN)
+        library.sa_handler(signal);
+}
+
+bool isOurs(const struct sigaction& action)
+{
+    return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == endSoon;
 }
 
 /// The engine spells file names in the encoding of the environment's locale, and Qt always in UTF-8. Under a plain or
@@ -89,6 +122,26 @@ void Status::checkException(Status* status)
     const DatabaseError error(messageOf(errors), codesOf(errors), isc_sqlcode(errors));
     status->init();
     throw error;
+}
+
+void followLibrarySignals()
+{
+    struct sigaction current;
+    sigaction(SIGTERM, nullptr, &current);
+    if (isOurs(current))
+        return;
+
+    struct sigaction alarmAction = {};
+    alarmAction.sa_handler = endAtOnce;
+    sigemptyset(&alarmAction.sa_mask);
+    sigaction(SIGALRM, &alarmAction, nullptr);
+
+    struct sigaction action = {};
+    action.sa_sigaction = endSoon;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &libraryOnTerm);
+    sigaction(SIGINT, &action, &libraryOnInterrupt);
 }
 
 Firebird::IMaster& master()

@@ -21,6 +21,9 @@ public:
 Firebird::IMaster& master();
 Firebird::IProvider& provider();
 Status* status();
+/// The library takes SIGTERM and SIGINT for itself as it attaches, and then closes the databases and ends the
+/// process. Called after each attachment, this makes sure that the process ends some seconds later in any case.
+void followLibrarySignals();
 
 struct Release
 {

@@ -47,6 +47,7 @@ Service::Service(const DatabasePath& database, const Credentials& credentials)
         options.add(isc_spb_config, engine::embeddedOnly);
     m_service = engine::provider().attachServiceManager(status(), database.nameOf("service_mgr").toUtf8(),
                                                         options.size(), options.data());
+    engine::followLibrarySignals();
 }
 
 Service::~Service()

@@ -1,9 +1,15 @@
+#include "platform/files/broken_pipes.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 using Files = ProgramFixture;
 
@@ -47,4 +53,21 @@ TEST_F(Files, IniKeepsWhatItDoesNotKnow)
     EXPECT_EQ(fromAnsi(readFile(path("a.ini"))), "; примітка\r\n[Main]\r\nPath = c:\\a,b=c\r\nHex=7\r\nFlag=yes\r\n"
                                                  "Width=1,5\r\nName=\" \"Її\" [Other]\"\r\n\r\n[Other]\r\nx=1\r\n");
     EXPECT_EQ(IniFile(path("a.ini")).readString("Main", "Name"), " \"Її\" [Other]");
+}
+
+TEST(BrokenPipes, AWriteWithoutAReaderFailsAndTheProgramsStartedKeepTheDefault)
+{
+    ignoreBrokenPipes();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
+
+    QProcess child;
+    child.start("grep", {"SigIgn:", "/proc/self/status"});
+    ASSERT_TRUE(child.waitForFinished());
+    const quint64 ignored = child.readAll().split('\t').last().trimmed().toULongLong(nullptr, 16);
+    EXPECT_FALSE(ignored & (quint64(1) << (SIGPIPE - 1)));
 }
