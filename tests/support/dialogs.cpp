@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,15 @@ void showAndActivate(QWidget& window)
     constexpr int patience = 60'000;
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, patience));
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, patience));
+    // The focus events of a window activated just before may still be on their way from the X server and take the
+    // activation back; after a round trip to the server none are left.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window, patience);
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    } while (!window.isActiveWindow() && clock.elapsed() < patience);
+    EXPECT_TRUE(window.isActiveWindow());
 }
