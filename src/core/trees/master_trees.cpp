@@ -49,6 +49,7 @@ void offerDefaultSettings(const Confirm& offer)
     settings.WriteConfigIni();
 }
 
+/// Reads the network, and fills no tree view; a missing own node may change and save the settings.
 Network FillLPZTrVw(const Confirm& offerDefaults)
 {
     NetworkOptions options{.rootCaption = get_program_settings().RootNodeAlternateName};
