@@ -31,7 +31,9 @@ protected:
 
     void exportTable(bool append)
     {
-        RunExport(freshRun(), {.selection = m_selection, .folder = m_folder, .append = append});
+        // Without user requisites nothing is asked.
+        RunExport(freshRun(), {.selection = m_selection, .folder = m_folder, .append = append},
+                  [](const QString&) { return false; });
     }
 
     static void fetchRows()

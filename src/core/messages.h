@@ -4,8 +4,9 @@
 #include <QString>
 #include <optional>
 
-// What logic and windows alike may say to the user or ask. All of it is modal, and goes through the one
-// UserChannel of core/user_channel.h.
+// What windows say to the user or ask, and what logic may report. A run that asks takes its questions as a
+// parameter instead (Confirm in core/run_control.h). All of it is modal, and goes through the one UserChannel of
+// core/user_channel.h.
 
 enum class MessageKind { Error, Warning, Information, Question };
 enum class Answer { Ok, Yes, No, Cancel, Abort, Retry, Ignore, All };

@@ -10,7 +10,7 @@
 
 /// Pages of the settings dialog that other windows open directly, by their place in its tree. DatabasePath shows
 /// that page alone.
-enum class SettingsPage { DatabasePath = -2, First = -1, TableTree = 8, RozTree = 9, LpuTree = 10 };
+enum class SettingsPage { DatabasePath = -2, First = -1, FormsTree = 8, SectionsTree = 9, NetworkTree = 10 };
 
 /// Runs the main window's commands and carries the hand-overs between windows. All windows are modal, so one that
 /// wants another of its rank names it here and closes. The shell supplies the handlers; a command without one is

@@ -5,6 +5,9 @@
 
 enum class RunResult { Done, Cancelled, Failed };
 
+/// A question that a run puts to whoever started it; true to go on.
+using Confirm = std::function<bool(const QString& question)>;
+
 /// How far a run, or the current step of it, has come.
 struct Progress
 {
@@ -16,7 +19,8 @@ struct Progress
 
 /// What a long operation tells its progress to and learns of a cancellation from. Used as it is, it only keeps
 /// the figures, which serves tests and unattended runs; a window passes a RunGuard. Every call is cheap enough
-/// for an inner loop. Questions go through core/messages.h, or through a callback of the operation's own.
+/// for an inner loop. A run that may stop to ask takes its questions as a parameter beside it, a Confirm or a
+/// callback of its own: a window passes one that asks through core/messages.h, a test one that answers.
 class RunControl
 {
 public:

@@ -9,16 +9,11 @@
 #include "core/report/report_sql.h"
 #include "platform/data/sql_table.h"
 #include "summaries/key_set_cells.h"
+#include "summaries/protocol_lines.h"
 
 namespace summaries {
 
 using maintenance::ReplaceAnswer;
-
-namespace {
-
-constexpr int statusColumn = 9;
-
-} // namespace
 
 bool DifferenceRequest::operator==(const DifferenceRequest& other) const
 {
@@ -121,7 +116,10 @@ bool Difference::noteKeySets(const DifferenceRequest& request)
             return false;
         const QString status = *empty ? QObject::tr("Дані відсутні") : QObject::tr("Дані присутні");
         m_protocol.addLine(*empty == needsRows ? LineKind::Warning : LineKind::Done,
-                           QStringList{role + u' ' + request.form} << keySetCells(request.table, set) << status);
+                           DifferenceLine{.form = role + u' ' + request.form,
+                                          .keys = keySetCells(request.table, set),
+                                          .status = status}
+                               .cells());
         return true;
     };
     return note(QObject::tr("Таблиця 1"), request.T1, true) && note(QObject::tr("Таблиця 2"), request.T2, true)
@@ -167,18 +165,19 @@ void Difference::startBlock()
 
 void Difference::addTableLine(const DifferenceRequest& request, const QString& status)
 {
-    m_protocol.setCell(m_protocol.addLine(LineKind::Error, {request.form, request.table}), statusColumn, status);
+    m_protocol.addLine(LineKind::Error,
+                       DifferenceLine{.form = request.form, .keys = {request.table}, .status = status}.cells());
 }
 
 QString Difference::lastStatus() const
 {
-    return m_protocol.lines().empty() ? QString() : m_protocol.lines().back().cells.value(statusColumn);
+    return m_protocol.lines().empty() ? QString() : m_protocol.lines().back().cells.value(DifferenceLine::statusColumn);
 }
 
 void Difference::appendStatus(const QString& text)
 {
     if (!m_protocol.lines().empty())
-        m_protocol.setCell(m_protocol.rowCount() - 1, statusColumn, lastStatus() + text);
+        m_protocol.setCell(m_protocol.rowCount() - 1, DifferenceLine::statusColumn, lastStatus() + text);
 }
 
 void Difference::noteSaveFailure(const QString& reason)

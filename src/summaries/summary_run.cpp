@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/messages.h"
+#include "summaries/protocol_lines.h"
 #include "summaries/target_keys.h"
 
 namespace summaries {
@@ -9,7 +10,7 @@ namespace {
 
 QStringList formLine(const ReportForm& form, const QString& table, const QString& note)
 {
-    return {QObject::tr("Форма: ") + form.shifr, table, {}, {}, {}, {}, {}, {}, {}, note};
+    return SummaryLine{.level = QObject::tr("Форма: ") + form.shifr, .keys = {table}, .note = note}.cells();
 }
 
 } // namespace

@@ -90,8 +90,13 @@ TEST_F(Checker, TypeListsChooseTheNodes)
 TEST_F(Checker, TypeListsAreTestedBeforeSaving)
 {
     sql("insert into styplpu values (5, 'Лікарня')");
-    const auto refused = [](const QString& facilities, const QString& subdivisions = {}) {
-        return TLPUTypeListCheck::checkLPUTypeList(GetReadTransaction(), facilities, subdivisions);
+    QStringList questions;
+    const auto refused = [&](const QString& facilities, const QString& subdivisions = {}) {
+        return TLPUTypeListCheck::checkLPUTypeList(GetReadTransaction(), facilities, subdivisions,
+                                                   [&](const QString& question) {
+                                                       questions << question;
+                                                       return false;
+                                                   });
     };
 
     for (const char* list : {"#", "5,", "5,,5", "5#"}) {
@@ -99,9 +104,8 @@ TEST_F(Checker, TypeListsAreTestedBeforeSaving)
         EXPECT_THAT(user.takeMessages(), ElementsAre("Не вірний формат списку типів ЛПЗ!"));
     }
     EXPECT_EQ(refused("#5, 05"), std::nullopt);
-    user.willAnswer(Answer::No);
     EXPECT_EQ(refused("5", "7 8"), TypeListKind::Subdivision);
-    EXPECT_TRUE(user.takeMessages().value(0).contains("Коди: 7, 8."));
+    EXPECT_THAT(questions, ElementsAre(HasText("Коди: 7, 8.")));
 }
 
 TEST_F(Checker, VerticalBlockListsTheFailingColumns)

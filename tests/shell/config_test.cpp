@@ -69,7 +69,7 @@ TEST_F(ConfigTest, SavingUntouchedPagesChangesNothingAndEachChangeRefreshesOnlyI
         EXPECT_TRUE(child(dialog, "SortAll2").isVisible());
         trigger(dialog, "SortAll2");
     };
-    EXPECT_THAT(edit(inNetworkPage, "OkBtn", SettingsPage::LpuTree), ElementsAre(WM_RELOAD_CONFIG));
+    EXPECT_THAT(edit(inNetworkPage, "OkBtn", SettingsPage::NetworkTree), ElementsAre(WM_RELOAD_CONFIG));
     EXPECT_THAT(edit([](TConfig& d) { trigger(d, "SortRozTreeMode"); }), ElementsAre(WM_UPDATE_ROZ_TREE));
     EXPECT_THAT(edit([](TConfig& d) { trigger(d, "ShowFormNodeCodeTableTree"); }), ElementsAre(WM_UPDATE_FORM_TREE));
     EXPECT_TRUE(masterTrees().forms(FormKind::Report).front().caption.contains("F12"));

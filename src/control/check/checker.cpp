@@ -64,11 +64,11 @@ void TChecker::checkForm(const SelectedForm& form)
     WriteFormName(form);
     WriteColumnHeader();
 
-    for (Section cut : form.sectionsToRun()) {
+    for (Section section : form.sectionsToRun()) {
         if (!form.hasSections)
-            cut.caption = QObject::tr("Форма в цілому");
-        m_key.roz = cut.roz;
-        WriteCutHeader(cut);
+            section.caption = QObject::tr("Форма в цілому");
+        m_key.roz = section.roz;
+        WriteCutHeader(section);
 
         for (const ReportTable& table : form.tables) {
             m_canceled = m_options.control && m_options.control->cancelled();
@@ -233,9 +233,9 @@ void TChecker::WriteColumnHeader()
         WriteProtocolLine({titles, Line::Bold | Line::TableRow});
 }
 
-void TChecker::WriteCutHeader(const Section& cut)
+void TChecker::WriteCutHeader(const Section& section)
 {
-    const QString heading = QObject::tr("Розріз:       %1 - %2").arg(QString::number(cut.roz), cut.caption);
+    const QString heading = QObject::tr("Розріз:       %1 - %2").arg(QString::number(section.roz), section.caption);
     const QString framed = "=== " + heading + u' ';
     WriteProtocolLine({{blank}, Line::TextOnly});
     WriteProtocolLine({{framed.leftJustified(GetProtocolWidth(), u'=')}, Line::TextOnly});

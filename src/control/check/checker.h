@@ -59,7 +59,8 @@ protected:
     virtual void WriteFormName(const SelectedForm& form);
     virtual void WriteColumnHeader();
     virtual QStringList columnTitles() const { return {}; }
-    virtual void WriteCutHeader(const Section& cut);
+    /// The heading of a section ("cut" is an older word for it).
+    virtual void WriteCutHeader(const Section& section);
     virtual void WriteTableNoErrors();
     virtual void WriteFooter();
     virtual int GetProtocolWidth() const { return m_tableWidth; }

@@ -25,12 +25,12 @@ TInteractiveHorizontalChecker::TInteractiveHorizontalChecker(TCalculator& calcul
 {
 }
 
-void TInteractiveHorizontalChecker::InteractiveCheck(const ReportKey& key, const QString& table, int lpuType,
+void TInteractiveHorizontalChecker::InteractiveCheck(const ReportKey& key, const QString& table, int facilityType,
                                                      RowCode currentRow)
 {
     m_errors.clear();
     m_rowFilter.reset();
-    setRequisites(key, lpuType);
+    setRequisites(key, facilityType);
     SetTable(table);
     reloadRules();
     checkAndReport(currentRow);
@@ -84,12 +84,12 @@ TInteractiveVerticalChecker::TInteractiveVerticalChecker(TCalculator& calculator
 {
 }
 
-void TInteractiveVerticalChecker::InteractiveCheck(const ReportKey& key, const QString& table, int lpuType,
+void TInteractiveVerticalChecker::InteractiveCheck(const ReportKey& key, const QString& table, int facilityType,
                                                    RowCode currentRow, const QString& currentField)
 {
     m_errors.clear();
     m_filtered = false;
-    setRequisites(key, lpuType);
+    setRequisites(key, facilityType);
     SetTable(table);
     reloadRules();
     checkAndReport(currentRow, currentField);

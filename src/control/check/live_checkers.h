@@ -27,7 +27,7 @@ public:
 
     TInteractiveHorizontalChecker(TCalculator& calculator, TProtocol& protocol);
 
-    void InteractiveCheck(const ReportKey& key, const QString& table, int lpuType, RowCode currentRow);
+    void InteractiveCheck(const ReportKey& key, const QString& table, int facilityType, RowCode currentRow);
     /// Re-checks one row of that table.
     void RowFilter(RowCode row);
 
@@ -52,7 +52,7 @@ public:
     TInteractiveVerticalChecker(TCalculator& calculator, TProtocol& protocol);
 
     /// A column is given by its field name, such as "P3".
-    void InteractiveCheck(const ReportKey& key, const QString& table, int lpuType, RowCode currentRow,
+    void InteractiveCheck(const ReportKey& key, const QString& table, int facilityType, RowCode currentRow,
                           const QString& currentField);
     /// Re-checks, in the column of a cell of that table, the rules that involve its row.
     void SetCellFilter(RowCode row, const QString& field);

@@ -106,7 +106,7 @@ void TFormBetweenChecker::Check(const Selection& selection, const NetworkPlace& 
     for (const SelectedForm& form : selection.forms)
         m_chosenForms << form.shifr.toUpper();
     m_processedRules.clear();
-    m_writtenCuts.clear();
+    m_writtenSections.clear();
     m_heldLines.clear();
     m_formulaErrors.clear();
     m_headerWritten = m_holdsBack = false;
@@ -148,13 +148,13 @@ void TFormBetweenChecker::WriteColumnHeader()
         TChecker::WriteColumnHeader();
 }
 
-void TFormBetweenChecker::WriteCutHeader(const Section& cut)
+void TFormBetweenChecker::WriteCutHeader(const Section& section)
 {
     m_holdsBack = true;
     m_currentTable.clear();
-    if (!m_writtenCuts.contains(cut.roz))
-        TChecker::WriteCutHeader(cut);
-    m_writtenCuts << cut.roz;
+    if (!m_writtenSections.contains(section.roz))
+        TChecker::WriteCutHeader(section);
+    m_writtenSections << section.roz;
 }
 
 void TFormBetweenChecker::WriteFooter()
@@ -164,7 +164,7 @@ void TFormBetweenChecker::WriteFooter()
     for (const QString& error : std::as_const(m_formulaErrors))
         m_heldLines.push_back({0, QStringLiteral("F"), {{error}, Line::Bold | Line::Merge}});
     std::ranges::stable_sort(m_heldLines, [](const TProtocolData& a, const TProtocolData& b) {
-        return std::tie(a.cut, a.table) < std::tie(b.cut, b.table);
+        return std::tie(a.section, a.table) < std::tie(b.section, b.table);
     });
 
     m_holdsBack = false;

@@ -43,7 +43,7 @@ public:
 private:
     struct TProtocolData
     {
-        int cut = 0;
+        int section = 0;
         /// Empty for the heading of the section, which so comes first.
         QString table;
         Line line;
@@ -52,7 +52,7 @@ private:
     RuleCheck prepareRule(const Rule& rule, const TableFacts& table) override;
     void WriteProtocolLine(const Line& line) override;
     void WriteColumnHeader() override;
-    void WriteCutHeader(const Section& cut) override;
+    void WriteCutHeader(const Section& section) override;
     void WriteTableNoErrors() override {}
     void WriteFooter() override;
     QString GetCheckTypeNameGenitive() const override;
@@ -60,7 +60,7 @@ private:
 
     QSet<QString> m_chosenForms;
     QSet<std::pair<int, QString>> m_processedRules;
-    QSet<int> m_writtenCuts;
+    QSet<int> m_writtenSections;
     bool m_headerWritten = false;
     bool m_holdsBack = false;
     QString m_currentTable;

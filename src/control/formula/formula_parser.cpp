@@ -230,7 +230,7 @@ private:
             throw fault(QObject::tr("Таблиця %1 не створена. Вираз %2. Позиція %3."), code, start);
 
         if (m_cursor.accept(u'R'))
-            readCut(source);
+            readSection(source);
         return source;
     }
 
@@ -250,16 +250,16 @@ private:
         return m_cursor.since(start).toString();
     }
 
-    void readCut(TableSource& source)
+    void readSection(TableSource& source)
     {
         const auto start = m_cursor.position;
         const QStringView text = m_cursor.readUntil(u"[");
-        source.previousCut = text == u"P";
-        if (source.previousCut)
+        source.previousSection = text == u"P";
+        if (source.previousSection)
             return;
 
         bool ok = false;
-        source.cut = text.toShort(&ok);
+        source.section = text.toShort(&ok);
         if (!ok)
             throw invalidNumber(start);
     }

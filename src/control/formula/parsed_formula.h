@@ -54,13 +54,13 @@ struct TableSource
     /// Null when the table could not be made out.
     TCachedTable* table = nullptr;
     bool previousYear = false;
-    bool previousCut = false;
-    std::optional<int> cut;
+    bool previousSection = false;
+    std::optional<int> section;
 
     ReportKey keyFor(ReportKey key) const
     {
         key.ogod -= previousYear;
-        key.roz = cut.value_or(key.roz - previousCut);
+        key.roz = section.value_or(key.roz - previousSection);
         return key;
     }
 };

@@ -51,7 +51,8 @@ bool TLPUTypeListCheck::checkLPUTypeListFormat(const QString& list, TypeListKind
     return false;
 }
 
-bool TLPUTypeListCheck::checkLPUTypesInListExists(Transaction& transaction, const QString& list, TypeListKind kind)
+bool TLPUTypeListCheck::checkLPUTypesInListExists(Transaction& transaction, const QString& list, TypeListKind kind,
+                                                  const Confirm& keepUnknown)
 {
     QStringList missing = TypeList(list).items();
     if (missing.isEmpty())
@@ -66,20 +67,21 @@ bool TLPUTypeListCheck::checkLPUTypesInListExists(Transaction& transaction, cons
 
     const QString warning = facility ? QObject::tr("В списку типів ЛПЗ, є коди які відсутні в довіднику!")
                                      : QObject::tr("В списку типів підрозділів, є коди які відсутні в довіднику!");
-    return ShowQuestion(warning + u'\n' + QObject::tr("Коди: %1.").arg(missing.join(u", ")) + u'\n'
-                        + QObject::tr("Продовжити все одно?"));
+    return keepUnknown(warning + u'\n' + QObject::tr("Коди: %1.").arg(missing.join(u", ")) + u'\n'
+                       + QObject::tr("Продовжити все одно?"));
 }
 
 std::optional<TypeListKind> TLPUTypeListCheck::checkLPUTypeList(Transaction& transaction, const QString& facilityTypes,
-                                                                const QString& subdivisionTypes)
+                                                                const QString& subdivisionTypes,
+                                                                const Confirm& keepUnknown)
 {
     if (!checkLPUTypeListFormat(facilityTypes, TypeListKind::Facility))
         return TypeListKind::Facility;
     if (!checkLPUTypeListFormat(subdivisionTypes, TypeListKind::Subdivision))
         return TypeListKind::Subdivision;
-    if (!checkLPUTypesInListExists(transaction, facilityTypes, TypeListKind::Facility))
+    if (!checkLPUTypesInListExists(transaction, facilityTypes, TypeListKind::Facility, keepUnknown))
         return TypeListKind::Facility;
-    if (!checkLPUTypesInListExists(transaction, subdivisionTypes, TypeListKind::Subdivision))
+    if (!checkLPUTypesInListExists(transaction, subdivisionTypes, TypeListKind::Subdivision, keepUnknown))
         return TypeListKind::Subdivision;
     return std::nullopt;
 }

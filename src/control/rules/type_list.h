@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_control.h"
 #include "core/trees/network_key.h"
 
 #include <QStringList>
@@ -39,16 +40,18 @@ struct TypeFilter
     bool TypeFilterAccepts(const NetworkKey& node, int type) const;
 };
 
-/// Tests the type lists of a rule before it is saved, telling or asking the user.
+/// Tests the type lists of a rule before it is saved. A malformed list is shown to the user; codes that the
+/// directory lacks are put to `keepUnknown`, which names them and asks whether to go on.
 class TLPUTypeListCheck
 {
 public:
     static bool checkLPUTypeListFormat(const QString& list, TypeListKind kind);
-    /// Codes that the directory lacks pass when the user says so. Throws on a database error.
-    static bool checkLPUTypesInListExists(Transaction& transaction, const QString& list, TypeListKind kind);
+    /// Codes that the directory lacks pass when `keepUnknown` says so. Throws on a database error.
+    static bool checkLPUTypesInListExists(Transaction& transaction, const QString& list, TypeListKind kind,
+                                          const Confirm& keepUnknown);
     /// The list that was refused; nothing when both are accepted.
     static std::optional<TypeListKind> checkLPUTypeList(Transaction& transaction, const QString& facilityTypes,
-                                                        const QString& subdivisionTypes);
+                                                        const QString& subdivisionTypes, const Confirm& keepUnknown);
 };
 
 /// Names the levels of the network that a rule with these lists applies to.

@@ -3,6 +3,7 @@
 #include "control/check/check_run.h"
 #include "control/editor/rule_directory.h"
 #include "core/database/connection.h"
+#include "core/messages.h"
 #include "core/ui/actions.h"
 #include "core/ui/trees/type_chooser.h"
 #include "directories/structure/ui/table_row_column_window.h"
@@ -22,6 +23,11 @@ namespace {
 QString captionOf(const RuleKindInfo& info)
 {
     return info.dialogCaption.isEmpty() ? info.title() : info.dialogCaption;
+}
+
+bool askToKeepUnknown(const QString& question)
+{
+    return ShowQuestion(question);
 }
 
 QString fieldOf(TypeListKind list)
@@ -110,7 +116,7 @@ void RuleDialog::chooseTypes(TypeListKind list)
 {
     const QString types = record().text(fieldOf(list));
     if (!TLPUTypeListCheck::checkLPUTypeListFormat(types, list)
-        || !TLPUTypeListCheck::checkLPUTypesInListExists(GetReadTransaction(), types, list))
+        || !TLPUTypeListCheck::checkLPUTypesInListExists(GetReadTransaction(), types, list, askToKeepUnknown))
         return focusField(fieldOf(list));
     const auto selectTypes =
         list == TypeListKind::Facility ? TSelectLPUType::selectTypes : TSelectPodrType::selectTypes;
@@ -150,7 +156,7 @@ bool RuleDialog::checkTypeLists()
 {
     const auto refused =
         TLPUTypeListCheck::checkLPUTypeList(GetReadTransaction(), record().text(fieldOf(TypeListKind::Facility)),
-                                            record().text(fieldOf(TypeListKind::Subdivision)));
+                                            record().text(fieldOf(TypeListKind::Subdivision)), askToKeepUnknown);
     if (refused)
         focusField(fieldOf(*refused));
     return !refused;

@@ -39,7 +39,8 @@ void requireRole(const Credentials& credentials)
         throw DatabaseError("The role " + credentials.role + " is not granted.", {DatabaseError::NoPermission});
 }
 
-bool checkLocalPassword(const Credentials& credentials)
+/// A password that the table still keeps in the clear is replaced by its hash once it has matched.
+bool checkAndRehashLocalPassword(const Credentials& credentials)
 {
     const QVariant stored = GetReadTransaction().value("select pass_word from reg_users where upper(log_in) = :name",
                                                        {{"name", credentials.user}});
@@ -89,7 +90,7 @@ QString attempt(const Credentials& credentials)
         makeWritable(name);
         connectDatabase(name, credentials);
         requireRole(credentials);
-        if (TDBProperties::GetInstance().IsLocalConnect() && !checkLocalPassword(credentials))
+        if (TDBProperties::GetInstance().IsLocalConnect() && !checkAndRehashLocalPassword(credentials))
             return QObject::tr("Невірний пароль або ім'я користувача!");
         loadCurrentUser();
         return {};

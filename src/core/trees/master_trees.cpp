@@ -3,7 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/current_user.h"
 #include "core/database/queries.h"
-#include "core/messages.h"
+#include "core/log.h"
 #include "core/report/shared_keys.h"
 #include "core/settings.h"
 #include "core/trees/tree_readers.h"
@@ -33,11 +33,15 @@ bool CheckConfig(const NetworkKey& own)
                                         {{"obl", own.obl}, {"ngr", own.ngr}, {"ter", own.ter}, {"nlpu", own.nlpu}});
 }
 
-void offerDefaultSettings()
+void offerDefaultSettings(const Confirm& offer)
 {
     const QString question = QObject::tr("Настройка рівня обробки інформації не відповідає базі даних!") + u'\n'
                              + QObject::tr("Завантажити настройки по замовчанню?");
-    if (Msg_Dlg(question, MessageKind::Information, {Answer::Ok, Answer::Cancel}, Answer::Ok) != Answer::Ok)
+    if (!offer) {
+        LogStr(question.simplified() + " - no one to ask, the settings stay");
+        return;
+    }
+    if (!offer(question))
         return;
     t_program_settings& settings = get_program_settings();
     settings.OblID = settings.GrpID = settings.TerID = settings.NlpuID = settings.NPodrazdID = QStringLiteral("0");
@@ -45,12 +49,13 @@ void offerDefaultSettings()
     settings.WriteConfigIni();
 }
 
-Network FillLPZTrVw()
+/// Reads the network, and fills no tree view; a missing own node may change and save the settings.
+Network FillLPZTrVw(const Confirm& offerDefaults)
 {
     NetworkOptions options{.rootCaption = get_program_settings().RootNodeAlternateName};
     options.deepest = std::min(limitedNetworkOptions().deepest, NetworkLevel::Facility);
     if (!CheckConfig(ownBranch()))
-        offerDefaultSettings();
+        offerDefaultSettings(offerDefaults);
     options.only = ownBranch();
     return readNetwork(options);
 }
@@ -116,7 +121,7 @@ void MasterTrees::UpdateMainRozTree(bool aMsg)
 
 void MasterTrees::UpdateMainLPZTree(bool aMsg)
 {
-    build(aMsg, [this] { m_network = std::make_shared<Network>(FillLPZTrVw()); });
+    build(aMsg, [this] { m_network = std::make_shared<Network>(FillLPZTrVw(m_offerDefaults)); });
 }
 
 void MasterTrees::UpdateMainTrees()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_control.h"
 #include "core/trees/network.h"
 #include "core/trees/report_forms.h"
 #include "core/trees/sections.h"
@@ -33,7 +34,8 @@ public:
     /// The quick way after a change of STABLES: the data tables that the trees know are not looked into again.
     void updateTableDescriptions();
     void UpdateMainRozTree(bool aMsg = false);
-    /// Offers the default settings when the installation's own node is not in the directories.
+    /// Offers the default settings, through offerDefaults(), when the installation's own node is not in the
+    /// directories.
     void UpdateMainLPZTree(bool aMsg = false);
     void UpdateMainTrees();
     /// Reads the state of one data table anew. Throws DatabaseError.
@@ -41,6 +43,8 @@ public:
 
     /// The function shows the wait panel, which stays for as long as its result lives.
     void setWaitPanel(std::function<std::shared_ptr<void>()> showWait) { m_showWait = std::move(showWait); }
+    /// Asks whether to take the default settings; without it they are not taken.
+    void setOfferDefaults(Confirm offer) { m_offerDefaults = std::move(offer); }
 
 private:
     void readForms(const TTablesState& states);
@@ -50,6 +54,7 @@ private:
     QHash<QString, FormSections> m_sections;
     std::shared_ptr<const Network> m_network = std::make_shared<Network>();
     std::function<std::shared_ptr<void>()> m_showWait;
+    Confirm m_offerDefaults;
 };
 
 MasterTrees& masterTrees();

@@ -43,7 +43,7 @@ TableStatus statusOf(TTablesState::State state)
     return state == TTablesState::Empty ? TableStatus::Empty : TableStatus::NotCreated;
 }
 
-void CreateTables(ReportForms& forms)
+void createMissingDataTables(ReportForms& forms)
 {
     bool created = false;
     for (ReportForm& form : forms) {
@@ -96,7 +96,7 @@ ReportForms FillFormPokTrVw(FormKind kind, const TTablesState& states, const std
     ReportForms forms = readReportForms(kind, states, onlyTables);
     const TDBProperties& connection = TDBProperties::GetInstance();
     if (kind == FormKind::Report && (connection.IsSysdba() || connection.IsLocalConnect()))
-        CreateTables(forms);
+        createMissingDataTables(forms);
     return forms;
 }
 

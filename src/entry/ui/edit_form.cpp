@@ -143,16 +143,16 @@ void TEditForm::moveToTable(Step step)
         tsViewEdit->grid()->setFocus();
 }
 
-void TEditForm::sortNetworkBelowCurrent(int mode)
+void TEditForm::sortNetworkBelowCurrent(TreeOrder order)
 {
     const NetworkTree& tree = m_selection->networkTree();
     if (tree.currentNode() == Outline::None)
         return;
 
     t_program_settings& settings = get_program_settings();
-    const std::array modes{&settings.SortOblLPUTree, &settings.SortGrpLPUTree, &settings.SortTerLPUTree,
-                           &settings.SortLPULPUTree, &settings.SortPodrLPUTree};
-    *modes[std::min<size_t>(tree.outline().depth(tree.currentNode()), modes.size() - 1)] = TreeOrder(mode);
+    const std::array orders{&settings.SortOblLPUTree, &settings.SortGrpLPUTree, &settings.SortTerLPUTree,
+                            &settings.SortLPULPUTree, &settings.SortPodrLPUTree};
+    *orders[std::min<size_t>(tree.outline().depth(tree.currentNode()), orders.size() - 1)] = order;
     masterTrees().UpdateMainLPZTree(true);
     postRefresh(WM_RELOAD_CONFIG);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/trees/node_style.h"
 #include "core/ui/modal_window.h"
 
 class QMenu;
@@ -49,7 +50,7 @@ private:
     void showPanels();
     void RefreshActivePage(bool force);
     void moveToTable(Step step);
-    void sortNetworkBelowCurrent(int mode);
+    void sortNetworkBelowCurrent(TreeOrder order);
     void showFilterRows();
     void cancelFilter();
     void fitColumns();

@@ -149,9 +149,9 @@ void TEditForm::extendNetworkMenu()
 {
     const ActionList sorting{
         makeAction(this, {"ConfigLPUTreeSortByCodeAct", tr("Сортувати по коду")},
-                   [this] { sortNetworkBelowCurrent(0); }),
+                   [this] { sortNetworkBelowCurrent(TreeOrder::ByCode); }),
         makeAction(this, {"ConfigLPUTreeSortByNameAct", tr("Сортувати по назві")},
-                   [this] { sortNetworkBelowCurrent(1); }),
+                   [this] { sortNetworkBelowCurrent(TreeOrder::ByName); }),
     };
     m_selection->networkMenu->addSeparator();
     m_selection->networkMenu->addActions(sorting);

@@ -16,11 +16,12 @@ namespace {
 class TableExport
 {
 public:
-    TableExport(const DataRun& run, const ExportRequest& request)
+    TableExport(const DataRun& run, const ExportRequest& request, const Confirm& confirmRecoding)
         : m_run(run)
         , m_request(request)
         , m_transaction(run.database, Transaction::Read)
         , m_conflicts(run.askConflict)
+        , m_recoding(confirmRecoding)
     {
     }
 
@@ -111,10 +112,10 @@ private:
 
 } // namespace
 
-void RunExport(const DataRun& run, const ExportRequest& request)
+void RunExport(const DataRun& run, const ExportRequest& request, const Confirm& confirmRecoding)
 {
     beginRun(run.protocol, QObject::tr("Початок експорту таблиць."));
-    TableExport tables(run, request);
+    TableExport tables(run, request, confirmRecoding);
     const bool finished = run.forEachTable(
         request.selection,
         [&](const SelectedForm& form, const QString& table) { tables.ExportTable(form, TableCode(table)); },

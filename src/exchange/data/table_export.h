@@ -19,7 +19,8 @@ struct ExportRequest
 };
 
 /// Writes each chosen table into a file of its own and tells the protocol how every key group fared. A key group is
-/// written whole or not at all, and a cancelled run keeps the groups that it wrote.
-void RunExport(const DataRun& run, const ExportRequest& request);
+/// written whole or not at all, and a cancelled run keeps the groups that it wrote. With user requisites,
+/// `confirmRecoding` is asked before the codes of a table are replaced (RecodingDialogue).
+void RunExport(const DataRun& run, const ExportRequest& request, const Confirm& confirmRecoding);
 
 } // namespace exchange

@@ -29,12 +29,7 @@ DataFile::Codes recoded(const ReportKey& key, const QList<double>& target)
     return codes;
 }
 
-bool confirm(const QString& text)
-{
-    return Msg_Dlg(text, MessageKind::Question, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
-}
-
-std::optional<Recoding> askWithFixedCodes(const UserRequisites& requisites)
+std::optional<Recoding> askWithFixedCodes(const UserRequisites& requisites, const Confirm& confirm)
 {
     QString text =
         QObject::tr("По даній команді, наявні реквізити експортованих таблиць, будуть замінені на наступні:") + u'\n';
@@ -107,12 +102,17 @@ DataFile::Codes RecodeList::codesFor(const ReportKey& key) const
     return recoded(key, m_targets.value(QString::number(key.roz) + u',' + facility, m_targets.value(facility)));
 }
 
+RecodingDialogue::RecodingDialogue(Confirm confirm)
+    : m_confirm(std::move(confirm))
+{
+}
+
 std::optional<Recoding> RecodingDialogue::askForTable()
 {
     if (m_givenUp)
         return &DataFile::codesOf;
     const auto requisites = UserRequisites::load();
-    return requisites.FromFile ? askWithList() : askWithFixedCodes(requisites);
+    return requisites.FromFile ? askWithList() : askWithFixedCodes(requisites, m_confirm);
 }
 
 std::optional<Recoding> RecodingDialogue::askWithList()
@@ -120,7 +120,7 @@ std::optional<Recoding> RecodingDialogue::askWithList()
     const QString path = RecodeList::fileName();
     if (!fileExists(path)) {
         m_givenUp =
-            confirm(QObject::tr("Файл:\n%1\nвідсутній!\nЕкспорт пройде без перекодування. Продовжити?").arg(path));
+            m_confirm(QObject::tr("Файл:\n%1\nвідсутній!\nЕкспорт пройде без перекодування. Продовжити?").arg(path));
         return m_givenUp ? askForTable() : std::nullopt;
     }
 

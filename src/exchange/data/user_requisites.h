@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_control.h"
 #include "exchange/data/data_file.h"
 
 #include <QHash>
@@ -51,16 +52,21 @@ private:
 
 using Recoding = std::function<DataFile::Codes(const ReportKey&)>;
 
-/// Settles with the user, table by table, which codes an export with user requisites writes.
+/// Settles with the user, table by table, which codes an export with user requisites writes. `confirm` is shown
+/// the codes, or that ReCodeLPZ.txt is missing, and says whether to go on; a faulty line of the file is reported
+/// through core/messages.h.
 class RecodingDialogue
 {
 public:
+    explicit RecodingDialogue(Confirm confirm);
+
     /// Nothing when the user passes the table over. Throws FileError.
     std::optional<Recoding> askForTable();
 
 private:
     std::optional<Recoding> askWithList();
 
+    Confirm m_confirm;
     bool m_givenUp = false;
 };
 

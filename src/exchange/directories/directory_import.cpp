@@ -81,7 +81,7 @@ void restoreRecords(Transaction& transaction, const TSysTableItem& item, const R
 
 } // namespace
 
-std::optional<RefreshMessage> refreshKind(const QString& table)
+std::optional<RefreshMessage> refreshAfterChangeOf(const QString& table)
 {
     static const QHash<QString, RefreshMessage> messages = {
         {"SSLPU", WM_UPDATE_LPZ_TREE},   {"SOBL", WM_UPDATE_LPZ_TREE},   {"SGRUP", WM_UPDATE_LPZ_TREE},
@@ -279,7 +279,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, cons
             widths.restore(transaction);
             sink.commit();
             DataTableCache().Clear();
-            m_refreshes.Add(refreshKind(item.SysTableName));
+            m_refreshes.Add(refreshAfterChangeOf(item.SysTableName));
         }
         if (counts.failed > 0)
             report(LineKind::Error, QObject::tr("Імпортовано з помилками."), item);

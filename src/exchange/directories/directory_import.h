@@ -11,7 +11,7 @@ class Transaction;
 namespace exchange {
 
 /// The trees that show a directory, and must be built anew when it has changed.
-std::optional<RefreshMessage> refreshKind(const QString& table);
+std::optional<RefreshMessage> refreshAfterChangeOf(const QString& table);
 
 struct DirectoryImportOptions
 {

@@ -63,6 +63,9 @@ TForm1::TForm1()
 
     setCommandHandlers(*this);
     masterTrees().setWaitPanel([this] { return std::make_shared<TWaitForm>(frontWindow() ? frontWindow() : this); });
+    masterTrees().setOfferDefaults([](const QString& question) {
+        return Msg_Dlg(question, MessageKind::Information, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
+    });
     connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
     connect(&connectionEvents(), &ConnectionEvents::disconnected, this, &TForm1::EnabledMainActions);
     EnabledMainActions();
@@ -71,6 +74,7 @@ TForm1::TForm1()
 TForm1::~TForm1()
 {
     masterTrees().setWaitPanel({});
+    masterTrees().setOfferDefaults({});
     navigation().reset();
 }
 

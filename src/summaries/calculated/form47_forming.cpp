@@ -13,14 +13,22 @@ namespace summaries {
 
 namespace {
 
-QStringList cellsOf(const Form47Algorithm& algorithm)
+Form47Line lineOf(const Form47Algorithm& algorithm)
 {
-    return {algorithm.TABL,
-            algorithm.STR47,
-            algorithm.GR47 ? QString::number(*algorithm.GR47) : QString(),
-            QString::number(int(algorithm.PRZN)),
-            algorithm.USLTYP,
-            algorithm.ALG47};
+    return {.table = algorithm.TABL,
+            .rows = algorithm.STR47,
+            .column = algorithm.GR47 ? QString::number(*algorithm.GR47) : QString(),
+            .kind = QString::number(int(algorithm.PRZN)),
+            .condition = algorithm.USLTYP,
+            .algorithm = algorithm.ALG47};
+}
+
+/// An algorithm's line with a note.
+Form47Line lineOf(const Form47Algorithm& algorithm, const QString& note)
+{
+    Form47Line line = lineOf(algorithm);
+    line.note = note;
+    return line;
 }
 
 QString progressText(const QString& table, int row, int rowCount, int column, int columnCount)
@@ -62,8 +70,7 @@ Form47Forming::Form47Forming(ProtocolModel& protocol, RunControl& control, Confi
 
 QStringList Form47Forming::protocolCaptions()
 {
-    return {QObject::tr("Таблиця"), QObject::tr("Рядок"),    QObject::tr("Графа"),   QObject::tr("Признак"),
-            QObject::tr("Умова"),   QObject::tr("Алгоритм"), QObject::tr("Примітка")};
+    return Form47Line::captions();
 }
 
 RunResult Form47Forming::run(const Selection& selection)
@@ -134,7 +141,8 @@ void Form47Forming::prepareTargets(const SelectedForm& form)
         if (provideDataTable(table.tabl)) {
             m_targets[table.tabl].table = &table;
         } else {
-            writeLine(LineKind::Error, {table.tabl}, QObject::tr("Таблиця %1 не створена.").arg(table.tabl));
+            writeLine(LineKind::Error,
+                      {.table = table.tabl, .note = QObject::tr("Таблиця %1 не створена.").arg(table.tabl)});
             std::erase_if(m_algorithms, [&](const Form47Algorithm& algorithm) { return algorithm.TABL == table.tabl; });
         }
     }
@@ -184,13 +192,14 @@ bool Form47Forming::applyAlgorithm(const Form47Algorithm& algorithm, Target& tar
 {
     const std::optional<int> column = algorithm.GR47;
     if (column && (*column > target.columnCount || (*column < 1 && algorithm.PRZN != AlgorithmKind::SumOfRows))) {
-        writeLine(
-            LineKind::Error, cellsOf(algorithm),
-            QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2").arg(*column).arg(target.columnCount));
+        writeLine(LineKind::Error,
+                  lineOf(algorithm, QObject::tr("Помилка розрахунку графи %1. Максимальна к-ть граф %2")
+                                        .arg(*column)
+                                        .arg(target.columnCount)));
         return true;
     }
 
-    m_protocol.addLine(LineKind::Done, cellsOf(algorithm));
+    writeLine(LineKind::Done, lineOf(algorithm));
     try {
         if (!column)
             throw std::invalid_argument(QObject::tr("В алгоритмі не вказано графу.").toStdString());
@@ -209,10 +218,10 @@ bool Form47Forming::applyToRows(const Form47Algorithm& algorithm, Target& target
             if (m_control.cancelled())
                 return false;
             if (row < 1 || row > target.rowCount) {
-                writeLine(LineKind::Error, cellsOf(algorithm),
-                          QObject::tr("Помилка розрахунку рядка %1. Максимальна к-ть рядків %2")
-                              .arg(row)
-                              .arg(target.rowCount));
+                writeLine(LineKind::Error,
+                          lineOf(algorithm, QObject::tr("Помилка розрахунку рядка %1. Максимальна к-ть рядків %2")
+                                                .arg(row)
+                                                .arg(target.rowCount)));
             } else if (sumsRows) {
                 addSourceRow(algorithm, target, int(row));
             } else {
@@ -245,9 +254,9 @@ void Form47Forming::computeCell(const Form47Algorithm& algorithm, Target& target
     if (step.cell) {
         value = step.cell->CalcPrzn(m_calculator, m_key.ogod, m_key.roz, m_area);
     } else {
-        QStringList cells = cellsOf(algorithm);
-        cells[1] = QString::number(row);
-        writeLine(LineKind::Error, cells, QObject::tr("Відсутня умова з типом ЛПЗ в рядку %1 графі 1").arg(row));
+        Form47Line line = lineOf(algorithm, QObject::tr("Відсутня умова з типом ЛПЗ в рядку %1 графі 1").arg(row));
+        line.rows = QString::number(row);
+        writeLine(LineKind::Error, line);
     }
     findOrAddRow(*target.rows, RowCode(row), target.columnCount).values[*algorithm.GR47 - 1] = value;
 }
@@ -299,15 +308,14 @@ void Form47Forming::reportUnfinished()
     }
 }
 
-void Form47Forming::writeLine(LineKind kind, QStringList cells, const QString& note)
+void Form47Forming::writeLine(LineKind kind, const Form47Line& line)
 {
-    cells.resize(m_protocol.columnCount() - 1);
-    m_protocol.addLine(kind, cells << note);
+    m_protocol.addLine(kind, line.cells());
 }
 
 void Form47Forming::writeOutcome(LineKind kind, const QString& table, const QString& note)
 {
-    writeLine(kind, {table}, note + ": " + m_keyText);
+    writeLine(kind, {.table = table, .note = note + ": " + m_keyText});
 }
 
 } // namespace summaries

@@ -3,6 +3,7 @@
 #include "core/report/key_rows_writer.h"
 #include "summaries/calculated/calculated_run.h"
 #include "summaries/calculated/form47_cell.h"
+#include "summaries/protocol_lines.h"
 
 #include <functional>
 #include <map>
@@ -59,7 +60,7 @@ private:
     void CopyDataToDB(Target& target);
     void reportUnfinished();
 
-    void writeLine(LineKind kind, QStringList cells, const QString& note);
+    void writeLine(LineKind kind, const Form47Line& line);
     void writeOutcome(LineKind kind, const QString& table, const QString& note);
 
     ConfirmUntyped m_confirmUntyped;

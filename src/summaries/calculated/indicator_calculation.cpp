@@ -4,6 +4,7 @@
 #include "core/database/queries.h"
 #include "core/text.h"
 #include "summaries/key_set_cells.h"
+#include "summaries/protocol_lines.h"
 #include "summaries/target_keys.h"
 
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ IndicatorCalculation::IndicatorCalculation(ProtocolModel& protocol, RunControl& 
 
 QStringList IndicatorCalculation::protocolCaptions()
 {
-    return keySetCaptions() << QObject::tr("Примітка");
+    return IndicatorLine::captions();
 }
 
 RunResult IndicatorCalculation::run(const Selection& selection)
@@ -54,9 +55,7 @@ RunResult IndicatorCalculation::run(const Selection& selection)
     }
 
     if (m_control.cancelled()) {
-        QStringList cells(m_protocol.columnCount());
-        cells.last() = cancelledNote();
-        m_protocol.addLine(LineKind::Error, cells);
+        m_protocol.addLine(LineKind::Error, IndicatorLine{.note = cancelledNote()}.cells());
         m_result = RunResult::Cancelled;
     }
     m_protocol.addLine(LineKind::Note,

@@ -10,7 +10,7 @@
 #include "core/ui/run_guard.h"
 #include "core/ui/trees/selection_panel.h"
 #include "maintenance/ui/confirm_save_dialog.h"
-#include "summaries/key_set_cells.h"
+#include "summaries/protocol_lines.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -37,8 +37,8 @@ QList<maintenance::KeySetSpec> keySets()
 } // namespace
 
 TDifTabl::TDifTabl(QWidget* parent)
-    : KeySetWindow(Command::DifTablAct, keySets(), tr("Протокол формування (diftabl.txt)"),
-                   keySetCaptions(tr("Форма"), tr("Статус")), parent)
+    : KeySetWindow(Command::DifTablAct, keySets(), tr("Протокол формування (diftabl.txt)"), DifferenceLine::captions(),
+                   parent)
     , m_difference(protocol())
     , m_autoRefresh(new QCheckBox(tr("Автоматичний розрахунок поточної таблиці")))
 {

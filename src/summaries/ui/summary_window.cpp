@@ -11,7 +11,7 @@
 #include "maintenance/ui/confirm_save_dialog.h"
 #include "office/grid_output.h"
 #include "office/spreadsheet.h"
-#include "summaries/key_set_cells.h"
+#include "summaries/protocol_lines.h"
 #include "summaries/sheet_output.h"
 #include "summaries/table_output.h"
 #include "summaries/ui/level_chooser.h"
@@ -40,8 +40,7 @@ TSummary::TSummary(QWidget* parent)
     : TfrmModal(parent)
     , m_selection(new SelectionPanel(this))
     , m_levels(new LevelChooser(m_selection->networkTree(), this))
-    , m_protocol(new ProtocolPanel(tr("Протокол формування (summary.txt)"),
-                                   keySetCaptions(tr("Рівень"), tr("Примітка")), this))
+    , m_protocol(new ProtocolPanel(tr("Протокол формування (summary.txt)"), SummaryLine::captions(), this))
 {
     makeActions();
     makeMenus();

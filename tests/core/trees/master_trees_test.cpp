@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
+
 namespace {
 
 class Trees : public SampleFixture
@@ -95,9 +97,17 @@ TEST_F(Trees, AnOwnNodeThatIsMissingOffersTheDefaults)
     EXPECT_EQ(levelSizes(*masterTrees().network()), "1 2 3 0 0");
 
     settings().OblID = "99";
-    user.willAnswer(Answer::Ok);
     masterTrees().UpdateMainLPZTree();
-    EXPECT_EQ(user.takeMessages().size(), 1);
+    EXPECT_TRUE(levelSizes(*masterTrees().network()) == "0 0 0 0 0" && settings().OblID == u"99")
+        << "with no one to ask, the settings stay";
+    QStringList questions;
+    masterTrees().setOfferDefaults([&](const QString& question) {
+        questions << question;
+        return true;
+    });
+    masterTrees().UpdateMainLPZTree();
+    masterTrees().setOfferDefaults({});
+    EXPECT_THAT(questions, ElementsAre(HasText("Завантажити настройки по замовчанню?")));
     EXPECT_EQ(levelSizes(*masterTrees().network()), "3 6 9 0 0");
     reloadSettings();
     EXPECT_TRUE(settings().OblID == u"0" && settings().CurSysDataLevel == dlGrp);

@@ -76,7 +76,12 @@ protected:
     {
         request.selection = selection;
         request.folder = folder;
-        runWith([&](const auto& run) { RunExport(run, request); });
+        runWith([&](const auto& run) {
+            RunExport(run, request, [this](const QString& question) {
+                recodingQuestions << question;
+                return confirmsRecoding;
+            });
+        });
     }
 
     void importTables(KeyMode mode = KeyMode::Present)
@@ -109,6 +114,9 @@ protected:
     ProtocolModel protocol;
     QList<Reply> replies;
     std::function<void(RunControl&)> onPoll;
+    /// The answer of an export with user requisites, and what it was asked.
+    bool confirmsRecoding = true;
+    QStringList recodingQuestions;
 
 private:
     void runWith(const std::function<void(const exchange::DataRun&)>& work)

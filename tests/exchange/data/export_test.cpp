@@ -145,10 +145,10 @@ TEST_F(DataExport, UserRequisitesReplaceTheCodes)
     const ExportRequest request{.mode = KeyMode::Present, .userRequisites = true};
 
     UserRequisites{.FromFile = true}.save();
-    user.willAnswer(Answer::Cancel);
+    confirmsRecoding = false;
     exportTables(request);
     EXPECT_FALSE(fileExists(file));
-    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("відсутній!")));
+    EXPECT_THAT(std::exchange(recodingQuestions, {}), ElementsAre(HasText("відсутній!")));
 
     writeLines(path("recodelpz.txt"), {"# comment", "1,1,1,1-9,9,9,9", " 0, 1,1,1,1 - 5,7,8,9,100",
                                        "0,1,1,1,1-0,0,0,0,0", "1,2,3-4,5,6", "1,1,1,2-12345,1,1,2"});
@@ -159,8 +159,8 @@ TEST_F(DataExport, UserRequisitesReplaceTheCodes)
 
     selection.nodes.resize(1);
     UserRequisites{.levels = {{{4, "Захід"}, {5}, {6}, {1234567}}}}.save();
-    user.willAnswer(Answer::Ok);
+    confirmsRecoding = true;
     exportTables(request);
     EXPECT_THAT(inFile(codes), ElementsAre("0|4|5|6|1234567|3"));
-    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Область:   4   Захід\n")));
+    EXPECT_THAT(recodingQuestions, ElementsAre(HasText("Область:   4   Захід\n")));
 }

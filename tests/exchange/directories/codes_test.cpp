@@ -19,8 +19,11 @@ class Codes : public DirectoryFixture
 protected:
     RunResult recode(const CodeRecodeRequest& request)
     {
-        return CodeRecoding(request).RecodeCodes(true, CodeProtocol(document), control);
+        return CodeRecoding(request).RecodeCodes(true, CodeProtocol(document), control, stopAtFailure);
     }
+
+    /// The answer to whether a run goes on after a failed step.
+    static bool stopAtFailure(const QString&) { return false; }
 
     QStringList redLines() const
     {
@@ -83,16 +86,17 @@ TEST_F(Codes, RefusesBadAndTakenCodes)
 
 TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)
 {
-    const auto expectUndone = [this](const QString& newCode, RunControl& run, RunResult result, const QString& line) {
+    const auto expectUndone = [this](const QString& newCode, RunControl& run, RunResult result, const QString& line,
+                                     const Confirm& goOn = stopAtFailure) {
         const auto state = [] {
             return dumpDirectories() + dump("F121000") + dump("F122000")
                    + sqlRows("select rdb$relation_name from rdb$relations order by 1");
         };
         const QStringList before = state();
         document.clear();
-        EXPECT_EQ(
-            CodeRecoding({CodeRecodeRequest::Form, "F12", newCode}).RecodeCodes(true, CodeProtocol(document), run),
-            result);
+        EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", newCode})
+                      .RecodeCodes(true, CodeProtocol(document), run, goOn),
+                  result);
         EXPECT_EQ(state(), before) << line.toStdString();
         EXPECT_TRUE(redLines().value(0).startsWith(line)) << document.toPlainText().toStdString();
         EXPECT_FALSE(document.toPlainText().contains("Перекодовано таблицю"));
@@ -115,10 +119,13 @@ TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)
 
     describeTable("F12", "F1210001");
     const QString fieldFailed = "Помилка при перекодуванні поля TABL у таблиці STABLES.";
-    user.willAnswer(Answer::No);
     expectUndone("F123", control, RunResult::Cancelled, fieldFailed);
-    user.willAnswer(Answer::Yes);
-    expectUndone("F123", control, RunResult::Failed, fieldFailed);
+    QStringList questions;
+    expectUndone("F123", control, RunResult::Failed, fieldFailed, [&](const QString& question) {
+        questions << question;
+        return true;
+    });
+    EXPECT_THAT(questions, ElementsAre(fieldFailed));
 }
 
 TEST_F(Codes, WithoutTheirDescriptionsDataTablesKeepTheirCodes)
@@ -146,7 +153,7 @@ TEST_F(Codes, ListingsShowWhatADeletionRemoves)
     const QList<FormChoice> choices = {{"F12"}, {"F20", {"F202100"}}};
     const CodeScope scope{{spr_tables()[7], spr_tables()[9]}, {true}};
     ListingBook book;
-    ASSERT_TRUE(ListRecordsToDelete(choices, scope, book, CodeProtocol(document), control));
+    ASSERT_TRUE(ListRecordsToDelete(choices, scope, book, CodeProtocol(document), control, stopAtFailure));
 
     const qsizetype before = dumpDirectories().size();
     for (const FormChoice& choice : choices)

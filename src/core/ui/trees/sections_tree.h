@@ -22,7 +22,7 @@ public:
     void SetStateTvRoz(const ReportForms& forms);
     /// Selects the form's section 0, or else its first one.
     void positionOnFirstSection(const QString& form);
-    /// Ticks the sections numbered 0 and no others.
+    /// Ticks the sections ("cuts") numbered 0 and no others.
     void SetZeroCutChecked();
 
     /// The node of a section, or without one that of the form; None when the tree lacks it.

@@ -84,10 +84,10 @@ void SelectionPanel::makeActions()
     SelZeroRozAct = makeAction(this, {"SelZeroRozAct", tr("Позначити 0-ві розрізи")},
                                [this] { m_checkedSections->SetZeroCutChecked(); });
     ConfigTableTreeAction =
-        makeSettingsAction("ConfigTableTreeAction", tr("Конфігурація дерева таблиць"), SettingsPage::TableTree);
+        makeSettingsAction("ConfigTableTreeAction", tr("Конфігурація дерева таблиць"), SettingsPage::FormsTree);
     ConfigRozTreeAction =
-        makeSettingsAction("ConfigRozTreeAction", tr("Конфігурація дерева розрізів"), SettingsPage::RozTree);
-    ConfigLPUTreeAct = makeSettingsAction("ConfigLPUTreeAct", tr("Конфігурація дерева ЛПУ"), SettingsPage::LpuTree);
+        makeSettingsAction("ConfigRozTreeAction", tr("Конфігурація дерева розрізів"), SettingsPage::SectionsTree);
+    ConfigLPUTreeAct = makeSettingsAction("ConfigLPUTreeAct", tr("Конфігурація дерева ЛПУ"), SettingsPage::NetworkTree);
 
     formsMenu = setPopupMenu(m_formsPane, {ConfigTableTreeAction});
     formsMenu->addMenu(tr("Показувати"))->addAction(ShowEmptyAct);

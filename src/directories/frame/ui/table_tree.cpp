@@ -56,7 +56,7 @@ private:
 TableTree::TableTree(const std::vector<FormKind>& kinds, const QString& onlyForm, QWidget* window)
     : FormsPane(kinds, false, onlyForm, window)
     , ConfigTableTreeAction(makeAction(this, {"ConfigTableTreeAction", tr("Конфігурація дерева таблиць"), "configure"},
-                                       [] { navigation().showSettings(SettingsPage::TableTree); }))
+                                       [] { navigation().showSettings(SettingsPage::FormsTree); }))
 {
     copyFromMaster();
     GetKeys(&GetActiveTree(), nullptr, nullptr, nullptr);

@@ -194,7 +194,7 @@ void TEditLPZ::setFacilityTypes()
 
 void TEditLPZ::configureTree()
 {
-    if (navigation().showSettings(SettingsPage::LpuTree))
+    if (navigation().showSettings(SettingsPage::NetworkTree))
         m_browser->tree().FillLPZ_Tree(NetworkTree::Extent::Whole);
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/data/ui/export_window.h"
 
 #include "core/folders.h"
+#include "core/messages.h"
 #include "core/ui/trees/network_actions.h"
 #include "exchange/common/ui/path_field.h"
 #include "exchange/data/table_export.h"
@@ -19,6 +20,15 @@
 #include <QToolBar>
 
 namespace exchange {
+
+namespace {
+
+bool confirmRecoding(const QString& question)
+{
+    return Msg_Dlg(question, MessageKind::Question, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
+}
+
+} // namespace
 
 TExportTables::TExportTables(QWidget* parent)
     : DataWindow(tr("Експорт таблиць"), {"ActionCancelExportTable", tr("Скасувати експорт"), "process-stop"}, parent)
@@ -141,7 +151,8 @@ void TExportTables::ActionExportTableExecute(bool userRequisites)
                                 .append = m_append->isChecked(),
                                 .zeroRows = m_zeroRows->isChecked(),
                                 .userRequisites = userRequisites};
-    runOnData(tr("Зачекайте. Виконується експорт таблиць..."), [&](const DataRun& run) { RunExport(run, request); });
+    runOnData(tr("Зачекайте. Виконується експорт таблиць..."),
+              [&](const DataRun& run) { RunExport(run, request, confirmRecoding); });
 }
 
 bool TExportTables::suitsUserRequisites(const Selection& selection) const

@@ -1,7 +1,6 @@
 #include "exchange/directories/codes/code_protocol.h"
 
 #include "core/log.h"
-#include "core/messages.h"
 #include "core/text.h"
 #include "platform/files/rich_text.h"
 
@@ -24,13 +23,6 @@ void CodeProtocol::error(const QString& text, const QString& reason) const
 {
     LogStr(text + u' ' + reason);
     appendParagraph(m_document, text, {.color = Qt::red});
-}
-
-bool askToGoOn(const QString& failureText)
-{
-    return Msg_Dlg(failureText + u'\n' + QObject::tr("Продовжити процедуру перекодування?"), MessageKind::Warning,
-                   {Answer::Yes, Answer::No}, Answer::Yes, QObject::tr("Підтвердження..."))
-           == Answer::Yes;
 }
 
 } // namespace exchange

@@ -26,7 +26,4 @@ private:
     QTextDocument& m_document;
 };
 
-/// After a step of a run has failed: whether the user wants it to go on.
-bool askToGoOn(const QString& failureText);
-
 } // namespace exchange

@@ -85,13 +85,14 @@ bool CodeRecoding::hasDataTables() const
     return std::ranges::any_of(m_matcher.tables(), hasTableOfCode);
 }
 
-RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control) const
+RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control,
+                                    const Confirm& goOn) const
 {
     const QString& oldCode = m_request.oldCode;
     const QString& newCode = m_request.newCode;
     protocol.stampedLine(QObject::tr("Протокол перекодування коду %1 у %2.").arg(oldCode, newCode));
 
-    const RunResult result = recodeAll(keepData, protocol, control);
+    const RunResult result = recodeAll(keepData, protocol, control, goOn);
     protocol.blankLine();
     if (result == RunResult::Done)
         protocol.stampedLine(QObject::tr("Перекодування %1 у %2 закінчене.").arg(oldCode, newCode));
@@ -102,7 +103,8 @@ RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol,
     return result;
 }
 
-RunResult CodeRecoding::recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control) const
+RunResult CodeRecoding::recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control,
+                                  const Confirm& goOn) const
 {
     // Declared first, so that the transaction has let go of the new tables when they are dropped again.
     DataTableMove tables(protocol);
@@ -112,7 +114,7 @@ RunResult CodeRecoding::recodeAll(bool keepData, const CodeProtocol& protocol, R
     Transaction transaction(GetDatabase(), Transaction::Snapshot);
     int total = 0;
     for (const spr_info& directory : m_request.scope.directories) {
-        const std::optional<int> count = recodeDirectory(transaction, directory, protocol, control);
+        const std::optional<int> count = recodeDirectory(transaction, directory, protocol, control, goOn);
         if (!count)
             return RunResult::Cancelled;
         total += *count;
@@ -146,7 +148,8 @@ bool CodeRecoding::prepareTables(DataTableMove& tables, const CodeProtocol& prot
 
 /// The number of values changed; nothing when the run is to end.
 std::optional<int> CodeRecoding::recodeDirectory(Transaction& transaction, const spr_info& directory,
-                                                 const CodeProtocol& protocol, RunControl& control) const
+                                                 const CodeProtocol& protocol, RunControl& control,
+                                                 const Confirm& goOn) const
 {
     int total = 0;
     for (const QString& field : directory.fields(m_request.scope.groups)) {
@@ -161,7 +164,7 @@ std::optional<int> CodeRecoding::recodeDirectory(Transaction& transaction, const
             const QString text =
                 QObject::tr("Помилка при перекодуванні поля %1 у таблиці %2.").arg(field, directory.tabl);
             protocol.error(text, failure.message());
-            if (!askToGoOn(text))
+            if (!goOn(text))
                 return {};
         }
     }

@@ -39,15 +39,16 @@ public:
     bool hasDataTables() const;
 
     /// The directories and the figures change in one transaction: unless the result is Done, all is as it was. A field
-    /// that fails is a red line and a question whether to go on without it. When STABLES is not in the scope, the
-    /// data tables stay under the codes that describe them. Throws DatabaseError when the commit fails.
-    RunResult RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control) const;
+    /// that fails is a red line and a question to `goOn`, with the failure's text, whether to go on without it. When
+    /// STABLES is not in the scope, the data tables stay under the codes that describe them. Throws DatabaseError
+    /// when the commit fails.
+    RunResult RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;
 
 private:
-    RunResult recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control) const;
+    RunResult recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;
     bool prepareTables(DataTableMove& tables, const CodeProtocol& protocol) const;
     std::optional<int> recodeDirectory(Transaction& transaction, const spr_info& directory,
-                                       const CodeProtocol& protocol, RunControl& control) const;
+                                       const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;
     int recodeField(Transaction& transaction, const QString& directory, const QString& field,
                     RunControl& control) const;
 

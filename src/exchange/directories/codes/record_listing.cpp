@@ -34,7 +34,7 @@ struct DirectoryBlocks
             } catch (const std::runtime_error& failure) {
                 const QString text = QObject::tr("Помилка при виконанні запиту до таблиці %1").arg(directory.tabl);
                 protocol.error(text, failure.what());
-                if (!askToGoOn(text + u'.'))
+                if (!goOn(text + u'.'))
                     return {};
             }
             protocol.line(QObject::tr("У довіднику: %1. %2").arg(directory.tabl, countText.arg(count)));
@@ -79,6 +79,7 @@ struct DirectoryBlocks
     ListingBook& book;
     const CodeProtocol& protocol;
     RunControl& control;
+    const Confirm& goOn;
 };
 
 void closeListing(const QString& total, const CodeProtocol& protocol)
@@ -91,7 +92,7 @@ void closeListing(const QString& total, const CodeProtocol& protocol)
 } // namespace
 
 bool ListRecordsToRecode(const CodeRecodeRequest& request, ListingBook& book, const CodeProtocol& protocol,
-                         RunControl& control)
+                         RunControl& control, const Confirm& goOn)
 {
     protocol.stampedLine(QObject::tr("Протокол виборки записів для перекодування форми %1.").arg(request.oldCode));
     book.startSheet(QObject::tr("Записи, що буде перекодовано"));
@@ -100,7 +101,8 @@ bool ListRecordsToRecode(const CodeRecodeRequest& request, ListingBook& book, co
     book.skipRow();
 
     const CodeMatcher matcher(GetReadTransaction(), request.oldCodes());
-    const DirectoryBlocks blocks{request.scope, QObject::tr("Записів для перекодування: %1"), book, protocol, control};
+    const DirectoryBlocks blocks{request.scope, QObject::tr("Записів для перекодування: %1"), book, protocol, control,
+                                 goOn};
     const std::optional<int> total = blocks.write([&](const QString& text) { return matcher.mentions(text); });
     if (!total)
         return false;
@@ -110,10 +112,10 @@ bool ListRecordsToRecode(const CodeRecodeRequest& request, ListingBook& book, co
 }
 
 bool ListRecordsToDelete(const QList<FormChoice>& forms, const CodeScope& scope, ListingBook& book,
-                         const CodeProtocol& protocol, RunControl& control)
+                         const CodeProtocol& protocol, RunControl& control, const Confirm& goOn)
 {
     protocol.stampedLine(QObject::tr("Протокол виборки записів для видалення форм."));
-    const DirectoryBlocks blocks{scope, QObject::tr("Записів для видалення: %1"), book, protocol, control};
+    const DirectoryBlocks blocks{scope, QObject::tr("Записів для видалення: %1"), book, protocol, control, goOn};
     int total = 0;
     for (const FormChoice& choice : forms) {
         protocol.line(QObject::tr("Виборки записів для видалення форми %1").arg(choice.form));

@@ -231,7 +231,7 @@ void TImportSysTables::deleteListedRecords(bool deleting)
             if (!deleting)
                 deletion.listRecords(item, found, output);
             else if (deletion.DeleteListedRecords(item, found))
-                m_refreshes.Add(refreshKind(item.SysTableName));
+                m_refreshes.Add(refreshAfterChangeOf(item.SysTableName));
         });
         endComparison(protocol(), done ? tr("Процедура виконана.") : tr("Процедура скасована."));
         closeProtocol(protocol(), protocolName);

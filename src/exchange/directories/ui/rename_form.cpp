@@ -19,6 +19,14 @@ namespace exchange {
 
 namespace {
 
+/// After a step of a recoding, a deletion or a listing has failed: whether the user wants it to go on.
+bool askToGoOn(const QString& failureText)
+{
+    return Msg_Dlg(failureText + u'\n' + TRenameForm::tr("Продовжити процедуру перекодування?"), MessageKind::Warning,
+                   {Answer::Yes, Answer::No}, Answer::Yes, TRenameForm::tr("Підтвердження..."))
+           == Answer::Yes;
+}
+
 bool confirmRecoding(const CodeRecodeRequest& request)
 {
     const QString text = QObject::tr("У відмічених довідниках буде перекодовано усі поля, що містять код %1 у %2.\n"
@@ -150,7 +158,7 @@ void TRenameForm::recode()
 
     {
         RunGuard guard(*this, m_cancel);
-        if (recoding.RecodeCodes(keepData == Answer::Yes, protocol(), guard) != RunResult::Done)
+        if (recoding.RecodeCodes(keepData == Answer::Yes, protocol(), guard, askToGoOn) != RunResult::Done)
             return;
     }
     refreshAfterChange();
@@ -163,7 +171,7 @@ void TRenameForm::listRecoded()
         return;
     ListingBook book;
     RunGuard guard(*this, m_cancel);
-    if (ListRecordsToRecode(*request, book, protocol(), guard))
+    if (ListRecordsToRecode(*request, book, protocol(), guard, askToGoOn))
         office::showWorkbook(book.workbook(), tr("Протокол перекодування"));
 }
 
@@ -194,7 +202,7 @@ void TRenameForm::listDeleted()
         choices << checked.choice();
     ListingBook book;
     RunGuard guard(*this, m_cancel);
-    if (ListRecordsToDelete(choices, scope(), book, protocol(), guard))
+    if (ListRecordsToDelete(choices, scope(), book, protocol(), guard, askToGoOn))
         office::showWorkbook(book.workbook(), tr("Протокол видалення"));
 }
 
