@@ -1,3 +1,4 @@
+#include "core/database/queries.h"
 #include "core/report/data_table.h"
 #include "core/run_control.h"
 #include "shell/database_check/check_choices.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 using namespace shell;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -136,6 +138,90 @@ TEST_F(DatabaseCheckTest, DirectoryFaultsAreListedAndDeletedInTheirOrder)
     directories.cleanUp(choices, control, [this](const QString& sql) { failures << sql; });
     EXPECT_EQ(sqlInt("select count(*) from STER where OBL = 9"), 0);
     EXPECT_EQ(sqlInt("select count(*) from STER"), 9);
+}
+
+TEST_F(DatabaseCheckTest, TableFaultsAreListedAndTheCleanUpRemovesExactlyThem)
+{
+    const int rows121 = sqlInt("select count(*) from F121000");
+    const int rows201 = sqlInt("select count(*) from F201100");
+
+    // An indicator form with a four-letter code and a table code two characters longer: its sections are those of
+    // F777, and nothing about it is a fault.
+    sql("insert into SFORMS (SHIFR, NAZV) values ('P777', 'Короткі коди')");
+    sql("insert into SFORMS (SHIFR, NAZV) values ('F777', 'Форма розрізів')");
+    sql("insert into SPRAZ (SHIFR, NOMRAZ, NAZRAZ) values ('F777', 3, 'Третій')");
+    addTable("P777", "P77701");
+    sql("insert into P77701 values (2025, 3, 1, 1, 1, 10101, 0, 1, 1, 2, 3)");
+
+    createDataTable(GetDatabase(), TableCode("F990001"), {2, 9, 0});
+    addTable("F20", "F209000");
+    sql("alter table F209000 drop P3");
+    const QString stored = "(OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1, P2, P3, P4) ";
+    for (int i = 0; i < 2; ++i)
+        sql("insert into F121000 select first 1 * from F121000 where OGOD = 2025 and ROZ = 1 and NLPU = 10101 "
+            "and SHSTR = 401");
+    sql("insert into F121000 " + stored + "values (2025, 1, 1, 1, 1, 10101, 0, 401.5, 1, 1, 0, 0)");
+    sql("insert into F121000 " + stored + "values (2025, 7, 1, 1, 1, 10101, 0, 100, 1, 1, 0, 0)");
+    sql("insert into F121000 " + stored + "values (2025, 7, 1, 1, 1, 99999, 0, 100, 1, 1, 0, 0)");
+    sql("insert into F121000 " + stored + "values (2025, null, 1, 1, 1, 10101, 0, 100, 1, 1, 0, 0)");
+    sql("insert into F201100 (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1) "
+        "values (2025, 0, 1, 1, 1, 88888, 0, 1, 1)");
+    sql("insert into F201100 (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1) "
+        "values (2025, 0, 1, null, 1, 10101, 0, 1, 1)");
+
+    checkAll();
+    EXPECT_THAT(tableFaults(),
+                ElementsAre("F990001: Опис таблиці відсуній у довіднику таблиць",
+                            "F990001: Опис таблиці відсуній у довіднику форм",
+                            "F121000: Рядки з однаковими реквізитами! Рік: 2025; Розріз: 1; Область: 1; Група: 1; "
+                            "Територія: 1; ЛПЗ: 10101; Підрозділ: 0; Рядок: 401; Кількість: 3",
+                            "F121000: Рядок відсутній в довіднику рядків! Рік: 2025; Розріз: 1; Область: 1; Група: 1; "
+                            "Територія: 1; ЛПЗ: 10101; Підрозділ: 0; Рядок: 401.5",
+                            "F209000: Структура таблиці не відповідає опису!"));
+    EXPECT_THAT(keyFaults(), ElementsAre("F121000|2025|7|1|1|1|99999|0|Відсутній код ЛПЗ; Розріз відсутній в довіднику",
+                                         "F201100|2025|0|1|1|1|88888|0|Відсутній код ЛПЗ",
+                                         "F201100|2025|0|1||1|10101|0|Невірний код",
+                                         "F121000|2025|7|1|1|1|10101|0|Розріз відсутній в довіднику",
+                                         "F121000|2025||1|1|1|10101|0|Розріз відсутній в довіднику"));
+    EXPECT_THAT(tables.bad_props_in_tables(), Contains("F201100|2025|0|1||1|10101|0"));
+    EXPECT_THAT(checkProtocol(directories, tables).toStdString(),
+                HasSubstr("\"Таблиця:\" F209000 \"Назва:\" Структура таблиці не відповідає опису!\n\n***"));
+    EXPECT_THAT(checkProtocol(directories, tables).toStdString(),
+                HasSubstr("\nТаблиця: F201100. Відсутній код ЛПЗ. Рік: 2025; Розріз: 0; Область: 1; Група: 1; "
+                          "Територія: 1; ЛПЗ: 88888; Підрозділ: 0.\n"));
+
+    cleanUpAll();
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(tableFaults(), IsEmpty());
+    EXPECT_THAT(keyFaults(), IsEmpty());
+    EXPECT_FALSE(TableExists("F990001"));
+    // The refresh of the trees gives the described table its right shape again, without the figures.
+    EXPECT_EQ(sqlInt("select count(*) from F209000"), 0);
+    EXPECT_EQ(sqlInt("select count(*) from F121000"), rows121);
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), rows201);
+    EXPECT_EQ(sqlInt("select count(*) from P77701"), 1);
+}
+
+TEST_F(DatabaseCheckTest, ATableWithoutRowCodesIsEmptiedAndIndicatorTablesOnlyOnRequest)
+{
+    sql("delete from SRAS where NZAP = 'F201100'");
+    sql("delete from PMAKET where TABL = 'P201100'");
+    createDataTable(GetDatabase(), TableCode("P201100"), {3, 9, 0});
+    sql("insert into P201100 (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR) values (2025, 0, 1, 1, 1, 10101, 0, 1)");
+    for (const int box : {13, 14, 15, 16})
+        choices[box] = false;
+    tables.check(choices, control);
+    EXPECT_THAT(tables.TablesWithStrNotInSpr(), ElementsAre("F201100"));
+
+    choices[CheckChoices::WithIndicatorTables] = true;
+    tables.check(choices, control);
+    EXPECT_THAT(tables.TablesWithStrNotInSpr(), ElementsAre("F201100", "P201100"));
+    tables.cleanUp(
+        choices, control, [this](const QString& sql) { failures << sql; }, [] {});
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
+    EXPECT_EQ(sqlInt("select count(*) from P201100"), 0);
+    EXPECT_GT(sqlInt("select count(*) from F121000"), 0);
 }
 
 } // namespace
