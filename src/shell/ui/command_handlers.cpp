@@ -21,6 +21,7 @@
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/rename_form.h"
 #include "office/ui/print_setup.h"
+#include "shell/database_check/ui/fix_db_window.h"
 #include "shell/help_documents.h"
 #include "shell/own_place.h"
 #include "shell/required_directories.h"
@@ -106,6 +107,7 @@ void setServiceHandlers(TForm1& mainWindow)
 {
     on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
+    onWindow<TfFixDB>(Command::FixDBAct, mainWindow);
     onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
     onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);
