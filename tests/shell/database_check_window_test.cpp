@@ -21,19 +21,22 @@ TEST_F(DatabaseCheckWindowTest, ListsAndDeletesTheFaultsOfTheTicked)
 {
     sql("insert into F121000 select first 1 * from F121000 where OGOD = 2025 and ROZ = 1 and SHSTR = 401");
     sql("insert into SGRUP (OBL, NGR, NAZV) values (9, 1, 'Без області')");
+    sql("insert into STABLES (SHIFR, TABL, NAZV, KGRAF) values ('F99', 'F129999', 'Без форми', 2)");
     TfFixDB window;
     showAndActivate(window);
     auto& pages = child<QTabWidget>(window, "Pages");
     const auto rows = [&](const QString& grid) { return child<Grid>(window, grid).table()->rowCount(); };
 
     trigger(window, "CheckTablesAct");
-    EXPECT_EQ(pages.currentIndex(), TfFixDB::Tables);
+    EXPECT_EQ(pages.currentIndex(), TfFixDB::TablesPage);
     EXPECT_EQ(rows("TablesWithErrorsGrid"), 1);
     EXPECT_EQ(rows("TablesWithBadPropsGrid"), 0);
 
     trigger(window, "CheckSysTablesAct");
-    EXPECT_EQ(pages.currentIndex(), TfFixDB::MainDirectories);
+    EXPECT_EQ(pages.currentIndex(), TfFixDB::MainDirectoriesPage);
     EXPECT_EQ(rows(QString("FindingGrid%1").arg(DirectoryChecks::Groups)), 1);
+    EXPECT_EQ(rows(QString("FindingGrid%1").arg(DirectoryChecks::Tables)), 1);
+    EXPECT_TRUE(child<Grid>(window, "FindingGrid0").isVisibleTo(&window));
 
     // With the directory boxes off, the clean-up leaves the group alone.
     {

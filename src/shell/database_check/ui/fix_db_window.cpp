@@ -118,11 +118,13 @@ void TfFixDB::layOut()
         makeAction(this, {"SettingsMenuAct", tr("Настройка"), "configure"}, [this] { editSettings(); });
     frame()->menuBar()->addMenu(
         makeMenu(this, tr("Перевірка"), checks + ActionList{nullptr, settingsEntry, nullptr, closeAction}));
-    frame()->addToolBar(makeToolBar(this, checks + ActionList{nullptr, settings, nullptr, closeAction}));
+    frame()->addToolBar(
+        makeToolBar(this, checks + ActionList{nullptr, settings, nullptr, closeAction}, Qt::ToolButtonIconOnly));
 
     m_pages->setObjectName("Pages");
     m_pages->addTab(
-        makeFindingsPage({Tables, IndicatorLayout, Indicators, RowNames, ColumnNames, Sections}, 2, "MainPage"),
+        makeFindingsPage({DirectoryChecks::Tables, IndicatorLayout, Indicators, RowNames, ColumnNames, Sections}, 2,
+                         "MainPage"),
         tr("Основні довідники"));
     m_pages->addTab(makeFindingsPage({FormRules, TableRules, HorizontalRules, VerticalRules, YearRules, Form47}, 2,
                                      "AlgorithmsPage"),
@@ -189,8 +191,8 @@ void TfFixDB::showFindings()
 
 void TfFixDB::checkDirectories()
 {
-    if (m_pages->currentIndex() == Tables)
-        m_pages->setCurrentIndex(MainDirectories);
+    if (m_pages->currentIndex() == TablesPage)
+        m_pages->setCurrentIndex(MainDirectoriesPage);
     {
         RunGuard guard(*this);
         // The findings read before a failing query stay on show.
@@ -201,15 +203,15 @@ void TfFixDB::checkDirectories()
 
 void TfFixDB::checkTables()
 {
-    m_pages->setCurrentIndex(Tables);
+    m_pages->setCurrentIndex(TablesPage);
     RunGuard guard(*this);
     m_tables->check(checkChoices(), guard);
 }
 
 void TfFixDB::deleteDirectoryFaults()
 {
-    if (m_pages->currentIndex() == Tables)
-        m_pages->setCurrentIndex(MainDirectories);
+    if (m_pages->currentIndex() == TablesPage)
+        m_pages->setCurrentIndex(MainDirectoriesPage);
     if (!ShowQuestion(tr("По цій команді буде видалено усі помилкові записи в відмічених довідниках!") + "\n"
                       + tr("Продовжити?")))
         return;
@@ -220,7 +222,7 @@ void TfFixDB::deleteDirectoryFaults()
 
 void TfFixDB::deleteTableFaults()
 {
-    m_pages->setCurrentIndex(Tables);
+    m_pages->setCurrentIndex(TablesPage);
     if (!ShowQuestion(tr("По цій команді буде видалено усі знайдені помилкові записи в таблицях!") + "\n"
                       + tr("Продовжити?")))
         return;

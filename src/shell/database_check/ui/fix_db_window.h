@@ -25,7 +25,7 @@ public:
     explicit TfFixDB(QWidget* parent = nullptr);
     ~TfFixDB() override;
 
-    enum Page { MainDirectories, Algorithms, Network, Tables };
+    enum Page { MainDirectoriesPage, AlgorithmsPage, NetworkPage, TablesPage };
 
     void checkDirectories();
     void checkTables();
