@@ -71,7 +71,7 @@ TEditSecurity::TEditSecurity(QWidget* parent)
     m_grid->setEditable(false);
     m_grid->setEnterMove(Grid::EnterMove::Activate);
     layOut();
-    resize(800, 480);
+    resize(1000, 500);
     RestoreGridColumns(*m_grid, storageName);
     m_service->Users().setCurrentRow(0);
 }
