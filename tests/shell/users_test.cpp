@@ -110,7 +110,7 @@ TEST_F(UsersWindowTest, SysdbaMakesAnAdministratorWhoEditsOnlyHisFacilitiesAndNo
     EXPECT_FALSE(child<QAction>(window, "DeleteAct").isVisible());
     auto& users = *child<Grid>(window, "UsersGrid").table();
     // His own record is SYSDBA's work, so he cannot lift his own restriction either.
-    for (const QString& name : {"IVAN", "SYSDBA"}) {
+    for (const char* name : {"IVAN", "SYSDBA"}) {
         ASSERT_TRUE(users.locate("LOG_IN", name));
         for (const char* action : {"EditAct", "TableFilterAct", "FacilityFilterAct"}) {
             trigger(window, action);
@@ -166,6 +166,30 @@ TEST_F(UsersWindowTest, DeletingAUserRemovesHisFilterFiles)
     EXPECT_EQ(sqlInt("select count(*) from reg_users where log_in = 'IVAN'"), 0);
     EXPECT_FALSE(QFile::exists(GetFormStorageIniFileName("FormListUser" + id)));
     EXPECT_FALSE(QFile::exists(GetFormStorageIniFileName("PokListUser" + id)));
+}
+
+TEST_F(UsersWindowTest, SpaceWithAltTicksTheLevelAndNothingTickedAsksFirst)
+{
+    QStringList list{"1|1|1|10101|0"};
+    OnDialog<TLPZEditForUser> tick([&](TLPZEditForUser& facilities) {
+        auto& tree = child<NetworkTree>(facilities, "LPZTree");
+        EXPECT_EQ(tree.checkedNodes(), std::vector<int>{nodeOf(tree, ownFacility)});
+        tree.setCurrentNode(nodeOf(tree, {2, 0, 0, 0, 0}));
+        QTest::keyClick(&tree, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_EQ(tree.checkedNodes().size(), 4U);
+        EXPECT_TRUE(tree.isChecked(nodeOf(tree, {3, 0, 0, 0, 0})));
+
+        tree.checkOnly({});
+        user.willAnswer(Answer::Cancel);
+        facilities.accept();
+        EXPECT_TRUE(facilities.isVisible());
+        user.willAnswer(Answer::Ok);
+        facilities.accept();
+    });
+    // Nothing ticked is a restriction to nothing.
+    EXPECT_TRUE(TLPZEditForUser::show_for_edit(list, true));
+    EXPECT_THAT(list, IsEmpty());
+    EXPECT_EQ(user.takeMessages().size(), 2);
 }
 
 } // namespace

@@ -134,6 +134,18 @@ bool TEditSecurity::mayActOnCurrent() const
     return !m_service->Users().isEmpty() && mayActOnUserOf(m_service->Users().current("C_USER").toString());
 }
 
+std::optional<UserRestrictions> TEditSecurity::restrictionsToEdit()
+{
+    // The creator rule holds for the restrictions as well: whoever could change his own would have none.
+    if (!mayActOnCurrent()) {
+        refuse();
+        return {};
+    }
+    UserRestrictions restrictions;
+    loadRestrictions(*m_service, restrictions);
+    return restrictions;
+}
+
 bool TEditSecurity::runRecordDialog(int mode, UserRestrictions& restrictions)
 {
     TEditSecurity_Ed dialog(*m_service, restrictions, this);
@@ -166,40 +178,26 @@ void TEditSecurity::editUser()
 {
     if (m_service->Users().isEmpty())
         return;
-    if (!mayActOnCurrent()) {
-        refuse();
-        return;
-    }
-    UserRestrictions restrictions;
-    loadRestrictions(*m_service, restrictions);
-    if (!runRecordDialog(TEditSecurity_Ed::EditUser, restrictions))
+    auto restrictions = restrictionsToEdit();
+    if (restrictions && !runRecordDialog(TEditSecurity_Ed::EditUser, *restrictions))
         ShowErr(tr("Помилка під час редагування користувача!"));
 }
 
 void TEditSecurity::editTableFilter()
 {
-    // Whoever could change his own restrictions would have none.
-    if (!mayActOnCurrent()) {
-        refuse();
-        return;
+    if (auto restrictions = restrictionsToEdit()) {
+        TFormFilter::show_for_edit(restrictions->forms, restrictions->indicators);
+        SaveFilter(*m_service, *restrictions);
     }
-    UserRestrictions restrictions;
-    loadRestrictions(*m_service, restrictions);
-    TFormFilter::show_for_edit(restrictions.forms, restrictions.indicators);
-    SaveFilter(*m_service, restrictions);
 }
 
 void TEditSecurity::editFacilityFilter()
 {
-    if (!mayActOnCurrent()) {
-        refuse();
-        return;
+    if (auto restrictions = restrictionsToEdit()) {
+        restrictions->facilitiesOn =
+            TLPZEditForUser::show_for_edit(restrictions->facilities, restrictions->facilitiesOn, this);
+        SaveEditLPZ(*m_service, *restrictions);
     }
-    UserRestrictions restrictions;
-    loadRestrictions(*m_service, restrictions);
-    restrictions.facilitiesOn =
-        TLPZEditForUser::show_for_edit(restrictions.facilities, restrictions.facilitiesOn, this);
-    SaveEditLPZ(*m_service, restrictions);
 }
 
 void TEditSecurity::deleteUser()

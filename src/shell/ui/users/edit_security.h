@@ -2,14 +2,15 @@
 
 #include "core/ui/modal_window.h"
 
+#include "shell/user_rules.h"
+
 #include <memory>
+#include <optional>
 
 class Grid;
 class TSecurityService;
 
 namespace shell {
-
-struct UserRestrictions;
 
 /// The list of the program's users, from which they are made, changed and deleted and their restrictions are set.
 /// Only SYSDBA, and a power administrator of a local database, may open it.
@@ -39,6 +40,8 @@ private:
     /// Runs the record dialog; false when the service refused what it was given.
     bool runRecordDialog(int mode, UserRestrictions& restrictions);
     bool mayActOnCurrent() const;
+    /// The restrictions of the current user, when the logged-on user may change them; otherwise says why not.
+    std::optional<UserRestrictions> restrictionsToEdit();
     void exportGrid();
     void printGrid();
 

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 
 namespace shell {
 
@@ -31,6 +32,9 @@ TLPZEditForUser::TLPZEditForUser(QStringList& list, bool applies, QWidget* paren
     m_tree->setPolicy(std::make_unique<IndependentPolicy>());
     m_tree->FillLPZ_Tree(NetworkTree::Extent::Whole);
     m_tree->ExpandFirstNode();
+    // Ctrl+Space takes the subtree along and Shift+Space the siblings, as in every facility tree; Alt+Space ticks
+    // the whole level of the current node.
+    m_tree->installEventFilter(this);
     auto* actions = new NetworkActions(*m_tree);
     setPopupMenu(m_tree, actions->list());
 
@@ -39,6 +43,19 @@ TLPZEditForUser::TLPZEditForUser(QStringList& list, bool applies, QWidget* paren
     layout->addWidget(makeOkCancel(this, tr("ОК"), tr("Скасувати")));
     resize(520, 600);
     storeIn("FormParams", "LPZEditForUser");
+}
+
+bool TLPZEditForUser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier && m_tree->currentNode() >= 0) {
+            const Network& network = m_tree->network();
+            m_tree->check(network.nodesAt(network[m_tree->currentNode()].level));
+            return true;
+        }
+    }
+    return TfrmModal::eventFilter(watched, event);
 }
 
 void TLPZEditForUser::FormShow()

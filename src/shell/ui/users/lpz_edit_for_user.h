@@ -20,6 +20,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TLPZEditForUser(QStringList& list, bool applies, QWidget* parent);
