@@ -11,6 +11,7 @@
 #include "shell/user_rules.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
+#include "support/private_server.h"
 
 #include <QAction>
 #include <QFile>
@@ -190,6 +191,23 @@ TEST_F(UsersWindowTest, SpaceWithAltTicksTheLevelAndNothingTickedAsksFirst)
     EXPECT_TRUE(TLPZEditForUser::show_for_edit(list, true));
     EXPECT_THAT(list, IsEmpty());
     EXPECT_EQ(user.takeMessages().size(), 2);
+}
+
+using ServerUsersTest = ServerFixture;
+
+TEST_F(ServerUsersTest, SysdbaOnAServerMayNotDeleteAndMustGiveAPassword)
+{
+    settings().EditDov = true;
+    TEditSecurity window;
+    showAndActivate(window);
+    EXPECT_FALSE(child<QAction>(window, "DeleteAct").isVisible());
+    OnDialog<TEditSecurity_Ed> fill([&](TEditSecurity_Ed& dialog) {
+        child<QLineEdit>(dialog, "UserNameEdit").setText("ABC_1");
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    trigger(window, "NewAct");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Пароль не може бути пустим!"));
 }
 
 } // namespace
