@@ -224,4 +224,28 @@ TEST_F(DatabaseCheckTest, ATableWithoutRowCodesIsEmptiedAndIndicatorTablesOnlyOn
     EXPECT_GT(sqlInt("select count(*) from F121000"), 0);
 }
 
+TEST_F(DatabaseCheckTest, RowCodesAreComparedAsStoredFloatsHoweverManyThereAre)
+{
+    // More valid codes than one IN list takes, one of them with a fraction.
+    sql("execute block as declare n integer = 100; begin while (n < 1700) do begin "
+        "insert into SRAS (NZAP, SHSTR, NAIM) values ('F201100', :n, 'Рядок'); n = n + 1; end end");
+    sql("insert into SRAS (NZAP, SHSTR, NAIM) values ('F201100', 5.3, 'Рядок з дробом')");
+    const QString row = "insert into F201100 (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1) "
+                        "values (2025, 0, 1, 1, 1, 10101, 0, %1, 1)";
+    for (const char* code : {"5.3", "1699", "5", "1700"})
+        sql(row.arg(code));
+    const int stored = sqlInt("select count(*) from F201100");
+    for (const int box : {13, 14, 15, 16})
+        choices[box] = false;
+
+    tables.check(choices, control);
+    ASSERT_EQ(tableFaults().size(), 1);
+    EXPECT_TRUE(tableFaults()[0].endsWith("Рядок: 1700")) << tableFaults()[0].toStdString();
+    tables.cleanUp(
+        choices, control, [this](const QString& sql) { failures << sql; }, [] {});
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), stored - 1);
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where SHSTR = cast(5.3 as float)"), 1);
+}
+
 } // namespace
