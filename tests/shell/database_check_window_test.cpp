@@ -1,8 +1,8 @@
 #include "platform/widgets/grid/grid.h"
 #include "shell/database_check/check_choices.h"
 #include "shell/database_check/directory_checks.h"
-#include "shell/database_check/ui/fix_db_settings.h"
-#include "shell/database_check/ui/fix_db_window.h"
+#include "shell/ui/database_check/fix_db_settings.h"
+#include "shell/ui/database_check/fix_db_window.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 

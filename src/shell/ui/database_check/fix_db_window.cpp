@@ -1,4 +1,4 @@
-#include "shell/database_check/ui/fix_db_window.h"
+#include "shell/ui/database_check/fix_db_window.h"
 
 #include "core/database/connection.h"
 #include "core/messages.h"
@@ -11,7 +11,7 @@
 #include "shell/database_check/check_protocol.h"
 #include "shell/database_check/directory_checks.h"
 #include "shell/database_check/table_checks.h"
-#include "shell/database_check/ui/fix_db_settings.h"
+#include "shell/ui/database_check/fix_db_settings.h"
 
 #include <QBoxLayout>
 #include <QLabel>

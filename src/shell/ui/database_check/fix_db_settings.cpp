@@ -1,4 +1,4 @@
-#include "shell/database_check/ui/fix_db_settings.h"
+#include "shell/ui/database_check/fix_db_settings.h"
 
 #include "core/ui/actions.h"
 #include "shell/database_check/check_choices.h"
