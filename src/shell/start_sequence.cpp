@@ -52,6 +52,8 @@ void prepareForWork()
     ReadConfigGBack();
     CheckEmptyTable();
     UpgradeDirectoryTables();
+    CheckRecreationTables();
+    SettleInterruptedRecreations();
     CheckUndescribedTables();
     CheckIsEmptyTableProc();
     masterTrees().UpdateMainTrees();
