@@ -25,7 +25,9 @@
 #include "shell/own_place.h"
 #include "shell/required_directories.h"
 #include "shell/ui/about_box.h"
+#include "shell/ui/database_check/fix_db_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/users/edit_security.h"
 #include "summaries/calculated/ui/form47_editor.h"
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
@@ -106,6 +108,8 @@ void setServiceHandlers(TForm1& mainWindow)
 {
     on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
+    onWindow<TfFixDB>(Command::FixDBAct, mainWindow);
+    on(Command::EditUsers, &TEditSecurity::show_for_edit);
     onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
     onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);

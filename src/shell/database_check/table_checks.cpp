@@ -1,0 +1,626 @@
+#include "shell/database_check/table_checks.h"
+
+#include "core/database/connection.h"
+#include "core/database/queries.h"
+#include "core/log.h"
+#include "core/report/row_code_checker.h"
+#include "core/run_control.h"
+#include "core/trees/refresh.h"
+#include "exchange/directories/rows/table_sink.h"
+#include "shell/database_check/check_choices.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+
+namespace shell {
+namespace {
+
+using exchange::quotedName;
+
+/// The key columns of a data table in their order: the seven codes of a report key and SHSTR.
+const QStringList keyColumns{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD", "SHSTR"};
+enum KeyColumn { Year, Section, Region, Group, Territory, Facility, SubDivision, Row, KeyColumnCount };
+constexpr int CodeCount = SubDivision + 1;
+
+/// The key of a stored row, each code a whole number: NLPU in hundredths, SHSTR as the bits of its float, so that two
+/// keys are equal exactly when the database's values are.
+struct RowKey
+{
+    std::array<qint64, KeyColumnCount> values{};
+    /// A bit for each null value.
+    quint16 nulls = 0;
+
+    bool isNull(int column) const { return nulls & (1u << column); }
+    bool operator==(const RowKey&) const = default;
+    bool operator<(const RowKey& other) const { return std::tie(nulls, values) < std::tie(other.nulls, other.values); }
+
+    /// The same key without the row code.
+    RowKey codes() const
+    {
+        RowKey key = *this;
+        key.values[Row] = 0;
+        key.nulls &= ~(1u << Row);
+        return key;
+    }
+    float rowCode() const { return std::bit_cast<float>(quint32(values[Row])); }
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, qHashRange(key.values.begin(), key.values.end()), key.nulls);
+}
+
+/// A network node by its codes down to its level.
+struct NodeKey
+{
+    std::array<qint64, 5> codes{};
+    int levels = 0;
+    bool operator==(const NodeKey&) const = default;
+};
+
+size_t qHash(const NodeKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, qHashRange(key.codes.begin(), key.codes.end()), key.levels);
+}
+
+/// Nothing when one of the codes down to the level is null: such a key names no node.
+std::optional<NodeKey> nodeOf(const RowKey& key, int levels)
+{
+    NodeKey node{{}, levels};
+    for (int level = 0; level < levels; ++level) {
+        if (key.isNull(Region + level))
+            return {};
+        node.codes[level] = key.values[Region + level];
+    }
+    return node;
+}
+
+qint64 hundredths(const Statement::Field& field)
+{
+    return field.toDecimal().withScale(2).unscaled();
+}
+
+QString codeText(const RowKey& key, int column)
+{
+    if (key.isNull(column))
+        return {};
+    if (column == Row)
+        return RowCode(key.rowCode()).toString();
+    if (column == Facility) {
+        const qint64 value = key.values[column];
+        return value % 100 == 0 ? QString::number(value / 100) : QString::number(double(value) / 100, 'f', 2);
+    }
+    return QString::number(key.values[column]);
+}
+
+QVariant codeValue(const RowKey& key, int column)
+{
+    if (key.isNull(column))
+        return {};
+    if (column == Facility)
+        return double(key.values[column]) / 100;
+    return key.values[column];
+}
+
+/// "Рік: 2023; Розріз: 0; … ; Рядок: 5.3", as far as the row code when `withRow`.
+QString keyText(const RowKey& key, bool withRow)
+{
+    const QStringList labels{QObject::tr("Рік: "),         QObject::tr("; Розріз: "),    QObject::tr("; Область: "),
+                             QObject::tr("; Група: "),     QObject::tr("; Територія: "), QObject::tr("; ЛПЗ: "),
+                             QObject::tr("; Підрозділ: "), QObject::tr("; Рядок: ")};
+    QString text;
+    for (int column = 0; column < (withRow ? KeyColumnCount : CodeCount); ++column)
+        text += labels[column] + codeText(key, column);
+    return text;
+}
+
+/// What is wrong with a key whose network codes name no node: the lowest level that is missing when the codes
+/// have the usual form, and otherwise only that the codes are wrong. Nothing for a key of the whole country, unless
+/// that counts as a fault.
+std::optional<QString> networkFaultText(const RowKey& key, bool countUkraine)
+{
+    bool allPresent = true;
+    bool allZero = true;
+    for (int level = 0; level < 5; ++level) {
+        allPresent = allPresent && !key.isNull(Region + level);
+        allZero = allZero && !key.isNull(Region + level) && key.values[Region + level] == 0;
+    }
+    if (!allPresent || allZero) {
+        if (allPresent && !countUkraine)
+            return {};
+        return QObject::tr("Невірний код");
+    }
+    int positive = 0;
+    while (positive < 5 && key.values[Region + positive] > 0)
+        ++positive;
+    for (int level = positive; level < 5; ++level) {
+        if (key.values[Region + level] != 0)
+            return QString();
+    }
+    switch (positive) {
+    case 1:
+        return QObject::tr("Відсутній код області");
+    case 2:
+        return QObject::tr("Відсутній код групи");
+    case 3:
+        return QObject::tr("Відсутній код території");
+    case 4:
+        return QObject::tr("Відсутній код ЛПЗ");
+    case 5:
+        return QObject::tr("Відсутній код Підрозділу");
+    }
+    return QString();
+}
+
+/// The report tables as STABLES names them, once each in the order of their codes, with their forms.
+struct ReportTable
+{
+    QString name;
+    QString form;
+};
+
+QList<ReportTable> reportTables(Transaction& transaction)
+{
+    QList<ReportTable> tables;
+    QSet<QString> seen;
+    for (const Statement& row :
+         transaction.query("select upper(trim(TABL)), trim(SHIFR) from STABLES where TABL is not null order by 1, 2")) {
+        const QString name = row[0].toString();
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            tables.append({name, row[1].toString()});
+        }
+    }
+    return tables;
+}
+
+QSet<QString> userTables(Transaction& transaction)
+{
+    const QStringList names = transaction.texts("select trim(rdb$relation_name) from rdb$relations "
+                                                "where rdb$system_flag = 0 and rdb$view_blr is null");
+    return {names.begin(), names.end()};
+}
+
+/// A name of the database that may be a report table's.
+bool mayBeReportTable(const QString& name)
+{
+    return (name.startsWith(u'F') || name.startsWith(u'P')) && !name.startsWith(QLatin1String("PMAKET"));
+}
+
+/// The network directories and sections, read once for all tables.
+struct Directories
+{
+    QSet<NodeKey> nodes;
+    /// The section numbers of each form.
+    QHash<QString, QSet<qint64>> sections;
+
+    explicit Directories(Transaction& transaction)
+    {
+        const auto read = [&](const QString& sql, int levels) {
+            for (const Statement& row : transaction.query(sql)) {
+                NodeKey node{{}, levels};
+                for (int level = 0; level < levels; ++level)
+                    node.codes[level] = level == 3 ? hundredths(row[level]) : row[level].toInt64();
+                nodes.insert(node);
+            }
+        };
+        read("select OBL from SOBL", 1);
+        read("select OBL, NGR from SGRUP", 2);
+        read("select OBL, NGR, TER from STER", 3);
+        read("select OBL, NGR, TER, NLPU from SLPU", 4);
+        read("select OBL, NGR, TER, NLPU, PODRAZD from SPODRAZD", 5);
+        for (const Statement& row : transaction.query("select trim(SHIFR), NOMRAZ from SPRAZ"))
+            sections[row[0].toString()].insert(row[1].toInt64());
+    }
+
+    /// Whether a level below the key's region names no node, a null code counting as such a level.
+    bool missesNode(const RowKey& key) const
+    {
+        for (int levels = 1; levels <= 5; ++levels) {
+            const int column = Region + levels - 1;
+            if (!key.isNull(column) && key.values[column] == 0)
+                continue;
+            const auto node = nodeOf(key, levels);
+            if (!node || !nodes.contains(*node))
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+/// What the reading of one table found.
+struct TableChecks::Scan
+{
+    QString table;
+    /// Keys stored more than once, with their counts.
+    std::map<RowKey, int> doubled;
+    /// Keys whose row code the layout lacks.
+    std::vector<RowKey> foreign;
+    /// The distinct keys without the row code.
+    std::vector<RowKey> codes;
+};
+
+TableChecks::TableChecks()
+    : m_faults({{"NAME", FieldType::Text, 31}, {"TEXT", FieldType::Text, 512}})
+    , m_keyFaults({{"TABL", FieldType::Text, 8},
+                   {"OGOD", FieldType::Integer},
+                   {"ROZ", FieldType::Integer},
+                   {"OBL", FieldType::Integer},
+                   {"NGR", FieldType::Integer},
+                   {"TER", FieldType::Integer},
+                   {"NLPU", FieldType::Double},
+                   {"NPODRAZD", FieldType::Double},
+                   {"NAZV", FieldType::Text, 512}})
+{
+}
+
+QList<std::pair<QString, QString>> undescribedTables(Transaction& transaction)
+{
+    QHash<QString, QString> formOf;
+    for (const ReportTable& table : reportTables(transaction))
+        formOf.insert(table.name, table.form);
+    const QStringList formList = transaction.texts("select trim(SHIFR) from SFORMS");
+    const QSet<QString> forms(formList.begin(), formList.end());
+
+    QStringList names = userTables(transaction).values();
+    names.removeIf([](const QString& name) { return !mayBeReportTable(name); });
+    names.sort();
+
+    QList<std::pair<QString, QString>> faults;
+    for (const QString& name : names) {
+        bool formKnown = false;
+        if (const auto form = formOf.find(name); form != formOf.end()) {
+            // The form of a described table is the one that STABLES gives, whatever the length of its code.
+            formKnown = forms.contains(*form);
+        } else {
+            faults.append({name, QObject::tr("Опис таблиці відсуній у довіднику таблиць")});
+            formKnown = std::ranges::any_of(forms, [&](const QString& form) {
+                return !form.isEmpty() && name.startsWith(form) && name.size() > form.size();
+            });
+        }
+        if (!formKnown)
+            faults.append({name, QObject::tr("Опис таблиці відсуній у довіднику форм")});
+    }
+    return faults;
+}
+
+void TableChecks::checkUndescribed(Transaction& transaction)
+{
+    for (const auto& [name, text] : undescribedTables(transaction))
+        m_faults.append({name, text});
+}
+
+void TableChecks::checkStructure(Transaction& transaction)
+{
+    QHash<QString, std::pair<int, int>> shapes;
+    for (const Statement& row : transaction.query(
+             "select upper(trim(TABL)), coalesce(KGRAF, 0), coalesce(KZPT, 0) from STABLES where TABL is not null"))
+        shapes.insert(row[0].toString(), {row[1].toInt(), row[2].toInt()});
+
+    struct Columns
+    {
+        QStringList names;
+        QList<int> scales;
+    };
+    std::map<QString, Columns> tables;
+    for (const Statement& row : transaction.query(
+             "select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), coalesce(f.rdb$field_scale, 0) "
+             "from rdb$relation_fields rf join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+             "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+             "where r.rdb$system_flag = 0 and r.rdb$view_blr is null "
+             "order by rf.rdb$relation_name, rf.rdb$field_position")) {
+        Columns& columns = tables[row[0].toString()];
+        columns.names << row[1].toString();
+        columns.scales << row[2].toInt();
+    }
+    for (const auto& [name, columns] : tables) {
+        const auto shape = shapes.find(name);
+        if (!mayBeReportTable(name) || shape == shapes.end())
+            continue;
+        const auto [kgraf, kzpt] = *shape;
+        bool wrong = columns.names.size() != kgraf + KeyColumnCount;
+        for (int i = KeyColumnCount; !wrong && i < columns.names.size(); ++i) {
+            wrong = columns.names[i] != "P" + QString::number(i - KeyColumnCount + 1) || columns.scales[i] != -kzpt;
+        }
+        if (wrong) {
+            m_badStructure << name;
+            m_faults.append({name, QObject::tr("Структура таблиці не відповідає опису!")});
+        }
+    }
+}
+
+void TableChecks::scanTables(const CheckChoices& choices, Transaction& transaction, RunControl& control)
+{
+    const bool duplicates = choices[14];
+    const bool rowCodes = choices[21];
+    const bool keys = choices[16];
+    if (!duplicates && !rowCodes && !keys)
+        return;
+
+    const QSet<QString> existing = userTables(transaction);
+    std::optional<Directories> directories;
+    if (keys)
+        directories.emplace(transaction);
+    TShStrChecker checker(transaction);
+
+    QList<ReportTable> tables = reportTables(transaction);
+    tables.removeIf([&](const ReportTable& table) { return !existing.contains(table.name); });
+    control.startProgress(QObject::tr("Перевірка таблиць"), int(tables.size()));
+
+    std::vector<Scan> scans;
+    std::vector<std::pair<QString, RowKey>> sectionFaults;
+    for (const ReportTable& table : tables) {
+        control.setProgressText(table.name);
+        const bool checksRows = rowCodes
+                                && (table.name.startsWith(u'F')
+                                    || (choices[CheckChoices::WithIndicatorTables] && table.name.startsWith(u'P')));
+        QSet<float> valid;
+        if (checksRows) {
+            checker.LoadShStrs(table.name);
+            for (const RowCode code : checker.codes())
+                valid.insert(code.value());
+        }
+
+        QHash<RowKey, int> counts;
+        Statement rows(transaction, "select " + keyColumns.join(", ") + " from " + quotedName(table.name));
+        rows.execute();
+        while (rows.next()) {
+            RowKey key;
+            for (int column = 0; column < KeyColumnCount; ++column) {
+                const Statement::Field field = rows[column];
+                if (field.isNull())
+                    key.nulls |= 1u << column;
+                else if (column == Facility)
+                    key.values[column] = hundredths(field);
+                else if (column == Row)
+                    key.values[column] = std::bit_cast<quint32>(field.toFloat());
+                else
+                    key.values[column] = field.toInt64();
+            }
+            ++counts[key];
+        }
+
+        Scan scan{table.name, {}, {}, {}};
+        QSet<RowKey> codes;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const RowKey& key = it.key();
+            if (duplicates && it.value() > 1)
+                scan.doubled.emplace(key, it.value());
+            if (checksRows && (key.isNull(Row) || !valid.contains(key.rowCode())))
+                scan.foreign.push_back(key);
+            if (keys)
+                codes.insert(key.codes());
+        }
+        std::sort(scan.foreign.begin(), scan.foreign.end());
+        scan.codes.assign(codes.begin(), codes.end());
+        std::sort(scan.codes.begin(), scan.codes.end());
+
+        if (keys) {
+            const QSet<qint64> sections = directories->sections.value("F" + table.form.mid(1));
+            for (const RowKey& key : scan.codes) {
+                if (key.isNull(Section) || (key.values[Section] != 0 && !sections.contains(key.values[Section])))
+                    sectionFaults.emplace_back(table.name, key);
+            }
+            std::erase_if(scan.codes, [&](const RowKey& key) { return !directories->missesNode(key); });
+        }
+        scans.push_back(std::move(scan));
+        control.advance();
+        control.cancelled();
+    }
+
+    for (const Scan& scan : scans) {
+        for (const auto& [key, count] : scan.doubled)
+            m_faults.append({scan.table, QObject::tr("Рядки з однаковими реквізитами! ") + keyText(key, true)
+                                             + QObject::tr("; Кількість: ") + QString::number(count)});
+        if (!scan.doubled.empty())
+            m_doubleRows << scan.table;
+    }
+    for (const Scan& scan : scans) {
+        for (const RowKey& key : scan.foreign)
+            m_faults.append({scan.table, QObject::tr("Рядок відсутній в довіднику рядків! ") + keyText(key, true)});
+        if (!scan.foreign.empty())
+            m_foreignRows << scan.table;
+    }
+    if (!keys)
+        return;
+
+    QHash<std::pair<QString, RowKey>, int> keyFaultRows;
+    const auto addKeyFault = [&](const QString& table, const RowKey& key, const QString& text) {
+        QVariantList record{table};
+        QStringList pieces{table};
+        for (int column = 0; column < CodeCount; ++column) {
+            record << codeValue(key, column);
+            pieces << codeText(key, column);
+        }
+        record << text;
+        keyFaultRows.insert({table, key}, m_keyFaults.append(record));
+        m_badKeys << pieces.join(u'|');
+    };
+    for (const Scan& scan : scans) {
+        for (const RowKey& key : scan.codes) {
+            if (const auto text = networkFaultText(key, choices[CheckChoices::CountUkraine]))
+                addKeyFault(scan.table, key, *text);
+        }
+    }
+    const QString sectionMissing = QObject::tr("Розріз відсутній в довіднику");
+    for (const auto& [table, key] : sectionFaults) {
+        if (const auto row = keyFaultRows.find({table, key}); row != keyFaultRows.end())
+            m_keyFaults.setValue(*row, "NAZV", m_keyFaults.text(*row, "NAZV") + "; " + sectionMissing);
+        else
+            addKeyFault(table, key, sectionMissing);
+    }
+}
+
+void TableChecks::check(const CheckChoices& choices, RunControl& control)
+{
+    m_faults.clear();
+    m_keyFaults.clear();
+    m_doubleRows.clear();
+    m_foreignRows.clear();
+    m_badStructure.clear();
+    m_badKeys.clear();
+
+    {
+        Transaction transaction(GetDatabase(), Transaction::Read);
+        MemTable::Batch faultsBatch(m_faults);
+        MemTable::Batch keysBatch(m_keyFaults);
+        if (choices[13])
+            checkUndescribed(transaction);
+        control.cancelled();
+        scanTables(choices, transaction, control);
+        if (choices[15])
+            checkStructure(transaction);
+    }
+    m_faults.setCurrentRow(0);
+    m_keyFaults.setCurrentRow(0);
+}
+
+namespace {
+
+/// Runs one statement in a transaction of its own; a failure is logged and handed on.
+bool executeAlone(const QString& sql, const QVariantList& values, const std::function<void(const QString&)>& failed,
+                  Transaction::Mode mode = Transaction::Write)
+{
+    try {
+        Transaction transaction(GetDatabase(), mode);
+        Statement statement(transaction, sql);
+        for (int i = 0; i < values.size(); ++i)
+            statement.bind(i, values[i]);
+        statement.execute();
+        transaction.commit();
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        failed(sql);
+        return false;
+    }
+}
+
+/// Whether the table is still there; an error counts as no.
+bool stillExists(const QString& table)
+{
+    try {
+        return TableExists(table);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return false;
+    }
+}
+
+/// The valid row codes of a table, each bound as the stored float, in lists short enough for IN.
+std::pair<QString, QVariantList> foreignRowsCondition(const QString& table)
+{
+    Transaction transaction(GetDatabase(), Transaction::Read);
+    TShStrChecker checker(transaction);
+    checker.LoadShStrs(table);
+    constexpr int longestList = 1'500;
+    QStringList lists;
+    QVariantList values;
+    for (qsizetype first = 0; first < checker.codes().size(); first += longestList) {
+        const qsizetype count = std::min<qsizetype>(longestList, checker.codes().size() - first);
+        lists << "SHSTR not in (" + QStringList(count, "?").join(u',') + ")";
+        for (qsizetype i = first; i < first + count; ++i)
+            values << QVariant(checker.codes()[i].value());
+    }
+    // Without any valid code every row goes.
+    if (lists.isEmpty())
+        return {{}, {}};
+    return {" where SHSTR is null or (" + lists.join(" and ") + ")", values};
+}
+
+} // namespace
+
+void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
+                          const std::function<void(const QString&)>& failed, const std::function<void()>& dropFailed)
+{
+    bool dropped = false;
+    if (choices[13]) {
+        Transaction transaction(GetDatabase(), Transaction::Read);
+        QStringList tables;
+        for (const auto& fault : undescribedTables(transaction)) {
+            if (!tables.contains(fault.first))
+                tables << fault.first;
+        }
+        transaction.commit();
+        for (const QString& table : tables) {
+            control.setProgressText(table);
+            if (!executeAlone(
+                    "drop table " + quotedName(table), {}, [](const QString&) {}, Transaction::Schema)) {
+                dropFailed();
+                break;
+            }
+            dropped = true;
+        }
+    }
+    if (choices[14]) {
+        QStringList equal;
+        for (const QString& column : keyColumns)
+            equal << QString("b.%1 is not distinct from a.%1").arg(column);
+        for (const QString& table : m_doubleRows) {
+            control.setProgressText(table);
+            if (stillExists(table))
+                executeAlone(QString("delete from %1 a where exists (select 1 from %1 b where %2 "
+                                     "and b.rdb$db_key > a.rdb$db_key)")
+                                 .arg(quotedName(table), equal.join(" and ")),
+                             {}, failed);
+        }
+        m_doubleRows.clear();
+    }
+    if (choices[21]) {
+        for (const QString& table : m_foreignRows) {
+            control.setProgressText(table);
+            if (!stillExists(table))
+                continue;
+            try {
+                const auto [condition, values] = foreignRowsCondition(table);
+                executeAlone("delete from " + quotedName(table) + condition, values, failed);
+            } catch (const DatabaseError& error) {
+                logDatabaseError(error);
+                failed(error.sql());
+            }
+        }
+        m_foreignRows.clear();
+    }
+    if (choices[15]) {
+        for (const QString& table : m_badStructure) {
+            control.setProgressText(table);
+            if (stillExists(table) && executeAlone("drop table " + quotedName(table), {}, failed, Transaction::Schema))
+                dropped = true;
+        }
+        m_badStructure.clear();
+    }
+    if (choices[16]) {
+        for (const QString& line : m_badKeys) {
+            QStringList pieces = line.split(u'|');
+            for (QString& piece : pieces)
+                piece = piece.trimmed();
+            if (pieces.size() != CodeCount + 1 || !stillExists(pieces[0]))
+                continue;
+            QStringList conditions;
+            QVariantList values;
+            for (int column = 0; column < CodeCount; ++column) {
+                if (pieces[column + 1].isEmpty()) {
+                    conditions << keyColumns[column] + " is null";
+                } else {
+                    conditions << keyColumns[column] + " = ?";
+                    values << pieces[column + 1];
+                }
+            }
+            executeAlone("delete from " + quotedName(pieces[0]) + " where " + conditions.join(" and "), values, failed);
+        }
+        m_badKeys.clear();
+    }
+    if (dropped)
+        requestRefresh(WM_UPDATE_FORM_TREE);
+    check(choices, control);
+}
+
+} // namespace shell
