@@ -27,6 +27,7 @@ void CheckEmptyTable()
     }
 }
 
+/// Tells of an update that failed last time, and clears the mark in the settings file so that it is told once.
 void checkFailedProgramUpdate()
 {
     t_program_settings& settings = get_program_settings();
