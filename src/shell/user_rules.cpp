@@ -93,11 +93,11 @@ bool loadRestrictions(TSecurityService& service, UserRestrictions& restrictions)
 
 bool SaveFilter(TSecurityService& service, UserRestrictions& restrictions)
 {
-    const bool own = isLoggedOn(service);
     bool ok = saveOne(service, sfkForm, restrictions.forms.enabled, restrictions.forms.entries);
     ok = saveOne(service, sfkRate, restrictions.indicators.enabled, restrictions.indicators.entries) && ok;
-    // The service has given the logged-on user his new lists; the trees are built from them.
-    if (own)
+    // The service has given the logged-on user his new lists; the trees are built from them. Asked only now, since
+    // a user without a restriction row has no number until the first save gives him one.
+    if (isLoggedOn(service))
         requestRefresh(WM_UPDATE_FORM_TREE);
     return ok;
 }

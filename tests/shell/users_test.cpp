@@ -1,7 +1,9 @@
 #include "core/database/current_user.h"
 #include "core/database/security_service.h"
 #include "core/folders.h"
+#include "core/trees/master_trees.h"
 #include "core/trees/network.h"
+#include "core/ui/trees/forms_tree.h"
 #include "core/ui/trees/network_tree.h"
 #include "platform/widgets/grid/grid.h"
 #include "shell/ui/form_filter.h"
@@ -208,6 +210,28 @@ TEST_F(ServerUsersTest, SysdbaOnAServerMayNotDeleteAndMustGiveAPassword)
     });
     trigger(window, "NewAct");
     EXPECT_THAT(user.takeMessages(), ElementsAre("Пароль не може бути пустим!"));
+}
+
+TEST_F(ServerUsersTest, TheLoggedOnUsersOwnTableFilterNarrowsTheTreesAtOnceEvenWithoutARowBefore)
+{
+    // A user of the server may have no row of restrictions yet; the first filter gives him one.
+    sql("delete from reg_users where log_in = 'SYSDBA'");
+    masterTrees().UpdateMainFormsTree();
+    const size_t tables = masterTrees().forms(FormKind::Report).front().tables.size();
+    ASSERT_GT(tables, 1U);
+
+    TEditSecurity window;
+    showAndActivate(window);
+    ASSERT_TRUE(child<Grid>(window, "UsersGrid").table()->locate("LOG_IN", "SYSDBA"));
+    OnDialog<TFormFilter> untick([](TFormFilter& filter) {
+        auto& tree = child<FormsTree>(filter, "tvForms");
+        tree.click(tree.find("F12", "F122000"));
+        trigger(filter, "OkBtn");
+    });
+    trigger(window, "TableFilterAct");
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_TRUE(currentUser().is_UserFormFilter);
+    EXPECT_EQ(masterTrees().forms(FormKind::Report).front().tables.size(), tables - 1);
 }
 
 } // namespace

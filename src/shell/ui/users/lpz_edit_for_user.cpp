@@ -36,7 +36,15 @@ TLPZEditForUser::TLPZEditForUser(QStringList& list, bool applies, QWidget* paren
     // the whole level of the current node.
     m_tree->installEventFilter(this);
     auto* actions = new NetworkActions(*m_tree);
-    setPopupMenu(m_tree, actions->list());
+    // A right of editing is given by whole nodes: the menu offers the levels down to the facilities and nothing that
+    // picks by type or counts.
+    ActionList entries = actions->list();
+    entries.removeIf([actions](const QAction* action) {
+        return action == actions->SelectLPUByTypeAct || action == actions->SelectPodrByTypeAct
+               || action == actions->ShowCheckedLPUNodsInfoAct
+               || (action && action->objectName().endsWith(QLatin1String("PodrAct")));
+    });
+    setPopupMenu(m_tree, entries);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree, 1);
