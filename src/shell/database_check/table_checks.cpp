@@ -282,9 +282,8 @@ QList<std::pair<QString, QString>> undescribedTables(Transaction& transaction)
             formKnown = forms.contains(*form);
         } else {
             faults.append({name, QObject::tr("Опис таблиці відсуній у довіднику таблиць")});
-            formKnown = std::ranges::any_of(forms, [&](const QString& form) {
-                return !form.isEmpty() && name.startsWith(form) && name.size() > form.size();
-            });
+            // Without a description the form can only be read off the name, as a code of three or four characters.
+            formKnown = forms.contains(name.left(name.size() <= 7 ? 3 : 4));
         }
         if (!formKnown)
             faults.append({name, QObject::tr("Опис таблиці відсуній у довіднику форм")});
