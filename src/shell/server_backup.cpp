@@ -14,9 +14,10 @@ namespace {
 
 constexpr int restorePageBuffers = 3000;
 
+/// Older servers say the first, this one gives the code.
 bool isRefusedRight(const DatabaseError& error)
 {
-    return error.message().contains("SYSDBA or owner of the database");
+    return error.message().contains("SYSDBA or owner of the database") || error.has(DatabaseError::NoPermission);
 }
 
 void sayServerError(const DatabaseError& error)

@@ -35,6 +35,10 @@ bool shutdown_db(const QString& database, const QString& server)
         return true;
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
+        if (error.has(DatabaseError::NoPermission)) {
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+            return false;
+        }
     }
     QString text = QObject::tr("Не вдається перевести БД у монопольний режим!\nМожливо до неї під'єднані інші "
                                "користувачі.")
