@@ -3,6 +3,7 @@
 #include "core/ui/dialog_channel.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +22,6 @@ TNoteEditForm::TNoteEditForm(QWidget* parent)
     auto* buttons = new QDialogButtonBox;
     QPushButton* save = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
     save->setObjectName("SaveBtn");
-    save->setShortcut(Qt::Key_F2);
     save->setToolTip("F2");
     save->setIcon(QIcon::fromTheme("document-save"));
     QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
@@ -34,6 +34,14 @@ TNoteEditForm::TNoteEditForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NoteTextEdit);
     layout->addWidget(buttons);
+}
+
+void TNoteEditForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
+        accept();
+    else
+        TfrmModal::keyPressEvent(event);
 }
 
 bool TNoteEditForm::EditNote(QString& text, const QString& caption)

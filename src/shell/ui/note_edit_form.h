@@ -15,6 +15,9 @@ public:
     /// Shows the note, with the caption when one is given. True, and the edited text, when the user saves.
     static bool EditNote(QString& text, const QString& caption = {});
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     explicit TNoteEditForm(QWidget* parent);
 
