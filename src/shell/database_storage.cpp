@@ -195,7 +195,13 @@ bool TDatabaseStorage::BackupDBToArchive(const NoteEditor& editNote)
     if (!note.isEmpty())
         SetCurrentDescription(description);
     // A described archive is the open database as it is now, so the database is its copy from here on.
-    auto settle = qScopeGuard([this] { SetCurrentDescription(); });
+    auto settle = qScopeGuard([this] {
+        try {
+            SetCurrentDescription();
+        } catch (const FileError& error) {
+            LogStr(QString::fromUtf8(error.what()));
+        }
+    });
 
     if (QFileInfo::exists(file)
         && !ShowQuestion(QObject::tr("Перезаписати файл %1?").arg(QFileInfo(file).fileName()), Answer::Yes))

@@ -1,10 +1,17 @@
+#include "core/database/database_parameters.h"
 #include "core/navigation.h"
+#include "core/protocol/protocol_model.h"
 #include "core/trees/refresh.h"
+#include "shell/start_sequence.h"
 #include "shell/started_program.h"
 #include "shell/ui/archive_time_form.h"
+#include "shell/ui/correction_window.h"
 #include "shell/ui/note_edit_form.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -120,6 +127,41 @@ TEST_F(DatabaseCareWindowTest, TheTimeWindowStaysWhileItsClockRuns)
     EXPECT_EQ(window.elapsedText(), stopped);
     window.reject();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(DatabaseCareWindowTest, TheCorrectionWindowShowsItsProtocolAndClosesOnlyWhenDone)
+{
+    TGBackForm window(&mainWindow);
+    window.correction().pauseBeforeRestore = {};
+    showAndActivate(window);
+    auto& pages = child<QTabWidget>(window, "PageControl");
+    EXPECT_FALSE(child<QPushButton>(window, "CloseBtn").isEnabled());
+    trigger(window, "CorrectBtn");
+    EXPECT_EQ(child<QLabel>(window, "StatusPanel").text(), "Корегування завершено");
+    EXPECT_GT(window.protocol().rowCount(), 10);
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_EQ(window.focusWidget(), &child<QPushButton>(window, "CloseBtn"));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(DatabaseCareWindowTest, TheReminderOffersTheCorrectionOnceItsPeriodHasPassed)
+{
+    int runs = 0;
+    const auto correct = [&runs] { ++runs; };
+    remindOfCorrection(correct, correctionSchedule().GBackDate.addDays(correctionSchedule().GBackPeriod - 1));
+    EXPECT_EQ(runs, 0);
+
+    user.willAnswer(Answer::No);
+    remindOfCorrection(correct, correctionSchedule().GBackDate.addDays(correctionSchedule().GBackPeriod));
+    user.willAnswer(Answer::Yes);
+    remindOfCorrection(correct, correctionSchedule().GBackDate.addDays(400));
+    const QList<MessageRequest> boxes = user.takeBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, "Давно не відбувалось корегування бази даних.\nВиконати корегування?");
+    EXPECT_EQ(boxes[0].defaultButton, Answer::Yes);
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

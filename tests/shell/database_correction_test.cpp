@@ -7,6 +7,7 @@
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "shell/server_backup.h"
+#include "shell/start_sequence.h"
 #include "support/private_server.h"
 
 #include <QDir>
@@ -171,6 +172,8 @@ TEST_F(ServerCareTest, WithoutABackupFileOrRightsNothingIsTouched)
     ASSERT_TRUE(logOn(ivan));
     EXPECT_EQ(figures(), before);
 
+    remindOfCorrection([] { ADD_FAILURE() << "only SYSDBA corrects a database on a server"; }, QDate(2100, 1, 1));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("увійдіть до програми під користовачем SYSDBA?")));
     Correction correction;
     EXPECT_FALSE(correction.run());
     EXPECT_EQ(correction.correction.errorCode(), CorrectionError::NotAllowed);

@@ -49,6 +49,7 @@ TGBackForm::TGBackForm(QWidget* parent)
     , m_correction(*this, *m_timer)
 {
     setObjectName("TGBackForm");
+    m_pages->setObjectName("PageControl");
     setWindowTitle(tr("Корегування БД"));
     resize(720, 480);
 
