@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "platform/files/file_io.h"
+#include "platform/firebird/service.h"
 #include "shell/database_storage.h"
 
 #include <QDeadlineTimer>
@@ -127,16 +128,11 @@ bool TGBack::takeExclusiveMode()
 
 void TGBack::validate()
 {
-    const auto addLine = [this](const QString& line) {
-        if (!line.isNull())
-            m_view.addLine(line);
-        m_view.pump();
-    };
     const QString database = properties().DBName();
     for (const Service::Validation validation :
          {Service::Validation::Check, Service::Validation::Mend, Service::Validation::Check}) {
         try {
-            CreateServiceWitAuth().validate(database, validation, addLine);
+            CreateServiceWitAuth().validate(database, validation, protocolOutput());
         } catch (const DatabaseError& error) {
             log("Error: Validate complited with errors");
             LogStr(error.message());
@@ -151,11 +147,7 @@ bool TGBack::backup(const QString& file)
     log("Backup  starting... to " + target);
     m_view.setState(QObject::tr("Зачекайте... Відбувається корегування бази (.gdb >>> .gbk)"));
     try {
-        CreateServiceWitAuth().backup(properties().DBName(), target, {}, [this](const QString& line) {
-            if (!line.isNull())
-                m_view.addLine(line);
-            m_view.pump();
-        });
+        CreateServiceWitAuth().backup(properties().DBName(), target, {}, protocolOutput());
         return true;
     } catch (const DatabaseError& error) {
         log("Error: Backup complited with errors");
@@ -210,11 +202,7 @@ bool TGBack::restore(const QString& file, const QString& target, bool trial)
     options.replace = true;
     options.pageSize = 4096;
     try {
-        CreateServiceWitAuth().restore(backup, target, options, [this](const QString& line) {
-            if (!line.isNull())
-                m_view.addLine(line);
-            m_view.pump();
-        });
+        CreateServiceWitAuth().restore(backup, target, options, protocolOutput());
         return true;
     } catch (const DatabaseError& error) {
         log("Error: Restore complited with errors");
@@ -245,6 +233,15 @@ void TGBack::bringOnline()
 {
     if (std::exchange(m_isShut, false) && !online_db(properties().DBName(), properties().path().server()))
         log("Error: the database was not brought online");
+}
+
+std::function<void(const QString&)> TGBack::protocolOutput()
+{
+    return [this](const QString& line) {
+        if (!line.isNull())
+            m_view.addLine(line);
+        m_view.pump();
+    };
 }
 
 void TGBack::log(const QString& text)

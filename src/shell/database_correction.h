@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <chrono>
+#include <functional>
 
 namespace shell {
 
@@ -61,6 +62,8 @@ private:
     bool restore(const QString& file, const QString& target, bool trial);
     bool reconnect();
     void bringOnline();
+    /// Puts every line of a service's work into the protocol.
+    std::function<void(const QString&)> protocolOutput();
     void log(const QString& text);
 
     CorrectionView& m_view;

@@ -26,12 +26,12 @@ void sayServerError(const DatabaseError& error)
             + QString::number(error.code()) + "\n\r" + QObject::tr("Повідомлення:") + "\n\r" + error.message());
 }
 
-/// One restore: into the trial copy or over the database. False after a failure, which has been reported unless the
-/// output alone told of it.
-bool restoreInto(const QString& target, const QString& backup, const RestoreOptions& options, CareTimer& timer)
+/// Runs one piece of the service's work. A failure that the server reports is said at once; one that only the output
+/// tells of is left to the caller. False after either.
+bool runService(CareTimer& timer, const std::function<void(const Service::Output&)>& work)
 {
     try {
-        CreateServiceWitAuth().restore(backup, target, options, [&timer](const QString&) { timer.pump(); });
+        work([&timer](const QString&) { timer.pump(); });
         return true;
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
@@ -44,6 +44,13 @@ bool restoreInto(const QString& target, const QString& backup, const RestoreOpti
             sayServerError(error);
         return false;
     }
+}
+
+/// One restore: into the trial copy or over the database.
+bool restoreInto(const QString& target, const QString& backup, const RestoreOptions& options, CareTimer& timer)
+{
+    return runService(
+        timer, [&](const Service::Output& output) { CreateServiceWitAuth().restore(backup, target, options, output); });
 }
 
 } // namespace
@@ -71,22 +78,19 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
         if (!online_db(database, server))
             LogStr(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
     });
-    try {
-        CreateServiceWitAuth().backup(database, serverBackupFile(database), options,
-                                      [&timer](const QString&) { timer.pump(); });
-        return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        timer.stop();
-        if (isRefusedRight(error))
-            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
-        else if (error.code() != 0)
-            sayServerError(error);
-        else
-            ShowErr(QObject::tr("При виконанні операції вібулася помилка!") + "\n\r"
-                    + QObject::tr("Операція не виконана!"));
-        return false;
-    }
+    bool reported = true;
+    const bool done = runService(timer, [&](const Service::Output& output) {
+        try {
+            CreateServiceWitAuth().backup(database, serverBackupFile(database), options, output);
+        } catch (const DatabaseError& error) {
+            reported = error.code() != 0;
+            throw;
+        }
+    });
+    if (!done && !reported)
+        ShowErr(QObject::tr("При виконанні операції вібулася помилка!") + "\n\r"
+                + QObject::tr("Операція не виконана!"));
+    return done;
 }
 
 bool ServerRestore(RestoreOptions options, CareTimer& timer)
