@@ -214,13 +214,15 @@ bool TDatabaseStorage::BackupDBToArchive(const NoteEditor& editNote)
     disconnectDatabase();
     {
         const auto reconnectAfter = qScopeGuard([] { reconnectOrWarn(); });
-        ArchiveExecute(m_timer, file, members, true);
+        ArchiveExecute(m_timer, file, members, false);
     }
-    if (note.isEmpty())
-        return true;
-    AppendDescription(description);
-    SaveDescriptions();
-    m_current = description;
+    if (!note.isEmpty()) {
+        AppendDescription(description);
+        SaveDescriptions();
+        m_current = description;
+    }
+    // Said once the program works on, so that the menu is back behind the message.
+    m_timer.finish(true);
     return true;
 }
 
