@@ -185,6 +185,16 @@ TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
 {
     sql("delete from F121000 where ogod = 2026");
     const int before = figures();
+
+    const QString backup = QFileInfo(databaseFile()).absolutePath() + "/ZENTRAV3.gbk";
+    QDir().mkdir(backup);
+    Correction failing;
+    EXPECT_FALSE(failing.run());
+    EXPECT_EQ(failing.correction.errorCode(), CorrectionError::Backup);
+    EXPECT_TRUE(GetDatabase().isOpen());
+    EXPECT_TRUE(isOnline());
+    QDir().rmdir(backup);
+
     Correction correction;
     ASSERT_TRUE(correction.run());
     ASSERT_TRUE(GetDatabase().isOpen());
