@@ -43,6 +43,30 @@ CREATE TABLE STABLES (
     CONSTRAINT STABLES_KEY UNIQUE (SHIFR, TABL));
 CREATE INDEX STABLES_BY_TABLE ON STABLES (TABL);
 
+-- While a data table is re-created its rows wait here, a row of keys (COL 0) and the exact text of each value
+-- column Pn (COL n) under the row's original address. Neither table is ever dropped.
+CREATE TABLE SET_ASIDE_ROWS (
+    TABL     VARCHAR(8) NOT NULL,
+    ROW_ID   CHAR(8) CHARACTER SET OCTETS NOT NULL,
+    COL      SMALLINT NOT NULL,
+    OGOD     SMALLINT,
+    ROZ      SMALLINT,
+    OBL      SMALLINT,
+    NGR      SMALLINT,
+    TER      SMALLINT,
+    NLPU     NUMERIC(15,2),
+    NPODRAZD D_ID,
+    SHSTR    FLOAT,
+    VAL      VARCHAR(40) CHARACTER SET ASCII,
+    SCALE    SMALLINT);
+CREATE INDEX SET_ASIDE_ROWS_BY_ROW ON SET_ASIDE_ROWS (TABL, ROW_ID, COL);
+
+-- The step that each unfinished re-creation has committed.
+CREATE TABLE RECREATIONS (
+    TABL VARCHAR(8) NOT NULL,
+    STEP SMALLINT NOT NULL,
+    CONSTRAINT RECREATIONS_KEY UNIQUE (TABL));
+
 CREATE TABLE SRAS (
     NZAP      VARCHAR(8) NOT NULL,
     SHSTR     FLOAT NOT NULL,

@@ -54,6 +54,8 @@ bool prepareForWork(const StartWindows& windows)
     ReadConfigGBack();
     CheckEmptyTable();
     UpgradeDirectoryTables();
+    CheckRecreationTables();
+    SettleInterruptedRecreations();
     CheckUndescribedTables();
     CheckIsEmptyTableProc();
     CareTimer silent;

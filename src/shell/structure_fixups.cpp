@@ -2,7 +2,9 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 
 #include <QSet>
 
@@ -45,6 +47,17 @@ BEGIN
     COUNTRECORDS = IIF(OGOD > 0, 1, 0);
     SUSPEND;
 END)";
+
+const char* const recreationTables[] = {
+    "CREATE TABLE SET_ASIDE_ROWS (TABL VARCHAR(8) NOT NULL, ROW_ID CHAR(8) CHARACTER SET OCTETS NOT NULL, "
+    "COL SMALLINT NOT NULL, OGOD SMALLINT, ROZ SMALLINT, OBL SMALLINT, NGR SMALLINT, TER SMALLINT, "
+    "NLPU NUMERIC(15,2), NPODRAZD D_ID, SHSTR FLOAT, VAL VARCHAR(40) CHARACTER SET ASCII, SCALE SMALLINT)",
+    "CREATE INDEX SET_ASIDE_ROWS_BY_ROW ON SET_ASIDE_ROWS (TABL, ROW_ID, COL)",
+    "CREATE TABLE RECREATIONS (TABL VARCHAR(8) NOT NULL, STEP SMALLINT NOT NULL, "
+    "CONSTRAINT RECREATIONS_KEY UNIQUE (TABL))",
+    "GRANT ALL ON SET_ASIDE_ROWS TO ROLE POWERADMIN",
+    "GRANT ALL ON RECREATIONS TO ROLE POWERADMIN",
+};
 
 void Exec(const QString& sql)
 {
@@ -118,6 +131,45 @@ void CheckUndescribedTables()
     const QStringList tables = undescribedTables();
     if (!tables.isEmpty() && confirmDropping(tables))
         dropTables(tables);
+}
+
+void CheckRecreationTables()
+{
+    if (GetReadTransaction().hasRows("select 1 from rdb$relations where rdb$relation_name = 'RECREATIONS'"))
+        return;
+    for (const char* sql : recreationTables)
+        Exec(sql);
+}
+
+void SettleInterruptedRecreations()
+{
+    QStringList settled;
+    QStringList failures;
+    try {
+        for (const QString& code : unsettledRecreations(GetDatabase())) {
+            try {
+                if (settleRecreation(GetDatabase(), TableCode(code)))
+                    settled << code;
+            } catch (const std::exception& error) {
+                LogStr(code + ": " + QString::fromUtf8(error.what()));
+                failures << code + ": " + QString::fromUtf8(error.what());
+            }
+        }
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        failures << error.message();
+    }
+    if (!settled.isEmpty()) {
+        const QString text = QObject::tr("Перестворення таблиць %1 було перервано. Його завершено, рядки таблиць "
+                                         "збережено.")
+                                 .arg(settled.join(", "));
+        LogStr(text);
+        ShowInf(text);
+    }
+    if (!failures.isEmpty())
+        ShowWarn(QObject::tr("Не вдалось завершити перерване перестворення таблиць. Їх рядки збережено в базі даних "
+                             "окремо, і їх буде повернуто під час наступного запуску програми.")
+                 + "\n\n" + failures.join("\n"));
 }
 
 void CheckIsEmptyTableProc()

@@ -14,4 +14,11 @@ void CheckUndescribedTables();
 /// Makes the procedure ISEMPTYTABLE and its grants where they are missing. Failures are only logged.
 void CheckIsEmptyTableProc();
 
+/// Makes the tables in which re-creations keep their rows and their progress, where they are missing.
+void CheckRecreationTables();
+
+/// Finishes every re-creation of a data table that was interrupted, and tells the user which were and which could not
+/// be finished.
+void SettleInterruptedRecreations();
+
 } // namespace shell

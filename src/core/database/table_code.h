@@ -12,7 +12,8 @@ public:
     explicit InvalidName(const QString& text);
 };
 
-/// A Latin letter followed by at most 30 Latin letters, digits and underscores.
+/// A Latin letter followed by at most 30 Latin letters, digits and underscores, and no reserved word of SQL in any
+/// case: such a name may stand in SQL unquoted.
 bool isIdentifier(QStringView text);
 
 /// The name of a table, trimmed, in upper case and checked to be an identifier. Table codes come from directories

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/report/data_table.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/report_sql.h"
 #include "platform/firebird/transaction.h"
 
@@ -142,6 +143,11 @@ TableFacts TableFacts::read(Transaction& transaction, const QString& table)
     TableFacts facts = unknownTable(table);
     if (facts.table.size() > longestCode)
         return facts;
+
+    // Whoever works on a table reads its facts first, so that is where an interrupted re-creation is finished before
+    // anything reads or writes the table.
+    if (const auto code = TableCode::parse(facts.table); code && hasUnsettledRecreation(transaction.database(), *code))
+        settleRecreation(transaction.database(), *code);
 
     readDescription(transaction, facts);
     readColumns(transaction, facts);

@@ -11,17 +11,15 @@ class TDataTableUtils
 public:
     /// Creates the table with its index and grants, under `tableName` when that is not empty.
     static bool createDataTable(const QString& tableCode, const QString& tableName, QString& failure);
+    /// Drops the table, its index first.
     static bool dropDataTable(const QString& tableCode, QString& failure);
 
-    /// Compares the number and the scale of the value columns, not their precision; rows that still wait in the work
-    /// table are a fault too. A table that does not exist is consistent and leaves the message alone. Throws
-    /// DatabaseError.
+    /// Compares the number and the scale of the value columns, not their precision; an unfinished re-creation is a
+    /// fault too, also of a table that does not exist. Throws DatabaseError.
     static bool isDataTableConsistent(const QString& tableCode, QString& tableWrongConsistensyMessage);
 
-    /// Brings the data table to its described shape and keeps its rows: new columns get 0, surplus ones go.
-    ///
-    /// No failure loses a row. They wait in a work table while the data table is replaced, and if they cannot be put
-    /// back, `failure` names that table and the next re-creation restores them.
+    /// Brings the data table to its described shape and keeps its rows: new columns get 0, surplus ones go. No failure
+    /// loses a row; core/report/data_table_recreation.h tells how.
     static bool recreateDataTable(const QString& tableCode, QString& failure);
 };
 

@@ -2,10 +2,10 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
-#include "core/report/data_table.h"
+#include "core/database/table_code.h"
 #include "core/report/table_cache.h"
 #include "core/run_control.h"
-#include "dbf/field_def.h"
+#include "exchange/directories/delivered_directories.h"
 #include "exchange/directories/kept_column_widths.h"
 #include "exchange/directories/rows/record_key.h"
 #include "exchange/directories/rows/table_sink.h"
@@ -54,40 +54,13 @@ void cleanValues(const QString& table, RowSet& source)
     }
 }
 
-/// The whole name of a directory column that a dBASE file has cut short.
-QString wholeName(const QString& name)
+/// Whether a row of STABLES names a table that can be made: the code is spliced into SQL and into file names, and a
+/// directory compares it as it stands, so it must already be in the one form that TableCode gives.
+std::optional<QString> badTableCode(const Columns& columns, const Row& row)
 {
-    for (const char* whole : {"SUBORDINATION", "PRIMARY_LEVEL", "SECONDARY_LEVEL", "TERTIARY_LEVEL",
-                              "TYPE_OF_OWNERSHIP", "LPU_TYPE_FILTER", "PODR_TYPE_FILTER"}) {
-        if (dbf::storedFieldName(whole) == name)
-            return whole;
-    }
-    return name;
-}
-
-QString createdType(const QString& table, const SqlColumn& column)
-{
-    switch (column.type) {
-    case SqlColumn::Text:
-        if (column.length > 0)
-            return QString("VARCHAR(%1)").arg(column.length);
-        break;
-    case SqlColumn::Memo:
-        return "VARCHAR(2816)";
-    case SqlColumn::SmallInt:
-        return "SMALLINT";
-    case SqlColumn::Integer:
-        return "INTEGER";
-    default:
-        break;
-    }
-    if (!isNumber(column))
-        return "VARCHAR(100)";
-    if (column.name == u"SHSTR" || column.name == u"COL")
-        return "FLOAT";
-    if (table == u"PMAKET" && column.name == u"STRTAB")
-        return "INTEGER";
-    return table == u"SPPOK" && column.name == u"MNOJIT" ? "NUMERIC(15,3)" : "NUMERIC(15,2)";
+    const QString code = cellText(row.value(findColumn(columns, "TABL")));
+    const std::optional<TableCode> table = TableCode::parse(code);
+    return table && table->text() == code ? std::nullopt : std::optional(code);
 }
 
 /// Puts back the records that were cleared away to make room for rows which then could not be stored.
@@ -146,7 +119,7 @@ void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFil
     cleanValues(item.SysTableName, *source);
     if (*exists) {
         ImportData(item, *source, options);
-    } else if (CreateSysTable(item, source->columns)) {
+    } else if (CreateSysTable(item)) {
         ImportData(item, *source, options);
         CreateSysTableIndex(item);
     }
@@ -163,17 +136,15 @@ bool TImportSysTable::ApplyTableFilter(const TSysTableItem& item, const FormFilt
     }
 }
 
-bool TImportSysTable::CreateSysTable(const TSysTableItem& item, const Columns& columns) const
+bool TImportSysTable::CreateSysTable(const TSysTableItem& item) const
 {
+    // The file's columns are no definition: a directory is made only as the delivered database has it.
+    const QString definition = deliveredDefinition(item.SysTableName).table;
     try {
-        QStringList definitions;
-        for (const SqlColumn& column : columns) {
-            if (!isIdentifier(column.name))
-                throw InvalidName(column.name);
-            definitions << quotedName(wholeName(column.name)) + u' ' + createdType(item.SysTableName, column);
-        }
+        if (definition.isEmpty())
+            throw ExchangeError(QObject::tr("опису довідника немає"));
         Transaction transaction(GetDatabase(), Transaction::Schema);
-        transaction.execute(QString("CREATE TABLE %1(%2)").arg(item.SysTableName, definitions.join(u',')));
+        transaction.execute(definition);
         transaction.commit();
     } catch (const std::exception& failure) {
         reportFailure(QObject::tr("Не вдається створити таблицю!"), failure, item);
@@ -186,12 +157,35 @@ bool TImportSysTable::CreateSysTable(const TSysTableItem& item, const Columns& c
 void TImportSysTable::CreateSysTableIndex(const TSysTableItem& item) const
 {
     try {
-        Transaction transaction(GetDatabase(), Transaction::Schema);
-        defineDataIndex(transaction, TableCode(item.SysTableName));
-        transaction.commit();
+        for (const QString& index : deliveredDefinition(item.SysTableName).indexes) {
+            Transaction transaction(GetDatabase(), Transaction::Schema);
+            transaction.execute(index);
+            transaction.commit();
+        }
     } catch (const DatabaseError& failure) {
         reportFailure(QObject::tr("Не вдається виконати індексацію таблиці!"), failure, item);
     }
+}
+
+RowSet TImportSysTable::refuseBadCodes(const TSysTableItem& item, RowSet& source) const
+{
+    RowSet refused{source.columns, {}};
+    if (item.SysTableName != u"STABLES")
+        return refused;
+    std::erase_if(source.rows, [&](const Row& row) {
+        const std::optional<QString> code = badTableCode(source.columns, row);
+        if (code) {
+            report(LineKind::Error,
+                   QObject::tr("Не вдається імпортувати запис %1! Код таблиці \"%2\" не може бути назвою таблиці: "
+                               "дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути "
+                               "літера, і не службове слово SQL.")
+                       .arg(describeKey(source.columns, row, item), *code),
+                   item);
+            refused.rows.push_back(row);
+        }
+        return code.has_value();
+    });
+    return refused;
 }
 
 std::optional<QStringList> TImportSysTable::GetCompatibleFields(const TSysTableItem& item, const RowSet& source) const
@@ -232,9 +226,10 @@ bool TImportSysTable::makeRoom(Transaction& transaction, const TSysTableItem& it
     }
 }
 
-void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source, const DirectoryImportOptions& options)
+void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, const DirectoryImportOptions& options)
 {
     report(LineKind::Done, QObject::tr("Імпорт таблиці..."), item);
+    const RowSet refused = refuseBadCodes(item, source);
     const std::optional<QStringList> columns = GetCompatibleFields(item, source);
     if (!columns)
         return;
@@ -254,7 +249,7 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
         TableSink sink(transaction, item.SysTableName, *columns);
         sink.prepareInsert();
         ConflictResolver resolver(m_ask);
-        RowSet failed{source.columns, {}};
+        RowSet failed = refused;
         // The question shows the values that would be stored, in the directory's order.
         const std::vector<int> shown = requireColumns(source.columns, *columns);
         const MergeRules rules{
@@ -272,9 +267,10 @@ void TImportSysTable::ImportData(const TSysTableItem& item, const RowSet& source
                 reportFailedRow(item, source, row, sink.stored().columns, failure);
             },
         };
-        const MergeCounts counts = mergeRows(source, sink, rules, m_control);
+        MergeCounts counts = mergeRows(source, sink, rules, m_control);
         if (m_control.cancelled())
             return;
+        counts.failed += int(refused.rows.size());
 
         // A file of which no row can be stored is not worth an emptied directory.
         if (counts.written > 0 || counts.failed == 0) {

@@ -42,11 +42,13 @@ public:
 
 private:
     bool ApplyTableFilter(const TSysTableItem& item, const FormFilter& filter, RowSet& source) const;
-    bool CreateSysTable(const TSysTableItem& item, const Columns& columns) const;
+    bool CreateSysTable(const TSysTableItem& item) const;
     void CreateSysTableIndex(const TSysTableItem& item) const;
     std::optional<QStringList> GetCompatibleFields(const TSysTableItem& item, const RowSet& source) const;
     bool makeRoom(Transaction& transaction, const TSysTableItem& item, const DirectoryImportOptions& options) const;
-    void ImportData(const TSysTableItem& item, const RowSet& source, const DirectoryImportOptions& options);
+    /// Takes the rows of table codes that no table can have out of the source, with a line for each.
+    RowSet refuseBadCodes(const TSysTableItem& item, RowSet& source) const;
+    void ImportData(const TSysTableItem& item, RowSet& source, const DirectoryImportOptions& options);
     void reportFailedRow(const TSysTableItem& item, const RowSet& source, const Row& row, const Columns& target,
                          const std::exception& failure) const;
 

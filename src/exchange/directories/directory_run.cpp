@@ -1,6 +1,7 @@
 #include "exchange/directories/directory_run.h"
 
 #include "core/database/queries.h"
+#include "core/run_control.h"
 #include "exchange/common/run_lines.h"
 #include "exchange/directories/rows/dbf_rows.h"
 #include "exchange/directories/rows/xml_rows.h"
@@ -47,11 +48,14 @@ std::optional<RowSet> TCustomImportExportSysTable::readFile(const QString& path,
                                                             const TSysTableItem& item) const
 {
     try {
-        RowSet set = type == eftXml ? readXmlRows(path) : readDbfRows(path);
+        RowSet set = type == eftXml ? readXmlRows(path, &m_control) : readDbfRows(path, &m_control);
         if (!set.columns.empty())
             return set;
         report(LineKind::Error, QObject::tr("Не вдається визначити стовбці таблиці!"), item);
     } catch (const std::runtime_error& failure) {
+        // A cancelled read is no fault of the file.
+        if (m_control.cancelled())
+            return {};
         m_protocol.AddProtocolLine(LineKind::Error,
                                    withDetails(QObject::tr("Помилка: Не вдається відкрити файл!"), failure),
                                    type == eftXml ? item.SysTableName : QFileInfo(path).fileName());

@@ -86,12 +86,34 @@ void Service::restore(const QString& file, const QString& database, const Restor
     run(request, output, "finishing, closing, and going home");
 }
 
+/// The validation ends with a summary, "Number of index page errors : 2" and the like. Warnings are orphan pages and
+/// such, which the validation itself frees; errors are faults.
 void Service::validate(const QString& database, Validation validation, const Output& output)
 {
+    static const QRegularExpression fault(R"(Number of .* errors\s*:\s*[1-9])");
+    // The embedded engine refuses the request with the summary for its text, even when it has only warnings.
+    constexpr int summarised = 335740952;
     const int flags =
         validation == Validation::Mend ? isc_spb_rpr_mend_db | isc_spb_rpr_ignore_checksum : isc_spb_rpr_validate_db;
-    run(Request(isc_action_svc_repair).add(isc_spb_dbname, database).add(isc_spb_options, flags | isc_spb_rpr_full),
-        output);
+    QStringList summary;
+    try {
+        run(Request(isc_action_svc_repair).add(isc_spb_dbname, database).add(isc_spb_options, flags | isc_spb_rpr_full),
+            [&](const QString& line) {
+                summary << line;
+                if (output)
+                    output(line);
+            });
+    } catch (const DatabaseError& error) {
+        if (!error.has(summarised))
+            throw;
+        summary = error.message().split(u'\n');
+        for (const QString& line : summary) {
+            if (output)
+                output(line.trimmed());
+        }
+    }
+    if (summary.join(u'\n').contains(fault))
+        throw DatabaseError(summary.join(u'\n'));
 }
 
 void Service::shutDown(const QString& database, int waitSeconds)

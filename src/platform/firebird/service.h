@@ -49,7 +49,8 @@ public:
                 const Output& output = {});
     void restore(const QString& file, const QString& database, const RestoreOptions& options = {},
                  const Output& output = {});
-    /// A full validation, which needs the database to itself. Faults that it finds are a failure.
+    /// A full validation, which needs the database to itself. Errors that it finds are a failure, and warnings go to
+    /// the output only.
     void validate(const QString& database, Validation validation = Validation::Check, const Output& output = {});
 
     /// Denies new attachments to all but the administrator; fails when others are still attached after the wait.

@@ -11,7 +11,9 @@ using QueriesTest = SampleFixture;
 TEST(TableCodeTest, AdmitsOnlyIdentifiers)
 {
     EXPECT_EQ(TableCode(" f12_1000 ").text(), "F12_1000");
-    for (const QString text : {"", "1F", "F1;drop", "F1 F2", "../F1", "Ф12", "ß", "RDB$ROLES", "F1\nF"})
+    EXPECT_EQ(TableCode("ORDERS").text(), "ORDERS");
+    for (const QString text :
+         {"", "1F", "F1;drop", "F1 F2", "../F1", "Ф12", "ß", "RDB$ROLES", "F1\nF", "SELECT", "order"})
         EXPECT_THROW(TableCode{text}, InvalidName) << text;
 }
 

@@ -1,7 +1,14 @@
 #include "directories/structure/data_table_utils.h"
 
+#include "core/database/db_properties.h"
 #include "core/database/queries.h"
+#include "core/report/data_table_recreation.h"
+#include "core/report/table_facts.h"
 #include "support/database_fixture.h"
+#include "support/private_server.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 
 #include <future>
 #include <thread>
@@ -30,7 +37,6 @@ protected:
 
     bool recreate() { return TDataTableUtils::recreateDataTable("F201100", failure); }
 
-    const QString work = "TMP_TABLE_F201100";
     QString failure;
 };
 
@@ -43,7 +49,7 @@ TEST_F(DataTableUtils, RecreationKeepsTheRowsInTheNewShape)
     connectAs("OLENA");
     ASSERT_TRUE(recreate()) << failure.toStdString();
     EXPECT_EQ(faults(), "");
-    EXPECT_FALSE(TableExists(work));
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
     EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$index_name = 'F201100_IDX'"), 1);
 
     connectAs("PETRO");
@@ -68,7 +74,7 @@ TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
         EXPECT_FALSE(recreate());
         EXPECT_FALSE(failure.isEmpty());
         EXPECT_EQ(stored("p1, p5"), before);
-        EXPECT_FALSE(TableExists(work));
+        EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
     };
 
     describe("len = 4, kzpt = 4");
@@ -105,26 +111,98 @@ TEST_F(DataTableUtils, ARowThatAnotherWorkstationCommitsMeanwhileIsKept)
     EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
 }
 
-TEST_F(DataTableUtils, RowsLeftInTheWorkTableAreNeverDropped)
+TEST_F(DataTableUtils, ARowWrittenIntoTheEmptiedTableIsKept)
 {
-    const QStringList before = stored("p1, p5");
-    ASSERT_TRUE(TDataTableUtils::createDataTable("F201100", work, failure));
-    sql("insert into " + work + " select * from F201100");
-    sql("delete from F201100 where ogod = 2025");
+    // A workstation that had the table open before the re-creation writes into it after its rows were set aside.
+    describe("kgraf = 6");
+    Database otherWorkstation(databaseFile(), GetDatabase().credentials());
+    setRecreationStepHook([&](const char* step) {
+        if (std::string_view(step) != "set aside")
+            return;
+        Transaction writing(otherWorkstation);
+        writing.execute("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+        writing.commit();
+    });
+    const int before = sqlInt("select count(*) from F201100");
+    const bool recreated = recreate();
+    setRecreationStepHook({});
 
-    EXPECT_TRUE(faults().contains(work));
-    EXPECT_FALSE(recreate());
-    EXPECT_TRUE(failure.contains(work));
+    ASSERT_TRUE(recreated) << failure.toStdString();
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), before + 1);
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+}
 
-    ASSERT_TRUE(TDataTableUtils::dropDataTable("F201100", failure)) << failure.toStdString();
-    describe("len = 4, kzpt = 4");
-    EXPECT_FALSE(recreate());
-    EXPECT_EQ(stored("p1, p5", work), before);
+/// Re-creations in processes of their own on a private server, which may be stopped at a committed step.
+class RecreationProcesses : public ServerFixture
+{
+protected:
+    static QStringList stored()
+    {
+        return sqlRows("select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4");
+    }
 
-    describe("len = 9, kzpt = 2");
-    EXPECT_TRUE(recreate()) << failure.toStdString();
-    EXPECT_EQ(stored("p1, p5"), before);
-    EXPECT_FALSE(TableExists(work));
+    /// The main connection holds what it has read, so it lets go while the other processes work.
+    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& stopAt = {})
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!stopAt.isEmpty())
+            environment.insert("ZENTRAV_STOP_AT", stopAt);
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationDirPath() + "/recreate_table",
+                       QStringList{settings().DBPath, settings().AdminPassword} + arguments);
+        return process;
+    }
+
+    static int finish(QProcess& process)
+    {
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+};
+
+TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRead)
+{
+    const QStringList before = stored();
+    int kgraf = 5;
+    for (const QString step : {"set aside", "index dropped", "table dropped", "created"}) {
+        SCOPED_TRACE(step.toStdString());
+        kgraf = kgraf == 5 ? 7 : 5;
+        sql("update stables set kgraf = :kgraf where tabl = 'F201100'", {{"kgraf", kgraf}});
+        disconnectDatabase();
+        auto recreating = start({"recreate", "F201100", "1"}, step);
+        EXPECT_EQ(finish(*recreating), 3);
+        connectDatabase(settings().DBPath, administratorCredentials());
+
+        QString message;
+        EXPECT_FALSE(TDataTableUtils::isDataTableConsistent("F201100", message));
+        EXPECT_TRUE(message.contains("Перестворення таблиці F201100 не завершено")) << message.toStdString();
+
+        const TableFacts facts = TableFacts::read(GetReadTransaction(), "F201100");
+        EXPECT_EQ(facts.valueColumns.size(), kgraf);
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(TDataTableUtils::isDataTableConsistent("F201100", message)) << message.toStdString();
+        EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$index_name = 'F201100_IDX'"), 1);
+        EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+    }
+}
+
+TEST_F(RecreationProcesses, TwoWorkstationsRecreatingOneTableKeepEveryRow)
+{
+    const QStringList before = stored();
+    disconnectDatabase();
+    auto first = start({"recreate", "F201100", "3", "1"});
+    auto second = start({"recreate", "F201100", "3", "2"});
+    EXPECT_EQ(finish(*first), 0);
+    EXPECT_EQ(finish(*second), 0);
+    connectDatabase(settings().DBPath, administratorCredentials());
+
+    EXPECT_EQ(stored(), before);
+    QString message;
+    EXPECT_TRUE(TDataTableUtils::isDataTableConsistent("F201100", message)) << message.toStdString();
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
 } // namespace

@@ -28,10 +28,10 @@ void DirectoryFixture::exportTable(const QString& table, DirectoryExportOptions 
     TExportSysTable(protocol, control, asker()).ExportSysTable(TSysTableItem(table), options);
 }
 
-void DirectoryFixture::importTable(const QString& table, const DirectoryImportOptions& options)
+void DirectoryFixture::importTable(const QString& table, const DirectoryImportOptions& options, RunControl* control)
 {
-    RunControl control;
-    TImportSysTable(protocol, control, asker(), refreshes)
+    RunControl own;
+    TImportSysTable(protocol, control ? *control : own, asker(), refreshes)
         .ImportSysTable(TSysTableItem(table), files(options.fileType), options);
 }
 

@@ -12,7 +12,8 @@ protected:
     DirectoryFixture();
 
     void exportTable(const QString& table, exchange::DirectoryExportOptions options = {});
-    void importTable(const QString& table, const exchange::DirectoryImportOptions& options = {});
+    void importTable(const QString& table, const exchange::DirectoryImportOptions& options = {},
+                     RunControl* control = nullptr);
     exchange::TImportFileList files(exchange::TExportFileType type) const;
     QString file(const QString& name) const { return folder + u'/' + name; }
     /// Writes a data packet. `fields` are "NAME:type" or "NAME:type:width"; `rows` are the ROW elements.

@@ -5,6 +5,7 @@
 #include "exchange/directories/rows/xml_rows.h"
 #include "platform/files/file_io.h"
 
+#include <QStringEncoder>
 #include <gmock/gmock.h>
 
 using namespace exchange;
@@ -27,6 +28,21 @@ protected:
             texts << cells.join(u'|').remove(QRegularExpression("\\|+$"));
         }
         return texts;
+    }
+
+    /// Attributes that no packet declares.
+    static QByteArray manyAttributes(int count)
+    {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += 'A' + QByteArray::number(i) + "='" + QByteArray::number(i) + "' ";
+        return text;
+    }
+
+    /// The text in UTF-16, with its byte order mark.
+    static QByteArray utf16(const QByteArray& text, QStringConverter::Encoding encoding = QStringConverter::Utf16LE)
+    {
+        return QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(QString::fromUtf8(text));
     }
 
     const QStringList regionFields = {"OBL:i2", "NAZV:string:200"};
@@ -64,6 +80,154 @@ TEST_F(DirectoryImport, ABadFileLeavesTheDirectoryAsItWas)
         importTable("SOBL", {.fileType = type, .rewrite = true});
         EXPECT_FALSE(errors().isEmpty()) << bytes.toStdString();
         EXPECT_EQ(dump("SOBL"), before) << bytes.toStdString();
+    }
+}
+
+TEST_F(DirectoryImport, RefusesWhatTheReaderWouldTakeMinutesOverAtOnce)
+{
+    const QStringList before = dump("SOBL");
+    exportTable("SOBL");
+    const QByteArray xml = readFile(file("SOBL_S.XML"));
+    const auto changed = [&](const char* from, const QByteArray& to) { return QByteArray(xml).replace(from, to); };
+    const QByteArray many = changed("<ROW ", "<ROW " + manyAttributes(160'000));
+
+    // Empty rows under many fields would take GBs; these are refused when the bound is reached.
+    QByteArray emptyRows = xml;
+    emptyRows.insert(emptyRows.indexOf("<FIELD "), QByteArray("<FIELD attrname='X' fieldtype='i4'/>").repeated(125));
+    emptyRows.insert(emptyRows.indexOf("<ROW "), QByteArray("<ROW/>").repeated(40'000));
+
+    struct Case
+    {
+        QByteArray bytes;
+        QString detail;
+        bool atOnce = true;
+    };
+    const Case cases[] = {
+        {many, "елемент має понад 128 атрибутів"},
+        {utf16(QByteArray(many).replace("UTF-8", "UTF-16")), "елемент має понад 128 атрибутів"},
+        {changed("<FIELD ", "<FIELD " + manyAttributes(129)), "елемент має понад 128 атрибутів"},
+        {changed("<FIELD ", QByteArray("<FIELD attrname='X' fieldtype='i4'/>").repeated(129) + "<FIELD "),
+         "файл описує понад 128 полів"},
+        {emptyRows, "файл має понад 4000000 значень", false},
+        // Defaults would give an element attributes that its tag does not show.
+        {changed("<DATAPACKET", "<!DOCTYPE DATAPACKET [<!ATTLIST ROW A CDATA '5'>]><DATAPACKET"),
+         "файл містить оголошення типу документа"},
+        // In UTF-7 markup need not look like markup.
+        {changed("UTF-8", "utf-7"), "кодування utf-7 не підтримується"},
+        // Read on in UTF-16, the bytes of a letter would end a tag early.
+        {changed("UTF-8", "UTF-16"), "кодування UTF-16 не відповідає вмісту файлу"},
+    };
+    for (const auto& [bytes, detail, atOnce] : cases) {
+        writeFile(file("SOBL_S.XML"), bytes);
+        protocol.clear();
+        int polls = 0;
+        RunControl counted([&](RunControl&) { ++polls; });
+        importTable("SOBL", {.rewrite = true}, &counted);
+        EXPECT_THAT(errors(), ElementsAre(HasText(detail))) << detail.toStdString();
+        EXPECT_EQ(dump("SOBL"), before);
+        // The reader is given the file in blocks, and each is looked at first: it is not read on.
+        if (atOnce) {
+            EXPECT_LT(polls, 10) << detail.toStdString();
+        }
+    }
+}
+
+TEST_F(DirectoryImport, AReadStopsWhenCancelled)
+{
+    sql("execute block as declare i int = 0; begin while (i < 20000) do begin "
+        "insert into SRAS (NZAP, SHSTR, NAIM) values ('K' || :i, 1, 'name ' || :i); i = i + 1; end end");
+    const QStringList before = dump("SRAS");
+    for (const TExportFileType type : {eftXml, eftDbf}) {
+        exportTable("SRAS", {.fileType = type});
+        protocol.clear();
+        int polls = 0;
+        RunControl cancelling([&](RunControl& run) {
+            if (++polls == 3)
+                run.cancel();
+        });
+        importTable("SRAS", {.fileType = type, .rewrite = true}, &cancelling);
+        EXPECT_THAT(protocol.lines(), IsEmpty());
+        EXPECT_EQ(dump("SRAS"), before);
+        EXPECT_LT(polls, 10);
+    }
+}
+
+TEST_F(DirectoryImport, ReadsPacketsInUnicode)
+{
+    // In UTF-16 "м" has a byte of "<", and "Ч" one of the quote around the values.
+    writePacket("SOBL", regionFields, "<ROW OBL='7' NOTE='" + QString(300, u'Ч') + "' NAZV='мЧ&apos;\"&lt;&gt;'/>");
+    const QByteArray packet = readFile(file("SOBL_S.XML"));
+    for (const QByteArray& bytes : {packet, utf16(packet), utf16(packet, QStringConverter::Utf16BE)}) {
+        writeFile(file("SOBL_S.XML"), bytes);
+        importTable("SOBL", {.rewrite = true});
+        EXPECT_THAT(errors(), IsEmpty());
+        EXPECT_THAT(dump("SOBL"), ElementsAre("7|мЧ'\"<>|null"));
+    }
+}
+
+TEST_F(DirectoryImport, RefusesTableCodesThatNoTableCanHave)
+{
+    const QStringList before = dump("STABLES");
+    QString rows;
+    const QStringList bad = {"F1\";DROP", "../../x", "F1 2", "Ф12", "f209000", "SELECT", "Order", "1F"};
+    for (const QString& code : bad)
+        rows += QString("<ROW SHIFR='F20' TABL='%1'/>").arg(code.toHtmlEscaped().replace("'", "&apos;"));
+    writePacket("STABLES", {"SHIFR:string:8", "TABL:string:8"}, rows + "<ROW SHIFR='F20' TABL='F209000'/>");
+    importTable("STABLES", {.autoAnswer = ConflictAnswer::Replace});
+
+    const QStringList lines = errors();
+    ASSERT_EQ(lines.size(), bad.size() + 1);
+    for (int i = 0; i < bad.size(); ++i) {
+        EXPECT_TRUE(lines[i].contains("SHIFR=F20, TABL=" + bad[i])) << lines[i];
+        EXPECT_TRUE(lines[i].contains('"' + bad[i] + '"')) << lines[i];
+    }
+    EXPECT_EQ(lines.last(), "Імпортовано з помилками.");
+    QStringList after = dump("STABLES");
+    EXPECT_EQ(after.removeIf([](const QString& row) { return row.startsWith("F20|F209000|"); }), 1);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(DirectoryImport, WritesARepeatedKeyOnce)
+{
+    // Counts what reaches the directory, whatever statement brings it.
+    sql("create sequence SOBL_WRITES");
+    sql("create trigger SOBL_COUNT for SOBL after insert or delete as declare n bigint; "
+        "begin n = gen_id(SOBL_WRITES, 1); end");
+    const auto writes = [] { return sqlInt("select gen_id(SOBL_WRITES, 0) from rdb$database"); };
+
+    QString rows;
+    for (int i = 0; i < 100'000; ++i)
+        rows += QString("<ROW OBL='1' NAZV='r%1'/>").arg(i);
+    writePacket("SOBL", regionFields, rows + "<ROW OBL='77' NAZV='new'/>");
+    answers = {ConflictAnswer::ReplaceAll};
+    importTable("SOBL");
+    EXPECT_EQ(questions, 1);
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_THAT(sqlRows("select OBL, NAZV from SOBL where OBL in (1, 77) order by 1"),
+                ElementsAre("1|r99999", "77|new"));
+    // One delete and one insert for the stored key, one insert for the new one.
+    EXPECT_EQ(writes(), 3);
+
+    // Each row is asked about as if the rows before it had been written: the answers decide which one stays.
+    struct Case
+    {
+        QList<ConflictAnswer> answers;
+        QString kept;
+    };
+    const Case cases[] = {
+        {{ConflictAnswer::Skip, ConflictAnswer::Skip, ConflictAnswer::Skip}, "1|r99999"},
+        {{ConflictAnswer::Replace, ConflictAnswer::Skip, ConflictAnswer::Skip}, "1|a"},
+        {{ConflictAnswer::Skip, ConflictAnswer::Replace, ConflictAnswer::Skip}, "1|b"},
+        {{ConflictAnswer::Replace, ConflictAnswer::Skip, ConflictAnswer::Replace}, "1|c"},
+        {{ConflictAnswer::Skip, ConflictAnswer::SkipAll}, "1|c"},
+    };
+    writePacket("SOBL", regionFields, "<ROW OBL='1' NAZV='a'/><ROW OBL='1' NAZV='b'/><ROW OBL='1' NAZV='c'/>");
+    for (const auto& [given, kept] : cases) {
+        questions = 0;
+        answers = given;
+        importTable("SOBL");
+        EXPECT_EQ(questions, given.size()) << kept.toStdString();
+        EXPECT_THAT(sqlRows("select OBL, NAZV from SOBL where OBL = 1"), ElementsAre(kept));
     }
 }
 
@@ -128,25 +292,40 @@ TEST_F(DirectoryImport, CleansValues)
     EXPECT_THAT(sqlRows("select NGRUP, MNOJIT from SPPOK"), ElementsAre("0|null"));
 }
 
-TEST_F(DirectoryImport, CreatesAMissingDirectoryWithItsIndex)
+TEST_F(DirectoryImport, CreatesAMissingDirectoryAsDelivered)
 {
+    // Columns with their types, lengths, scales, nullability and defaults, then the indexes with their columns.
+    const auto definition = [](const QString& table) {
+        return sqlRows("select trim(f.rdb$field_name), t.rdb$field_type, t.rdb$field_length, t.rdb$field_scale, "
+                       "coalesce(f.rdb$null_flag, 0), cast(f.rdb$default_source as varchar(100)) "
+                       "from rdb$relation_fields f join rdb$fields t on t.rdb$field_name = f.rdb$field_source "
+                       "where f.rdb$relation_name = :t order by f.rdb$field_position",
+                       {{"t", table}})
+               + sqlRows("select trim(i.rdb$index_name), coalesce(i.rdb$unique_flag, 0), trim(s.rdb$field_name) "
+                         "from rdb$indices i join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+                         "where i.rdb$relation_name = :t order by 1, s.rdb$field_position",
+                         {{"t", table}});
+    };
     for (const auto& [table, type] : {std::pair("WCONMG", eftDbf), {"SCOL", eftDbf}, {"SPPOK", eftXml}}) {
         const QStringList before = dump(table);
-        const QStringList names = columnNames(GetReadTransaction().query(QString("select * from ") + table).columns());
+        const QStringList delivered = definition(table);
         exportTable(table, {.fileType = type});
         sql(QString("drop table ") + table);
         importTable(table, {.fileType = type});
         EXPECT_EQ(dump(table), before);
-        EXPECT_EQ(columnNames(GetReadTransaction().query(QString("select * from ") + table).columns()), names);
-        EXPECT_EQ(sqlInt(QString("select count(*) from rdb$indices where rdb$index_name = '%1_IDX'").arg(table)), 1);
+        EXPECT_EQ(definition(table), delivered);
     }
     EXPECT_THAT(errors(), IsEmpty());
 
+    // A file's own columns make none: only those of the definition are taken from it.
+    const QStringList delivered = definition("STYPLPU");
     sql("drop table STYPLPU");
-    writePacket("STYPLPU", {"TYPLPU:i4", "X integer default 1, Y:i4"}, "<ROW TYPLPU='1'/>");
+    writePacket("STYPLPU", {"SELECT:i4", "TYPLPU:i4", "X integer default 1, Y:i4", "ORDER:string:8"},
+                "<ROW SELECT='5' TYPLPU='1' ORDER='x'/>");
     importTable("STYPLPU");
-    EXPECT_EQ(errors().size(), 1);
-    EXPECT_EQ(sqlInt("select count(*) from rdb$relations where rdb$relation_name = 'STYPLPU'"), 0);
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_EQ(definition("STYPLPU"), delivered);
+    EXPECT_THAT(dump("STYPLPU"), ElementsAre("1|null"));
 }
 
 TEST_F(DirectoryImport, ReplacesListedFormsOnly)

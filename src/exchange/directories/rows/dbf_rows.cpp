@@ -1,5 +1,7 @@
 #include "exchange/directories/rows/dbf_rows.h"
 
+#include "core/run_control.h"
+
 namespace exchange {
 
 namespace {
@@ -26,12 +28,17 @@ SqlColumn::Type columnType(const dbf::TDBaseFieldDef& field)
     return field.Size < 9 ? SqlColumn::Integer : SqlColumn::BigInt;
 }
 
-RowSet readRecords(dbf::TDBaseTable& table, std::vector<int>* recordNumbers = nullptr)
+/// How many records are read between two looks at the cancel button.
+constexpr int recordsPerPoll = 256;
+
+RowSet readRecords(dbf::TDBaseTable& table, std::vector<int>* recordNumbers = nullptr, RunControl* control = nullptr)
 {
     RowSet set;
     for (const dbf::TDBaseFieldDef& field : table.FieldDefs())
         set.columns.push_back({field.FieldName, {}, {}, columnType(field), field.Size, field.Precision});
     for (table.First(); !table.Eof(); table.Next()) {
+        if (control && set.rows.size() % recordsPerPoll == 0 && control->cancelled())
+            throw ExchangeError(QObject::tr("читання перервано"));
         Row& row = set.rows.emplace_back(table.FieldCount());
         for (int field = 0; field < row.size(); ++field)
             row[field] = table.value(field);
@@ -74,10 +81,10 @@ dbf::TDBaseFieldDef fieldFor(const SqlColumn& column)
 
 } // namespace
 
-RowSet readDbfRows(const QString& path)
+RowSet readDbfRows(const QString& path, RunControl* control)
 {
     dbf::TDBaseTable table = dbf::TDBaseTable::Open(path);
-    return readRecords(table);
+    return readRecords(table, nullptr, control);
 }
 
 dbf::TDBaseFieldDefs dbfFieldsFor(const Columns& columns)

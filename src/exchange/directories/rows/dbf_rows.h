@@ -5,8 +5,8 @@
 
 namespace exchange {
 
-/// The live records of a dBASE file. Throws dbf::Error.
-RowSet readDbfRows(const QString& path);
+/// The live records of a dBASE file. Throws dbf::Error, and ExchangeError when `control` is cancelled.
+RowSet readDbfRows(const QString& path, RunControl* control = nullptr);
 
 /// The fields in which these columns travel. Throws ExchangeError for a type that cannot travel.
 dbf::TDBaseFieldDefs dbfFieldsFor(const Columns& columns);

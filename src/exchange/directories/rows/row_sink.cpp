@@ -5,32 +5,87 @@
 
 namespace exchange {
 
+namespace {
+
+/// What the source does to one key. Replacing a key again and again in one transaction costs the engine more each
+/// time, so a key is settled here first and written once, in the turn of its last row.
+struct Settlement
+{
+    /// The stored rows of the key, which give way when it is written.
+    std::vector<int> stored;
+    /// The source rows that took the key in turn; the last is written. Should the sink refuse it, the one before
+    /// takes its place, as it would have stayed had each been put in its turn.
+    std::vector<int> takers;
+};
+
+} // namespace
+
 MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rules, RunControl& control)
 {
     const RowSet& stored = sink.stored();
     const RowConverter convert(source.columns, stored.columns);
     const RecordKey key(stored.columns, rules.keyFields);
-    RecordKey::Index present = key.index(stored.rows);
+    const RecordKey::Index present = key.index(stored.rows);
+    const bool keyless = rules.keyFields.isEmpty();
+
+    // The key of each row, none for a row that cannot be converted, and the last row of each key.
+    std::vector<std::optional<QString>> keys(source.rows.size());
+    QHash<QString, int> lastRow;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        try {
+            keys[i] = key.text(convert(source.rows[i]));
+            lastRow.insert(*keys[i], int(i));
+        } catch (const std::runtime_error&) {
+            // Reported in its turn.
+        }
+    }
 
     MergeCounts counts;
-    for (const Row& sourceRow : source.rows) {
-        if (control.cancelled())
-            break;
-        try {
-            const Row row = convert(sourceRow);
-            std::vector<int>& rivals = present[key.text(row)];
-            if (rules.keyFields.isEmpty())
-                rivals.clear();
-            const ConflictAnswer answer = rivals.empty() ? ConflictAnswer::Replace : rules.onConflict(sourceRow);
-            if (answer == ConflictAnswer::Cancel)
-                control.cancel();
-            if (answer != ConflictAnswer::Replace)
-                continue;
-            sink.put(row, rivals);
-            rivals = {int(stored.rows.size()) + counts.written++};
-        } catch (const std::runtime_error& failure) {
-            ++counts.failed;
-            rules.onFailure(sourceRow, failure);
+    const auto fail = [&](int row, const std::exception& failure) {
+        ++counts.failed;
+        rules.onFailure(source.rows[row], failure);
+    };
+    const auto write = [&](const Settlement& settlement) {
+        for (auto taker = settlement.takers.rbegin(); taker != settlement.takers.rend(); ++taker) {
+            try {
+                sink.put(convert(source.rows[*taker]), settlement.stored);
+                ++counts.written;
+                return;
+            } catch (const std::runtime_error& failure) {
+                fail(*taker, failure);
+            }
+        }
+    };
+
+    QHash<QString, Settlement> open;
+    for (int i = 0; i < std::ssize(source.rows) && !control.cancelled(); ++i) {
+        const Row& sourceRow = source.rows[i];
+        if (!keys[i]) {
+            try {
+                convert(sourceRow);
+            } catch (const std::runtime_error& failure) {
+                fail(i, failure);
+            }
+            continue;
+        }
+        const QString& text = *keys[i];
+        Settlement single;
+        if (!keyless && !open.contains(text))
+            open.insert(text, {present.value(text), {}});
+        Settlement& settlement = keyless ? single : open[text];
+
+        const bool hasRival = !settlement.stored.empty() || !settlement.takers.empty();
+        const ConflictAnswer answer = hasRival ? rules.onConflict(sourceRow) : ConflictAnswer::Replace;
+        if (answer == ConflictAnswer::Cancel)
+            control.cancel();
+        else if (answer == ConflictAnswer::Replace)
+            settlement.takers.push_back(i);
+
+        if (keyless || lastRow.value(text) == i) {
+            if (answer != ConflictAnswer::Cancel)
+                write(settlement);
+            if (!keyless)
+                open.remove(text);
         }
     }
     return counts;

@@ -7,8 +7,9 @@
 namespace exchange {
 
 /// The rows of an XML data packet, in whatever encoding it declares. Unknown attributes and elements are passed
-/// over. Throws ExchangeError for a file that is unreadable, malformed, cut short or no data packet.
-RowSet readXmlRows(const QString& path);
+/// over. Throws ExchangeError for a file that is unreadable, malformed, cut short or no data packet, that has a
+/// document type declaration or an element of too many attributes, and when `control` is cancelled.
+RowSet readXmlRows(const QString& path, RunControl* control = nullptr);
 
 /// An XML data packet, which commit() writes whole in UTF-8, or leaves as it was.
 class XmlSink : public RowSink

@@ -1,0 +1,485 @@
+#include "core/report/data_table_recreation.h"
+
+#include "core/log.h"
+#include "core/report/data_table.h"
+#include "core/report/key_sql.h"
+#include "platform/firebird/transaction.h"
+
+#include <QObject>
+#include <QRegularExpression>
+
+namespace {
+
+/// The committed progress of a re-creation, as RECREATIONS stores it.
+enum class Step {
+    None = 0,
+    /// The rows are set aside and the old table emptied; from here on it may be half dropped.
+    SetAside = 1,
+    /// The table stands in its new shape and the rows wait to be put back.
+    Created = 2,
+};
+
+/// A re-creation of a big table takes a while; the other workstation waits that long for it before it gives up.
+constexpr int recreationWaitSeconds = 60;
+/// Opening a table waits less, since the window is waiting too.
+constexpr int settlingWaitSeconds = 5;
+/// The engine's code for a wait that ran out.
+constexpr int lockTimeout = 335544510;
+
+std::function<void(const char*)>& stepHook()
+{
+    static std::function<void(const char*)> hook;
+    return hook;
+}
+
+void reached(const char* step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
+/// A value column and the scale it has in the database.
+struct StoredColumn
+{
+    int number = 0;
+    int scale = 0;
+    int precision = 0;
+};
+
+/// The value columns of a table as the catalogue has them; nothing when the table is not defined.
+std::optional<QList<StoredColumn>> storedColumns(Database& database, const TableCode& table)
+{
+    static const QRegularExpression valueColumn("^P([1-9][0-9]*)$");
+    Transaction reading(database, Transaction::Read);
+    Statement row = reading.query("select trim(rf.rdb$field_name), -f.rdb$field_scale, f.rdb$field_precision "
+                                  "from rdb$relation_fields rf "
+                                  "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                  "where rf.rdb$relation_name = :name order by rf.rdb$field_position",
+                                  {{"name", table.text()}});
+    std::optional<QList<StoredColumn>> columns;
+    while (row.next()) {
+        if (!columns)
+            columns.emplace();
+        if (const auto match = valueColumn.match(row[0].toString()); match.hasMatch())
+            columns->append({match.captured(1).toInt(), row[1].toInt(), row[2].toInt()});
+    }
+    return columns;
+}
+
+bool isDefined(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.hasRows("select 1 from rdb$relations where rdb$relation_name = :name", {{"name", table.text()}});
+}
+
+Step stepOf(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    const QVariant step = reading.value("select step from recreations where tabl = :tabl", {{"tabl", table.text()}});
+    return step.isValid() ? Step(step.toInt()) : Step::None;
+}
+
+DataTableShape describedShape(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    return readDataTableShape(reading, table.text());
+}
+
+/// A shape that CREATE TABLE would refuse is refused before the old table is touched.
+void checkShape(const TableCode& table, const DataTableShape& shape)
+{
+    if (shape.kgraf < 1 || shape.len < 1 || shape.len > 18 || shape.kzpt < 0 || shape.kzpt > shape.len)
+        throw DatabaseError(QObject::tr("Опис таблиці %1 не дозволяє її створити: граф %2, довжина %3, знаків після "
+                                        "коми %4.")
+                                .arg(table.text())
+                                .arg(shape.kgraf)
+                                .arg(shape.len)
+                                .arg(shape.kzpt));
+}
+
+bool hasShape(const QList<StoredColumn>& columns, const DataTableShape& shape)
+{
+    if (columns.size() != shape.kgraf)
+        return false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].number != i + 1 || columns[i].scale != shape.kzpt || columns[i].precision != shape.len)
+            return false;
+    }
+    return true;
+}
+
+/// The row of STABLES is locked for as long as the object lives, so that one workstation at a time looks at a
+/// table's re-creation. An attachment that dies takes its lock with it.
+class RecreationLock
+{
+public:
+    RecreationLock(Database& database, const TableCode& table, int waitSeconds)
+        : m_transaction(database)
+    {
+        bool described = false;
+        try {
+            m_transaction.execute(
+                QString("SET TRANSACTION WAIT LOCK TIMEOUT %1 READ COMMITTED RECORD_VERSION").arg(waitSeconds));
+            described = m_transaction.hasRows("select tabl from stables where tabl = :tabl with lock",
+                                              {{"tabl", table.text()}});
+        } catch (const DatabaseError& error) {
+            if (!error.has(DatabaseError::Deadlock) && !error.has(DatabaseError::LockConflict)
+                && !error.has(lockTimeout))
+                throw;
+            LogStr(table.text() + ": " + error.message());
+            throw DatabaseError(
+                QObject::tr("Таблицю %1 зараз перестворюють на іншому робочому місці. Спробуйте пізніше.")
+                    .arg(table.text()),
+                {error.code()});
+        }
+        if (!described)
+            throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(table.text()));
+    }
+
+private:
+    Transaction m_transaction;
+};
+
+void dropIndices(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    const QStringList indices = reading.texts("select trim(rdb$index_name) from rdb$indices "
+                                              "where rdb$relation_name = :name and coalesce(rdb$system_flag, 0) = 0",
+                                              {{"name", table.text()}});
+    reading.commit();
+    for (const QString& index : indices) {
+        Transaction dropping(database, Transaction::Schema);
+        dropping.execute("DROP INDEX " + TableCode(index).text());
+        dropping.commit();
+    }
+}
+
+void dropTable(Database& database, const TableCode& table)
+{
+    Transaction dropping(database, Transaction::Schema);
+    dropping.execute("DROP TABLE " + table.text());
+    dropping.commit();
+}
+
+/// Copies the rows of the table aside and deletes them. The exact text of each value keeps any scale and any number of
+/// columns. Each row is set aside under its address, with the first two bytes replaced by the marker when there is one.
+void copyAside(Transaction& transaction, const TableCode& table, const QList<StoredColumn>& columns,
+               const QString& marker = {})
+{
+    const QString rowId =
+        marker.isEmpty()
+            ? QString("rdb$db_key")
+            : QString("cast(overlay(rdb$db_key placing x'%1' from 1 for 2) as char(8) character set octets)")
+                  .arg(marker);
+    const Parameters tabl{{"tabl", table.text()}};
+    transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, %1, shstr) "
+                                "select cast(:tabl as varchar(8)), %2, 0, %1, shstr from %3")
+                            .arg(keyColumns, rowId, table.text()),
+                        tabl);
+    for (const StoredColumn& column : columns) {
+        transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
+                                    "select cast(:tabl as varchar(8)), %4, %1, cast(P%1 as varchar(40)), %2 "
+                                    "from %3")
+                                .arg(column.number)
+                                .arg(column.scale)
+                                .arg(table.text(), rowId),
+                            tabl);
+    }
+    transaction.execute("delete from " + table.text());
+}
+
+/// No other workstation writes to the table while the transaction lasts.
+void reserve(Transaction& transaction, const TableCode& table)
+{
+    transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING " + table.text()
+                        + " FOR PROTECTED WRITE");
+}
+
+void setAside(Database& database, const TableCode& table, const QList<StoredColumn>& columns,
+              const DataTableShape& shape)
+{
+    Transaction transaction(database, Transaction::Schema);
+    reserve(transaction, table);
+
+    // A value that does not fit the new shape refuses the re-creation while the rows are still where they were.
+    QStringList casts;
+    for (const StoredColumn& column : columns) {
+        if (column.number <= shape.kgraf)
+            casts << QString("count(cast(P%1 as numeric(%2, %3)))").arg(column.number).arg(shape.len).arg(shape.kzpt);
+    }
+    if (!casts.isEmpty())
+        transaction.value(QString("select %1 from %2").arg(casts.join(" + "), table.text()));
+
+    copyAside(transaction, table, columns);
+    transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
+                        {{"tabl", table.text()}, {"step", int(Step::SetAside)}});
+    transaction.commit();
+    reached("set aside");
+}
+
+/// Drops the emptied table once it is found empty in the dropping transaction itself. A workstation that had the table
+/// open before the re-creation may have written rows into it since; they are set aside in a commit of their own
+/// first, so that no row is ever only in the transaction that drops the table.
+void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns)
+{
+    for (int round = 0;; ++round) {
+        {
+            Transaction dropping(database, Transaction::Schema);
+            reserve(dropping, table);
+            if (!dropping.hasRows(QString("select first 1 1 from %1").arg(table.text()))) {
+                dropping.execute("DROP TABLE " + table.text());
+                dropping.commit();
+                return;
+            }
+        }
+        if (round == 100)
+            throw DatabaseError(
+                QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
+        // A relation id is below 32768, so the second byte of a marker from 0x80 on never begins a real address.
+        Transaction late(database);
+        reserve(late, table);
+        copyAside(late, table, columns, QString("FF%1").arg(0x80 + round, 2, 16, QChar('0')).toUpper());
+        late.commit();
+        LogStr(table.text() + ": rows written after they were set aside are set aside too");
+    }
+}
+
+/// The throw-away table that takes a stale relation id off a re-created table; see createTable.
+TableCode spareOf(const TableCode& table)
+{
+    return TableCode("SPARE_" + table.text());
+}
+
+/// A throw-away table without an index: the engine can always drop it again, even when its drop was cut short.
+void dropSpare(Database& database, const TableCode& table)
+{
+    if (isDefined(database, spareOf(table)))
+        dropTable(database, spareOf(table));
+}
+
+/// A process that dies while the creation of a table is being committed can leave pages recorded in RDB$PAGES under
+/// the relation id that the creation would have taken, pages that the engine may since have given to other tables.
+/// The engine gives that id to the next table it creates all the same. Its index then cannot be made ("cannot create
+/// index", "table id … is not defined"), or, worse, the table is created with two first pointer pages, and another
+/// process may read it through the stale one and find it empty. A throw-away table without an index can take such an
+/// id, and its drop forgets whatever is recorded under the id; the stale pages stay unused until a validation frees
+/// them.
+void takeStaleRelationId(Database& database, const TableCode& table)
+{
+    {
+        Transaction transaction(database, Transaction::Schema);
+        transaction.execute("CREATE TABLE " + spareOf(table).text() + " (X INTEGER)");
+        transaction.commit();
+    }
+    dropTable(database, spareOf(table));
+}
+
+/// Whether pages are recorded under an id that the engine may give to the next table: one that no table has and that
+/// is not below the next id the database records.
+bool hasStaleRelationId(Database& database)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.hasRows("select 1 from rdb$pages p where p.rdb$relation_id >= "
+                           "(select rdb$relation_id from rdb$database) and not exists "
+                           "(select 1 from rdb$relations r where r.rdb$relation_id = p.rdb$relation_id)");
+}
+
+/// Each creation cut short can leave one stale id, and a few kills in a row are possible.
+constexpr int staleIdAttempts = 20;
+
+/// Takes every stale id that the next creation of a table could get.
+void clearStaleRelationIds(Database& database, const TableCode& table)
+{
+    dropSpare(database, table);
+    for (int attempt = 0; hasStaleRelationId(database); ++attempt) {
+        if (attempt == staleIdAttempts)
+            throw DatabaseError(
+                QObject::tr("Таблицю %1 не вдається створити: у базі даних лишилися сторінки перерваного створення "
+                            "таблиці. Перевірте базу даних.")
+                    .arg(table.text()));
+        LogStr(table.text()
+               + ": pages of an interrupted creation are recorded under the next relation id; a "
+                 "throw-away table takes it");
+        takeStaleRelationId(database, table);
+    }
+}
+
+/// The table in its described shape, and the step that says so, in one commit.
+void createTable(Database& database, const TableCode& table)
+{
+    const DataTableShape shape = describedShape(database, table);
+    checkShape(table, shape);
+    clearStaleRelationIds(database, table);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Transaction transaction(database, Transaction::Schema);
+            defineDataTable(transaction, table, shape);
+            defineDataIndex(transaction, table);
+            transaction.execute("update recreations set step = :step where tabl = :tabl",
+                                {{"tabl", table.text()}, {"step", int(Step::Created)}});
+            transaction.commit();
+            break;
+        } catch (const DatabaseError& error) {
+            // A stale id that the check above cannot see: the failed creation itself may leave one.
+            if (attempt == 3)
+                throw;
+            LogStr(table.text() + ": " + error.message() + "; the relation id is taken by a throw-away table");
+            takeStaleRelationId(database, table);
+            clearStaleRelationIds(database, table);
+        }
+    }
+    reached("created");
+}
+
+/// Puts the set-aside rows into the table as it stands now, and forgets them in the same commit. A column that they
+/// lack gets 0; the engine rounds a value to the column's scale.
+void putBack(Database& database, const TableCode& table)
+{
+    const auto columns = storedColumns(database, table);
+    if (!columns)
+        throw DatabaseError(QObject::tr("Таблиці %1 немає в базі даних.").arg(table.text()));
+
+    Transaction transaction(database);
+    const Parameters tabl{{"tabl", table.text()}};
+    QMap<int, int> heldScales;
+    for (const Statement& row :
+         transaction.query("select distinct col, scale from set_aside_rows where tabl = :tabl and col > 0", tabl))
+        heldScales.insert(row[0].toInt(), row[1].toInt());
+
+    QStringList names;
+    QStringList values;
+    for (const StoredColumn& column : *columns) {
+        names << QString("P%1").arg(column.number);
+        if (const auto held = heldScales.constFind(column.number); held != heldScales.cend())
+            values << QString("(select cast(v.val as numeric(18, %2)) from set_aside_rows v "
+                              "where v.tabl = k.tabl and v.row_id = k.row_id and v.col = %1)")
+                          .arg(column.number)
+                          .arg(*held);
+        else
+            values << "0";
+    }
+    QString keys = QString(keyColumns) + ", shstr";
+    QString heldKeys = "k." + QString(keys).replace(", ", ", k.");
+    transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k where k.tabl = :tabl and "
+                                "k.col = 0")
+                            .arg(table.text(), keys, names.isEmpty() ? "" : ", " + names.join(", "), heldKeys,
+                                 values.isEmpty() ? "" : ", " + values.join(", ")),
+                        tabl);
+    transaction.execute("delete from set_aside_rows where tabl = :tabl", tabl);
+    transaction.execute("delete from recreations where tabl = :tabl", tabl);
+    transaction.commit();
+    reached("put back");
+}
+
+/// Goes on from the committed step, under the lock. A table that may be half dropped is only ever dropped again:
+/// without its index, the engine can drop such a table.
+bool settleLocked(Database& database, const TableCode& table)
+{
+    switch (stepOf(database, table)) {
+    case Step::None:
+        return false;
+    case Step::SetAside:
+        dropIndices(database, table);
+        if (isDefined(database, table))
+            dropTable(database, table);
+        createTable(database, table);
+        break;
+    case Step::Created:
+        break;
+    }
+    putBack(database, table);
+    LogStr(table.text() + ": the interrupted re-creation is finished");
+    return true;
+}
+
+QString whereRowsWait(const TableCode& table)
+{
+    return QObject::tr("Рядки таблиці %1 збережено в базі даних окремо. Їх буде повернуто в таблицю, коли її буде "
+                       "відкрито наступного разу або під час наступного запуску програми.")
+        .arg(table.text());
+}
+
+} // namespace
+
+void recreateDataTable(Database& database, const TableCode& table)
+{
+    RecreationLock lock(database, table, recreationWaitSeconds);
+    settleLocked(database, table);
+
+    const DataTableShape shape = describedShape(database, table);
+    checkShape(table, shape);
+    const auto columns = storedColumns(database, table);
+    if (!columns) {
+        clearStaleRelationIds(database, table);
+        createDataTable(database, table, shape);
+        return;
+    }
+    // Another workstation may have done the work while this one waited for the lock.
+    if (hasShape(*columns, shape))
+        return;
+
+    setAside(database, table, *columns, shape);
+    try {
+        dropIndices(database, table);
+        reached("index dropped");
+        dropEmptied(database, table, *columns);
+        reached("table dropped");
+        createTable(database, table);
+    } catch (const DatabaseError& error) {
+        // The statement failed and was undone, so the old table, if it is still there, is whole: the rows go back
+        // into it.
+        LogStr(table.text() + ": " + error.message());
+        if (!isDefined(database, table))
+            throw DatabaseError(error.message() + u'\n' + whereRowsWait(table), {error.code()});
+        try {
+            Transaction indexing(database);
+            if (!indexing.hasRows("select 1 from rdb$indices where rdb$relation_name = :name",
+                                  {{"name", table.text()}})) {
+                defineDataIndex(indexing, table);
+                indexing.commit();
+            }
+            indexing.rollback();
+            putBack(database, table);
+        } catch (const DatabaseError& restoring) {
+            LogStr(table.text() + ": " + restoring.message());
+            throw DatabaseError(error.message() + u'\n' + whereRowsWait(table), {error.code()});
+        }
+        throw;
+    }
+    try {
+        putBack(database, table);
+    } catch (const DatabaseError& error) {
+        LogStr(table.text() + ": " + error.message());
+        throw DatabaseError(error.message() + u'\n' + whereRowsWait(table), {error.code()});
+    }
+}
+
+void dropDataTable(Database& database, const TableCode& table)
+{
+    dropIndices(database, table);
+    dropTable(database, table);
+}
+
+bool hasUnsettledRecreation(Database& database, const TableCode& table)
+{
+    return stepOf(database, table) != Step::None;
+}
+
+bool settleRecreation(Database& database, const TableCode& table)
+{
+    if (!hasUnsettledRecreation(database, table))
+        return false;
+    RecreationLock lock(database, table, settlingWaitSeconds);
+    return settleLocked(database, table);
+}
+
+QStringList unsettledRecreations(Database& database)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.texts("select trim(tabl) from recreations order by 1");
+}
+
+void setRecreationStepHook(std::function<void(const char* step)> hook)
+{
+    stepHook() = std::move(hook);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/database/table_code.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class Database;
+
+// A data table gets a new shape by being dropped and created anew, and the engine cannot be trusted with a table whose
+// drop was cut short: it may stay defined without its pages, and with an index it can then be neither read nor
+// dropped. So the rows are first set aside in SET_ASIDE_ROWS, a table that is never dropped, and RECREATIONS records
+// in the same commit which step a re-creation has reached. Whatever stops it, the committed step alone says how to go
+// on, and the half-dropped table is never read.
+
+/// Brings a data table to the shape that STABLES describes, keeping its rows: new columns get 0, surplus ones go. A
+/// table already in that shape is left as it is, and one that is missing is created. An earlier re-creation of the
+/// table that was interrupted is finished first. Only one workstation at a time re-creates a table; another waits for
+/// it. Throws DatabaseError, with a text for the user when the shape is refused or another workstation is at it; the
+/// rows are then either in the old table or set aside, and the next settling puts them back.
+void recreateDataTable(Database& database, const TableCode& table);
+
+/// Drops a data table: its index first, each in a transaction of its own. Throws DatabaseError.
+void dropDataTable(Database& database, const TableCode& table);
+
+/// Whether a re-creation of the table was interrupted and its rows still wait to be put back. Throws DatabaseError.
+bool hasUnsettledRecreation(Database& database, const TableCode& table);
+
+/// Finishes the interrupted re-creation of a table, if there is one, and tells whether there was. Throws DatabaseError
+/// when it cannot, also when another workstation is re-creating the table now.
+bool settleRecreation(Database& database, const TableCode& table);
+
+/// The tables whose re-creation was interrupted. Throws DatabaseError.
+QStringList unsettledRecreations(Database& database);
+
+/// Called with the name of each step of a re-creation once it is committed: "set aside", "index dropped", "table
+/// dropped", "created" and "put back". For tests that stop a re-creation there; empty by default.
+void setRecreationStepHook(std::function<void(const char* step)> hook);

@@ -1,0 +1,124 @@
+// Re-creates a data table again and again, settles interrupted re-creations or checks a database, for the tests of
+// re-creation and for trying it by hand with kills and several processes.
+//
+//   recreate_table DATABASE PASSWORD recreate TABLE ROUNDS [SEED]   with a seed, describes 5, 6 or 7 columns at
+//                                                                  random before each round, after up to 80 ms
+//   recreate_table DATABASE PASSWORD settle                        finishes what was interrupted, as a start does
+//   recreate_table DATABASE PASSWORD check TABLE                   prints the table's rows, after reading every table
+//   recreate_table DATABASE PASSWORD validate                      a full validation of a database on a plain file
+//
+// With ZENTRAV_STOP_AT naming a step, the process ends itself without a word once that step is committed; with
+// ZENTRAV_SHOW_STEPS set, it names each step on the standard error once committed.
+
+#include "core/report/data_table_recreation.h"
+#include "platform/firebird/database_path.h"
+#include "platform/firebird/service.h"
+#include "platform/firebird/transaction.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+/// Without a seed the description is left as it is.
+int recreate(Database& database, const TableCode& table, int rounds, std::optional<quint32> seed)
+{
+    QRandomGenerator random(seed.value_or(0));
+    for (int round = 0; round < rounds; ++round) {
+        if (seed) {
+            QThread::msleep(random.bounded(80));
+            // The other process's re-creation holds the row of STABLES meanwhile, and what it commits there makes
+            // this update conflict: try again.
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    Transaction describing(database);
+                    describing.execute("SET TRANSACTION WAIT LOCK TIMEOUT 60 READ COMMITTED RECORD_VERSION");
+                    describing.execute("update stables set kgraf = :kgraf where tabl = :tabl",
+                                       {{"kgraf", 5 + int(random.bounded(3))}, {"tabl", table.text()}});
+                    describing.commit();
+                    break;
+                } catch (const DatabaseError& error) {
+                    if (attempt == 20 || !error.has(DatabaseError::Deadlock))
+                        throw;
+                }
+            }
+        }
+        try {
+            recreateDataTable(database, table);
+        } catch (const DatabaseError& error) {
+            std::printf("refused: %s\n", error.what());
+        }
+    }
+    return 0;
+}
+
+int check(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    for (const QString& relation : reading.texts("select trim(rdb$relation_name) from rdb$relations "
+                                                 "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null"))
+        reading.value(QString("select count(*) from \"%1\"").arg(relation));
+    for (const Statement& row :
+         reading.query(QString("select ogod, nlpu, npodrazd, shstr, p1, p2, p3, p4, p5 from %1 order by 1, 2, 3, 4")
+                           .arg(table.text()))) {
+        QStringList fields;
+        for (int field = 0; field < 9; ++field)
+            fields << row[field].toString();
+        std::printf("%s\n", fields.join(u'|').toUtf8().constData());
+    }
+    std::printf("unsettled: %s\n", qPrintable(unsettledRecreations(database).join(u',')));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: recreate_table DATABASE PASSWORD recreate|settle|check|validate …\n");
+        return 64;
+    }
+    const Credentials credentials{"SYSDBA", arguments[2], {}};
+    // With ZENTRAV_SHOW_STEPS, each committed step goes to the standard error, so that a trial by hand sees where a
+    // kill struck.
+    setRecreationStepHook(
+        [stop = qgetenv("ZENTRAV_STOP_AT"), show = qEnvironmentVariableIsSet("ZENTRAV_SHOW_STEPS")](const char* step) {
+            if (show) {
+                std::fprintf(stderr, "step: %s\n", step);
+                std::fflush(stderr);
+            }
+            if (stop == step)
+                _exit(3);
+        });
+    try {
+        const QString& command = arguments[3];
+        if (command == "validate") {
+            Service(DatabasePath::parse(arguments[1]), credentials)
+                .validate(DatabasePath::parse(arguments[1]).file, Service::Validation::Check,
+                          [](const QString& line) { std::printf("%s\n", line.toUtf8().constData()); });
+            return 0;
+        }
+        Database database(arguments[1], credentials);
+        if (command == "recreate")
+            return recreate(database, TableCode(arguments.value(4)), arguments.value(5).toInt(),
+                            arguments.size() > 6 ? std::optional(arguments[6].toUInt()) : std::nullopt);
+        if (command == "settle") {
+            for (const QString& table : unsettledRecreations(database))
+                settleRecreation(database, TableCode(table));
+            return 0;
+        }
+        if (command == "check")
+            return check(database, TableCode(arguments.value(4)));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 64;
+}
