@@ -200,7 +200,11 @@ void TForm1::FillStoredDatabasesMenu()
 {
     m_storage.UpdateCurrentDescription();
     m_storage.setDatabasePath(TDBProperties::GetInstance().DBName());
-    m_storedDatabases->clear();
+    // The menu is rebuilt while one of its actions is being triggered, which must outlive its signal.
+    for (QAction* action : m_storedDatabases->actions()) {
+        m_storedDatabases->removeAction(action);
+        action->deleteLater();
+    }
     int index = 0;
     for (const TDatabaseDescription& description : m_storage.Descriptions()) {
         QAction* action = m_storedDatabases->addAction(description.FDescription.isEmpty() ? description.FFileName
