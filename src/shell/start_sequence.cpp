@@ -2,12 +2,14 @@
 
 #include "core/database/connection.h"
 #include "core/database/database_parameters.h"
+#include "core/database/db_properties.h"
 #include "core/database/log_on.h"
 #include "core/database/queries.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/settings.h"
 #include "core/trees/master_trees.h"
+#include "shell/database_storage.h"
 #include "shell/structure_fixups.h"
 
 namespace shell {
@@ -47,7 +49,7 @@ void checkFailedProgramUpdate()
 
 } // namespace
 
-void prepareForWork()
+bool prepareForWork(const StartWindows& windows)
 {
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
@@ -57,9 +59,30 @@ void prepareForWork()
     SettleInterruptedRecreations();
     CheckUndescribedTables();
     CheckIsEmptyTableProc();
+    CareTimer silent;
+    if (!CheckMonthBackup(windows.archiveTimer ? *windows.archiveTimer : silent))
+        return false;
+    if (windows.runCorrection)
+        remindOfCorrection(windows.runCorrection);
     masterTrees().UpdateMainTrees();
     checkCurrentYear();
     checkFailedProgramUpdate();
+    return true;
+}
+
+void remindOfCorrection(const std::function<void()>& runCorrection, QDate today)
+{
+    const CorrectionSchedule& schedule = correctionSchedule();
+    if (schedule.GBackDate.daysTo(today) < schedule.GBackPeriod)
+        return;
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    if (!properties.IsLocalConnect() && !properties.IsSysdba()) {
+        ShowInf(QObject::tr("Давно не відбувалось корегування бази даних.\n"
+                            "Для виконаня корегування - увійдіть до програми під користовачем SYSDBA?"));
+        return;
+    }
+    if (ShowQuestion(QObject::tr("Давно не відбувалось корегування бази даних.\nВиконати корегування?"), Answer::Yes))
+        runCorrection();
 }
 
 void checkCurrentYear(QDate today)

@@ -1,12 +1,28 @@
 #pragma once
 
+#include "shell/care_timer.h"
+
 #include <QDate>
+#include <functional>
 
 namespace shell {
 
+/// What the start sequence needs of the windows.
+struct StartWindows
+{
+    /// Shows the monthly archive being written.
+    CareTimer* archiveTimer = nullptr;
+    /// The correction window, offered when the last correction is too long ago.
+    std::function<void()> runCorrection = {};
+};
+
 /// The steps of the start sequence between the log-on and the enabled menu. What a step throws passes on, and leaves
-/// the later ones undone.
-void prepareForWork();
+/// the later ones undone. False when the program has to end.
+bool prepareForWork(const StartWindows& windows = {});
+
+/// Offers the correction when its period has passed: to an administrator of the database, or on a local file;
+/// anyone else is told how to get it.
+void remindOfCorrection(const std::function<void()>& runCorrection, QDate today = QDate::currentDate());
 
 /// From March on, offers to move a reporting year that lies in the past to the present one. Despite its name it also
 /// stores the answer: the new year, or the year not to ask again in, is written to the settings file.

@@ -214,6 +214,8 @@ TEST_F(ConfigTest, AnIncompletePlaceOrAFailedWriteStoresNothing)
     EXPECT_THAT(user.takeMessages(), ElementsAre("Необхідно обрати область, групу і територію!"));
 
     settings().GrpID = "0";
+    // The start sequence has written the file already, with the date of its monthly archive.
+    QFile::remove(settings().ConfigFileName);
     QDir().mkpath(settings().ConfigFileName);
     edit(triesToSave, "CancelBtn");
     EXPECT_EQ(user.takeMessages().size(), 1);

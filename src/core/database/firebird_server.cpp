@@ -1,10 +1,78 @@
 #include "core/database/firebird_server.h"
 
+#include "core/database/connection.h"
 #include "core/database/db_properties.h"
+#include "core/database/queries.h"
+#include "core/messages.h"
+
+namespace {
+
+constexpr int shutdownWaitSeconds = 10;
+constexpr int onlineAttempts = 6;
+
+Credentials serviceCredentials()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    return properties.IsLocalConnect() ? administratorCredentials() : properties.credentials();
+}
+
+Service serviceOf(const QString& database, const QString& server)
+{
+    return Service(DatabasePath::parse(server.isEmpty() ? database : server + u':' + database), serviceCredentials());
+}
+
+} // namespace
 
 Service CreateServiceWitAuth()
 {
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    return Service(properties.path(),
-                   properties.IsLocalConnect() ? administratorCredentials() : properties.credentials());
+    return Service(TDBProperties::GetInstance().path(), serviceCredentials());
+}
+
+bool shutdown_db(const QString& database, const QString& server)
+{
+    try {
+        serviceOf(database, server).shutDown(database, shutdownWaitSeconds);
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        if (error.has(DatabaseError::NoPermission)) {
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+            return false;
+        }
+    }
+    QString text = QObject::tr("Не вдається перевести БД у монопольний режим!\nМожливо до неї під'єднані інші "
+                               "користувачі.")
+                   + '\n';
+    if (const QString users = GetUserList(); !users.isEmpty())
+        text += QObject::tr("Список користувачів, що під'єднані до БД:\n") + users + '\n';
+    ShowInf(text + QObject::tr("Після від'єднання користувачів - спробуйте ще раз."));
+    return false;
+}
+
+bool online_db(const QString& database, const QString& server)
+{
+    for (int attempt = 1; attempt <= onlineAttempts; ++attempt) {
+        try {
+            serviceOf(database, server).bringOnline(database);
+            return true;
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+        }
+    }
+    return false;
+}
+
+QString GetUserList()
+{
+    try {
+        TDBProperties::GetInstance().DbCurrentUserConnect();
+        QStringList users = GetDatabase().attachedUsers();
+        disconnectDatabase();
+        users.removeOne(TDBProperties::GetInstance().userName());
+        return users.join(u'\n');
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        disconnectDatabase();
+        return {};
+    }
 }

@@ -114,6 +114,9 @@ void setServiceHandlers(TForm1& mainWindow)
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
     onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);
     onWindow<exchange::TExportSysTables>(Command::ExportSysTablesAct, mainWindow);
+    on(Command::SrvReserve, [&mainWindow] { mainWindow.reserveDatabase(); });
+    on(Command::SrvRestore, [&mainWindow] { mainWindow.restoreDatabase(); });
+    on(Command::SrvFix, [&mainWindow] { mainWindow.correctDatabase(); });
     on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }

@@ -2,18 +2,25 @@
 
 #include "core/database/connection.h"
 #include "core/database/database_parameters.h"
+#include "core/database/db_properties.h"
+#include "core/database/queries.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/settings.h"
 #include "core/trees/master_trees.h"
+#include "core/trees/refresh.h"
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
 #include "core/version.h"
+#include "shell/server_backup.h"
 #include "shell/settings_change.h"
 #include "shell/start_sequence.h"
+#include "shell/ui/archive_time_form.h"
 #include "shell/ui/command_handlers.h"
+#include "shell/ui/correction_window.h"
 #include "shell/ui/log_on_form.h"
+#include "shell/ui/note_edit_form.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -55,6 +62,8 @@ void openEntryIfSet()
 } // namespace
 
 TForm1::TForm1()
+    : m_archiveTime(new TArchiveTimeForm(this))
+    , m_storage(*m_archiveTime)
 {
     setWindowTitle(windowCaption());
     buildMenu();
@@ -85,7 +94,10 @@ void TForm1::buildMenu()
         m_workMenus << bar->addMenu(makeMainMenu(this, menu));
     QMenu* service = m_workMenus.last()->menu();
     QAction* correction = findChild<QAction*>(commandInfo(Command::SrvFix).name);
-    service->insertMenu(correction, new QMenu(tr("Резервні бази даних"), this))->setEnabled(false);
+    m_storedDatabases = new QMenu(tr("Резервні бази даних"), this);
+    m_storedDatabases->setObjectName("StoredDatabasesMenu");
+    m_storedDatabases->setIcon(QIcon::fromTheme("folder-database"));
+    service->insertMenu(correction, m_storedDatabases)->setEnabled(false);
     bar->addMenu(makeMainMenu(this, MainMenu::Help));
     bar->addAction(makeCommandAction(this, Command::ExitAct));
     bar->setEnabled(false);
@@ -118,12 +130,111 @@ bool TForm1::logOnAndPrepare()
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
     disconnectDatabase();
-    if (!LogOnToDatabase()) {
+    if (!LogOnToDatabase() || !prepareForWork({m_archiveTime, [this] { RunDatabaseCorrection(); }})) {
         reject();
         return false;
     }
-    prepareForWork();
+    const bool local = is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1;
+    m_storedDatabases->menuAction()->setEnabled(local);
+    if (local)
+        FillStoredDatabasesMenu();
     return true;
+}
+
+void TForm1::restartOnNewDatabase()
+{
+    const bool overWindow = QApplication::activeModalWidget() != nullptr;
+    if (!logOnAndPrepare())
+        return;
+    for (const RefreshMessage message : {WM_UPDATE_FORM_TREE, WM_UPDATE_ROZ_TREE, WM_UPDATE_LPZ_TREE})
+        postRefresh(message);
+    if (!overWindow)
+        openEntryIfSet();
+}
+
+void TForm1::reserveDatabase()
+{
+    if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
+        if (m_storage.BackupDBToArchive(&TNoteEditForm::EditNote))
+            FillStoredDatabasesMenu();
+        return;
+    }
+    if (!ShowQuestion(tr("База мережева, тому резервування буде проходить на сервері!\nВиконати?"), Answer::Yes))
+        return;
+    ServerBackup({.ignoreChecksums = true, .skipGarbageCollection = true}, *m_archiveTime);
+    reconnectOrWarn();
+}
+
+void TForm1::restoreDatabase()
+{
+    if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
+        if (m_storage.RestoreLocalDatabase())
+            restartOnNewDatabase();
+        return;
+    }
+    if (!ShowQuestion(tr("База мережева, тому відновлення буде проходить на сервері!\nВиконати?"), Answer::Yes))
+        return;
+    ServerRestore({.replace = true, .useAllSpace = true}, *m_archiveTime);
+    try {
+        restartOnNewDatabase();
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        ShowWarn(tr("Не вдається з'єднатися з базою даних!"));
+    }
+}
+
+void TForm1::correctDatabase()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    if (properties.IsLocalConnect() || properties.IsSysdba())
+        RunDatabaseCorrection();
+    else
+        ShowInf(tr("Для виконаня корегування - увійдіть до програми під користовачем SYSDBA?"));
+}
+
+void TForm1::RunDatabaseCorrection()
+{
+    if (!GetDatabase().isOpen())
+        return;
+    TGBackForm(this).exec();
+    reconnectOrWarn();
+}
+
+void TForm1::FillStoredDatabasesMenu()
+{
+    m_storage.UpdateCurrentDescription();
+    m_storage.setDatabasePath(TDBProperties::GetInstance().DBName());
+    // The menu is rebuilt while one of its actions is being triggered, which must outlive its signal.
+    for (QAction* action : m_storedDatabases->actions()) {
+        m_storedDatabases->removeAction(action);
+        action->deleteLater();
+    }
+    int index = 0;
+    for (const TDatabaseDescription& description : m_storage.Descriptions()) {
+        QAction* action = m_storedDatabases->addAction(description.FDescription.isEmpty() ? description.FFileName
+                                                                                          : description.FDescription);
+        action->setCheckable(true);
+        action->setChecked(m_storage.isCurrent(description));
+        action->setData(index++);
+        connect(action, &QAction::triggered, this,
+                [this, action] { runGuarded([this, action] { acSelectStoredDatabaseExecute(action); }); });
+    }
+}
+
+void TForm1::acSelectStoredDatabaseExecute(QAction* action)
+{
+    // The menu is built anew below, so the entry is taken before anything can change it.
+    const int index = action->data().toInt();
+    const auto& descriptions = m_storage.Descriptions();
+    if (index < 0 || index >= int(descriptions.size())) {
+        ShowErr(tr("Помилка при спробі відновлення бази: ") + action->text());
+        return;
+    }
+    const TDatabaseDescription chosen = descriptions[size_t(index)];
+    action->setChecked(m_storage.isCurrent(chosen));
+    if (!m_storage.SelectDatabase(chosen, &TNoteEditForm::EditNote))
+        return;
+    restartOnNewDatabase();
 }
 
 bool TForm1::editSettings(SettingsPage page, PlaceChooser choosePlace)

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "core/ui/modal_window.h"
+#include "shell/database_storage.h"
 #include "shell/ui/config/config_dialog.h"
 
+class QMenu;
+
 namespace shell {
+
+class TArchiveTimeForm;
 
 /// The main window: the menu, and the owner of the windows that are kept between their showings. It runs the start
 /// sequence when it first appears. Closing it closes the connection and ends the program.
@@ -22,6 +27,20 @@ public:
     /// Shows the settings dialog and, when the user saves, brings the program in line with the new settings.
     bool editSettings(SettingsPage page, PlaceChooser choosePlace);
 
+    // The database care of the Service menu. A local file is archived; a database on a server is backed up and
+    // restored by its server. After a restore the start sequence runs again, log-on included.
+    void reserveDatabase();
+    void restoreDatabase();
+    void correctDatabase();
+    /// The correction window; the connection is opened again after it.
+    void RunDatabaseCorrection();
+
+    /// One entry per stored archive under "Резервні бази даних", the open database's own checked.
+    void FillStoredDatabasesMenu();
+    void acSelectStoredDatabaseExecute(QAction* action);
+    QMenu* storedDatabasesMenu() const { return m_storedDatabases; }
+    TDatabaseStorage& storage() { return m_storage; }
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -31,8 +50,13 @@ private:
     void EnabledMainActions();
     void applyLook();
     bool logOnAndPrepare();
+    /// After the database was replaced by another: the start sequence again, then the windows hear of it.
+    void restartOnNewDatabase();
 
     QList<QAction*> m_workMenus;
+    TArchiveTimeForm* m_archiveTime;
+    TDatabaseStorage m_storage;
+    QMenu* m_storedDatabases = nullptr;
     bool FirstActivate = true;
 };
 

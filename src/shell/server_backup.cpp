@@ -1,0 +1,131 @@
+#include "shell/server_backup.h"
+
+#include "core/database/connection.h"
+#include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
+#include "core/database/queries.h"
+#include "core/log.h"
+#include "core/messages.h"
+
+#include <QScopeGuard>
+
+namespace shell {
+namespace {
+
+constexpr int restorePageBuffers = 3000;
+
+/// Older servers say the first, this one gives the code.
+bool isRefusedRight(const DatabaseError& error)
+{
+    return error.message().contains("SYSDBA or owner of the database") || error.has(DatabaseError::NoPermission);
+}
+
+void sayServerError(const DatabaseError& error)
+{
+    ShowErr(QObject::tr("При здійсненні операції виникла помилка!") + "\n\r" + QObject::tr("Код: ")
+            + QString::number(error.code()) + "\n\r" + QObject::tr("Повідомлення:") + "\n\r" + error.message());
+}
+
+/// Runs one piece of the service's work. A failure that the server reports is said at once; one that only the output
+/// tells of is left to the caller. False after either.
+bool runService(CareTimer& timer, const std::function<void(const Service::Output&)>& work)
+{
+    try {
+        work([&timer](const QString&) { timer.pump(); });
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        timer.stop();
+        if (isRefusedRight(error))
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+        else if (error.has(DatabaseError::CannotOpenBackup))
+            ShowWarn(QObject::tr("Відсутній резервний файл!"));
+        else if (error.code() != 0)
+            sayServerError(error);
+        return false;
+    }
+}
+
+/// One restore: into the trial copy or over the database.
+bool restoreInto(const QString& target, const QString& backup, const RestoreOptions& options, CareTimer& timer)
+{
+    return runService(
+        timer, [&](const Service::Output& output) { CreateServiceWitAuth().restore(backup, target, options, output); });
+}
+
+} // namespace
+
+QString serverBackupFile(const QString& database)
+{
+    qsizetype end = database.size();
+    while (end > 0 && database[end - 1] != u'/' && database[end - 1] != u'\\')
+        --end;
+    return database.left(std::max<qsizetype>(end - 1, 0)) + "Zentrav_gdb.gbk";
+}
+
+bool ServerBackup(const BackupOptions& options, CareTimer& timer)
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    const QString database = properties.DBName();
+    const QString server = properties.path().server();
+    disconnectDatabase();
+    if (!shutdown_db(database, server))
+        return false;
+
+    timer.start(true);
+    const auto online = qScopeGuard([&] {
+        timer.finish(false);
+        if (!online_db(database, server))
+            LogStr(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
+    });
+    bool reported = true;
+    const bool done = runService(timer, [&](const Service::Output& output) {
+        try {
+            CreateServiceWitAuth().backup(database, serverBackupFile(database), options, output);
+        } catch (const DatabaseError& error) {
+            reported = error.code() != 0;
+            throw;
+        }
+    });
+    if (!done && !reported)
+        ShowErr(QObject::tr("При виконанні операції вібулася помилка!") + "\n\r"
+                + QObject::tr("Операція не виконана!"));
+    return done;
+}
+
+bool ServerRestore(RestoreOptions options, CareTimer& timer)
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    const QString database = properties.DBName();
+    const QString server = properties.path().server();
+    const QString backup = serverBackupFile(database);
+    options.pageSize = 4096;
+    options.pageBuffers = restorePageBuffers;
+    // The trial copy of an earlier restore is in the way of this one.
+    RestoreOptions trial = options;
+    trial.replace = true;
+
+    disconnectDatabase();
+    timer.start(false);
+    const auto close = qScopeGuard([&timer] { timer.finish(false); });
+    if (!restoreInto(database + ".bak", backup, trial, timer)) {
+        timer.stop();
+        ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
+        return false;
+    }
+    if (!shutdown_db(database, server)) {
+        timer.stop();
+        ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
+        return false;
+    }
+    if (!restoreInto(database, backup, options, timer)) {
+        timer.stop();
+        ShowErr(QObject::tr("Критичка помилка при відновленні бази даних!\n\rАдміністратор БД має відновити базу з "
+                            "бекапу, або перейменувати базу, що була відновлена в тестовому режимі (знаходиться там же "
+                            "де і основна база, до її імені додано розширення '.bak')"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

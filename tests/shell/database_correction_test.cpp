@@ -1,0 +1,229 @@
+#include "shell/database_correction.h"
+
+#include "core/database/database_parameters.h"
+#include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
+#include "core/database/log_on.h"
+#include "platform/files/archive.h"
+#include "platform/files/file_io.h"
+#include "shell/server_backup.h"
+#include "shell/start_sequence.h"
+#include "support/private_server.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using namespace shell;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct RecordedView : CorrectionView
+{
+    void addLine(const QString& line) override { lines << line; }
+    void setState(const QString& state) override { states << state; }
+
+    QStringList lines;
+    QStringList states;
+};
+
+/// The correction as its window runs it, without the waits.
+struct Correction
+{
+    Correction()
+    {
+        correction.pauseBeforeRestore = {};
+        correction.shutdownWaitSeconds = 1;
+    }
+
+    bool run(QDate today = QDate(2026, 3, 10)) { return correction.Execute(today); }
+
+    RecordedView view;
+    CareTimer timer;
+    TGBack correction{view, timer};
+};
+
+int figures()
+{
+    Statement count(GetReadTransaction(), "select count(*) from F121000");
+    return count.execute().next() ? count[0].toInt() : -1;
+}
+
+const Credentials ivan{"IVAN", "secret", "POWERADMIN"};
+
+using LocalCorrectionTest = SampleFixture;
+
+TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
+{
+    create_param_2("GBackDate", QDate(2020, 1, 1).startOfDay());
+    sql("delete from F121000 where ogod = 2025");
+    const int before = figures();
+
+    Correction first;
+    ASSERT_TRUE(first.run());
+    EXPECT_EQ(first.correction.errorCode(), CorrectionError::None);
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(get_param_3("GBackDate")->date(), QDate::currentDate());
+    EXPECT_THAT(first.view.lines, Contains(HasText("gbak:")));
+    EXPECT_THAT(first.view.states, Contains("Зачекайте... Відбувається корегування бази (.gdb <<< .gbk)"));
+    const QTemporaryDir unpacked;
+    EXPECT_THAT(unpackArchive(path("gdb_old.zip"), unpacked.path()), ElementsAre("Zentrav.gdb"));
+    EXPECT_THAT(QDir(path("")).entryList({"ZENTRAV*.gbk", "*.bak"}), ElementsAre("ZENTRAV3.gbk"));
+
+    // The same month again replaces its file; another month has its own.
+    QFile::resize(path("ZENTRAV3.gbk"), 10);
+    ASSERT_TRUE(Correction().run());
+    EXPECT_GT(QFileInfo(path("ZENTRAV3.gbk")).size(), 10000);
+    ASSERT_TRUE(Correction().run(QDate(2026, 11, 1)));
+    EXPECT_THAT(QDir(path("")).entryList({"ZENTRAV*.gbk", "*.bak"}), ElementsAre("ZENTRAV11.gbk", "ZENTRAV3.gbk"));
+    EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
+}
+
+TEST_F(LocalCorrectionTest, AFailedBackupOrRestoreLeavesTheDatabaseWholeAndKeepsTheDate)
+{
+    create_param_2("GBackDate", QDate(2020, 1, 1).startOfDay());
+    const int before = figures();
+
+    QDir(path("")).mkdir("ZENTRAV3.gbk");
+    Correction backup;
+    EXPECT_FALSE(backup.run());
+    EXPECT_EQ(backup.correction.errorCode(), CorrectionError::Backup);
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), before);
+    QDir(path("")).rmdir("ZENTRAV3.gbk");
+
+    // The restore cannot write its file beside the database, which it then leaves alone.
+    QDir(path("")).mkdir("Zentrav.gdb.bak");
+    QDir(path("")).mkdir("Zentrav.gdb.bak/x");
+    Correction restore;
+    EXPECT_FALSE(restore.run());
+    EXPECT_EQ(restore.correction.errorCode(), CorrectionError::Restore);
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(get_param_3("GBackDate")->date(), QDate(2020, 1, 1));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
+class ServerCareTest : public ServerFixture
+{
+protected:
+    ServerCareTest()
+    {
+        CreateServiceWitAuth().addUser("IVAN", "secret");
+        sql("execute procedure pr_user_privilege('IVAN', 'POWERADMIN', 1)");
+    }
+
+    /// Whether another user can work on the database.
+    bool isOnline()
+    {
+        try {
+            const Database other(settings().DBPath, ivan);
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    CareTimer timer;
+};
+
+TEST_F(ServerCareTest, ABackupAndARestoreReturnEveryRowAndLeaveTheDatabaseOnline)
+{
+    sql("delete from F121000 where ogod = 2025");
+    const int before = figures();
+
+    ASSERT_TRUE(ServerBackup({}, timer));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_TRUE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "Zentrav_gdb.gbk"));
+    EXPECT_TRUE(isOnline());
+
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    sql("delete from F121000");
+    disconnectDatabase();
+    ASSERT_TRUE(ServerRestore({.replace = true, .useAllSpace = true}, timer));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_TRUE(QFile::exists(databaseFile() + ".bak"));
+    ASSERT_TRUE(isOnline());
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_F(ServerCareTest, WithoutABackupFileOrRightsNothingIsTouched)
+{
+    const int before = figures();
+    EXPECT_FALSE(ServerRestore({.replace = true}, timer));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre("Відсутній резервний файл!", "Виникла помилка при відновлені бази даних!"));
+    ASSERT_TRUE(isOnline());
+
+    ASSERT_TRUE(logOn(ivan));
+    EXPECT_FALSE(ServerBackup({}, timer));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Ви не маєте прав для здійснення операції!")));
+    ASSERT_TRUE(isOnline());
+    ASSERT_TRUE(logOn(administratorCredentials()));
+    ASSERT_TRUE(ServerBackup({}, timer));
+    ASSERT_TRUE(logOn(ivan));
+    EXPECT_FALSE(ServerRestore({.replace = true}, timer));
+    EXPECT_THAT(user.takeMessages(), Contains(HasText("Ви не маєте прав для здійснення операції!")));
+    ASSERT_TRUE(logOn(ivan));
+    EXPECT_EQ(figures(), before);
+
+    remindOfCorrection([] { ADD_FAILURE() << "only SYSDBA corrects a database on a server"; }, QDate(2100, 1, 1));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("увійдіть до програми під користовачем SYSDBA?")));
+    Correction correction;
+    EXPECT_FALSE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::NotAllowed);
+    EXPECT_THAT(correction.view.lines, IsEmpty());
+    EXPECT_TRUE(GetDatabase().isOpen());
+}
+
+TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
+{
+    sql("delete from F121000 where ogod = 2026");
+    const int before = figures();
+
+    const QString backup = QFileInfo(databaseFile()).absolutePath() + "/ZENTRAV3.gbk";
+    QDir().mkdir(backup);
+    Correction failing;
+    EXPECT_FALSE(failing.run());
+    EXPECT_EQ(failing.correction.errorCode(), CorrectionError::Backup);
+    EXPECT_TRUE(GetDatabase().isOpen());
+    EXPECT_TRUE(isOnline());
+    QDir().rmdir(backup);
+
+    Correction correction;
+    ASSERT_TRUE(correction.run());
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(get_param_3("GBackDate")->date(), QDate::currentDate());
+    EXPECT_THAT(correction.view.lines, Contains("Переведення БД в монопольний режим..."));
+    EXPECT_TRUE(QFile::exists(databaseFile() + ".bak"));
+    EXPECT_TRUE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "/ZENTRAV3.gbk"));
+    EXPECT_TRUE(isOnline());
+}
+
+TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
+{
+    const Database other(settings().DBPath, ivan);
+    ASSERT_TRUE(other.isOpen());
+    user.willAnswer(Answer::No);
+    Correction correction;
+    EXPECT_FALSE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::ExclusiveMode);
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0].toStdString(), testing::HasSubstr("під'єднані до бази даних:\nIVAN\n"));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    EXPECT_TRUE(isOnline());
+
+    EXPECT_FALSE(ServerBackup({}, timer));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Список користувачів, що під'єднані до БД:\nIVAN\n")));
+    EXPECT_FALSE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "Zentrav_gdb.gbk"));
+    EXPECT_TRUE(isOnline());
+}
+
+} // namespace
