@@ -1,5 +1,6 @@
 #include "entry/duplicate_rows.h"
 
+#include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
 #include "platform/firebird/transaction.h"
 
@@ -31,6 +32,7 @@ void DuplicateRows::remove(const ReportKey& key, const QList<RowCode>& codes) co
                           .arg(m_table.text(), keyCondition("a"), keyCondition("b")));
     for (const RowCode code : codes)
         bindKey(removal, key).bind("shstr", code.value()).execute();
+    refuseWhileRecreated(transaction, m_table);
     transaction.commit();
 }
 

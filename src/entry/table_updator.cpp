@@ -4,6 +4,7 @@
 #include "core/grid/column_widths.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
 #include "core/report/row_code.h"
 #include "core/settings.h"
@@ -95,6 +96,9 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& befor
     record[m_rows.fieldIndex(field)] = before;
     try {
         write(row, field);
+        // At once, so that the user learns it before typing more, and the transaction lets go of the table that the
+        // re-creation waits for.
+        refuseWhileRecreated(m_transaction, TableCode(m_table));
     } catch (const DatabaseError& error) {
         if (!isRefusedStatement(error)) {
             fail(error);
@@ -121,6 +125,7 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
     try {
         if (noticeRivalRows())
             return false;
+        refuseWhileRecreated(m_transaction, TableCode(m_table));
         m_transaction.commit();
     } catch (const DatabaseError& error) {
         fail(error);
@@ -213,7 +218,10 @@ void TTableUpdator::fail(const DatabaseError& error)
     LogStr(details(error));
     // Before the box, so that no row stays locked while it waits for the user.
     m_transaction.rollback();
-    ShowErr(reason(error) + changesDiscarded() + "\r\n\r\n" + details(error));
+    if (dynamic_cast<const TableBeingRecreated*>(&error))
+        ShowErr(error.message() + u' ' + changesDiscarded());
+    else
+        ShowErr(reason(error) + changesDiscarded() + "\r\n\r\n" + details(error));
     rollBack();
 }
 

@@ -167,6 +167,29 @@ TEST_F(RowSaving, ARefusedFigureLeavesItsRowAsStoredAndTheOtherFiguresPending)
     }
 }
 
+TEST_F(RowSaving, NothingIsSavedIntoATableThatIsBeingRecreated)
+{
+    const QString refusal = "Таблицю F010100 зараз перестворюють на іншому робочому місці. Спробуйте пізніше. "
+                            "Незбережені зміни таблиці скасовано.";
+    for (const bool typedBefore : {false, true}) {
+        SCOPED_TRACE(typedBefore ? "typed before the step was committed" : "typed after it");
+        sql("delete from recreations");
+        show("F010100");
+        const QStringList before = saved();
+        if (typedBefore)
+            EXPECT_TRUE(type(0, "P1", 4));
+        sql("insert into recreations (tabl, step) values ('F010100', 1)");
+        if (typedBefore)
+            EXPECT_FALSE(updator.CheckChanges(true));
+        else
+            EXPECT_FALSE(type(0, "P1", 4));
+        // Then the rows are read again, which tries to finish the re-creation, here one without a table described.
+        EXPECT_EQ(user.takeMessages().value(0), refusal);
+        EXPECT_EQ(saved(), before);
+        EXPECT_FALSE(updator.isChanged());
+    }
+}
+
 TEST_F(RowSaving, ComputedRowsReplaceTheOldOnesOnlyWhenStored)
 {
     sql("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5, 8, 8)");

@@ -17,7 +17,21 @@ enum class Step {
     SetAside = 1,
     /// The table stands in its new shape and the rows wait to be put back.
     Created = 2,
+    /// The emptied table was found empty and is being dropped, so it may be half dropped and is never read again.
+    Dropping = 3,
 };
+
+/// Where the rows that were written into the emptied table are set aside: a relation id is below 32768, so the second
+/// byte of a marker from 0x80 on never begins a real address, and a later round has a greater marker.
+QString lateMarker(int round)
+{
+    return QString("FF%1").arg(0x80 + round, 2, 16, QChar('0')).toUpper();
+}
+
+QString beingRecreated(const TableCode& table)
+{
+    return QObject::tr("Таблицю %1 зараз перестворюють на іншому робочому місці. Спробуйте пізніше.").arg(table.text());
+}
 
 /// A re-creation of a big table takes a while; the other workstation waits that long for it before it gives up.
 constexpr int recreationWaitSeconds = 60;
@@ -127,10 +141,7 @@ public:
                 && !error.has(lockTimeout))
                 throw;
             LogStr(table.text() + ": " + error.message());
-            throw DatabaseError(
-                QObject::tr("Таблицю %1 зараз перестворюють на іншому робочому місці. Спробуйте пізніше.")
-                    .arg(table.text()),
-                {error.code()});
+            throw DatabaseError(beingRecreated(table), {error.code()});
         }
         if (!described)
             throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(table.text()));
@@ -217,30 +228,45 @@ void setAside(Database& database, const TableCode& table, const QList<StoredColu
     reached("set aside");
 }
 
-/// Drops the emptied table once it is found empty in the dropping transaction itself. A workstation that had the table
-/// open before the re-creation may have written rows into it since; they are set aside in a commit of their own
-/// first, so that no row is ever only in the transaction that drops the table.
+void setStep(Transaction& transaction, const TableCode& table, Step step)
+{
+    transaction.execute("update recreations set step = :step where tabl = :tabl",
+                        {{"tabl", table.text()}, {"step", int(step)}});
+}
+
+/// Drops the emptied table once it is found empty. Writers of our own refuse to write a table under re-creation, but
+/// a workstation with another program may still write into the emptied table; such rows are set aside in a commit of
+/// their own first, so that no row is ever only in the transaction that drops the table. The step Dropping is
+/// committed before the drop, since the drop's commit can be cut short without counting; from then on the table is
+/// never read. A row that arrives between that commit and the drop is found by the dropping transaction itself and
+/// set aside in the next round, which goes back to the step SetAside.
 void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns)
 {
     for (int round = 0;; ++round) {
         {
-            Transaction dropping(database, Transaction::Schema);
-            reserve(dropping, table);
-            if (!dropping.hasRows(QString("select first 1 1 from %1").arg(table.text()))) {
-                dropping.execute("DROP TABLE " + table.text());
-                dropping.commit();
-                return;
+            Transaction checking(database);
+            reserve(checking, table);
+            const bool written = checking.hasRows(QString("select first 1 1 from %1").arg(table.text()));
+            if (written)
+                copyAside(checking, table, columns, lateMarker(round));
+            setStep(checking, table, written ? Step::SetAside : Step::Dropping);
+            checking.commit();
+            if (written) {
+                LogStr(table.text() + ": rows written after they were set aside are set aside too");
+                if (round == 100)
+                    throw DatabaseError(
+                        QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
+                continue;
             }
         }
-        if (round == 100)
-            throw DatabaseError(
-                QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
-        // A relation id is below 32768, so the second byte of a marker from 0x80 on never begins a real address.
-        Transaction late(database);
-        reserve(late, table);
-        copyAside(late, table, columns, QString("FF%1").arg(0x80 + round, 2, 16, QChar('0')).toUpper());
-        late.commit();
-        LogStr(table.text() + ": rows written after they were set aside are set aside too");
+        reached("dropping");
+        Transaction dropping(database, Transaction::Schema);
+        reserve(dropping, table);
+        if (!dropping.hasRows(QString("select first 1 1 from %1").arg(table.text()))) {
+            dropping.execute("DROP TABLE " + table.text());
+            dropping.commit();
+            return;
+        }
     }
 }
 
@@ -315,8 +341,7 @@ void createTable(Database& database, const TableCode& table)
             Transaction transaction(database, Transaction::Schema);
             defineDataTable(transaction, table, shape);
             defineDataIndex(transaction, table);
-            transaction.execute("update recreations set step = :step where tabl = :tabl",
-                                {{"tabl", table.text()}, {"step", int(Step::Created)}});
+            setStep(transaction, table, Step::Created);
             transaction.commit();
             break;
         } catch (const DatabaseError& error) {
@@ -339,7 +364,10 @@ void putBack(Database& database, const TableCode& table)
     if (!columns)
         throw DatabaseError(QObject::tr("Таблиці %1 немає в базі даних.").arg(table.text()));
 
+    // Reserved, so that a writer which wrote into the new table before this commit is still running, and refuses
+    // when it sees the step.
     Transaction transaction(database);
+    reserve(transaction, table);
     const Parameters tabl{{"tabl", table.text()}};
     QMap<int, int> heldScales;
     for (const Statement& row :
@@ -360,10 +388,20 @@ void putBack(Database& database, const TableCode& table)
     }
     QString keys = QString(keyColumns) + ", shstr";
     QString heldKeys = "k." + QString(keys).replace(", ", ", k.");
+    // A writer that does not look for a re-creation can have saved a row of a key meanwhile, as an insert since its
+    // update found no row: into the emptied table, from which it was set aside in a later round, or into the new
+    // table. Its row is the later one and stands in place of the earlier ones, so that no key gets its row twice.
+    QStringList sameKey;
+    for (const QString& column : QString(keys).split(", "))
+        sameKey << QString("l.%1 is not distinct from k.%1").arg(column);
+    const QString laterRow = QString("exists (select 1 from set_aside_rows l where l.tabl = k.tabl and l.row_id >= "
+                                     "x'%1' and l.row_id > k.row_id and l.col = 0 and %2)")
+                                 .arg(lateMarker(0) + "000000000000", sameKey.join(" and "));
+    const QString storedRow = QString("exists (select 1 from %1 l where %2)").arg(table.text(), sameKey.join(" and "));
     transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k where k.tabl = :tabl and "
-                                "k.col = 0")
+                                "k.col = 0 and not %6 and not %7")
                             .arg(table.text(), keys, names.isEmpty() ? "" : ", " + names.join(", "), heldKeys,
-                                 values.isEmpty() ? "" : ", " + values.join(", ")),
+                                 values.isEmpty() ? "" : ", " + values.join(", "), laterRow, storedRow),
                         tabl);
     transaction.execute("delete from set_aside_rows where tabl = :tabl", tabl);
     transaction.execute("delete from recreations where tabl = :tabl", tabl);
@@ -379,6 +417,14 @@ bool settleLocked(Database& database, const TableCode& table)
     case Step::None:
         return false;
     case Step::SetAside:
+        // No drop has begun, so the table is whole and may be read: a row written into it after the rows were set
+        // aside is set aside too before it is dropped.
+        dropIndices(database, table);
+        if (const auto columns = storedColumns(database, table))
+            dropEmptied(database, table, *columns);
+        createTable(database, table);
+        break;
+    case Step::Dropping:
         dropIndices(database, table);
         if (isDefined(database, table))
             dropTable(database, table);
@@ -458,6 +504,28 @@ void dropDataTable(Database& database, const TableCode& table)
 {
     dropIndices(database, table);
     dropTable(database, table);
+}
+
+TableBeingRecreated::TableBeingRecreated(const TableCode& table)
+    : DatabaseError(beingRecreated(table))
+{
+}
+
+void refuseWhileRecreated(Transaction& writing, const TableCode& table)
+{
+    const QString sql = "select 1 from recreations where tabl = :tabl";
+    const Parameters tabl{{"tabl", table.text()}};
+    bool recreated = false;
+    if (writing.mode() == Transaction::Snapshot) {
+        Transaction reading(writing.database(), Transaction::Read);
+        recreated = reading.hasRows(sql, tabl);
+    } else {
+        recreated = writing.hasRows(sql, tabl);
+    }
+    if (recreated) {
+        LogStr(table.text() + ": a write is refused while the table is re-created");
+        throw TableBeingRecreated(table);
+    }
 }
 
 bool hasUnsettledRecreation(Database& database, const TableCode& table)

@@ -1,12 +1,21 @@
 #pragma once
 
 #include "core/database/table_code.h"
+#include "platform/firebird/database_error.h"
 
 #include <QStringList>
 
 #include <functional>
 
 class Database;
+class Transaction;
+
+/// A write into a data table refused because the table is being re-created, or its re-creation was interrupted.
+class TableBeingRecreated : public DatabaseError
+{
+public:
+    explicit TableBeingRecreated(const TableCode& table);
+};
 
 // A data table gets a new shape by being dropped and created anew, and the engine cannot be trusted with a table whose
 // drop was cut short: it may stay defined without its pages, and with an index it can then be neither read nor
@@ -24,6 +33,14 @@ void recreateDataTable(Database& database, const TableCode& table);
 /// Drops a data table: its index first, each in a transaction of its own. Throws DatabaseError.
 void dropDataTable(Database& database, const TableCode& table);
 
+/// Throws TableBeingRecreated when a re-creation of the table has begun and not ended. Every writer of a data table
+/// calls it after its first write into the table and before its commit, and rolls back when it throws. Its
+/// transaction holds the engine's write lock on the table from its first write to its end, and the re-creation
+/// reserves the table against writers when it sets the rows aside and when it puts them back. So either this
+/// transaction commits before the rows are set aside, and its rows go aside with the others, or the re-creation's
+/// step is committed before this read, which sees what is committed even in a snapshot transaction.
+void refuseWhileRecreated(Transaction& writing, const TableCode& table);
+
 /// Whether a re-creation of the table was interrupted and its rows still wait to be put back. Throws DatabaseError.
 bool hasUnsettledRecreation(Database& database, const TableCode& table);
 
@@ -34,6 +51,6 @@ bool settleRecreation(Database& database, const TableCode& table);
 /// The tables whose re-creation was interrupted. Throws DatabaseError.
 QStringList unsettledRecreations(Database& database);
 
-/// Called with the name of each step of a re-creation once it is committed: "set aside", "index dropped", "table
-/// dropped", "created" and "put back". For tests that stop a re-creation there; empty by default.
+/// Called with the name of each step of a re-creation once it is committed: "set aside", "index dropped", "dropping",
+/// "table dropped", "created" and "put back". For tests that stop a re-creation there; empty by default.
 void setRecreationStepHook(std::function<void(const char* step)> hook);

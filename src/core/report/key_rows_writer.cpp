@@ -1,6 +1,7 @@
 #include "core/report/key_rows_writer.h"
 
 #include "core/report/data_table.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
 
 #include <QObject>
@@ -50,6 +51,12 @@ KeyRowsWriter::Change::Change(KeyRowsWriter& writer, const ReportKey& key)
 KeyRowsWriter::Change::~Change()
 {
     transaction().rollback();
+}
+
+void KeyRowsWriter::Change::commit()
+{
+    refuseWhileRecreated(transaction(), m_writer.m_table);
+    transaction().commit();
 }
 
 template <typename Values>

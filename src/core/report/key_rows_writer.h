@@ -62,7 +62,8 @@ public:
     void insert(RowCode code, const QVariantList& values);
 
     Transaction& transaction() { return m_writer.m_transaction; }
-    void commit() { transaction().commit(); }
+    /// Refused while the table is being re-created; the old rows then stay.
+    void commit();
 
 private:
     template <typename Values>

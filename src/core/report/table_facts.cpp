@@ -2,6 +2,7 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/messages.h"
 #include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
 #include "core/report/report_sql.h"
@@ -147,7 +148,9 @@ TableFacts TableFacts::read(Transaction& transaction, const QString& table)
     // Whoever works on a table reads its facts first, so that is where an interrupted re-creation is finished before
     // anything reads or writes the table.
     if (const auto code = TableCode::parse(facts.table); code && hasUnsettledRecreation(transaction.database(), *code))
-        settleRecreation(transaction.database(), *code);
+        if (settleRecreation(transaction.database(), *code))
+            ShowInf(QObject::tr("Перестворення таблиці %1 було перервано. Його завершено, рядки таблиці збережено.")
+                        .arg(code->text()));
 
     readDescription(transaction, facts);
     readColumns(transaction, facts);

@@ -38,6 +38,7 @@ public:
     Q_DISABLE_COPY_MOVE(Transaction)
 
     Database& database() const;
+    Mode mode() const { return m_mode; }
     bool isActive() const { return m_handle != nullptr; }
     /// Does nothing when the transaction is active.
     void start();

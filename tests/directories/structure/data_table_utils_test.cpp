@@ -3,6 +3,8 @@
 #include "core/database/db_properties.h"
 #include "core/database/queries.h"
 #include "core/report/data_table_recreation.h"
+#include "core/report/key_rows_writer.h"
+#include "core/report/key_sql.h"
 #include "core/report/table_facts.h"
 #include "support/database_fixture.h"
 #include "support/private_server.h"
@@ -133,6 +135,54 @@ TEST_F(DataTableUtils, ARowWrittenIntoTheEmptiedTableIsKept)
     EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
+TEST_F(DataTableUtils, AFigureSavedDuringTheRecreationLeavesOneRowUnderItsKey)
+{
+    // A workstation that had the table open saves a figure of a stored row while the re-creation runs. Our own writers
+    // are refused; another program's update finds no row and so inserts the whole row anew, and that later row stands
+    // in place of the set-aside one.
+    const QStringList keys =
+        sqlRows("select first 4 ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, cast(p1 as integer) "
+                "from F201100 "
+                "order by 1, 2, 3, 4, 5, 6, 7, 8");
+    ASSERT_EQ(keys.size(), 4);
+    Database otherWorkstation(databaseFile(), GetDatabase().credentials());
+    int kgraf = 5;
+    for (int i = 0; i < 4; ++i) {
+        const std::string_view when = i % 2 == 0 ? "set aside" : "created";
+        const bool ownWriter = i >= 2;
+        SCOPED_TRACE(std::string(when) + (ownWriter ? ", own writer" : ", another program"));
+        const QStringList parts = keys[i].split(u'|');
+        const ReportKey key{parts[0].toInt(), parts[1].toInt(),         parts[2].toInt(), parts[3].toInt(),
+                            parts[4].toInt(), int(parts[5].toDouble()), parts[6].toInt()};
+        Parameters row = keyParameters(key);
+        row.insert("shstr", parts[7].toDouble());
+        const QString where = " where " + keyCondition() + " and shstr = :shstr";
+        ASSERT_EQ(sqlInt("select count(*) from F201100" + where, row), 1) << keys[i].toStdString();
+        describe(QString("kgraf = %1").arg(++kgraf));
+        bool refused = false;
+        setRecreationStepHook([&](const char* step) {
+            if (step != when)
+                return;
+            if (ownWriter) {
+                KeyRowsWriter writer(otherWorkstation, TableCode("F201100"));
+                EXPECT_THROW(writer.replace(key, {{RowCode(parts[7].toDouble()), {77}}}), TableBeingRecreated);
+                refused = true;
+                return;
+            }
+            Transaction writing(otherWorkstation);
+            if (writing.execute("update F201100 set p1 = 77" + where, row) == 0)
+                writing.execute(QString(insertRowSql(TableCode("F201100"), {"P1"})).replace(":P1", "77"), row);
+            writing.commit();
+        });
+        const bool recreated = recreate();
+        setRecreationStepHook({});
+        ASSERT_TRUE(recreated) << failure.toStdString();
+        EXPECT_EQ(refused, ownWriter);
+        EXPECT_EQ(sqlRows("select cast(p1 as integer) from F201100" + where, row),
+                  QStringList(ownWriter ? parts[8] : "77"));
+    }
+}
+
 /// Re-creations in processes of their own on a private server, which may be stopped at a committed step.
 class RecreationProcesses : public ServerFixture
 {
@@ -167,7 +217,7 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
 {
     const QStringList before = stored();
     int kgraf = 5;
-    for (const QString step : {"set aside", "index dropped", "table dropped", "created"}) {
+    for (const QString step : {"set aside", "index dropped", "dropping", "table dropped", "created"}) {
         SCOPED_TRACE(step.toStdString());
         kgraf = kgraf == 5 ? 7 : 5;
         sql("update stables set kgraf = :kgraf where tabl = 'F201100'", {{"kgraf", kgraf}});
@@ -187,6 +237,20 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
         EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$index_name = 'F201100_IDX'"), 1);
         EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
     }
+}
+
+TEST_F(RecreationProcesses, ARowWrittenAfterTheRowsWereSetAsideSurvivesTheSettling)
+{
+    sql("update stables set kgraf = 7 where tabl = 'F201100'");
+    disconnectDatabase();
+    auto recreating = start({"recreate", "F201100", "1"}, "set aside");
+    EXPECT_EQ(finish(*recreating), 3);
+    connectDatabase(settings().DBPath, administratorCredentials());
+    // A workstation that had the table open before the re-creation saves a figure into the emptied table.
+    sql("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+
+    TableFacts::read(GetReadTransaction(), "F201100");
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7"), 1);
 }
 
 TEST_F(RecreationProcesses, TwoWorkstationsRecreatingOneTableKeepEveryRow)

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/report/data_table.h"
+#include "core/report/data_table_recreation.h"
 #include "core/run_control.h"
 #include "exchange/directories/codes/code_protocol.h"
 #include "exchange/directories/rows/table_sink.h"
@@ -68,7 +69,10 @@ DataTableMove::~DataTableMove()
 bool DataTableMove::add(const QString& oldCode, const QString& newCode)
 {
     try {
-        requireDataTable(oldCode);
+        // The rows of an interrupted re-creation are put back first, or they would stay behind under the old code.
+        // While a re-creation runs, it holds the row of STABLES that the recoding changes, and one of the two is
+        // refused.
+        settleRecreation(GetDatabase(), requireDataTable(oldCode));
         createDataTable(GetDatabase(), TableCode(newCode), readDataTableShape(GetReadTransaction(), oldCode));
     } catch (const std::exception& failure) {
         reportNotFilled(newCode, failure.what(), m_protocol);
