@@ -57,7 +57,8 @@ bool prepareForWork(const StartWindows& windows)
     UpgradeDirectoryTables();
     CheckRecreationTables();
     SettleInterruptedRecreations();
-    CheckUndescribedTables();
+    CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
+                                                         : Confirm([](const QString&) { return false; }));
     CheckIsEmptyTableProc();
     CareTimer silent;
     if (!CheckMonthBackup(windows.archiveTimer ? *windows.archiveTimer : silent))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_control.h"
 #include "shell/care_timer.h"
 
 #include <QDate>
@@ -14,6 +15,8 @@ struct StartWindows
     CareTimer* archiveTimer = nullptr;
     /// The correction window, offered when the last correction is too long ago.
     std::function<void()> runCorrection = {};
+    /// Whether to drop the data tables that no description names. Without it they stay.
+    Confirm dropUndescribedTables = {};
 };
 
 /// The steps of the start sequence between the log-on and the enabled menu. What a step throws passes on, and leaves

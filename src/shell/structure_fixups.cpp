@@ -78,19 +78,17 @@ QStringList undescribedTables()
     return tables;
 }
 
-bool confirmDropping(const QStringList& tables)
+QString droppingQuestion(const QStringList& tables)
 {
     QString list = tables.join(", ");
     if (list.size() > longestTableList)
         list = list.left(longestTableList) + "..";
-    return ShowQuestion(
-        QObject::tr("У базі даних знайдено таблиці, опис яких відсутній у довіднику таблиць!\n\n"
-                    "Таблиці: %1.\n\nВсього знайдено таблиць: %2.\n\n"
-                    "Повний список таблиць, опис яких відсутній в довіднику таблиць, можна переглянути\n"
-                    "(та видалити ці таблиці) по команді «Перевірка бази даних», у меню «Сервіс».\n\n"
-                    "Видалити ці таблиці з бази даних?")
-            .arg(list, QString::number(tables.size())),
-        Answer::No);
+    return QObject::tr("У базі даних знайдено таблиці, опис яких відсутній у довіднику таблиць!\n\n"
+                       "Таблиці: %1.\n\nВсього знайдено таблиць: %2.\n\n"
+                       "Повний список таблиць, опис яких відсутній в довіднику таблиць, можна переглянути\n"
+                       "(та видалити ці таблиці) по команді «Перевірка бази даних», у меню «Сервіс».\n\n"
+                       "Видалити ці таблиці з бази даних?")
+        .arg(list, QString::number(tables.size()));
 }
 
 void dropTables(const QStringList& tables)
@@ -126,10 +124,10 @@ void UpgradeDirectoryTables()
         Exec(sql);
 }
 
-void CheckUndescribedTables()
+void CheckUndescribedTables(const Confirm& dropThem)
 {
     const QStringList tables = undescribedTables();
-    if (!tables.isEmpty() && confirmDropping(tables))
+    if (!tables.isEmpty() && dropThem(droppingQuestion(tables)))
         dropTables(tables);
 }
 

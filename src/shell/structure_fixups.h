@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/run_control.h"
+
 // Repairs of what older versions of the program, imports or manual work have left in the database.
 
 namespace shell {
@@ -8,8 +10,9 @@ namespace shell {
 /// still there. A statement that fails is shown, and the rest still run.
 void UpgradeDirectoryTables();
 
-/// Offers to drop the data tables that STABLES does not describe: all of them or, after a failure, none.
-void CheckUndescribedTables();
+/// Asks through `dropThem`, naming them, whether to drop the data tables that STABLES does not describe, and drops
+/// all of them or, after a failure, none.
+void CheckUndescribedTables(const Confirm& dropThem);
 
 /// Makes the procedure ISEMPTYTABLE and its grants where they are missing. Failures are only logged.
 void CheckIsEmptyTableProc();

@@ -73,20 +73,24 @@ TEST_F(StartSequenceTest, UndescribedTablesGoAllOrNoneAndOnlyOnYes)
         sql("create table " + name + " (id int)");
     sql("create view watcher as select id from \"P 1\"");
 
-    user.willAnswer(Answer::No);
-    CheckUndescribedTables();
-    const MessageRequest question = user.takeBoxes().value(0);
-    EXPECT_TRUE(question.text.contains("Таблиці: F990001, P 1.\n\nВсього знайдено таблиць: 2.")) << question.text;
-    EXPECT_EQ(question.defaultButton, Answer::No);
+    QStringList questions;
+    const auto answer = [&](bool drop) {
+        return [&questions, drop](const QString& question) {
+            questions << question;
+            return drop;
+        };
+    };
+    CheckUndescribedTables(answer(false));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains("Таблиці: F990001, P 1.\n\nВсього знайдено таблиць: 2.")) << questions[0];
+    EXPECT_TRUE(TableExists("F990001"));
 
-    user.willAnswer(Answer::Yes);
-    CheckUndescribedTables();
-    EXPECT_TRUE(user.takeMessages().value(1).startsWith("Помилка при видаленні таблиць!"));
+    CheckUndescribedTables(answer(true));
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Помилка при видаленні таблиць!"));
     EXPECT_TRUE(TableExists("F990001"));
 
     sql("drop view watcher");
-    user.willAnswer(Answer::Yes);
-    CheckUndescribedTables();
+    CheckUndescribedTables(answer(true));
     EXPECT_FALSE(TableExists("F990001") || TableExists("P 1"));
     EXPECT_TRUE(TableExists("PMAKET_OLD") && TableExists("OTHER") && TableExists("F121000"));
 }

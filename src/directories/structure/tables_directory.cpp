@@ -189,17 +189,10 @@ void fitPrecision(DirectoryRecord& table)
     table.set("KZPT", std::clamp(table.number("KZPT"), 0.0, table.number("LEN")));
 }
 
-bool confirmTableDeletion(const DirectoryRecord& table)
+bool confirmTableDeletion(const DirectoryRecord& table, const ConfirmTableDeletion& confirm)
 {
     const auto data = existingDataTable(table);
-    const bool confirmed =
-        data && !isDataTableEmpty(*data)
-            ? ShowQuestion(QObject::tr("У таблиці присутні дані!\r\n"
-                                       "Разом з цим записом буде вилучено відповідні дані з бази!\r\n"
-                                       "Ви дійсно бажаєте вилучити цей запис?"),
-                           Answer::No)
-            : confirmDelete();
-    if (!confirmed)
+    if (!confirm(data && !isDataTableEmpty(*data)))
         return false;
 
     QString message;
@@ -219,7 +212,7 @@ void deleteTable(const DirectoryTable& tables, const DirectoryRecord& table)
     tables.erase({table});
 }
 
-void offerRecreation(const QStringList& tableCodes)
+void offerRecreation(const QStringList& tableCodes, const Confirm& recreate)
 {
     constexpr int mostNamed = 20;
     QStringList mismatched;
@@ -236,7 +229,7 @@ void offerRecreation(const QStringList& tableCodes)
     faults.removeDuplicates();
     if (tableCodes.size() > 1)
         faults.prepend(mismatched.mid(0, mostNamed).join(", ") + (mismatched.size() > mostNamed ? ", …" : ""));
-    if (!ShowQuestion(faults.join("\r\n") + "\r\n" + QObject::tr("Перестворити таблицю?")))
+    if (!recreate(faults.join("\r\n") + "\r\n" + QObject::tr("Перестворити таблицю?")))
         return;
 
     DataTableCache().Clear();

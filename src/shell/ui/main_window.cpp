@@ -130,7 +130,9 @@ bool TForm1::logOnAndPrepare()
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
     disconnectDatabase();
-    if (!LogOnToDatabase() || !prepareForWork({m_archiveTime, [this] { RunDatabaseCorrection(); }})) {
+    const StartWindows windows{m_archiveTime, [this] { RunDatabaseCorrection(); },
+                               [](const QString& question) { return ShowQuestion(question, Answer::No); }};
+    if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "directories/frame/ui/lookup_box.h"
 #include "directories/structure/bulk_edits.h"
 #include "directories/structure/tables_directory.h"
+#include "directories/structure/ui/tables_page.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -163,7 +164,7 @@ void TTableGroupEditForm::accept()
         QStringList codes;
         for (const DirectoryRecord& table : m_tables)
             codes << table.text("TABL");
-        offerRecreation(codes);
+        offerRecreation(codes, askTableRecreation);
     }
 }
 

@@ -14,6 +14,21 @@
 
 namespace directories {
 
+bool askTableRecreation(const QString& question)
+{
+    return ShowQuestion(question);
+}
+
+bool askTableDeletion(bool withFigures)
+{
+    if (!withFigures)
+        return confirmDelete();
+    return ShowQuestion(QObject::tr("У таблиці присутні дані!\r\n"
+                                    "Разом з цим записом буде вилучено відповідні дані з бази!\r\n"
+                                    "Ви дійсно бажаєте вилучити цей запис?"),
+                        Answer::No);
+}
+
 TablesPage::TablesPage(TableTree& tree, const QString& gridName)
     : DirectoryPage(tablesDirectory(), gridName)
     , m_tree(tree)
@@ -34,7 +49,9 @@ TablesPage::TablesPage(TableTree& tree, const QString& gridName)
         return true;
     };
     hooks.saved = [this](const DirectoryRecord& record) { afterSave(record); };
-    hooks.confirmDeletion = confirmTableDeletion;
+    hooks.confirmDeletion = [](const DirectoryRecord& record) {
+        return confirmTableDeletion(record, askTableDeletion);
+    };
     hooks.erase = [this](const DirectoryRecord& record) {
         deleteTable(table(), record);
         refreshTrees();
@@ -60,14 +77,14 @@ bool TablesPage::showDialog(DirectoryRecord& record)
 {
     const bool saved = TEditTables_Ed(table(), record, window()).exec() == QDialog::Accepted;
     if (!saved && !record.isNew())
-        offerRecreation({record.oldText("TABL")});
+        offerRecreation({record.oldText("TABL")}, askTableRecreation);
     return saved;
 }
 
 void TablesPage::afterSave(const DirectoryRecord& record)
 {
     // A new description too may meet a data table that an earlier one left behind.
-    offerRecreation({record.text("TABL")});
+    offerRecreation({record.text("TABL")}, askTableRecreation);
     if (record.hasChanged("SHIFR") || record.hasChanged("TABL") || record.hasChanged("NAZV")) {
         refreshTrees();
         m_tree.copyFromMaster();

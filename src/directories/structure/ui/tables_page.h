@@ -6,6 +6,10 @@ namespace directories {
 
 class TableTree;
 
+// The boxes that put the questions of tables_directory.h to the user.
+bool askTableRecreation(const QString& question);
+bool askTableDeletion(bool withFigures);
+
 /// The list of STABLES. It looks after the data tables, and keeps the master trees and the window's tree in step.
 class TablesPage : public DirectoryPage
 {
