@@ -176,13 +176,15 @@ TEST_F(RowSaving, NothingIsSavedIntoATableThatIsBeingRecreated)
         sql("delete from recreations");
         show("F010100");
         const QStringList before = saved();
-        if (typedBefore)
+        if (typedBefore) {
             EXPECT_TRUE(type(0, "P1", 4));
+        }
         sql("insert into recreations (tabl, step) values ('F010100', 1)");
-        if (typedBefore)
+        if (typedBefore) {
             EXPECT_FALSE(updator.CheckChanges(true));
-        else
+        } else {
             EXPECT_FALSE(type(0, "P1", 4));
+        }
         // Then the rows are read again, which tries to finish the re-creation, here one without a table described.
         EXPECT_EQ(user.takeMessages().value(0), refusal);
         EXPECT_EQ(saved(), before);

@@ -78,7 +78,8 @@ void showAndActivate(QWidget& window)
     clock.start();
     do {
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window, patience);
+        if (!QTest::qWaitForWindowActive(&window, patience))
+            break;
         QGuiApplication::sync();
         QCoreApplication::processEvents();
     } while (!window.isActiveWindow() && clock.elapsed() < patience);
