@@ -344,7 +344,7 @@ bool CheckMonthBackup(CareTimer& timer, QDate today)
             CreateServiceWitAuth().shutDown(database, 0);
         const auto online = qScopeGuard([&] {
             if (onServer)
-                online_db(database, properties.ServerName());
+                online_db(database, properties.path().server());
         });
         ArchiveExecute(timer, archive, {{database, QFileInfo(database).fileName()}}, false);
         settings.LastDBBackup = today;
