@@ -307,12 +307,23 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
         throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних.").arg(names.first(), archive));
     }
 
-    renameOver(unpacked, database);
-    reconnectOnFailure.dismiss();
+    // The description goes first: a database under the description of another would later be saved over that
+    // other's archive.
     if (descriptionName.isEmpty())
         SetCurrentDescription(TDatabaseDescription());
     else
         writeFile(currentFile(), readFile(work.filePath(descriptionName)));
+    try {
+        renameOver(unpacked, database);
+    } catch (const FileError&) {
+        try {
+            SetCurrentDescription();
+        } catch (const FileError& error) {
+            LogStr(QString::fromUtf8(error.what()));
+        }
+        throw;
+    }
+    reconnectOnFailure.dismiss();
     UpdateCurrentDescription();
 }
 
@@ -344,7 +355,7 @@ bool CheckMonthBackup(CareTimer& timer, QDate today)
             CreateServiceWitAuth().shutDown(database, 0);
         const auto online = qScopeGuard([&] {
             if (onServer)
-                online_db(database, properties.ServerName());
+                online_db(database, properties.path().server());
         });
         ArchiveExecute(timer, archive, {{database, QFileInfo(database).fileName()}}, false);
         settings.LastDBBackup = today;

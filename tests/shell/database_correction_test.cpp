@@ -4,8 +4,10 @@
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
 #include "core/database/log_on.h"
+#include "core/folders.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
+#include "shell/database_storage.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
 #include "support/private_server.h"
@@ -224,6 +226,27 @@ TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
     EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Список користувачів, що під'єднані до БД:\nIVAN\n")));
     EXPECT_FALSE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "Zentrav_gdb.gbk"));
     EXPECT_TRUE(isOnline());
+}
+
+TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereWaitsForItAloneAndLeavesItOnline)
+{
+    const QString archive = GetArcDir() + "month_backup_1.7z";
+    {
+        const Database other(settings().DBPath, ivan);
+        settings().LastDBBackup = QDate(2025, 12, 20);
+        ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
+        EXPECT_FALSE(QFile::exists(archive));
+        EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
+    }
+    EXPECT_TRUE(isOnline());
+
+    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
+    const QTemporaryDir folder;
+    EXPECT_THAT(unpackArchive(archive, folder.path()), ElementsAre(QFileInfo(databaseFile()).fileName()));
+    EXPECT_TRUE(isOnline());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
 } // namespace

@@ -136,6 +136,16 @@ TEST_F(DatabaseStorageTest, ABadArchiveLeavesTheDatabaseWholeAndConnected)
     }
     EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries), IsEmpty());
 
+    // Without its description the restored database would pass for the one that was open.
+    const QByteArray description = readFile(path("data.dat"));
+    QFile::remove(path("data.dat"));
+    QDir(path("")).mkdir("data.dat");
+    EXPECT_THROW(storage.RestoreDatabase("good.zip"), FileError);
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), figuresNow);
+    QDir(path("")).rmdir("data.dat");
+    writeFile(path("data.dat"), description);
+
     // Saving the open one failed, so the chosen one is not restored over it.
     storage.setDatabasePath(path("gone/Zentrav.gdb"));
     user.willAnswer(Answer::Yes);
