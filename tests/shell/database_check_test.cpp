@@ -1,5 +1,6 @@
 #include "core/database/queries.h"
 #include "core/report/data_table.h"
+#include "core/report/data_table_recreation.h"
 #include "core/run_control.h"
 #include "shell/database_check/check_choices.h"
 #include "shell/database_check/check_protocol.h"
@@ -200,6 +201,30 @@ TEST_F(DatabaseCheckTest, TableFaultsAreListedAndTheCleanUpRemovesExactlyThem)
     EXPECT_EQ(sqlInt("select count(*) from F121000"), rows121);
     EXPECT_EQ(sqlInt("select count(*) from F201100"), rows201);
     EXPECT_EQ(sqlInt("select count(*) from P77701"), 1);
+}
+
+TEST_F(DatabaseCheckTest, AnInterruptedRecreationIsFinishedBeforeTheTablesAreChecked)
+{
+    const int rows = sqlInt("select count(*) from F201100");
+    ASSERT_GT(rows, 0);
+    sql("update STABLES set KGRAF = KGRAF + 1 where TABL = 'F201100'");
+    struct Stopped
+    {
+    };
+    setRecreationStepHook([](const char* step) {
+        if (std::string_view(step) == "set aside")
+            throw Stopped();
+    });
+    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+    setRecreationStepHook({});
+    ASSERT_EQ(sqlInt("select count(*) from F201100"), 0);
+
+    tables.check(choices, control);
+    EXPECT_THAT(tableFaults(), ElementsAre("F201100: Перестворення таблиці було перервано. Його завершено, рядки "
+                                           "таблиці збережено."));
+    EXPECT_THAT(keyFaults(), IsEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), rows);
+    EXPECT_EQ(sqlInt("select count(*) from RECREATIONS"), 0);
 }
 
 TEST_F(DatabaseCheckTest, ATableWithoutRowCodesIsEmptiedAndIndicatorTablesOnlyOnRequest)

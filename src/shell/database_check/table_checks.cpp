@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/log.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/row_code_checker.h"
 #include "core/run_control.h"
 #include "core/trees/refresh.h"
@@ -291,6 +292,34 @@ QList<std::pair<QString, QString>> undescribedTables(Transaction& transaction)
     return faults;
 }
 
+/// A table whose re-creation was interrupted may be half dropped, and its rows wait elsewhere: it is finished before
+/// the table is read, or the table is left out of the check.
+void TableChecks::settleRecreations()
+{
+    QStringList tables;
+    try {
+        tables = unsettledRecreations(GetDatabase());
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        m_faults.append({QString(), error.message()});
+        return;
+    }
+    for (const QString& table : tables) {
+        try {
+            if (settleRecreation(GetDatabase(), TableCode(table)))
+                m_faults.append(
+                    {table,
+                     QObject::tr("Перестворення таблиці було перервано. Його завершено, рядки таблиці збережено.")});
+        } catch (const DatabaseError& error) {
+            LogStr(table + ": " + error.message());
+            m_unsettled << table;
+            m_faults.append(
+                {table,
+                 QObject::tr("Перестворення таблиці не завершено, таблицю не перевірено: %1").arg(error.message())});
+        }
+    }
+}
+
 void TableChecks::checkUndescribed(Transaction& transaction)
 {
     for (const auto& [name, text] : undescribedTables(transaction))
@@ -322,7 +351,7 @@ void TableChecks::checkStructure(Transaction& transaction)
     }
     for (const auto& [name, columns] : tables) {
         const auto shape = shapes.find(name);
-        if (!mayBeReportTable(name) || shape == shapes.end())
+        if (!mayBeReportTable(name) || shape == shapes.end() || m_unsettled.contains(name))
             continue;
         const auto [kgraf, kzpt] = *shape;
         bool wrong = columns.names.size() != kgraf + KeyColumnCount;
@@ -351,7 +380,8 @@ void TableChecks::scanTables(const CheckChoices& choices, Transaction& transacti
     TShStrChecker checker(transaction);
 
     QList<ReportTable> tables = reportTables(transaction);
-    tables.removeIf([&](const ReportTable& table) { return !existing.contains(table.name); });
+    tables.removeIf(
+        [&](const ReportTable& table) { return !existing.contains(table.name) || m_unsettled.contains(table.name); });
     control.startProgress(QObject::tr("Перевірка таблиць"), int(tables.size()));
 
     std::vector<Scan> scans;
@@ -466,7 +496,9 @@ void TableChecks::check(const CheckChoices& choices, RunControl& control)
     m_foreignRows.clear();
     m_badStructure.clear();
     m_badKeys.clear();
+    m_unsettled.clear();
 
+    settleRecreations();
     {
         Transaction transaction(GetDatabase(), Transaction::Read);
         MemTable::Batch faultsBatch(m_faults);

@@ -45,6 +45,7 @@ public:
 private:
     struct Scan;
 
+    void settleRecreations();
     void checkUndescribed(Transaction& transaction);
     void checkStructure(Transaction& transaction);
     void scanTables(const CheckChoices& choices, Transaction& transaction, RunControl& control);
@@ -55,6 +56,8 @@ private:
     QStringList m_foreignRows;
     QStringList m_badStructure;
     QStringList m_badKeys;
+    /// Tables whose interrupted re-creation could not be finished: they may be half dropped and are not read.
+    QStringList m_unsettled;
 };
 
 /// The undescribed tables: each F or P table of the database but PMAKET that no row of STABLES names, or whose form
