@@ -28,6 +28,23 @@ QString lateMarker(int round)
     return QString("FF%1").arg(0x80 + round, 2, 16, QChar('0')).toUpper();
 }
 
+/// The markers run from FF80 to FFFF.
+constexpr int lastLateRound = 0x7F;
+
+/// The round after the last one whose rows are still set aside: a settle goes on from a step SetAside that an earlier
+/// round committed, and a late row may since have taken the record slot of one set aside then, so that reusing its
+/// marker would give two rows one ROW_ID.
+int nextLateRound(Database& database, const TableCode& table)
+{
+    Transaction reading(database, Transaction::Read);
+    const QVariant last = reading.value(QString("select max(substring(row_id from 2 for 1)) from set_aside_rows "
+                                                "where tabl = :tabl and row_id >= x'%1'")
+                                            .arg(lateMarker(0) + "000000000000"),
+                                        {{"tabl", table.text()}});
+    const QByteArray marker = last.toByteArray();
+    return marker.isEmpty() ? 0 : quint8(marker[0]) - 0x80 + 1;
+}
+
 QString beingRecreated(const TableCode& table)
 {
     return QObject::tr("Таблицю %1 зараз перестворюють на іншому робочому місці. Спробуйте пізніше.").arg(table.text());
@@ -240,22 +257,26 @@ void setStep(Transaction& transaction, const TableCode& table, Step step)
 /// committed before the drop, since the drop's commit can be cut short without counting; from then on the table is
 /// never read. A row that arrives between that commit and the drop is found by the dropping transaction itself and
 /// set aside in the next round, which goes back to the step SetAside.
-void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns)
+///
+/// `dropBegun` is set once the commit of the drop has begun: from then on pages of the table may have been freed.
+void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns, bool& dropBegun)
 {
-    for (int round = 0;; ++round) {
+    dropBegun = false;
+    for (int round = nextLateRound(database, table);; ++round) {
         {
             Transaction checking(database);
             reserve(checking, table);
             const bool written = checking.hasRows(QString("select first 1 1 from %1").arg(table.text()));
+            if (written && round > lastLateRound)
+                throw DatabaseError(
+                    QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
             if (written)
                 copyAside(checking, table, columns, lateMarker(round));
             setStep(checking, table, written ? Step::SetAside : Step::Dropping);
             checking.commit();
             if (written) {
                 LogStr(table.text() + ": rows written after they were set aside are set aside too");
-                if (round == 100)
-                    throw DatabaseError(
-                        QObject::tr("У таблицю %1 весь час пишуть на іншому робочому місці.").arg(table.text()));
+                reached("late rows set aside");
                 continue;
             }
         }
@@ -264,10 +285,18 @@ void dropEmptied(Database& database, const TableCode& table, const QList<StoredC
         reserve(dropping, table);
         if (!dropping.hasRows(QString("select first 1 1 from %1").arg(table.text()))) {
             dropping.execute("DROP TABLE " + table.text());
+            dropBegun = true;
+            reached("drop commit");
             dropping.commit();
             return;
         }
     }
+}
+
+void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns)
+{
+    bool dropBegun = false;
+    dropEmptied(database, table, columns, dropBegun);
 }
 
 /// The throw-away table that takes a stale relation id off a re-created table; see createTable.
@@ -379,8 +408,11 @@ void putBack(Database& database, const TableCode& table)
     for (const StoredColumn& column : *columns) {
         names << QString("P%1").arg(column.number);
         if (const auto held = heldScales.constFind(column.number); held != heldScales.cend())
-            values << QString("(select cast(v.val as numeric(18, %2)) from set_aside_rows v "
-                              "where v.tabl = k.tabl and v.row_id = k.row_id and v.col = %1)")
+            // Rows set aside by an older version could share a ROW_ID across two settles (see nextLateRound); the
+            // values that came in the same commit as the row are its own, and nothing else may stop the put-back.
+            values << QString("(select first 1 cast(v.val as numeric(18, %2)) from set_aside_rows v "
+                              "where v.tabl = k.tabl and v.row_id = k.row_id and v.col = %1 "
+                              "order by iif(v.rdb$record_version = k.rdb$record_version, 0, 1))")
                           .arg(column.number)
                           .arg(*held);
         else
@@ -465,18 +497,22 @@ void recreateDataTable(Database& database, const TableCode& table)
         return;
 
     setAside(database, table, *columns, shape);
+    bool dropBegun = false;
     try {
         dropIndices(database, table);
         reached("index dropped");
-        dropEmptied(database, table, *columns);
+        dropEmptied(database, table, *columns, dropBegun);
         reached("table dropped");
         createTable(database, table);
     } catch (const DatabaseError& error) {
-        // The statement failed and was undone, so the old table, if it is still there, is whole: the rows go back
-        // into it.
         LogStr(table.text() + ": " + error.message());
-        if (!isDefined(database, table))
+        // A commit of the drop that failed may have freed pages of the table all the same, so a table that may be
+        // half dropped is never read: the rows wait, and the next settle drops the table again and creates it. The
+        // one exception is a table still in use, which the engine finds before it frees any page of it.
+        const bool mayBeHalfDropped = dropBegun && !error.has(DatabaseError::ObjectInUse);
+        if (!isDefined(database, table) || (mayBeHalfDropped && stepOf(database, table) == Step::Dropping))
             throw DatabaseError(error.message() + u'\n' + whereRowsWait(table), {error.code()});
+        // Otherwise the statement failed and was undone, so the old table is whole: the rows go back into it.
         try {
             Transaction indexing(database);
             if (!indexing.hasRows("select 1 from rdb$indices where rdb$relation_name = :name",

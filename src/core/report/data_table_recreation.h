@@ -52,5 +52,6 @@ bool settleRecreation(Database& database, const TableCode& table);
 QStringList unsettledRecreations(Database& database);
 
 /// Called with the name of each step of a re-creation once it is committed: "set aside", "index dropped", "dropping",
-/// "table dropped", "created" and "put back". For tests that stop a re-creation there; empty by default.
+/// "late rows set aside", "table dropped", "created" and "put back"; and with "drop commit" just before the drop of the
+/// emptied table is committed. For tests that stop a re-creation there; empty by default.
 void setRecreationStepHook(std::function<void(const char* step)> hook);

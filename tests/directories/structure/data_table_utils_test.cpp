@@ -183,6 +183,46 @@ TEST_F(DataTableUtils, AFigureSavedDuringTheRecreationLeavesOneRowUnderItsKey)
     }
 }
 
+TEST_F(DataTableUtils, RowsSetAsideUnderOneRowIdAllGoBack)
+{
+    // Two settles of an earlier version could set two late rows aside under one ROW_ID, each in a commit of its own.
+    sql("insert into recreations (tabl, step) values ('F201100', 2)");
+    for (const int year : {1997, 1998}) {
+        Transaction settling(GetDatabase());
+        settling.execute(QString("insert into set_aside_rows (tabl, row_id, col, ogod, shstr) "
+                                 "values ('F201100', x'FF80000000000001', 0, %1, 1)")
+                             .arg(year));
+        settling.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
+                                 "values ('F201100', x'FF80000000000001', 1, '%1', 0)")
+                             .arg(year - 1990));
+        settling.commit();
+    }
+    EXPECT_TRUE(settleRecreation(GetDatabase(), TableCode("F201100")));
+    EXPECT_EQ(sqlRows("select ogod, cast(p1 as integer) from F201100 where ogod in (1997, 1998) order by 1"),
+              QStringList({"1997|7", "1998|8"}));
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+}
+
+TEST_F(DataTableUtils, AFailedCommitOfTheDropLeavesTheRowsWaiting)
+{
+    // The commit may have freed pages of the table before it failed, so the table is not read again.
+    describe("kgraf = 6");
+    const QStringList before = stored("p1, p5");
+    setRecreationStepHook([](const char* step) {
+        if (std::string_view(step) == "drop commit")
+            throw DatabaseError("connection lost");
+    });
+    EXPECT_FALSE(recreate());
+    setRecreationStepHook({});
+    EXPECT_TRUE(failure.contains("Рядки таблиці F201100 збережено в базі даних окремо")) << failure.toStdString();
+    EXPECT_GT(sqlInt("select count(*) from set_aside_rows"), 0);
+    EXPECT_TRUE(hasUnsettledRecreation(GetDatabase(), TableCode("F201100")));
+
+    EXPECT_TRUE(settleRecreation(GetDatabase(), TableCode("F201100")));
+    EXPECT_EQ(stored("p1, p5"), before);
+    EXPECT_EQ(GetPFldCount("F201100"), 6);
+}
+
 /// Re-creations in processes of their own on a private server, which may be stopped at a committed step.
 class RecreationProcesses : public ServerFixture
 {
@@ -251,6 +291,28 @@ TEST_F(RecreationProcesses, ARowWrittenAfterTheRowsWereSetAsideSurvivesTheSettli
 
     TableFacts::read(GetReadTransaction(), "F201100");
     EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7"), 1);
+}
+
+TEST_F(RecreationProcesses, LateRowsOfTwoSettlesAreSetAsideUnderTwoMarkers)
+{
+    // A late row may take the record slot of one set aside by an earlier settle, so a marker is never used twice.
+    sql("update stables set kgraf = 7 where tabl = 'F201100'");
+    disconnectDatabase();
+    EXPECT_EQ(finish(*start({"recreate", "F201100", "1"}, "set aside")), 3);
+    for (const int year : {1998, 1999}) {
+        connectDatabase(settings().DBPath, administratorCredentials());
+        sql(QString("insert into F201100 (ogod, shstr, p1) values (%1, 1, 7)").arg(year));
+        disconnectDatabase();
+        EXPECT_EQ(finish(*start({"settle"}, "late rows set aside")), 3);
+    }
+    connectDatabase(settings().DBPath, administratorCredentials());
+    EXPECT_EQ(sqlRows("select distinct ascii_val(substring(row_id from 2 for 1)) from set_aside_rows "
+                      "where row_id >= x'FF80000000000000' order by 1"),
+              QStringList({"128", "129"}));
+
+    TableFacts::read(GetReadTransaction(), "F201100");
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod in (1998, 1999) and p1 = 7"), 2);
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
 TEST_F(RecreationProcesses, TwoWorkstationsRecreatingOneTableKeepEveryRow)
