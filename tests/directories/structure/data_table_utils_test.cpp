@@ -185,21 +185,23 @@ TEST_F(DataTableUtils, AFigureSavedDuringTheRecreationLeavesOneRowUnderItsKey)
 
 TEST_F(DataTableUtils, RowsSetAsideUnderOneRowIdAllGoBack)
 {
-    // Two settles of an earlier version could set two late rows aside under one ROW_ID, each in a commit of its own.
+    // Settles of an earlier version could set late rows aside under one ROW_ID, each in a commit of its own; of two
+    // under one key, the later stands.
     sql("insert into recreations (tabl, step) values ('F201100', 2)");
-    for (const int year : {1997, 1998}) {
+    int round = 0;
+    for (const int year : {1997, 1998, 1998}) {
         Transaction settling(GetDatabase());
         settling.execute(QString("insert into set_aside_rows (tabl, row_id, col, ogod, shstr) "
                                  "values ('F201100', x'FF80000000000001', 0, %1, 1)")
                              .arg(year));
         settling.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
                                  "values ('F201100', x'FF80000000000001', 1, '%1', 0)")
-                             .arg(year - 1990));
+                             .arg(year - 1990 + round++));
         settling.commit();
     }
     EXPECT_TRUE(settleRecreation(GetDatabase(), TableCode("F201100")));
     EXPECT_EQ(sqlRows("select ogod, cast(p1 as integer) from F201100 where ogod in (1997, 1998) order by 1"),
-              QStringList({"1997|7", "1998|8"}));
+              QStringList({"1997|7", "1998|10"}));
     EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
