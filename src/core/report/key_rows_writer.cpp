@@ -15,7 +15,7 @@ constexpr int keyColumnCount = 7;
 /// names its table once more). Kept a little under them.
 constexpr qsizetype maxStatementLength = 60'000;
 constexpr int maxBlockRows = 250;
-/// The parameters of one block, which make its message; kept well under the message's 64 KiB.
+/// The parameters of one block all travel in one message, whose size the engine bounds; this keeps it modest.
 constexpr int maxBlockParameters = 2'000;
 
 QStringList insertedColumns(const QStringList& valueColumns)
