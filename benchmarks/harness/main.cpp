@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/user_channel.h"
 #include "harness/bench_case.h"
+#include "support/private_server.h"
 #include "support/virtual_display.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -59,7 +61,7 @@ long peakMib()
     return usage.ru_maxrss / 1024;
 }
 
-bool measure(const QString& name)
+bool measure(const QString& name, bool throughServer)
 {
     AbsentUser user;
     const auto bench = makeBenchCase();
@@ -73,8 +75,8 @@ bool measure(const QString& name)
     }
 
     const double ratio = median(works) / median(floors);
-    std::printf("%s ratio=%.1f budget=%g seconds=%.3f floor_seconds=%.3f peak_mib=%ld\n", qPrintable(name), ratio,
-                bench->budget(), median(works), median(floors), peakMib());
+    std::printf("%s%s ratio=%.1f budget=%g seconds=%.3f floor_seconds=%.3f peak_mib=%ld\n", qPrintable(name),
+                throughServer ? " --server" : "", ratio, bench->budget(), median(works), median(floors), peakMib());
     return ratio <= bench->budget() && peakMib() < PeakBudgetMib;
 }
 
@@ -90,7 +92,8 @@ int main(int argc, char* argv[])
 {
     const QString name = QFileInfo(argv[0]).fileName().section(u'-', 1);
     try {
-        require(argc == 2, "the national set as the only argument");
+        const bool throughServer = argc == 3 && QByteArray(argv[2]) == "--server";
+        require(argc == 2 || throughServer, "the national set as the first argument, and at most --server after it");
         const QTemporaryDir folder;
         qputenv("LC_ALL", "C.UTF-8");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
@@ -101,8 +104,18 @@ int main(int argc, char* argv[])
 
         const QString database = t_program_settings::programDatabasePath();
         require(QFile::copy(QFile::decodeName(argv[1]), database), "room for a copy of the national set");
-        connectDatabase(database, administratorCredentials());
-        const bool withinBudget = measure(name);
+        // Through a server of its own on the loopback, every statement is a round trip, as in an office.
+        std::optional<PrivateServer> server;
+        if (throughServer) {
+            t_program_settings& settings = get_program_settings();
+            server.emplace(settings.AdminPassword);
+            settings.UseProgramDBPath = false;
+            settings.DBPath = server->nameOf(database);
+            connectDatabase(settings.DBPath, administratorCredentials());
+        } else {
+            connectDatabase(database, administratorCredentials());
+        }
+        const bool withinBudget = measure(name, throughServer);
         disconnectDatabase();
         return withinBudget ? 0 : 1;
     } catch (const std::exception& failure) {

@@ -22,7 +22,7 @@
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 #include "support/printers.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "platform/files/ini_file.h"
 #include "shell/recent_users.h"
 #include "shell/started_program.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QLabel>
 #include <QMenuBar>

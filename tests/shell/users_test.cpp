@@ -13,7 +13,7 @@
 #include "shell/user_rules.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -139,16 +139,3 @@ bool PrivateServer::start()
     }
     return false;
 }
-
-ServerFixture::ServerFixture()
-    : server(settings().AdminPassword)
-{
-    settings().UseProgramDBPath = false;
-    settings().DBPath = server.nameOf(databaseFile());
-    connectDatabase(settings().DBPath, administratorCredentials());
-}
-
-ServerFixture::~ServerFixture()
-{
-    disconnectDatabase();
-}

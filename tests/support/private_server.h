@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/database_fixture.h"
-
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -25,14 +23,4 @@ private:
     QProcessEnvironment m_environment;
     QProcess m_process;
     int m_port = 0;
-};
-
-/// The sample on a private server: the settings name it, and the connection is open on it as SYSDBA.
-class ServerFixture : public SampleFixture
-{
-protected:
-    ServerFixture();
-    ~ServerFixture() override;
-
-    PrivateServer server;
 };

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <vector>
 
 /// The database refused one row, as it does when a value is too large for its column.
 class RowWriteError : public DatabaseError
@@ -39,16 +41,26 @@ public:
     void replace(const ReportKey& key, const DataRows& rows);
 
 private:
+    /// The EXECUTE BLOCK that inserts so many rows of one key, prepared at its first use.
+    Statement& block(int rows);
+
     TableCode m_table;
     Transaction m_transaction;
     QStringList m_valueColumns;
     Statement m_probe;
     Statement m_delete;
     Statement m_insert;
+    /// The most rows that one block may insert within the engine's limits for a statement.
+    int m_blockRows;
+    std::map<int, Statement> m_blocks;
 };
 
 /// The replacement of one key's rows step by step, for a caller that looks at each row's outcome or runs statements of
 /// its own. The old rows are deleted at its start and are back unless it is committed. One at a time for a writer.
+///
+/// Rows are gathered and sent many in one statement, so a refused row throws RowWriteError from a later insert(),
+/// store() or commit(), with its own code. The rows before it are stored then, and those after it wait for the next
+/// store(): calling store() until it returns tries every row and names each refused one.
 class KeyRowsWriter::Change
 {
 public:
@@ -56,18 +68,30 @@ public:
     ~Change();
     Q_DISABLE_COPY_MOVE(Change)
 
-    /// Values missing at the end are 0. A refused row throws RowWriteError and leaves the earlier ones in place.
+    /// Values missing at the end are 0; a row with more values than the table has columns throws at once.
     void insert(const DataRow& row);
     /// The same for values that a double would not hold exactly, such as Decimals.
     void insert(RowCode code, const QVariantList& values);
+    /// Stores the gathered rows, as is needed before statements of the caller's own that read them.
+    void store();
 
     Transaction& transaction() { return m_writer.m_transaction; }
-    /// Refused while the table is being re-created; the old rows then stay.
+    /// Stores the rows that wait, then commits. Refused while the table is being re-created; the old rows then stay.
     void commit();
 
 private:
+    struct Row
+    {
+        RowCode code;
+        QVariantList values;
+    };
+
     template <typename Values>
     void insertValues(RowCode code, const Values& values);
+    /// Inserts the first rows one by one, to find the one that the engine refused among them.
+    void insertSingly(int rows);
 
     KeyRowsWriter& m_writer;
+    ReportKey m_key;
+    std::vector<Row> m_waiting;
 };

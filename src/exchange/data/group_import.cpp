@@ -151,8 +151,12 @@ GroupImport::Outcome GroupImport::store(const KeyGroup& group, const Intake& int
         for (const FigureRow& row : intake.rows) {
             if (m_run.control.cancelled())
                 return Outcome::Passed;
-            whole = insert(*change, group, row) && whole;
+            whole =
+                tried(group, [&] { change->insert(row.code, valuesOf(row, QVariant::fromValue(Decimal()))); }) && whole;
         }
+        // Each store() stores the rows up to the next refused one, which it names.
+        while (!tried(group, [&] { change->store(); }))
+            whole = false;
         if (!whole) {
             change.reset();
             return leaveAsItWas(group);
@@ -168,14 +172,14 @@ GroupImport::Outcome GroupImport::store(const KeyGroup& group, const Intake& int
     return Outcome::Stored;
 }
 
-bool GroupImport::insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const
+bool GroupImport::tried(const KeyGroup& group, const std::function<void()>& step) const
 {
     try {
-        change.insert(row.code, valuesOf(row, QVariant::fromValue(Decimal())));
+        step();
         return true;
     } catch (const RowWriteError& failure) {
-        reportError(group,
-                    withDetails(QObject::tr("Помилка: рядок %1 не імпортовано!").arg(row.code.toString()), failure));
+        reportError(group, withDetails(QObject::tr("Помилка: рядок %1 не імпортовано!").arg(failure.row().toString()),
+                                       failure));
         return false;
     }
 }

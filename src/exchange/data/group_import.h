@@ -50,7 +50,8 @@ private:
     bool settleDuplicates(const KeyGroup& group, FigureRows& rows);
     bool goesAhead(const KeyGroup& group, ConflictAnswer answer) const;
     Outcome store(const KeyGroup& group, const Intake& intake);
-    bool insert(KeyRowsWriter::Change& change, const KeyGroup& group, const FigureRow& row) const;
+    /// Runs a step of storing rows; a refused row is named in the protocol.
+    bool tried(const KeyGroup& group, const std::function<void()>& step) const;
     Outcome leaveAsItWas(const KeyGroup& group) const;
     void reportError(const KeyGroup& group, const QString& text) const;
 

@@ -3,6 +3,8 @@
 #include "platform/firebird/statement_state.h"
 #include "platform/firebird/transaction.h"
 
+#include <atomic>
+
 using engine::status;
 
 namespace {
@@ -158,8 +160,20 @@ Statement& Statement::bind(const Parameters& parameters)
     return *this;
 }
 
+namespace {
+
+std::atomic<qint64> executionCount = 0;
+
+} // namespace
+
+qint64 Statement::executions()
+{
+    return executionCount;
+}
+
 Statement& Statement::execute()
 {
+    ++executionCount;
     State& state = *m_state;
     state.closeCursor();
     state.waitingRows.clear();

@@ -77,6 +77,9 @@ public:
     Statement& execute(const Parameters& parameters) { return bind(parameters).execute(); }
     /// The rows that the last execute() inserted, updated or deleted.
     int rowsAffected() const;
+    /// How many times execute() has run in this process, each a round trip to a server: what a test counts to see
+    /// that a bulk run does not talk to the server row by row.
+    static qint64 executions();
 
     /// Steps to the next row. Throws when the transaction ended before the last row was read.
     bool next();

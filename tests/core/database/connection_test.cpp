@@ -5,7 +5,7 @@
 #include "core/database/queries.h"
 #include "platform/files/file_io.h"
 #include "support/paths.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QDir>
 #include <QProcess>

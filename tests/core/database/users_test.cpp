@@ -4,7 +4,7 @@
 #include "core/database/log_on.h"
 #include "core/database/password.h"
 #include "core/database/security_service.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

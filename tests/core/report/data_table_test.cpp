@@ -87,4 +87,58 @@ TEST_F(DataTable, AKeyIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(stored(), expected.first(2));
 }
 
+TEST_F(DataTable, ManyRowsGoInFewStatementsAndEachRefusedOneIsNamed)
+{
+    // Narrow rows fill a block up to the engine's limit of tables in a statement, wide ones up to its text and
+    // parameters. NUMERIC(9,2): 1e12 is refused.
+    for (const auto& [columns, mostStatements] : {std::pair{2, 10}, {40, 40}, {255, 200}}) {
+        SCOPED_TRACE(columns);
+        const TableCode wide(QString("F0102%1").arg(columns % 100, 2, 10, QChar(u'0')));
+        sql(QString("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('F01', '%1', %2, 9, 2)")
+                .arg(wide.text())
+                .arg(columns));
+        ASSERT_TRUE(CreateDataTable(wide.text()));
+        KeyRowsWriter writer(GetDatabase(), wide);
+        constexpr int rowCount = 700;
+        const QList<int> refused{5, 420, 700};
+
+        QList<int> named;
+        {
+            KeyRowsWriter::Change change(writer, first);
+            for (int row = 1; row <= rowCount; ++row) {
+                QVariantList values(columns, QVariant::fromValue(Decimal(1234567'89, 2)));
+                if (refused.contains(row))
+                    values.last() = 1e12;
+                try {
+                    change.insert(RowCode(row), values);
+                } catch (const RowWriteError& error) {
+                    named << int(error.row().value());
+                }
+            }
+            for (bool waiting = true; waiting;) {
+                try {
+                    change.store();
+                    waiting = false;
+                } catch (const RowWriteError& error) {
+                    named << int(error.row().value());
+                }
+            }
+            change.commit();
+        }
+        EXPECT_EQ(named, refused);
+        EXPECT_EQ(sqlRows(QString("select count(*), sum(p1), max(p%1) from %2").arg(columns).arg(wide.text())),
+                  QStringList("697|860493819.33|1234567.89"));
+
+        DataRows rows;
+        for (int row = 1; row <= rowCount; ++row)
+            rows.push_back({RowCode(row), std::vector<double>(columns, row)});
+        const qint64 before = Statement::executions();
+        writer.replace(second, rows);
+        EXPECT_LE(Statement::executions() - before, mostStatements);
+        EXPECT_EQ(
+            sqlRows(QString("select count(*), sum(p%1) from %2 where npodrazd = 1").arg(columns).arg(wide.text())),
+            QStringList("700|245350.00"));
+    }
+}
+
 } // namespace

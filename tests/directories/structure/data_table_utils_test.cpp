@@ -7,7 +7,7 @@
 #include "core/report/key_sql.h"
 #include "core/report/table_facts.h"
 #include "support/database_fixture.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -81,6 +81,25 @@ TEST_F(DataImport, AGroupWithARefusedRowKeepsAllItsStoredRows)
     EXPECT_EQ(count("Імпортовано з помилками."), 0);
 }
 
+TEST_F(DataImport, ManyRowsGoToTheDatabaseInFewStatements)
+{
+    // Three facilities of 300 rows: stored one by one they would take 900 statements, each a round trip to a server.
+    sql("execute block as declare code integer = 8; begin while (code <= 300) do begin "
+        "insert into sras (nzap, shstr) values ('F201100', :code); code = code + 1; end end");
+    QList<QVariantList> records;
+    for (const int facility : {1, 2, 3}) {
+        for (int row = 1; row <= 300; ++row)
+            records.push_back({facility, row, row});
+    }
+    writeDataFile(records);
+
+    const qint64 before = Statement::executions();
+    importTables();
+    EXPECT_LT(Statement::executions() - before, 60);
+    EXPECT_EQ(sqlRows("select count(*), sum(p1) from F201100"), QStringList("900|135450.00"));
+    EXPECT_EQ(protocol.count(LineKind::Error), 0);
+}
+
 TEST_F(DataImport, OnlyTheNodesThatTheUserMayEditAreImported)
 {
     store(2, 4, "1");

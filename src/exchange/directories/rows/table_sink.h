@@ -3,6 +3,7 @@
 #include "exchange/directories/rows/row_sink.h"
 #include "platform/firebird/transaction.h"
 
+#include <map>
 #include <optional>
 
 namespace exchange {
@@ -31,11 +32,15 @@ private:
     Transaction& m_transaction;
     QString m_insertSql;
     QString m_deleteSql;
+    /// The block that deletes so many rows and inserts one in a single statement, which fails whole.
+    Statement& replacing(size_t rows);
+
+    QString m_table;
+    QStringList m_columns;
     /// Prepared at their first use, which is when the right to write is checked.
     std::optional<Statement> m_insert;
     std::optional<Statement> m_delete;
-    /// Prepared once, where a Savepoint would be prepared twice for every row.
-    Statement m_savepoint;
+    std::map<size_t, Statement> m_replacing;
     QVariantList m_places;
 };
 
