@@ -10,7 +10,7 @@
 #include "shell/database_storage.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
-#include "support/private_server.h"
+#include "support/server_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
