@@ -14,13 +14,10 @@ namespace {
 
 using enum TSummaryTableLevel;
 using exchange::ConflictAnswer;
+using report_frame::levelNumber;
+using report_frame::networkLevelOf;
 
 constexpr const char* keyColumnOf[] = {"", "OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU"};
-
-int levelNumber(TSummaryTableLevel level)
-{
-    return static_cast<int>(level);
-}
 
 /// The joins that keep only rows whose element the directories list, and the zeros below the data level.
 void addDataLevel(TSummaryTableLevel low, QString& from, QString& where)
@@ -46,6 +43,7 @@ void addDataLevel(TSummaryTableLevel low, QString& from, QString& where)
         where += " and T.NLPU = 0";
         break;
     case rlLpu:
+    case rlPodr:
         from += " JOIN SLPU L on (T.OBL = L.OBL) and (T.NGR = L.NGR) and (T.TER = L.TER) and (T.NLPU = L.NLPU)"
                 " JOIN STER TR on (TR.OBL = L.OBL) and (TR.NGR = L.NGR) and (TR.TER = L.TER)"
                 " JOIN SGRUP G on (G.OBL = TR.OBL) and (G.NGR = TR.NGR) JOIN SOBL O on (O.OBL = G.OBL)";
@@ -140,12 +138,6 @@ Parameters keyValues(const SummaryTarget& target)
 }
 
 } // namespace
-
-NetworkLevel networkLevelOf(TSummaryTableLevel level)
-{
-    const int depth = static_cast<int>(level) - static_cast<int>(rlRoz);
-    return depth <= 0 ? NetworkLevel::Root : NetworkLevel(depth);
-}
 
 std::vector<SummaryRow> formSummary(Transaction& transaction, const TableFacts& table, const SummaryScope& scope)
 {

@@ -6,6 +6,7 @@
 #include "core/trees/network_key.h"
 #include "exchange/common/conflict.h"
 #include "platform/firebird/decimal.h"
+#include "report_frame/report_levels.h"
 
 #include <QString>
 
@@ -19,12 +20,8 @@ struct TableFacts;
 
 namespace summaries {
 
-/// The levels of the consolidation and of the data that a summary of the report frame sums. The stored numbers are
-/// the depth below the year: the key column of level k is the k-th of OGOD, ROZ, OBL, NGR, TER, NLPU.
-enum class TSummaryTableLevel { rlNone = 0, rlGod = 1, rlRoz = 2, rlObl = 3, rlGrp = 4, rlTer = 5, rlLpu = 6 };
-
-/// The network level of a level from rlObl down; the root above.
-NetworkLevel networkLevelOf(TSummaryTableLevel level);
+/// The levels of the consolidation and of the data; a summary has no sub-division level.
+using TSummaryTableLevel = report_frame::ReportLevel;
 
 /// What one summary of one table takes. At the consolidation level the chosen years, sections or network elements
 /// are summed together; the levels above it take one value each, and the levels between it and the data level any.
