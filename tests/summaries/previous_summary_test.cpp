@@ -1,4 +1,5 @@
 #include "core/database/connection.h"
+#include "core/report/data_table.h"
 #include "core/report/table_facts.h"
 #include "platform/firebird/transaction.h"
 #include "summaries/previous_summary.h"
@@ -154,3 +155,26 @@ TEST_F(PreviousSummaryTest, YearsAndSectionsAreSummedAtTheirLevels)
 }
 
 } // namespace
+
+TEST_F(PreviousSummaryTest, IndicatorRowsAreNamedByTheirLayoutWithoutTheGenerator)
+{
+    // P121000 is in short mode: its rows go 10, 20, … over the rows of F121000, and 999 is none of them.
+    ASSERT_TRUE(CreateDataTable("P121000"));
+    for (const char* facility : {"10101", "10301"})
+        sql(QString("insert into P121000 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) select 2026, 0, 1, 1, "
+                    "1, %1, 0, shstr, shstr / 10 from (select 10 shstr from empty union select 20 from empty union "
+                    "select 999 from empty)")
+                .arg(facility));
+    const int generator = sqlInt("select gen_id(gen_str_no, 0) from empty");
+    const TableFacts indicator = TableFacts::read(GetReadTransaction(), "P121000");
+    const std::vector<SummaryRow> rows =
+        formSummary(GetReadTransaction(), indicator,
+                    {.high = rlTer, .low = rlLpu, .years = {2026}, .sections = {0}, .elements = {{1, 1, 1}}});
+
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Усі хвороби");
+    EXPECT_EQ(rows[1].name, "Інфекційні та паразитарні хвороби");
+    EXPECT_EQ(rows[1].shown, "20");
+    EXPECT_EQ(rows[1].values[0].toString(), "4.00");
+    EXPECT_EQ(sqlInt("select gen_id(gen_str_no, 0) from empty"), generator);
+}

@@ -9,6 +9,7 @@
 #include "summaries/ui/summary_window.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
+#include "support/opened_spreadsheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -160,4 +161,39 @@ TEST_F(SummaryTablesWindowTest, TheSummaryAndFormWindowsReachThePreviousVersion)
     TSummary summary;
     EXPECT_EQ(child<QAction>(summary, "SummaryTablesAct").text(), "Зведені таблиці (попередня версія)");
     EXPECT_EQ(child<QAction>(summary, "SummaryRozTablesAct").text(), "Звід по розрізу (попередня версія)");
+}
+
+TEST_F(SummaryTablesWindowTest, AListGoesToOneWorkbookWithASheetForEachTable)
+{
+    levels(ReportLevel::rlObl, ReportLevel::rlLpu);
+    tick({1});
+    window->tablesTree().checkTables({"F121000", "F122000"});
+    ASSERT_TRUE(window->form(TSummaryTables::Forming::File));
+    EXPECT_EQ(user.takeMessages(), QStringList());
+
+    ASSERT_EQ(user.opened.size(), 1);
+    const std::vector<OpenedSheet> sheets = openSpreadsheet(user.opened[0]);
+    ASSERT_EQ(sheets.size(), 2u);
+    const OpenedSheet& first = sheets[0];
+    EXPECT_EQ(first.name, "F121000");
+    EXPECT_TRUE(first.cell(1, 1).text.startsWith("Звід сформовано "));
+    EXPECT_EQ(first.cell(1, 1).style.value("font-weight"), "bold");
+    EXPECT_EQ(first.cell(4, 2).text, "Звіт. рік:");
+    EXPECT_EQ(first.cell(4, 3).text, "2026");
+    EXPECT_EQ(first.cell(5, 2).text, "Розріз:");
+    EXPECT_EQ(first.cell(6, 2).text, "Область:");
+    EXPECT_EQ(first.cell(6, 3).text, "Наддніпрянська область");
+    // The sums of the last line of the grid stand in the sheet as numbers.
+    const QStringList sums = regionSums();
+    const int last = int(first.lines().size());
+    EXPECT_EQ(first.cell(last, 1).text, "6.12");
+    EXPECT_EQ(first.cell(last, 3).value.toDouble(), sums.last().section('|', 1, 1).toDouble());
+    EXPECT_FALSE(first.titleRows.empty());
+    EXPECT_EQ(sheets[1].name, "F122000");
+
+    const std::vector<ProtocolLine>& lines = window->protocol().lines();
+    EXPECT_EQ(lines.front().cells.value(0), "Початок формування зведених таблиць.");
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const ProtocolLine& line) {
+        return line.cells.value(0).startsWith("Формування таблиць виконано.");
+    }));
 }
