@@ -119,6 +119,13 @@ SummarySelect summarySelect(const TableFacts& table, const SummaryScope& scope)
             equal(column, parent.code(networkLevelOf(TSummaryTableLevel(level))));
         }
     }
+    if (scope.place) {
+        for (const auto& [column, code] : {std::pair("OBL", scope.place->obl),
+                                           {"NGR", scope.place->ngr},
+                                           {"TER", scope.place->ter},
+                                           {"NLPU", scope.place->nlpu}})
+            equal(column, code);
+    }
     QString conditions = where.join(" and ");
     addDataLevel(scope.low, from, conditions);
     const QString groups = indicator ? "T.SHSTR" : "T.SHSTR, RAS.NAIM";
@@ -171,13 +178,24 @@ std::vector<SummaryRow> formSummary(Transaction& transaction, const TableFacts& 
 QString SummaryTarget::line() const
 {
     // Fifteen significant digits, as a facility code of the directories has at most.
+    const QString facility = QString::number(double(place.nlpu), 'g', 15);
+    if (names)
+        return QString("Рік: %1 Розріз: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПЗ: %9 %10")
+            .arg(year)
+            .arg(section)
+            .arg(place.obl)
+            .arg((*names)[0])
+            .arg(place.ngr)
+            .arg((*names)[1])
+            .arg(place.ter)
+            .arg((*names)[2], facility, (*names)[3]);
     return QString("Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6")
         .arg(year)
         .arg(section)
         .arg(place.obl)
         .arg(place.ngr)
         .arg(place.ter)
-        .arg(QString::number(double(place.nlpu), 'g', 15));
+        .arg(facility);
 }
 
 SaveOutcome saveSummary(SummarySaving& saving, const TableFacts& table, const SummaryTarget& target,
@@ -185,7 +203,8 @@ SaveOutcome saveSummary(SummarySaving& saving, const TableFacts& table, const Su
 {
     const QString code = table.table;
     if (rows.empty() && !saving.saveEmpty) {
-        saving.report(LineKind::Warning, QObject::tr("Відсутні дані."), code, true);
+        saving.report(LineKind::Warning, QObject::tr("Відсутні дані."), saving.emptyNamesKey ? target.line() : code,
+                      true);
         return SaveOutcome::Nothing;
     }
     const Parameters key = keyValues(target);

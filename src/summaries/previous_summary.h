@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ struct SummaryScope
     QString sectionForm;
     /// The elements chosen at a network level. They share their parent, whose codes bind the levels above.
     std::vector<NetworkKey> elements;
+    /// In place of the elements: the one element whose own rows are summed, its codes binding OBL to NLPU.
+    std::optional<NetworkKey> place = {};
 };
 
 /// One summed row as the grid shows it.
@@ -62,6 +65,8 @@ struct SummaryTarget
     int year = 0;
     int section = 0;
     NetworkKey place;
+    /// The names of the region, group, territory and facility, when the line is to show them.
+    std::optional<std::array<QString, 4>> names = {};
 
     /// "Рік: … Розріз: … Обл.: … Гр.: … Тер.: … ЛПЗ: …", as the protocol and the question show it.
     QString line() const;
@@ -83,6 +88,8 @@ struct SummarySaving
     /// An empty summary still takes part: it deletes the stored rows once the user agrees. Otherwise it is
     /// reported as "Відсутні дані." and left.
     bool saveEmpty = true;
+    /// What "Відсутні дані." names: the table, or the key's line.
+    bool emptyNamesKey = false;
     /// Kept from an answer for all, for the rest of the run.
     std::optional<exchange::ConflictAnswer> answerForAll = {};
 };
