@@ -122,7 +122,11 @@ void TReportFrame::makeActions()
     for (int number = levelNumber(rlGod); number <= levelNumber(m_options.subdivisionLevel ? rlPodr : rlLpu);
          ++number) {
         const ReportLevel level = ReportLevel(number);
+        if (level == rlGod && !m_options.yearLevel)
+            continue;
         m_consolidationActions.emplace_back(level, levelAction("Svod", level, false));
+        if (!m_options.dataLevel)
+            continue;
         if (level != rlGod)
             m_dataActions.emplace_back(level, levelAction("Data", level, true));
         if (level >= rlRoz && level <= rlLpu)
@@ -209,8 +213,10 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
     for (const auto& [level, action] : m_totalsActions)
         totals << action;
     QMenu* levels = makeMenu(this, tr("Рівень зводу"), consolidation);
-    levels->addMenu(makeMenu(this, tr("Рівень даних"), data));
-    levels->addMenu(makeMenu(this, tr("Підсумки"), totals));
+    if (m_options.dataLevel) {
+        levels->addMenu(makeMenu(this, tr("Рівень даних"), data));
+        levels->addMenu(makeMenu(this, tr("Підсумки"), totals));
+    }
     QMenu* sorts = makeMenu(this, tr("Сортування ЛПЗ"), {m_sortById, m_sortByNum, m_sortByAlphabet});
     QMenu* printing = makeMenu(this, tr("Друк"),
                                {print, preview, printSetup, nullptr, m_portrait, m_landscape, nullptr, m_titleRows,
@@ -317,6 +323,7 @@ QWidget* TReportFrame::makeLeftSide()
 
     auto* side = new QWidget;
     auto* column = new QVBoxLayout(side);
+    m_leftColumn = column;
     column->setContentsMargins(4, 2, 2, 2);
     column->addWidget(labelled(tr("Форма:"), m_formCombo));
     column->addWidget(m_tablesTree, 2);
@@ -325,7 +332,9 @@ QWidget* TReportFrame::makeLeftSide()
     yearRow->addWidget(m_yearListPanel, 1);
     column->addLayout(yearRow);
     column->addWidget(labelled(tr("Рівень зводу:"), m_consolidationCombo));
-    column->addWidget(labelled(tr("Рівень даних:"), m_dataCombo));
+    QWidget* dataRow = labelled(tr("Рівень даних:"), m_dataCombo);
+    dataRow->setVisible(m_options.dataLevel);
+    column->addWidget(dataRow);
     column->addWidget(m_leftPages, 3);
     return side;
 }
@@ -356,6 +365,11 @@ QWidget* TReportFrame::makeRightSide()
     m_rightPages->addTab(result, tr("Звід "));
     m_rightPages->addTab(m_protocol, tr("Протокол"));
     return m_rightPages;
+}
+
+void TReportFrame::addLeftRow(QWidget* row)
+{
+    m_leftColumn->insertWidget(m_leftColumn->indexOf(m_leftPages), row);
 }
 
 void TReportFrame::FormShow()
@@ -580,7 +594,8 @@ void TReportFrame::setListMode(bool list)
     m_tableMode->setChecked(!list);
     m_tablesTree->setChecksVisible(list);
     m_rightPages->setTabVisible(1, list);
-    setWindowTitle(list ? m_listMode->text() : m_tableMode->text());
+    const QString mode = list ? m_listMode->text() : m_tableMode->text();
+    setWindowTitle(m_options.modeCaptionPrefix.isEmpty() ? mode : m_options.modeCaptionPrefix + ": " + mode);
 }
 
 ReportLevel TReportFrame::dataLevel() const
@@ -590,8 +605,10 @@ ReportLevel TReportFrame::dataLevel() const
 
 void TReportFrame::fillLevelCombos()
 {
-    const std::vector<ReportLevel> enabled =
+    std::vector<ReportLevel> enabled =
         enabledLevels(get_program_settings().CurSysDataLevel, m_options.subdivisionLevel);
+    if (!m_options.yearLevel)
+        std::erase(enabled, rlGod);
     m_consolidationCombo->clear();
     for (const auto& [level, action] : m_consolidationActions) {
         const bool on = std::ranges::find(enabled, level) != enabled.end();
@@ -604,8 +621,10 @@ void TReportFrame::fillLevelCombos()
 
 void TReportFrame::setConsolidationLevel(ReportLevel level)
 {
-    const std::vector<ReportLevel> enabled =
+    std::vector<ReportLevel> enabled =
         enabledLevels(get_program_settings().CurSysDataLevel, m_options.subdivisionLevel);
+    if (!m_options.yearLevel)
+        std::erase(enabled, rlGod);
     if (std::ranges::find(enabled, level) == enabled.end())
         level = rlNone;
     m_consolidation = level;
@@ -632,7 +651,7 @@ void TReportFrame::followConsolidationLevel()
     m_consolidationCombo->setCurrentIndex(m_consolidationCombo->findData(levelNumber(m_consolidation)));
 
     const std::vector<ReportLevel> below =
-        m_consolidation == rlNone
+        m_consolidation == rlNone || !m_options.dataLevel
             ? std::vector<ReportLevel>()
             : dataLevelsBelow(m_consolidation, get_program_settings().CurSysDataLevel, m_options.subdivisionLevel);
     m_dataCombo->clear();
@@ -649,11 +668,11 @@ void TReportFrame::followConsolidationLevel()
     for (const auto& [each, action] : m_dataActions)
         action->setChecked(each == m_data);
 
-    const bool byYears = m_consolidation == rlGod;
+    const bool byYears = m_consolidation == rlGod && m_options.yearLevel;
     m_yearListPanel->setVisible(byYears);
     m_yearPanel->setVisible(!byYears);
     // Sections are ticked only when they are what is summed.
-    const bool sectionChecks = m_consolidation == rlRoz;
+    const bool sectionChecks = m_consolidation == rlRoz || m_options.sectionsTicked;
     if (sectionChecks != m_sections->hasVisibleChecks()) {
         m_sections->setPolicy(sectionChecks ? std::make_unique<ThreeStatePolicy>() : nullptr);
         if (m_form) {
@@ -722,6 +741,13 @@ void TReportFrame::LoadNetworkElements()
     m_network->setChecksVisible(parentNamed);
     m_network->ExpandFirstNode();
     emit networkChecksChanged();
+}
+
+TreeOrder TReportFrame::networkOrder() const
+{
+    return m_sortByNum->isChecked()        ? TreeOrder::ByNumber
+           : m_sortByAlphabet->isChecked() ? TreeOrder::ByName
+                                           : TreeOrder::ByCode;
 }
 
 std::vector<NetworkPlace> TReportFrame::chosenElements() const
@@ -822,21 +848,23 @@ std::optional<std::vector<int>> TReportFrame::CheckYears()
     return list.years;
 }
 
-bool TReportFrame::CheckLpzSelection()
+void TReportFrame::focusNetwork()
+{
+    m_leftPages->setCurrentWidget(m_networkPage);
+    m_network->setFocus();
+}
+
+bool TReportFrame::CheckLpzTree()
 {
     if (levelNumber(m_consolidation) < levelNumber(rlObl))
         return true;
-    const auto toNetwork = [this] {
-        m_leftPages->setCurrentWidget(m_networkPage);
-        m_network->setFocus();
-    };
     if (m_network->network().size() <= 1) {
-        toNetwork();
+        focusNetwork();
         tell(QMessageBox::Warning, tr("Не можливо виконати формування таблиць,") + "\n" + tr("оскільки відсутні ЛПЗ!"));
         return false;
     }
     if (!m_network->hasVisibleChecks()) {
-        toNetwork();
+        focusNetwork();
         if (levelNumber(m_consolidation) >= levelNumber(rlGrp)) {
             const auto [nominative, accusative] = missingDefault(m_consolidation);
             tell(QMessageBox::Information, tr("Не задана %1 по замовченню. Оберіть необхідну %2 в режимі фільтрації.")
@@ -846,8 +874,15 @@ bool TReportFrame::CheckLpzSelection()
         }
         return false;
     }
-    if (chosenElements().empty()) {
-        toNetwork();
+    return true;
+}
+
+bool TReportFrame::CheckLpzSelection()
+{
+    if (!CheckLpzTree())
+        return false;
+    if (levelNumber(m_consolidation) >= levelNumber(rlObl) && chosenElements().empty()) {
+        focusNetwork();
         tell(QMessageBox::Information, tr("Оберіть необхідні ЛПЗ!"));
         return false;
     }

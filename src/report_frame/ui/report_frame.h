@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QVBoxLayout;
 class QTimer;
 class QToolBar;
 class ReportGrid;
@@ -71,6 +72,14 @@ struct FrameOptions
     bool subdivisionLevel = false;
     /// Where the window keeps its placement and options: the file and the section.
     QString storageFile;
+    /// The level "Звітний рік" with its list of years.
+    bool yearLevel = true;
+    /// A data level below the consolidation level, and "Підсумки".
+    bool dataLevel = true;
+    /// The sections always have boxes: they are what is summed at every level.
+    bool sectionsTicked = false;
+    /// Put before the caption of the mode, with ": ".
+    QString modeCaptionPrefix = {};
 };
 
 /// The frame of the report windows that work on the tables of one form over chosen levels of the network: the form
@@ -125,6 +134,8 @@ public:
     SectionsTree& sectionsTree() const { return *m_sections; }
     FormsTree& tablesTree() const { return *m_tablesTree; }
     NetworkCombos& filters() const { return *m_filters; }
+    /// The order that "Сортування ЛПЗ" gives the facility tree.
+    TreeOrder networkOrder() const;
 
     /// The one year of the year field.
     int year() const;
@@ -139,6 +150,10 @@ public:
     /// The years: the list at level Звітний рік, else the year field.
     std::optional<std::vector<int>> CheckYears();
     bool CheckLpzSelection();
+    /// The facility tree has nodes and boxes.
+    bool CheckLpzTree();
+    /// Shows the page of the facility tree and gives it the focus.
+    void focusNetwork();
 
     /// Shows the message in a box with the window's caption.
     void tell(QMessageBox::Icon icon, const QString& text) const;
@@ -195,6 +210,8 @@ protected:
     /// The forming actions and the window's own menus, given once before the frame lays itself out.
     void finishFrame(const QList<QAction*>& formingActions, const QList<QMenu*>& ownMenus);
     QMenu* modesMenu() const { return m_modesMenu; }
+    /// Puts a control of the window's own above the pages of the trees.
+    void addLeftRow(QWidget* row);
 
     void FormShow() override;
     void FormClose() override;
@@ -251,6 +268,7 @@ private:
     QComboBox* m_consolidationCombo = nullptr;
     QComboBox* m_dataCombo = nullptr;
     QTabWidget* m_leftPages = nullptr;
+    QVBoxLayout* m_leftColumn = nullptr;
     QWidget* m_networkPage = nullptr;
     QTabWidget* m_rightPages = nullptr;
     QWidget* m_headerPanel = nullptr;

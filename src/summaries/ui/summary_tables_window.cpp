@@ -18,6 +18,7 @@
 #include "platform/widgets/check_policy.h"
 #include "platform/workbook/workbook.h"
 #include "report_frame/year_entry.h"
+#include "summaries/summary_grid_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,23 +44,6 @@ QComboBox* requisiteCombo(const char* name)
     QObject::connect(combo, &QComboBox::currentTextChanged, combo,
                      [combo](const QString& text) { combo->setToolTip(text); });
     return combo;
-}
-
-std::unique_ptr<MemTable> gridRows(const TableFacts& table, const std::vector<SummaryRow>& rows)
-{
-    QList<Field> fields{{"SHSTR1", FieldType::Text}, {"NAIM", FieldType::Text}};
-    for (int column = 1; column <= table.kgraf; ++column)
-        fields.push_back({QString("P%1").arg(column), FieldType::Decimal, 0, table.kzpt});
-    std::vector<MemTable::Record> records;
-    for (const SummaryRow& row : rows) {
-        MemTable::Record record{row.shown, row.name};
-        for (const Decimal& value : row.values)
-            record << QVariant::fromValue(value);
-        records.push_back(std::move(record));
-    }
-    auto table_ = std::make_unique<MemTable>();
-    table_->reset(fields, std::move(records));
-    return table_;
 }
 
 QString yearsText(const std::vector<int>& years)
@@ -366,7 +350,7 @@ bool TSummaryTables::formTable(const FrameTable& table, const std::vector<int>& 
     try {
         const TableFacts facts = TableFacts::read(GetReadTransaction(), table.tabl);
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), facts, scope(years));
-        showResult(facts, gridRows(facts, rows), years.front(), headerFor(table, years));
+        showResult(facts, summaryGridRows(facts, rows), years.front(), headerFor(table, years));
         if (saving) {
             const std::optional<SummaryTarget> where = target();
             const SaveOutcome outcome = saveSummary(*saving, facts, *where, rows);
