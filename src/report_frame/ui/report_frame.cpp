@@ -992,35 +992,49 @@ bool TReportFrame::writeGridSheet(Workbook& book, bool firstSheet, const QString
     }
     if (control && control->cancelled())
         return false;
-    const office::GridOutput written =
-        office::ToExcelEh(sheet, m_grid->content(),
-                          {.TableLayout = m_resultTable ? &*m_resultTable : nullptr, .Row = row, .progress = control});
+    const QString waiting = tr("Зачекайте. Виконується друк таблиці...");
+    if (control) {
+        control->startProgress(waiting, 0);
+        control->startSubProgress(waiting, m_grid->content().rowCount());
+    }
+    const office::GridOutput written = office::ToExcelEh(sheet, m_grid->content(),
+                                                         {.TableLayout = m_resultTable ? &*m_resultTable : nullptr,
+                                                          .Row = row,
+                                                          .progress = control,
+                                                          .OwnProgress = false});
+    if (control)
+        control->setProgressText(tr("Завершено."));
     if (!written.ok)
         return false;
 
-    const SheetOptions options = sheetOptions();
-    PageSetup& page = sheet.page();
-    page.orientation = options.landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
-    page.header = "&C&8" + titleLine + "&R&8&P";
-    page.acrossFirst = true;
-    const CellBlock block = written.XLRange;
-    const int titleLast = block.bottom - m_grid->content().rowCount();
-    if (options.titleRows)
-        page.titleRows = PageSetup::Span{options.fullTitle ? block.top : titleLast, titleLast};
-    else
-        page.titleRows.reset();
-    if (options.throughColumns)
-        page.titleColumns = PageSetup::Span{block.left, block.left + 1};
-    else
-        page.titleColumns.reset();
-    Edges edges;
-    if (options.borderColumns || options.borderRows)
-        edges = Edge::Outline;
-    if (options.borderColumns)
-        edges |= Edge::InsideVertical;
-    if (options.borderRows)
-        edges |= Edge::InsideHorizontal;
-    sheet.range(block).setBorders(edges);
+    try {
+        const SheetOptions options = sheetOptions();
+        PageSetup& page = sheet.page();
+        page.orientation = options.landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+        page.header = "&C&8" + titleLine + "&R&8&P";
+        page.acrossFirst = true;
+        const CellBlock block = written.XLRange;
+        const int titleLast = block.bottom - m_grid->content().rowCount();
+        if (options.titleRows)
+            page.titleRows = PageSetup::Span{options.fullTitle ? block.top : titleLast, titleLast};
+        else
+            page.titleRows.reset();
+        if (options.throughColumns)
+            page.titleColumns = PageSetup::Span{block.left, block.left + 1};
+        else
+            page.titleColumns.reset();
+        Edges edges;
+        if (options.borderColumns || options.borderRows)
+            edges = Edge::Outline;
+        if (options.borderColumns)
+            edges |= Edge::InsideVertical;
+        if (options.borderRows)
+            edges |= Edge::InsideHorizontal;
+        sheet.range(block).setBorders(edges);
+    } catch (const std::exception& error) {
+        LogStr(QString::fromUtf8(error.what()));
+        tell(QMessageBox::Critical, tr("Не вдається застосувати задані параметри друку!"));
+    }
     return !(control && control->cancelled());
 }
 
