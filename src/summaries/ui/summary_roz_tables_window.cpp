@@ -11,11 +11,11 @@
 #include "core/ui/grid/report_grid.h"
 #include "core/ui/run_guard.h"
 #include "core/ui/trees/network_tree.h"
-#include "exchange/common/ui/conflict_dialog.h"
 #include "office/show_workbook.h"
 #include "platform/data/mem_table.h"
 #include "platform/workbook/workbook.h"
 #include "summaries/summary_grid_rows.h"
+#include "summaries/ui/previous_summary_actions.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -67,17 +67,13 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
                     .modeCaptionPrefix = "Звід по розрізу"},
                    parent)
 {
-    m_formScreen = makeAction(
-        this, {"ActionSummaryRozTable", tr("Формувати"), "view-refresh", "F3", tr("Формувати звід на екран")},
-        [this] { form(Forming::Screen); });
-    m_formFile = makeAction(this,
-                            {"ActionSummaryRozTableAndPrint", tr("Формувати в файл"), "x-office-spreadsheet", "Ctrl+F3",
-                             tr("Формувати звід в файл")},
-                            [this] { form(Forming::File); });
-    m_formSave = makeAction(this,
-                            {"ActionSummaryRozTableAndSave", tr("Формувати і зберегти"), "document-save", "Ctrl+F4",
-                             tr("Формувати звід із збереженням")},
-                            [this] { form(Forming::Save); });
+    const FormingActions forming =
+        makeFormingActions(this, "SummaryRozTable", [this](SummaryForming what) { form(what); });
+    m_formScreen = forming.screen;
+    m_formFile = forming.file;
+    m_formSave = forming.save;
+    m_emptyToPrint = forming.emptyToPrint;
+    m_emptyToSave = forming.emptyToSave;
     m_saveForSummary = makeAction(this,
                                   {.name = "ActionSaveForSummary",
                                    .text = tr("Для зводу по даному рівню"),
@@ -91,11 +87,6 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
                                             .hint = tr("Збереження для складових даний рівень"),
                                             .checked = false});
     makeExclusive({m_saveForSummary, m_saveForComponents});
-    m_emptyToPrint = makeAction(
-        this,
-        {.name = "ActionEmptySummaryRozToPrint", .text = tr("Формування пустих зводів в файл"), .checked = false});
-    m_emptyToSave =
-        makeAction(this, {.name = "EmptySummaryRozToSaveAct", .text = tr("Збереження пустих зводів"), .checked = true});
 
     m_componentsPage = new QWidget;
     auto* boxes = new QVBoxLayout(m_componentsPage);
@@ -232,24 +223,12 @@ void TSummaryRozTables::report(LineKind kind, const QString& text, const QString
 SummarySaving TSummaryRozTables::makeSaving()
 {
     const auto ask = [this](const QString& code, const QString& line) {
-        protocol().AddProtocolLine(LineKind::Warning, tr("Таблиця вже містить дані!"));
-        exchange::ConflictQuestion question;
-        question.info =
-            QString("%1 \"%2\" вже містить записи, ключові реквізити яких,\rспівпадають із зведеними даними!")
-                .arg(tr("Таблиця"), code);
-        question.lineHeading = tr("Реквізити зводу:");
-        question.line = line;
-        question.question = tr("Замінити існуючі записи даними, що %1?").arg(tr("сформовано"));
-        question.offersAnswerForAll = isListMode();
-        return exchange::TConfirmExpIpmTablesWarningDlg::ask(question, tr("Підтвердження збереження зводу"), this);
+        return askToReplaceSummary(code, line, isListMode(), this);
     };
-    SummarySaving saving{GetDatabase(), GetReadTransaction(),
-                         [this](LineKind kind, const QString& text, const QString& detail, bool) {
-                             // The question puts its own warning first.
-                             if (text != tr("Таблиця вже містить дані!"))
-                                 report(kind, text, detail);
-                         },
-                         ask, m_emptyToSave->isChecked()};
+    SummarySaving saving{
+        GetDatabase(), GetReadTransaction(),
+        [this](LineKind kind, const QString& text, const QString& detail, bool) { report(kind, text, detail); }, ask,
+        m_emptyToSave->isChecked()};
     saving.emptyNamesKey = true;
     return saving;
 }

@@ -2,6 +2,7 @@
 
 #include "report_frame/ui/report_frame.h"
 #include "summaries/section_summary.h"
+#include "summaries/ui/previous_summary_actions.h"
 
 class QComboBox;
 class Workbook;
@@ -18,7 +19,7 @@ class TSummaryRozTables : public report_frame::TReportFrame
 public:
     explicit TSummaryRozTables(QWidget* parent = nullptr);
 
-    enum class Forming { Screen, File, Save };
+    using Forming = SummaryForming;
     /// False when a check stopped it before anything ran.
     bool form(Forming forming);
 

@@ -12,13 +12,13 @@
 #include "core/ui/run_guard.h"
 #include "core/ui/trees/network_tree.h"
 #include "core/ui/trees/sections_tree.h"
-#include "exchange/common/ui/conflict_dialog.h"
 #include "office/show_workbook.h"
 #include "platform/data/mem_table.h"
 #include "platform/widgets/check_policy.h"
 #include "platform/workbook/workbook.h"
 #include "report_frame/year_entry.h"
 #include "summaries/summary_grid_rows.h"
+#include "summaries/ui/previous_summary_actions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,21 +63,13 @@ TSummaryTables::TSummaryTables(QWidget* parent)
                     .storageFile = "TSummaryTables"},
                    parent)
 {
-    m_formScreen =
-        makeAction(this, {"ActionSummaryTable", tr("Формувати"), "view-refresh", "F3", tr("Формувати звід на екран")},
-                   [this] { form(Forming::Screen); });
-    m_formFile = makeAction(this,
-                            {"ActionSummaryTableAndPrint", tr("Формувати в файл"), "x-office-spreadsheet", "Ctrl+F3",
-                             tr("Формувати звід в файл")},
-                            [this] { form(Forming::File); });
-    m_formSave = makeAction(this,
-                            {"ActionSummaryTableAndSave", tr("Формувати і зберегти"), "document-save", "Ctrl+F4",
-                             tr("Формувати звід із збереженням")},
-                            [this] { form(Forming::Save); });
-    m_emptyToPrint = makeAction(
-        this, {.name = "ActionEmptySummaryToPrint", .text = tr("Формування пустих зводів в файл"), .checked = false});
-    m_emptyToSave =
-        makeAction(this, {.name = "EmptySummaryToSaveAct", .text = tr("Збереження пустих зводів"), .checked = true});
+    const FormingActions forming =
+        makeFormingActions(this, "SummaryTable", [this](SummaryForming what) { form(what); });
+    m_formScreen = forming.screen;
+    m_formFile = forming.file;
+    m_formSave = forming.save;
+    m_emptyToPrint = forming.emptyToPrint;
+    m_emptyToSave = forming.emptyToSave;
     finishFrame({m_formScreen, m_formFile, m_formSave}, {});
     modesMenu()->addSeparator();
     modesMenu()->addActions({m_emptyToPrint, m_emptyToSave});
@@ -263,15 +255,7 @@ std::vector<std::pair<QString, QStringList>> TSummaryTables::labelledLines() con
 SummarySaving TSummaryTables::makeSaving()
 {
     const auto ask = [this](const QString& code, const QString& line) {
-        exchange::ConflictQuestion question;
-        question.info = tr("Таблиця") + " \"" + code + "\"" + tr(" вже містить записи, ключові реквізити яких,") + "\r"
-                        + tr("співпадають із зведеними даними!");
-        question.lineHeading = tr("Реквізити зводу:");
-        question.line = line;
-        question.question = tr("Замінити існуючі записи даними, що %1?").arg(tr("сформовано"));
-        // The answer for all the tables that follow means something only in a run of many.
-        question.offersAnswerForAll = isListMode();
-        return exchange::TConfirmExpIpmTablesWarningDlg::ask(question, tr("Підтвердження збереження зводу"), this);
+        return askToReplaceSummary(code, line, isListMode(), this);
     };
     return {GetDatabase(), GetReadTransaction(),
             [this](LineKind kind, const QString& text, const QString& detail, bool protocolOnly) {
