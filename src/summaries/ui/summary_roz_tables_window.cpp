@@ -67,13 +67,7 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
                     .modeCaptionPrefix = "Звід по розрізу"},
                    parent)
 {
-    const FormingActions forming =
-        makeFormingActions(this, "SummaryRozTable", [this](SummaryForming what) { form(what); });
-    m_formScreen = forming.screen;
-    m_formFile = forming.file;
-    m_formSave = forming.save;
-    m_emptyToPrint = forming.emptyToPrint;
-    m_emptyToSave = forming.emptyToSave;
+    m_forming = makeFormingActions(this, "SummaryRozTable", [this](SummaryForming what) { form(what); });
     m_saveForSummary = makeAction(this,
                                   {.name = "ActionSaveForSummary",
                                    .text = tr("Для зводу по даному рівню"),
@@ -100,9 +94,9 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
     }
     boxes->addStretch();
 
-    finishFrame({m_formScreen, m_formFile, m_saveForSummary, m_saveForComponents, m_formSave}, {});
+    finishFrame({m_forming.screen, m_forming.file, m_saveForSummary, m_saveForComponents, m_forming.save}, {});
     modesMenu()->addSeparator();
-    modesMenu()->addActions({m_emptyToPrint, m_emptyToSave});
+    modesMenu()->addActions({m_forming.emptyToPrint, m_forming.emptyToSave});
     leftPages().addTab(m_componentsPage, tr("Складові"));
 
     m_destination = new QComboBox;
@@ -228,7 +222,7 @@ SummarySaving TSummaryRozTables::makeSaving()
     SummarySaving saving{
         GetDatabase(), GetReadTransaction(),
         [this](LineKind kind, const QString& text, const QString& detail, bool) { report(kind, text, detail); }, ask,
-        m_emptyToSave->isChecked()};
+        m_forming.emptyToSave->isChecked()};
     saving.emptyNamesKey = true;
     return saving;
 }
@@ -353,7 +347,7 @@ bool TSummaryRozTables::form(Forming forming)
         }
         if (!showElement(*table, element) || forming != Forming::File)
             return true;
-        if (grid().content().rowCount() > 0 || m_emptyToPrint->isChecked()) {
+        if (grid().content().rowCount() > 0 || m_forming.emptyToPrint->isChecked()) {
             Workbook book;
             const QString title = tr("Зведені дані по розрізу сформовано ") + nowText();
             if (writeGridSheet(book, true, title, labelledLines(element), &guard))
@@ -389,7 +383,7 @@ bool TSummaryRozTables::form(Forming forming)
         }
         if (!showElement(*table, element) || guard.cancelled())
             continue;
-        if (grid().content().rowCount() > 0 || m_emptyToPrint->isChecked()) {
+        if (grid().content().rowCount() > 0 || m_forming.emptyToPrint->isChecked()) {
             lines.AddProtocolLine(
                 LineKind::Done, tr("Друк таблиці в файл..."),
                 SummaryTarget{year(), m_destination->currentData().toInt(), element.key, element.names}.line());

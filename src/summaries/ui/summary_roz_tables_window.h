@@ -41,17 +41,13 @@ private:
     bool showElement(const report_frame::FrameTable& table, const RozElement& element);
     void saveTable(const report_frame::FrameTable& table, SummarySaving& saving, RunControl& control, bool& cancelled);
 
-    QAction* m_formScreen = nullptr;
-    QAction* m_formFile = nullptr;
-    QAction* m_formSave = nullptr;
     QAction* m_saveForSummary = nullptr;
     QAction* m_saveForComponents = nullptr;
-    QAction* m_emptyToPrint = nullptr;
-    QAction* m_emptyToSave = nullptr;
     std::array<QAction*, 4> m_components = {};
     QWidget* m_componentsPage = nullptr;
     QComboBox* m_destination = nullptr;
     QWidget* m_destinationRow = nullptr;
+    FormingActions m_forming = {};
 };
 
 } // namespace summaries

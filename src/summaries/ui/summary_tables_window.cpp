@@ -63,16 +63,10 @@ TSummaryTables::TSummaryTables(QWidget* parent)
                     .storageFile = "TSummaryTables"},
                    parent)
 {
-    const FormingActions forming =
-        makeFormingActions(this, "SummaryTable", [this](SummaryForming what) { form(what); });
-    m_formScreen = forming.screen;
-    m_formFile = forming.file;
-    m_formSave = forming.save;
-    m_emptyToPrint = forming.emptyToPrint;
-    m_emptyToSave = forming.emptyToSave;
-    finishFrame({m_formScreen, m_formFile, m_formSave}, {});
+    m_forming = makeFormingActions(this, "SummaryTable", [this](SummaryForming what) { form(what); });
+    finishFrame({m_forming.screen, m_forming.file, m_forming.save}, {});
     modesMenu()->addSeparator();
-    modesMenu()->addActions({m_emptyToPrint, m_emptyToSave});
+    modesMenu()->addActions({m_forming.emptyToPrint, m_forming.emptyToSave});
     leftPages().addTab(makeRequisitesPage(), tr("Реквізити зводу"));
 
     connect(this, &TReportFrame::levelsChanged, this, [this] { fillRequisites(); });
@@ -261,7 +255,7 @@ SummarySaving TSummaryTables::makeSaving()
             [this](LineKind kind, const QString& text, const QString& detail, bool protocolOnly) {
                 report(kind, text, detail, protocolOnly);
             },
-            ask, m_emptyToSave->isChecked()};
+            ask, m_forming.emptyToSave->isChecked()};
 }
 
 void TSummaryTables::report(LineKind kind, const QString& text, const QString& detail, bool protocolOnly)
@@ -317,7 +311,7 @@ bool TSummaryTables::form(Forming forming)
         }
         if (!formTable(*table, *years, saving ? &*saving : nullptr, cancelled))
             return true;
-        if (forming == Forming::File && (grid().content().rowCount() > 0 || m_emptyToPrint->isChecked())) {
+        if (forming == Forming::File && (grid().content().rowCount() > 0 || m_forming.emptyToPrint->isChecked())) {
             Workbook book;
             if (writeGridSheet(book, true, tr("Звід сформовано ") + nowText(), labelledLines(), &guard))
                 office::showWorkbook(book);
@@ -383,7 +377,7 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
         lines.AddProtocolLine(LineKind::Done, tr("Формування зведеної таблиці..."), table->tabl);
         if (!formTable(*table, years, forming == Forming::Save ? &saving : nullptr, cancelled))
             continue;
-        if (book && (grid().content().rowCount() > 0 || m_emptyToPrint->isChecked())) {
+        if (book && (grid().content().rowCount() > 0 || m_forming.emptyToPrint->isChecked())) {
             lines.AddProtocolLine(LineKind::Done, tr("Друк таблиці в файл..."), table->tabl);
             try {
                 if (writeGridSheet(*book, firstSheet, tr("Звід сформовано ") + nowText(), labelledLines(), &guard)) {

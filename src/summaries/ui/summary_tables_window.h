@@ -42,16 +42,12 @@ private:
     void report(LineKind kind, const QString& text, const QString& detail, bool protocolOnly);
     void formList(Forming forming, const std::vector<int>& years);
 
-    QAction* m_formScreen = nullptr;
-    QAction* m_formFile = nullptr;
-    QAction* m_formSave = nullptr;
-    QAction* m_emptyToPrint = nullptr;
-    QAction* m_emptyToSave = nullptr;
     QComboBox* m_yearRequisite = nullptr;
     QComboBox* m_sectionRequisite = nullptr;
     std::array<QComboBox*, 4> m_placeRequisites = {};
     QString m_requisiteYears;
     std::vector<int> m_formedYears;
+    FormingActions m_forming = {};
 };
 
 } // namespace summaries
