@@ -917,6 +917,18 @@ void TReportFrame::showResultPage()
     m_rightPages->setCurrentIndex(0);
 }
 
+std::optional<TableFacts> TReportFrame::readTableFacts(const QString& table)
+{
+    try {
+        return TableFacts::read(GetReadTransaction(), table);
+    } catch (const DatabaseError& error) {
+        LogStr(table + ": " + error.message());
+        protocol().AddProtocolLine(
+            LineKind::Error, "Error When Try Get Some Name! (" + tr("Подробиці: ") + error.message() + ")", table);
+        return std::nullopt;
+    }
+}
+
 void TReportFrame::showResult(const TableFacts& table, std::unique_ptr<MemTable> rows, int year,
                               const QStringList& header)
 {

@@ -164,6 +164,10 @@ public:
     void showProtocolPage();
     void showResultPage();
 
+    /// The facts of a table, with its column captions. A failure is an error line of the protocol and gives
+    /// nothing.
+    std::optional<TableFacts> readTableFacts(const QString& table);
+
     ReportGrid& grid() const { return *m_grid; }
     /// Shows the rows (SHSTR1, NAIM, then P1 onwards) in the grid, captioned by the table's columns of the year, and
     /// the header above it.

@@ -230,7 +230,10 @@ SummarySaving TSummaryRozTables::makeSaving()
 bool TSummaryRozTables::showElement(const FrameTable& table, const RozElement& element)
 {
     try {
-        const TableFacts facts = TableFacts::read(GetReadTransaction(), table.tabl);
+        const std::optional<TableFacts> read = readTableFacts(table.tabl);
+        if (!read)
+            return false;
+        const TableFacts& facts = *read;
         SummarySaving saving = makeSaving();
         RunControl control;
         RozSummary summary(GetReadTransaction(), facts, saving, control);
@@ -248,7 +251,10 @@ bool TSummaryRozTables::showElement(const FrameTable& table, const RozElement& e
 void TSummaryRozTables::saveTable(const FrameTable& table, SummarySaving& saving, RunControl& control, bool& cancelled)
 {
     try {
-        const TableFacts facts = TableFacts::read(GetReadTransaction(), table.tabl);
+        const std::optional<TableFacts> read = readTableFacts(table.tabl);
+        if (!read)
+            return;
+        const TableFacts& facts = *read;
         RozSummary summary(GetReadTransaction(), facts, saving, control);
         cancelled = summary.run(request(true)) == RunResult::Cancelled;
         refreshTableStatus(table.tabl);

@@ -326,7 +326,10 @@ bool TSummaryTables::formTable(const FrameTable& table, const std::vector<int>& 
                                bool& cancelled)
 {
     try {
-        const TableFacts facts = TableFacts::read(GetReadTransaction(), table.tabl);
+        const std::optional<TableFacts> read = readTableFacts(table.tabl);
+        if (!read)
+            return false;
+        const TableFacts& facts = *read;
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), facts, scope(years));
         showResult(facts, summaryGridRows(facts, rows), years.front(), headerFor(table, years));
         if (saving) {
