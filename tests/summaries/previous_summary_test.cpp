@@ -1,9 +1,11 @@
 #include "core/database/connection.h"
+#include "core/database/db_properties.h"
 #include "core/report/data_table.h"
 #include "core/report/table_facts.h"
+#include "platform/firebird/database.h"
 #include "platform/firebird/transaction.h"
 #include "summaries/previous_summary.h"
-#include "support/database_fixture.h"
+#include "support/server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +179,39 @@ TEST_F(PreviousSummaryTest, IndicatorRowsAreNamedByTheirLayoutWithoutTheGenerato
     EXPECT_EQ(rows[1].shown, "20");
     EXPECT_EQ(rows[1].values[0].toString(), "4.00");
     EXPECT_EQ(sqlInt("select gen_id(gen_str_no, 0) from empty"), generator);
+}
+
+namespace {
+
+class PreviousSummaryServerTest : public ServerFixture
+{
+};
+
+} // namespace
+
+TEST_F(PreviousSummaryServerTest, AKeyThatAnotherWorkstationIsReplacingIsLeftWholeAndTheFailureTold)
+{
+    const TableFacts facts = TableFacts::read(GetReadTransaction(), "F121000");
+    const std::vector<SummaryRow> rows =
+        formSummary(GetReadTransaction(), facts,
+                    {.high = rlObl, .low = rlLpu, .years = {2026}, .sections = {0}, .elements = {{1}}});
+    QStringList reports;
+    SummarySaving saving{GetDatabase(), GetReadTransaction(),
+                         [&](LineKind, const QString& text, const QString&, bool) { reports << text; },
+                         [](const QString&, const QString&) { return ConflictAnswer::Replace; }};
+    const SummaryTarget target{2026, 0, {91}};
+    const QString key = "select count(*) from F121000 where ogod = 2026 and roz = 0 and obl = 91 and nlpu = 0";
+    ASSERT_EQ(saveSummary(saving, facts, target, rows), SaveOutcome::Saved);
+
+    // The other workstation has deleted the key's rows and not yet committed.
+    Database other(settings().DBPath, administratorCredentials());
+    Transaction pending(other);
+    pending.execute("delete from F121000 where ogod = 2026 and roz = 0 and obl = 91");
+    EXPECT_EQ(saveSummary(saving, facts, target, rows), SaveOutcome::Failed);
+    EXPECT_TRUE(reports.contains("Не вдається зберегти звід!"));
+    pending.rollback();
+    EXPECT_EQ(sqlInt(key), int(rows.size()));
+
+    EXPECT_EQ(saveSummary(saving, facts, target, rows), SaveOutcome::Saved);
+    EXPECT_EQ(sqlInt(key), int(rows.size()));
 }
