@@ -1,5 +1,6 @@
 #include "core/database/connection.h"
 #include "core/report/table_facts.h"
+#include "platform/firebird/database.h"
 #include "platform/firebird/transaction.h"
 #include "summaries/section_summary.h"
 #include "support/database_fixture.h"
@@ -91,4 +92,23 @@ TEST_F(SectionSummaryTest, ComponentsGoDepthFirstEachBeforeItsOwn)
             expected << group + "." + territory;
     }
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(SectionSummaryTest, AFailingListOfComponentsIsSaidAndTheRunGoesOn)
+{
+    // A reader that may read all but the territories.
+    for (const char* table : {"F121000", "SRAS", "SPRAZ", "SOBL", "SGRUP", "SLPU"})
+        sql(QString("grant select on %1 to user NOTER").arg(table));
+    Database reader(databaseFile(), {"NOTER", "x", {}});
+    Transaction reading(reader, Transaction::Read);
+    RunControl control;
+    RozSummary summary(reading, facts, saving, control);
+    const RozSummaryRequest request{.level = rlGrp,
+                                    .year = 2026,
+                                    .destination = 9,
+                                    .sections = {1},
+                                    .elements = {{{1, 1}}, {{1, 2}}},
+                                    .components = {rlTer}};
+    EXPECT_EQ(summary.run(request), RunResult::Done);
+    EXPECT_EQ(lines.count("2|Не вдається отримати складові рівня зводу!|F121000"), 2) << lines.join('\n').toStdString();
 }
