@@ -1,3 +1,4 @@
+#include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/grid/report_grid.h"
 #include "core/ui/protocol_view.h"
@@ -104,6 +105,8 @@ TEST_F(SummaryTablesWindowTest, RegionIsFormedShownAndSavedAndAskedBeforeItIsRep
             row = row.section('|', 1);
     EXPECT_EQ(values, sums);
     EXPECT_TRUE(regionRows().isEmpty());
+    EXPECT_EQ(sharedKeys().KeyTabl, "F121000");
+    EXPECT_EQ(sharedKeys().KeyObl, "1");
 
     user.willAnswer(Answer::Yes);
     ASSERT_TRUE(window->form(TSummaryTables::Forming::Save));

@@ -917,6 +917,18 @@ void TReportFrame::showResultPage()
     m_rightPages->setCurrentIndex(0);
 }
 
+void TReportFrame::noteSharedKeys(const FrameTable& table, const ReportKey& key) const
+{
+    ReportKeys& keys = sharedKeys();
+    if (m_form) {
+        keys.KeyForm = m_form->shifr;
+        keys.KeyFormName = m_form->caption();
+    }
+    keys.KeyTabl = table.tabl;
+    keys.KeyTablName = table.name;
+    keys.setKey(key);
+}
+
 std::optional<TableFacts> TReportFrame::readTableFacts(const QString& table)
 {
     try {

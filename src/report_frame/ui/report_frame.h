@@ -164,6 +164,9 @@ public:
     void showProtocolPage();
     void showResultPage();
 
+    /// Leaves the shared keys on the table and the key last worked on, for the window opened next.
+    void noteSharedKeys(const FrameTable& table, const ReportKey& key) const;
+
     /// The facts of a table, with its column captions. A failure is an error line of the protocol and gives
     /// nothing.
     std::optional<TableFacts> readTableFacts(const QString& table);

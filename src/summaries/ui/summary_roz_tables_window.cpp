@@ -239,6 +239,7 @@ bool TSummaryRozTables::showElement(const FrameTable& table, const RozElement& e
         RozSummary summary(GetReadTransaction(), facts, saving, control);
         const std::vector<SummaryRow> rows = summary.formElement(consolidationLevel(), element, request(false));
         showResult(facts, summaryGridRows(facts, rows), year(), headerFor(table, element));
+        noteSharedKeys(table, element.key.reportKey(year(), m_destination->currentData().toInt()));
         return true;
     } catch (const DatabaseError& error) {
         LogStr(table.tabl + ": " + error.message());
@@ -256,7 +257,10 @@ void TSummaryRozTables::saveTable(const FrameTable& table, SummarySaving& saving
             return;
         const TableFacts& facts = *read;
         RozSummary summary(GetReadTransaction(), facts, saving, control);
-        cancelled = summary.run(request(true)) == RunResult::Cancelled;
+        const RozSummaryRequest saved = request(true);
+        cancelled = summary.run(saved) == RunResult::Cancelled;
+        const NetworkKey place = saved.elements.empty() ? NetworkKey() : saved.elements.back().key;
+        noteSharedKeys(table, place.reportKey(saved.year, saved.destination));
         refreshTableStatus(table.tabl);
     } catch (const DatabaseError& error) {
         LogStr(table.tabl + ": " + error.message());

@@ -332,6 +332,9 @@ bool TSummaryTables::formTable(const FrameTable& table, const std::vector<int>& 
         const TableFacts& facts = *read;
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), facts, scope(years));
         showResult(facts, summaryGridRows(facts, rows), years.front(), headerFor(table, years));
+        const SummaryScope chosen = scope(years);
+        const NetworkKey place = chosen.elements.empty() ? NetworkKey() : chosen.elements.back();
+        noteSharedKeys(table, place.reportKey(years.back(), chosen.sections.empty() ? 0 : chosen.sections.back()));
         if (saving) {
             const std::optional<SummaryTarget> where = target();
             const SaveOutcome outcome = saveSummary(*saving, facts, *where, rows);
