@@ -69,6 +69,8 @@ std::pair<QString, QString> missingDefault(ReportLevel level)
         return {"oбласть", "oбласть"};
     case rlTer:
         return {QObject::tr("група"), QObject::tr("групу")};
+    case rlPodr:
+        return {QObject::tr("ЛПЗ"), QObject::tr("ЛПЗ")};
     default:
         return {QObject::tr("територія"), QObject::tr("територію")};
     }
