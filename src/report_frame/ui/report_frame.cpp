@@ -220,6 +220,7 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
         levels->addMenu(makeMenu(this, tr("Підсумки"), totals));
     }
     QMenu* sorts = makeMenu(this, tr("Сортування ЛПЗ"), {m_sortById, m_sortByNum, m_sortByAlphabet});
+    m_sortsMenu = sorts;
     QMenu* printing = makeMenu(this, tr("Друк"),
                                {print, preview, printSetup, nullptr, m_portrait, m_landscape, nullptr, m_titleRows,
                                 m_fullTitle, m_throughColumns, m_borderColumns, m_borderRows});

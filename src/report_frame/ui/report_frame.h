@@ -217,6 +217,11 @@ protected:
     /// The forming actions and the window's own menus, given once before the frame lays itself out.
     void finishFrame(const QList<QAction*>& formingActions, const QList<QMenu*>& ownMenus);
     QMenu* modesMenu() const { return m_modesMenu; }
+    QMenu* sortsMenu() const { return m_sortsMenu; }
+    /// Whether "Сортування ЛПЗ" orders the facility tree, or only what the window takes from it.
+    virtual bool sortsNetworkTree() const { return true; }
+    /// Builds the facility tree anew, for the level, the filter and the sort order.
+    void LoadNetworkElements();
     /// Puts a control of the window's own above the pages of the trees.
     void addLeftRow(QWidget* row);
 
@@ -235,7 +240,6 @@ private:
     void FillFormTables();
     void FillFormCuts();
     void scanNextTable();
-    void LoadNetworkElements();
     void fillLevelCombos();
     void followConsolidationLevel();
     void updateTotalsActions();
@@ -284,6 +288,7 @@ private:
     ProtocolPanel* m_protocol = nullptr;
     QTimer* m_scan = nullptr;
     QMenu* m_modesMenu = nullptr;
+    QMenu* m_sortsMenu = nullptr;
 
     QAction* m_tableMode = nullptr;
     QAction* m_listMode = nullptr;

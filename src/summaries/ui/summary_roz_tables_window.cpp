@@ -81,6 +81,9 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
                                             .hint = tr("Збереження для складових даний рівень"),
                                             .checked = false});
     makeExclusive({m_saveForSummary, m_saveForComponents});
+    m_sortChangesTree = makeAction(
+        this, {.name = "ActionSortChangeLpuTree", .text = tr("Змінювати сортування дерева установ"), .checked = false},
+        [this] { LoadNetworkElements(); });
 
     m_componentsPage = new QWidget;
     auto* boxes = new QVBoxLayout(m_componentsPage);
@@ -98,6 +101,10 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
     modesMenu()->addSeparator();
     modesMenu()->addActions({m_forming.emptyToPrint, m_forming.emptyToSave});
     leftPages().addTab(m_componentsPage, tr("Складові"));
+    // This window hides the menu: the sort orders stored with the window apply.
+    sortsMenu()->addSeparator();
+    sortsMenu()->addAction(m_sortChangesTree);
+    sortsMenu()->menuAction()->setVisible(false);
 
     m_destination = new QComboBox;
     m_destination->setObjectName("CBSvodRoz");
@@ -416,6 +423,12 @@ bool TSummaryRozTables::form(Forming forming)
     if (book && !firstSheet)
         office::showWorkbook(*book);
     return true;
+}
+
+bool TSummaryRozTables::sortsNetworkTree() const
+{
+    return m_sortChangesTree && m_sortChangesTree->isChecked()
+           && levelNumber(consolidationLevel()) > levelNumber(rlRoz);
 }
 
 void TSummaryRozTables::printResult()

@@ -25,6 +25,7 @@ public:
 
 protected:
     void printResult() override;
+    bool sortsNetworkTree() const override;
 
 private:
     void fillDestinations();
@@ -43,6 +44,7 @@ private:
 
     QAction* m_saveForSummary = nullptr;
     QAction* m_saveForComponents = nullptr;
+    QAction* m_sortChangesTree = nullptr;
     std::array<QAction*, 4> m_components = {};
     QWidget* m_componentsPage = nullptr;
     QComboBox* m_destination = nullptr;
