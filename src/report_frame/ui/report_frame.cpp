@@ -250,6 +250,7 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
     resize(1280, 720);
 
     WindowStorage& storage = storeIn(m_options.storageFile, m_options.storageFile);
+    m_storage = &storage;
     for (QAction* action : {m_tableMode,  m_listMode,       m_sortById,        m_sortByNum,     m_sortByAlphabet,
                             m_viewForms,  m_viewIndicators, m_headerCaption,   m_columnNames,   m_columnNumbers,
                             m_filterTree, m_toolBarShow,    m_toolBarCaptions, m_portrait,      m_landscape,

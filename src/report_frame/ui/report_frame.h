@@ -218,6 +218,8 @@ protected:
     void finishFrame(const QList<QAction*>& formingActions, const QList<QMenu*>& ownMenus);
     QMenu* modesMenu() const { return m_modesMenu; }
     QMenu* sortsMenu() const { return m_sortsMenu; }
+    /// Where the window's own options are kept too; there from finishFrame() on.
+    WindowStorage& storage() const { return *m_storage; }
     /// Whether "Сортування ЛПЗ" orders the facility tree, or only what the window takes from it.
     virtual bool sortsNetworkTree() const { return true; }
     /// Builds the facility tree anew, for the level, the filter and the sort order.
@@ -289,6 +291,7 @@ private:
     QTimer* m_scan = nullptr;
     QMenu* m_modesMenu = nullptr;
     QMenu* m_sortsMenu = nullptr;
+    WindowStorage* m_storage = nullptr;
 
     QAction* m_tableMode = nullptr;
     QAction* m_listMode = nullptr;

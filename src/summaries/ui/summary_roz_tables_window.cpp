@@ -105,6 +105,9 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
     sortsMenu()->addSeparator();
     sortsMenu()->addAction(m_sortChangesTree);
     sortsMenu()->menuAction()->setVisible(false);
+    for (QAction* action :
+         {m_forming.emptyToPrint, m_forming.emptyToSave, m_saveForSummary, m_saveForComponents, m_sortChangesTree})
+        storage().bind(action->objectName() + ".Checked", action);
 
     m_destination = new QComboBox;
     m_destination->setObjectName("CBSvodRoz");

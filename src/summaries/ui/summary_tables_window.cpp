@@ -68,6 +68,8 @@ TSummaryTables::TSummaryTables(QWidget* parent)
     modesMenu()->addSeparator();
     modesMenu()->addActions({m_forming.emptyToPrint, m_forming.emptyToSave});
     leftPages().addTab(makeRequisitesPage(), tr("Реквізити зводу"));
+    for (QAction* action : {m_forming.emptyToPrint, m_forming.emptyToSave})
+        storage().bind(action->objectName() + ".Checked", action);
 
     connect(this, &TReportFrame::levelsChanged, this, [this] { fillRequisites(); });
     connect(this, &TReportFrame::sectionsChanged, this, [this] { fillRequisites(); });
