@@ -238,7 +238,6 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
     bar << m_cancel << nullptr << print << preview;
     m_toolBar = makeToolBar(this, bar);
     frame()->addToolBar(m_toolBar);
-    setPopupMenu(m_grid ? static_cast<QWidget*>(m_grid) : this, bar);
 
     QSplitter* sides = makeSplitter(Qt::Horizontal, makeLeftSide(), 1, makeRightSide(), 3);
     frame()->setCentralWidget(sides);
