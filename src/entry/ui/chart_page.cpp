@@ -18,6 +18,7 @@
 #include <QImageWriter>
 #include <QListWidget>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStackedWidget>
 
 namespace entry {
@@ -74,6 +75,11 @@ ChartPage::ChartPage(SelectionPanel& panel, QWidget* parent)
     });
     connect(&FDBChartTuner->view(), &ChartView::doubleClicked, ChartPropsAct, &QAction::trigger);
     FDBChartTuner->SetDataLevel(FChartSrc, cbSrc->currentText());
+    // A narrow list shows its whole text on the mouse.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        for (QComboBox* combo : {cbSrc, cbColumns, cbSeriesType})
+            combo->setToolTip(combo->currentText());
+    });
 }
 
 ChartPage::~ChartPage()
@@ -153,7 +159,8 @@ void ChartPage::FillChartRows(bool newTable)
     cbColumns->clear();
     for (const QString& field : facts.valueColumns) {
         QString caption = GetColName(facts, field, year);
-        caption.remove(u'|');
+        // The levels of a heading run on as one caption.
+        caption.replace(u'|', u' ');
         caption.remove(QStringLiteral("- "));
         cbColumns->addItem(caption.simplified());
     }

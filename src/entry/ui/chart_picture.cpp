@@ -229,7 +229,7 @@ void paintPies(QPainter& painter, const QRectF& room, const ChartPicture& chart,
         const auto slice = [&](double from, double span, double z) {
             QPolygonF polygon;
             polygon << project(centre.x(), centre.y(), z);
-            const int steps = std::max(2, int(span / 4));
+            const int steps = std::max(2, int(std::abs(span) / 3));
             for (int step = 0; step <= steps; ++step)
                 polygon << rim(from + span * step / steps, z);
             return polygon;
@@ -335,8 +335,11 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
     const double r = front.right();
     const double t = front.top();
     const double b = front.bottom();
+    // Figures beyond the limits run out of the walls, which cut them off.
     const auto yOf = [&](double value) {
-        return b - (std::clamp(value, minimum, maximum) - minimum) / (maximum - minimum) * front.height();
+        return b
+               - (std::clamp(value, minimum - (maximum - minimum), maximum + (maximum - minimum)) - minimum)
+                     / (maximum - minimum) * front.height();
     };
 
     // The walls, and the grid on them.
@@ -396,7 +399,9 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
     }
 
     painter.save();
-    painter.setClipRect(room);
+    QPolygonF walls = face(project, {{l, t, 0}, {r, t, 0}, {r, b, 0}, {l, b, 0}});
+    walls = walls.united(face(project, {{l, t, depth}, {r, t, depth}, {r, b, depth}, {l, b, depth}}));
+    painter.setClipRect(walls.boundingRect().adjusted(-1, -1, 1, 1).intersected(room));
     const QFont marks = fontOf(look.LeftAxisLabelsFont);
     if (chart.kind == TSeriesType::stBar) {
         const int count = int(shown.size());

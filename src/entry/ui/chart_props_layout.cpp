@@ -90,6 +90,7 @@ LimitedSpinBox* TChartProps::spin(const char* name, double lower, double upper, 
 {
     auto* box = new LimitedSpinBox(name, lower, upper);
     box->setMinimumWidth(90);
+    box->setMaximumWidth(140);
     connect(box, &LimitedSpinBox::typed, this, [this, box, set, clamps](double value) {
         if (!isLoaded())
             return;
@@ -172,6 +173,7 @@ QWidget* TChartProps::makeViewPage()
     pnlSeriesColor = new ColorSwatch("pnlSeriesColor");
     connect(pnlSeriesColor, &QPushButton::clicked, this, [this] { chooseSeriesColor(); });
     seLineWidth = new LimitedSpinBox("seLineWidth", 1, 10);
+    seLineWidth->setMaximumWidth(140);
     connect(seLineWidth, &LimitedSpinBox::typed, this, [this](double value) {
         if (isLoaded() && cbSeriesColor->currentIndex() >= 0)
             FEditDBChartTuner.UpdateSeriesLineWidth(m_series[size_t(cbSeriesColor->currentIndex())],
@@ -275,8 +277,10 @@ QWidget* TChartProps::makeAxesPage()
     QGridLayout* limits = grid();
     seMax = new LimitedSpinBox("seMax", 0, 9999999999);
     seMin = new LimitedSpinBox("seMin", -9999999999, 9999999999);
-    for (LimitedSpinBox* box : {seMax, seMin})
+    for (LimitedSpinBox* box : {seMax, seMin}) {
         box->setMinimumWidth(120);
+        box->setMaximumWidth(160);
+    }
     connect(seMax, &LimitedSpinBox::typed, this, [this](double value) { takeMax(value); });
     connect(seMin, &LimitedSpinBox::typed, this, [this](double value) { takeMin(value); });
     auto* detectMax = new QPushButton(tr("Визначити"));
