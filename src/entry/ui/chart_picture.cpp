@@ -454,6 +454,9 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
+    painter.restore();
+
+    // Marks stand over their points even where the walls end, but not for figures cut off.
     if (look.ShowMarks) {
         painter.setFont(marks);
         const int count = int(shown.size());
@@ -461,6 +464,8 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
         for (int index = 0; index < count; ++index) {
             const ChartSeries& series = *shown[index];
             for (size_t point = 0; point < series.points.size(); ++point) {
+                if (series.points[point].value < minimum || series.points[point].value > maximum)
+                    continue;
                 const double x = chart.kind == TSeriesType::stBar
                                      ? l + slot * (double(point) + 0.1) + width * (index + 0.5)
                                      : l + slot * (double(point) + 0.5);
@@ -469,7 +474,6 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
             }
         }
     }
-    painter.restore();
 }
 
 } // namespace

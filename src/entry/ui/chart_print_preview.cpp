@@ -102,12 +102,12 @@ void TChartPrintPreview::makeBar()
     QToolBar* bar = frame()->addToolBar(tr("Друк"));
     bar->setObjectName("PreviewBar");
     bar->setMovable(false);
-    const auto label = [&](const QString& text) {
+    const auto label = [&bar](const QString& text) {
         auto* caption = new QLabel(text);
         caption->setContentsMargins(6, 0, 4, 0);
         bar->addWidget(caption);
     };
-    const auto button = [&](const char* name, const QString& text, const QString& icon, auto handler) {
+    const auto button = [this, &bar](const char* name, const QString& text, const QString& icon, auto handler) {
         auto* push = new QPushButton(QIcon::fromTheme(icon), text);
         push->setObjectName(name);
         connect(push, &QPushButton::clicked, this, handler);
@@ -143,6 +143,11 @@ void TChartPrintPreview::makeBar()
     }
     bar->addSeparator();
 
+    // The page's own choices go on a second row, so that both fit a narrow screen.
+    frame()->addToolBarBreak();
+    bar = frame()->addToolBar(tr("Сторінка"));
+    bar->setObjectName("PageBar");
+    bar->setMovable(false);
     label(tr("Поля"));
     button("StandardMarginsBtn", tr("Стандартні"), "", [this] {
         changePage([](QPageLayout& page) { page.setMargins({15, 15, 15, 15}); });
