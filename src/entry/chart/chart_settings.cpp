@@ -11,28 +11,124 @@ namespace {
 
 const QString section = QStringLiteral("Chart");
 
-ChartFont readFont(const IniFile& file, const QString& prefix, ChartFont font)
+/// Every key of the section, in the order of the file, each once: reading and writing both go through it.
+template <class Visit>
+void visitKeys(ChartSettings& s, Visit&& visit)
 {
-    font.name = file.readString(section, prefix + "FontName", font.name);
-    font.size = file.readInteger(section, prefix + "FontSize", font.size);
-    font.color = file.readInteger(section, prefix + "FontColor", font.color);
-    font.bold = file.readBool(section, prefix + "FontBoldStyle");
-    font.italic = file.readBool(section, prefix + "FontItalic");
-    font.underline = file.readBool(section, prefix + "FontUnderlin");
-    font.strikeOut = file.readBool(section, prefix + "FontStrikeOut");
-    return font;
+    visit("Rotation", s.Rotation);
+    visit("Elevation", s.Elevation);
+    visit("Zoom", s.Zoom);
+    visit("LMargin", s.LMargin);
+    visit("RMargin", s.RMargin);
+    visit("BMargin", s.BMargin);
+    visit("TMargin", s.TMargin);
+    visit("Spacing", s.Spacing);
+    visit("Orientation", s.Orientation);
+    visit("ShowLegend", s.ShowLegend);
+    visit("LegendAlignment", s.legendAlignment);
+    visit("Legend", s.LegendFont);
+    visit("FLegendOffset", s.LegendOffset);
+    visit("ChartTitle", s.ChartCaptionFont);
+    visit("BgColor", s.BgColor);
+    visit("FBgImageFileName", s.BgImageFileName);
+    visit("BgGradientStartColor", s.BgGradientStartColor);
+    visit("BgGradientEndColor", s.BgGradientEndColor);
+    visit("FBgType", s.BgType);
+    visit("XCaptionFont", s.XCaptionFont);
+    visit("YCaptionFont", s.YCaptionFont);
+    visit("BottomAxisLabelsAngle", s.BottomAxisLabelsAngle);
+    visit("BottomAxisLabelsFont", s.BottomAxisLabelsFont);
+    visit("LeftAxisLabelsAngle", s.LeftAxisLabelsAngle);
+    visit("LeftAxisLabelsFont", s.LeftAxisLabelsFont);
+    visit("Min", s.Min);
+    visit("Max", s.Max);
+    visit("YDetalization", s.YDetalization);
+    visit("GridWidth", s.GridWidth);
+    visit("ShowMarks", s.ShowMarks);
+    visit("MarksBg", s.MarksBg);
 }
 
-void writeFont(IniFile& file, const QString& prefix, const ChartFont& font)
+/// A font is seven keys, each its prefix followed by a suffix of these.
+struct FontKeys
 {
-    file.writeString(section, prefix + "FontName", font.name);
-    file.writeInteger(section, prefix + "FontSize", font.size);
-    file.writeInteger(section, prefix + "FontColor", font.color);
-    file.writeBool(section, prefix + "FontBoldStyle", font.bold);
-    file.writeBool(section, prefix + "FontItalic", font.italic);
-    file.writeBool(section, prefix + "FontUnderlin", font.underline);
-    file.writeBool(section, prefix + "FontStrikeOut", font.strikeOut);
-}
+    QString prefix;
+    QString name() const { return prefix + "FontName"; }
+    QString size() const { return prefix + "FontSize"; }
+    QString color() const { return prefix + "FontColor"; }
+    QString bold() const { return prefix + "FontBoldStyle"; }
+    QString italic() const { return prefix + "FontItalic"; }
+    QString underline() const { return prefix + "FontUnderlin"; }
+    QString strikeOut() const { return prefix + "FontStrikeOut"; }
+};
+
+/// What stands in the file in place of a field, for a missing key the field's present value.
+struct Reader
+{
+    const IniFile& file;
+
+    void operator()(const char* key, int& field) const { field = file.readInteger(section, key, field); }
+    void operator()(const char* key, bool& field) const { field = file.readBool(section, key, field); }
+    void operator()(const char* key, double& field) const { field = file.readFloat(section, key, field); }
+    void operator()(const char* key, QString& field) const { field = file.readString(section, key, field); }
+
+    void operator()(const char* key, QPageLayout::Orientation& field) const
+    {
+        field = file.readInteger(section, key, 1) == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+
+    /// The file keeps the caption that the user saw; another text leaves the position as it was.
+    void operator()(const char* key, LegendAlignment& field) const
+    {
+        const QStringList names = legendAlignmentNames();
+        if (const qsizetype index = names.indexOf(file.readString(section, key, names[int(field)])); index >= 0)
+            field = LegendAlignment(index);
+    }
+
+    /// Styles that the file lacks are off.
+    void operator()(const char* prefix, ChartFont& font) const
+    {
+        const FontKeys keys{prefix};
+        font.name = file.readString(section, keys.name(), font.name);
+        font.size = file.readInteger(section, keys.size(), font.size);
+        font.color = file.readInteger(section, keys.color(), font.color);
+        font.bold = file.readBool(section, keys.bold());
+        font.italic = file.readBool(section, keys.italic());
+        font.underline = file.readBool(section, keys.underline());
+        font.strikeOut = file.readBool(section, keys.strikeOut());
+    }
+};
+
+struct Writer
+{
+    IniFile& file;
+
+    void operator()(const char* key, int field) const { file.writeInteger(section, key, field); }
+    void operator()(const char* key, bool field) const { file.writeBool(section, key, field); }
+    void operator()(const char* key, double field) const { file.writeFloat(section, key, field); }
+    void operator()(const char* key, const QString& field) const { file.writeString(section, key, field); }
+
+    void operator()(const char* key, QPageLayout::Orientation field) const
+    {
+        file.writeInteger(section, key, field == QPageLayout::Landscape ? 1 : 0);
+    }
+
+    void operator()(const char* key, LegendAlignment field) const
+    {
+        file.writeString(section, key, legendAlignmentNames()[int(field)]);
+    }
+
+    void operator()(const char* prefix, const ChartFont& font) const
+    {
+        const FontKeys keys{prefix};
+        file.writeString(section, keys.name(), font.name);
+        file.writeInteger(section, keys.size(), font.size);
+        file.writeInteger(section, keys.color(), font.color);
+        file.writeBool(section, keys.bold(), font.bold);
+        file.writeBool(section, keys.italic(), font.italic);
+        file.writeBool(section, keys.underline(), font.underline);
+        file.writeBool(section, keys.strikeOut(), font.strikeOut);
+    }
+};
 
 } // namespace
 
@@ -78,77 +174,15 @@ QStringList legendAlignmentNames()
 
 ChartSettings readChartSettings(const IniFile& file)
 {
-    ChartSettings s;
-    s.Rotation = file.readInteger(section, "Rotation", s.Rotation);
-    s.Elevation = file.readInteger(section, "Elevation", s.Elevation);
-    s.Zoom = file.readInteger(section, "Zoom", s.Zoom);
-    s.LMargin = file.readInteger(section, "LMargin", s.LMargin);
-    s.RMargin = file.readInteger(section, "RMargin", s.RMargin);
-    s.BMargin = file.readInteger(section, "BMargin", s.BMargin);
-    s.TMargin = file.readInteger(section, "TMargin", s.TMargin);
-    s.Spacing = file.readInteger(section, "Spacing", s.Spacing);
-    s.Orientation = file.readInteger(section, "Orientation", 1) == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    s.ShowLegend = file.readBool(section, "ShowLegend", s.ShowLegend);
-    // The file keeps the caption that the user saw; another text leaves the position as it was.
-    const QString alignment = file.readString(section, "LegendAlignment", legendAlignmentNames()[1]);
-    if (const qsizetype index = legendAlignmentNames().indexOf(alignment); index >= 0)
-        s.legendAlignment = LegendAlignment(index);
-    s.LegendFont = readFont(file, "Legend", s.LegendFont);
-    s.LegendOffset = file.readInteger(section, "FLegendOffset", s.LegendOffset);
-    s.ChartCaptionFont = readFont(file, "ChartTitle", s.ChartCaptionFont);
-    s.BgColor = file.readInteger(section, "BgColor", s.BgColor);
-    s.BgImageFileName = file.readString(section, "FBgImageFileName", s.BgImageFileName);
-    s.BgGradientStartColor = file.readInteger(section, "BgGradientStartColor", s.BgGradientStartColor);
-    s.BgGradientEndColor = file.readInteger(section, "BgGradientEndColor", s.BgGradientEndColor);
-    s.BgType = file.readInteger(section, "FBgType", s.BgType);
-    s.XCaptionFont = readFont(file, "XCaptionFont", s.XCaptionFont);
-    s.YCaptionFont = readFont(file, "YCaptionFont", s.YCaptionFont);
-    s.BottomAxisLabelsAngle = file.readInteger(section, "BottomAxisLabelsAngle", s.BottomAxisLabelsAngle);
-    s.BottomAxisLabelsFont = readFont(file, "BottomAxisLabelsFont", s.BottomAxisLabelsFont);
-    s.LeftAxisLabelsAngle = file.readInteger(section, "LeftAxisLabelsAngle", s.LeftAxisLabelsAngle);
-    s.LeftAxisLabelsFont = readFont(file, "LeftAxisLabelsFont", s.LeftAxisLabelsFont);
-    s.Min = file.readFloat(section, "Min", s.Min);
-    s.Max = file.readFloat(section, "Max", s.Max);
-    s.YDetalization = file.readInteger(section, "YDetalization", s.YDetalization);
-    s.GridWidth = file.readInteger(section, "GridWidth", s.GridWidth);
-    s.ShowMarks = file.readBool(section, "ShowMarks", s.ShowMarks);
-    s.MarksBg = file.readBool(section, "MarksBg", s.MarksBg);
-    return s;
+    ChartSettings settings;
+    visitKeys(settings, Reader{file});
+    return settings;
 }
 
-void writeChartSettings(IniFile& file, const ChartSettings& s)
+void writeChartSettings(IniFile& file, const ChartSettings& settings)
 {
-    file.writeInteger(section, "Rotation", s.Rotation);
-    file.writeInteger(section, "Elevation", s.Elevation);
-    file.writeInteger(section, "Zoom", s.Zoom);
-    file.writeInteger(section, "LMargin", s.LMargin);
-    file.writeInteger(section, "RMargin", s.RMargin);
-    file.writeInteger(section, "BMargin", s.BMargin);
-    file.writeInteger(section, "TMargin", s.TMargin);
-    file.writeInteger(section, "Spacing", s.Spacing);
-    file.writeInteger(section, "Orientation", s.Orientation == QPageLayout::Landscape ? 1 : 0);
-    file.writeBool(section, "ShowLegend", s.ShowLegend);
-    file.writeString(section, "LegendAlignment", legendAlignmentNames()[int(s.legendAlignment)]);
-    writeFont(file, "Legend", s.LegendFont);
-    file.writeInteger(section, "FLegendOffset", s.LegendOffset);
-    writeFont(file, "ChartTitle", s.ChartCaptionFont);
-    file.writeInteger(section, "BgColor", s.BgColor);
-    file.writeString(section, "FBgImageFileName", s.BgImageFileName);
-    file.writeInteger(section, "BgGradientStartColor", s.BgGradientStartColor);
-    file.writeInteger(section, "BgGradientEndColor", s.BgGradientEndColor);
-    file.writeInteger(section, "FBgType", s.BgType);
-    writeFont(file, "XCaptionFont", s.XCaptionFont);
-    writeFont(file, "YCaptionFont", s.YCaptionFont);
-    file.writeInteger(section, "BottomAxisLabelsAngle", s.BottomAxisLabelsAngle);
-    writeFont(file, "BottomAxisLabelsFont", s.BottomAxisLabelsFont);
-    file.writeInteger(section, "LeftAxisLabelsAngle", s.LeftAxisLabelsAngle);
-    writeFont(file, "LeftAxisLabelsFont", s.LeftAxisLabelsFont);
-    file.writeFloat(section, "Min", s.Min);
-    file.writeFloat(section, "Max", s.Max);
-    file.writeInteger(section, "YDetalization", s.YDetalization);
-    file.writeInteger(section, "GridWidth", s.GridWidth);
-    file.writeBool(section, "ShowMarks", s.ShowMarks);
-    file.writeBool(section, "MarksBg", s.MarksBg);
+    ChartSettings copy = settings;
+    visitKeys(copy, Writer{file});
 }
 
 QString chartSettingsPath()
