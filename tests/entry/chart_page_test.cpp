@@ -144,6 +144,14 @@ TEST_F(ChartPageTest, AnotherTableRebuildsTheSeriesForItsOwnRows)
     EXPECT_EQ(rows().count(), 10);
     EXPECT_EQ(tuner().picture().series.size(), 10U);
     EXPECT_EQ(tuner().Table(), "F121000");
+    EXPECT_EQ(tuner().GetSeriesList(), std::vector<int>{0});
+
+    // A table without its data table leaves the lists and the chart alone.
+    sql("drop table F203100");
+    select("F203100");
+    EXPECT_EQ(rows().count(), 10);
+    EXPECT_EQ(tuner().Table(), "F121000");
+    EXPECT_EQ(tuner().GetSeriesList(), std::vector<int>{0});
     EXPECT_TRUE(user.takeMessages().isEmpty());
 }
 

@@ -137,6 +137,9 @@ void ChartPage::RefreshGraphPage(bool force)
     const ReportKeys& keys = sharedKeys();
     const bool newTable = force || keys.KeyTabl != m_shown.KeyTabl;
     m_shown = keys;
+    // A table without a data table leaves the lists and the chart as they were.
+    if (keys.KeyTabl.isEmpty() || !TableExists(keys.KeyTabl))
+        return;
     FillChartRows(newTable);
     if (!isChartKind())
         return;
@@ -150,8 +153,6 @@ void ChartPage::RefreshGraphPage(bool force)
 void ChartPage::FillChartRows(bool newTable)
 {
     const QString& table = m_shown.KeyTabl;
-    if (table.isEmpty() || !TableExists(table))
-        return;
     const TableFacts facts = loadTableFacts(table);
     const int year = m_shown.KeyOgod.toInt();
 
