@@ -205,17 +205,19 @@ void paintPies(QPainter& painter, const QRectF& room, const ChartPicture& chart,
     for (size_t index = 0; index < shown.size(); ++index) {
         const ChartSeries& series = *shown[index];
         QRectF place(room.left() + slot * double(index), room.top(), slot, room.height());
-        if (shown.size() > 1) {
-            setFont(painter, look.LegendFont);
-            painter.drawText(QRectF(place.left(), place.top(), place.width(), metrics.height() + 4), Qt::AlignCenter,
-                             series.title);
-            place.setTop(place.top() + metrics.height() + 6);
-        }
+        const double titleRoom = shown.size() > 1 ? metrics.height() + 6 : 0;
+        place.setTop(place.top() + titleRoom);
         const double labelRoom = look.ShowMarks ? metrics.height() * 2 : 0;
         const double radius = std::max(4.0, std::min(place.width(), place.height()) / 2 - labelRoom - padding);
         const double depth = 2 * radius * look.Spacing / 100.0;
         const QPointF centre = place.center();
         const QRectF front(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        if (titleRoom > 0) {
+            // Each pie is titled with its row, just above it.
+            setFont(painter, look.LegendFont);
+            const double top = std::max(room.top(), front.top() - labelRoom - titleRoom);
+            painter.drawText(QRectF(place.left(), top, place.width(), titleRoom), Qt::AlignCenter, series.title);
+        }
         const ChartProjection project(front, depth, look.Rotation, look.Elevation, look.Zoom);
 
         std::vector<double> values;
@@ -282,9 +284,14 @@ void paintPies(QPainter& painter, const QRectF& room, const ChartPicture& chart,
             from = 90;
             for (size_t point = 0; point < angles.size(); ++point) {
                 const double middle = (from - angles[point] / 2) * std::numbers::pi / 180;
-                const QPointF at = project(centre.x() + (radius + metrics.height()) * std::cos(middle),
-                                           centre.y() - (radius + metrics.height()) * std::sin(middle), 0);
-                drawMark(painter, at + QPointF(0, metrics.height() / 2), valueText(series.points[point].value), chart);
+                const QString text = valueText(series.points[point].value);
+                const double reach = radius + metrics.height() / 2 + 4;
+                // A label leans away from the pie on its side, so that it never covers a slice.
+                const QPointF at =
+                    project(centre.x() + reach * std::cos(middle), centre.y() - reach * std::sin(middle), 0)
+                    + QPointF(std::cos(middle) * (metrics.horizontalAdvance(text) / 2 + 3),
+                              metrics.height() / 2 - std::sin(middle) * metrics.height() / 2);
+                drawMark(painter, at, text, chart);
                 from -= angles[point];
             }
         }
