@@ -221,6 +221,28 @@ TEST_F(ChartPageTest, ABackgroundPictureThatIsGoneFallsBackToTheColour)
     reopen();
     EXPECT_THAT(user.takeMessages().join(""), HasText("Не вдається завантажити зображення фону для графіків."));
     EXPECT_EQ(tuner().look().BgType, 0);
+
+    // A picture chosen in the dialog shows at once; one that does not load is told and the picture stays.
+    QImage picture(40, 30, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(path("Фон.jpg"), "jpg"));
+    tickPlace({1, 0, 0, 0, 0});
+    const OnDialog<TChartProps> pictured([&](TChartProps& dialog) {
+        user.willEnter(path("Фон.jpg"));
+        trigger(dialog, "cedBgImageFileNameButton");
+        trigger(dialog, "rbBgImageFileName");
+        EXPECT_EQ(tuner().look().BgType, 1);
+        EXPECT_EQ(tuner().picture().background.size(), QSize(40, 30));
+        user.willEnter(path("Нема.jpg"));
+        trigger(dialog, "cedBgImageFileNameButton");
+        EXPECT_THAT(user.takeMessages().join(""), HasText("Не вдається завантажити зображення з файлу "));
+        EXPECT_EQ(tuner().look().BgType, 1);
+        EXPECT_FALSE(tuner().picture().background.isNull());
+        dialog.reject();
+    });
+    trigger(page(), "ChartPropsAct");
+    EXPECT_EQ(tuner().look().BgType, 0);
+    EXPECT_TRUE(tuner().picture().background.isNull());
 }
 
 TEST_F(ChartPageTest, ThePictureIsAJpegOfTheSizeOfNoPrinterAndThePreviewPrintsToPdf)
