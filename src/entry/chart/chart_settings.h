@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stored_color.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -58,7 +60,7 @@ struct ChartSettings
     ChartFont ChartCaptionFont = ChartFont::standard(12);
     /// 0 colour, 1 picture, 2 gradient.
     int BgType = 0;
-    int BgColor = -16777201;
+    int BgColor = storedButtonFace;
     QString BgImageFileName;
     int BgGradientStartColor = 0xFFFFFF;
     int BgGradientEndColor = 0x00FFFF;
