@@ -8,6 +8,7 @@
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
 #include "core/ui/trees/selection_panel.h"
+#include "entry/ui/chart_page.h"
 #include "entry/ui/control_page.h"
 #include "entry/ui/existing_data_page.h"
 #include "entry/ui/favorites_page.h"
@@ -30,6 +31,7 @@ TEditForm::TEditForm(QWidget* parent)
     , tsExistingData(new ExistingDataPage(*m_selection, this))
     , tsCheckData(new ControlPage(*m_selection, *this))
     , tsFavoritesTables(new FavoritesPage(*m_selection, this))
+    , tsGraph(new ChartPage(*m_selection, this))
 {
     makeViewActions();
     makeNavigationActions();
@@ -82,7 +84,7 @@ void TEditForm::changePage()
         runGuarded([left] { left->leave(); });
 
     auto* page = static_cast<Page*>(pcTablesGraph->currentWidget());
-    if (page != tsFavoritesTables) {
+    if (page != tsFavoritesTables && page != tsGraph) {
         FilterPanel->setEnabled(page == tsViewEdit);
         ShowGridFilterAct->setEnabled(page != tsCheckData);
         AutoWidth->setEnabled(page != tsCheckData);

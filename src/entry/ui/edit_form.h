@@ -11,6 +11,7 @@ class SelectionPanel;
 
 namespace entry {
 
+class ChartPage;
 class ControlPage;
 class ExistingDataPage;
 class FavoritesPage;
@@ -62,6 +63,7 @@ private:
     ExistingDataPage* tsExistingData;
     ControlPage* tsCheckData;
     FavoritesPage* tsFavoritesTables;
+    ChartPage* tsGraph;
     /// Null while the window is hidden and while the pages change.
     Page* m_page = nullptr;
 
