@@ -90,7 +90,7 @@ void RozSummary::descend(TSummaryTableLevel parentLevel, const RozElement& paren
             children.push_back(std::move(element));
         }
     } catch (const DatabaseError& error) {
-        // Said, unlike before, so that a run without the components it was asked for never reads as done.
+        // Said, so that a run without the components it was asked for never reads as done.
         LogStr(m_table.table + ": " + error.message());
         m_saving.report(LineKind::Error, QObject::tr("Не вдається отримати складові рівня зводу!"), m_table.table,
                         true);

@@ -65,7 +65,7 @@ std::pair<QString, QString> missingDefault(ReportLevel level)
 {
     switch (level) {
     case rlGrp:
-        // The first letter is a Latin o, as the users have always seen it.
+        // The first letter is a Latin o, as the users know the message.
         return {"oбласть", "oбласть"};
     case rlTer:
         return {QObject::tr("група"), QObject::tr("групу")};
