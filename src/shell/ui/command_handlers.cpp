@@ -32,6 +32,8 @@
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
 #include "summaries/ui/difference_window.h"
+#include "summaries/ui/summary_roz_tables_window.h"
+#include "summaries/ui/summary_tables_window.h"
 #include "summaries/ui/summary_window.h"
 
 namespace shell {
@@ -99,6 +101,8 @@ void setReportHandlers(TForm1& mainWindow)
 {
     onWindow<entry::TEditForm>(Command::ShowTables, mainWindow);
     onWindow<summaries::TSummary>(Command::SummaryAct, mainWindow);
+    onWindow<summaries::TSummaryTables>(Command::SummaryTablesAct, mainWindow);
+    onWindow<summaries::TSummaryRozTables>(Command::SummaryRozTablesAct, mainWindow);
     onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
     on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));
