@@ -51,6 +51,11 @@ void checkFailedProgramUpdate()
 
 bool prepareForWork(const StartWindows& windows)
 {
+    UpdateWindows updates = windows.updates;
+    if (!updates.timer)
+        updates.timer = windows.archiveTimer;
+    if (!CheckForBaseUpdates(updates))
+        return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
     CheckEmptyTable();
