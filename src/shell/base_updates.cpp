@@ -435,9 +435,8 @@ bool check_ods_version()
     // The engine opens no file of an older structure, so such a file never gets here: the log-on has refused it.
     // Converting one would take the previous generation's engine, which this system does not carry.
     const int structure = GetDatabase().structureVersion();
-    const QString engine = GetReadTransaction()
-                               .value("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database")
-                               .toString();
+    const QString engine =
+        GetReadTransaction().value("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database").toString();
     const QString serverVersion = engine.section(u'.', 0, 1);
     if (structure == 12 && serverVersion == "3.0")
         return true;
@@ -507,7 +506,8 @@ bool run_sql(const QString& script, CareTimer& timer)
         return false;
     const std::optional<QString> before =
         readVersionParameter("Помилка при отриманні версії бази перед запуском скрипта оновлення!");
-    if (!before || !setSign("db_ver", *before + unfinishedSign, "Помилка при встановленні мітки перед оновленням бази!"))
+    if (!before
+        || !setSign("db_ver", *before + unfinishedSign, "Помилка при встановленні мітки перед оновленням бази!"))
         return false;
 
     QStringList statements;
@@ -653,9 +653,9 @@ bool check_for_spr_updates(const UpdateWindows& windows)
                                ? QDateTime::fromString(ini.readString("version", "date"), "dd.MM.yyyy hh:mm:ss")
                                : QDateTime(QDate::fromString(ini.readString("version", "date"), "dd.MM.yyyy"), {});
     const QString name = ini.readString("version", "name", tr("Параметр відсутній"));
-    const bool changeVersion = ini.readBool("version", "change_version", true);
-    const bool checkVersion = ini.readBool("version", "check_version", true);
-    const bool isXml = ini.readBool("sprupd", "isXML", false);
+    const bool changeVersion = ini.readBooleanText("version", "change_version").value_or(true);
+    const bool checkVersion = ini.readBooleanText("version", "check_version").value_or(true);
+    const bool isXml = ini.readBooleanText("sprupd", "isXML").value_or(false);
 
     if (checkVersion) {
         const QString installedText = installedDate ? dateTimeText(*installedDate) : QString();
@@ -725,8 +725,8 @@ bool check_base_version()
         return false;
     }
     if (*version < Version{minimumVersion[0], minimumVersion[1], minimumVersion[2]}) {
-        upd_message(tr("Версія бази (") + text->trimmed() + tr(") менша за мінімально можливу для даної версії програми (")
-                        + "1.16.1" + ") !",
+        upd_message(tr("Версія бази (") + text->trimmed()
+                        + tr(") менша за мінімально можливу для даної версії програми (") + "1.16.1" + ") !",
                     MessageKind::Warning);
         return false;
     }
