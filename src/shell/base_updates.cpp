@@ -465,7 +465,7 @@ bool check_first_load(const UpdateWindows& windows)
     progress.addLine(tr("Початок процедури."));
     progress.addLine(tr("Створення резервної копії бази."));
     if (!arch_bckp_base(windows.timer ? *windows.timer : quiet)) {
-        progress.close();
+        progress.abandon();
         return false;
     }
     progress.addLine(tr("Резервної копію бази створено."));
@@ -487,7 +487,7 @@ bool check_first_load(const UpdateWindows& windows)
             transaction.commit();
         } catch (const DatabaseError& error) {
             logDatabaseError(error);
-            progress.close();
+            progress.abandon();
             upd_message(statementFailure(statement, error), MessageKind::Error);
             return false;
         }
@@ -593,19 +593,19 @@ bool check_for_base_updates(const UpdateWindows& windows)
         }
         progress.addLine(tr("Встановлення: ") + QFileInfo(script).fileName());
         if (!run_sql(script, timer)) {
-            progress.close();
+            progress.abandon();
             upd_message(tr("Помилка при виконанні файлу ") + script + "!", MessageKind::Error);
             return false;
         }
         text = get_param("db_ver");
         if (!text) {
-            progress.close();
+            progress.abandon();
             upd_message(tr("Помилка при отриманні версії бази!"), MessageKind::Error);
             return false;
         }
         const std::optional<Version> after = parseVersion(*text);
         if (!after) {
-            progress.close();
+            progress.abandon();
             upd_message(tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
             return false;
         }
@@ -613,7 +613,7 @@ bool check_for_base_updates(const UpdateWindows& windows)
         // the next start puts back the database of before it.
         if (*after <= *database) {
             set_param(*text + unfinishedSign, "db_ver");
-            progress.close();
+            progress.abandon();
             upd_message(tr("Скрипт %1 не підвищив версію бази (%2)!").arg(QFileInfo(script).fileName(), *text),
                         MessageKind::Error);
             return false;

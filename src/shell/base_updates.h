@@ -20,8 +20,8 @@ public:
     virtual void replaceLastLine(const QString& line) { addLine(line); }
     /// Shows the window modally until the user has read it, and closes it.
     virtual void finish() {}
-    /// Closes it without waiting.
-    virtual void close() {}
+    /// Closes it without waiting, after a failure.
+    virtual void abandon() {}
 };
 
 /// What the update checks need of the windows.

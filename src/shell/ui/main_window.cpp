@@ -13,6 +13,7 @@
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
 #include "core/version.h"
+#include "exchange/directories/ui/update_window.h"
 #include "shell/server_backup.h"
 #include "shell/settings_change.h"
 #include "shell/start_sequence.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/correction_window.h"
 #include "shell/ui/log_on_form.h"
 #include "shell/ui/note_edit_form.h"
+#include "shell/ui/update_wait_window.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -130,8 +132,13 @@ bool TForm1::logOnAndPrepare()
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
     disconnectDatabase();
-    const StartWindows windows{m_archiveTime, [this] { RunDatabaseCorrection(); },
-                               [](const QString& question) { return ShowQuestion(question, Answer::No); }};
+    TWaitUpdProc updateWindow(this);
+    const StartWindows windows{m_archiveTime,
+                               [this] { RunDatabaseCorrection(); },
+                               [](const QString& question) { return ShowQuestion(question, Answer::No); },
+                               {&updateWindow, m_archiveTime, [this](const QString& folder, bool isXml) {
+                                    return exchange::TUpdateSysTables::importPackage(folder, isXml, this);
+                                }}};
     if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
