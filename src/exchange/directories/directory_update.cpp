@@ -146,7 +146,7 @@ bool DirectoryUpdate::runSteps(const QString& folder, bool isXml, const Director
     DirectoryImportOptions options{
         .fileType = type, .rewrite = settings.rewrite, .keepColumnWidths = settings.keepColumnWidths};
     if (settings.autoConfirm)
-        options.autoAnswer = settings.replaceAll ? ConflictAnswer::ReplaceAll : ConflictAnswer::SkipAll;
+        options.autoAnswer = settings.replaceAll ? ConflictAnswer::Replace : ConflictAnswer::Skip;
     if (settings.deleteForms)
         options.replacedForms =
             TImportFormRemover(settings.formList, settings.algorithmFields, settings.referenceFields);

@@ -68,6 +68,7 @@ TEST_F(DirectoryUpdateTest, APackageDeletesTheListedRowsThenMergesItsFilesAfterO
     const int listed = sqlInt("select count(*) from WCONG where SHIFR = 'F12'");
     exportTable("WCONG", {.fileType = eftDbf, .forDelete = true, .filter = {{{"F12", {}}}}});
     sql("delete from SOBL where OBL = (select min(OBL) from SOBL)");
+    sql("update SOBL set NAZV = 'змінено' where OBL = (select max(OBL) from SOBL)");
     settingsFile(merging + "del_rec=1");
 
     answer = false;
