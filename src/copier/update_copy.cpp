@@ -85,14 +85,18 @@ bool UpdateCopy::copyFile(const QString& source, const QString& target)
 {
     const QString backup = target + backupSuffix;
     const bool hadTarget = QFileInfo::exists(target);
+    // Packages do not carry execute bits, so a program file keeps those of the file it replaces.
+    constexpr QFile::Permissions execute = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions kept = hadTarget ? QFile::permissions(target) & execute : QFile::Permissions();
     if (hadTarget) {
         QFile::remove(backup);
         QFile::rename(target, backup);
     }
-    // Written aside and renamed, so that the target is never half a file; QFile::copy keeps the execute bits.
+    // Written aside and renamed, so that the target is never half a file.
     const QString aside = target + ".new";
     QFile::remove(aside);
-    if (QFile::copy(source, aside) && QFile::rename(aside, target)) {
+    if (QFile::copy(source, aside) && QFile::setPermissions(aside, QFile::permissions(aside) | kept)
+        && QFile::rename(aside, target)) {
         QFile::remove(backup);
         QFile::remove(source);
         return true;

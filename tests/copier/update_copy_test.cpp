@@ -54,8 +54,9 @@ TEST(KeptSettingTest, OnlyIniFilesOfALowerCaseIniFolderInsideThePackageStay)
 
 TEST_F(UpdateCopyTest, CopiesIntoFoldersOfAnyCaseMakesNewOnesAndKeepsTheUsersSettings)
 {
+    // Unpacked without execute bits, over a program that has them.
     put(package + "/Zentrav", "new program");
-    QFile::setPermissions(package + "/Zentrav", QFile::permissions(package + "/Zentrav") | QFile::ExeOwner);
+    QFile::setPermissions(program + "/Zentrav", QFile::permissions(program + "/Zentrav") | QFile::ExeOwner);
     put(package + "/Ini/UpdVer.ini", "[version]\r\nversion=5\r\n");
     put(package + "/ini/ZentravConfig.ini", "the package's");
     put(package + "/ini/ReadOnlyColumns.ini", "columns");
@@ -93,7 +94,7 @@ TEST_F(UpdateCopyTest, TheWindowCopiesRemovesThePackageAndStartsTheProgramByItsR
 {
     const QString marker = root.filePath("started");
     put(package + "/Zentrav", "#!/bin/sh\npwd > '" + marker.toUtf8() + "'\n");
-    QFile::setPermissions(package + "/Zentrav", QFile::permissions(package + "/Zentrav") | QFile::ExeOwner);
+    QFile::setPermissions(program + "/Zentrav", QFile::permissions(program + "/Zentrav") | QFile::ExeOwner);
     TForm1 window(arguments(), 0);
     window.show();
     window.exec();
