@@ -14,6 +14,7 @@
 #include "core/ui/dialog_channel.h"
 #include "core/version.h"
 #include "exchange/directories/ui/update_window.h"
+#include "shell/program_update.h"
 #include "shell/server_backup.h"
 #include "shell/settings_change.h"
 #include "shell/start_sequence.h"
@@ -22,6 +23,7 @@
 #include "shell/ui/correction_window.h"
 #include "shell/ui/log_on_form.h"
 #include "shell/ui/note_edit_form.h"
+#include "shell/ui/update_dialogs.h"
 #include "shell/ui/update_wait_window.h"
 
 #include <QApplication>
@@ -199,6 +201,30 @@ void TForm1::correctDatabase()
         RunDatabaseCorrection();
     else
         ShowInf(tr("Для виконаня корегування - увійдіть до програми під користовачем SYSDBA?"));
+}
+
+void TForm1::updateFromPackage()
+{
+    const QString package = TUpdateFileDialog::select_package();
+    if (package.isEmpty())
+        return;
+    if (execute_updates(package) != 1) {
+        removeUnpackedPackage();
+        return;
+    }
+    upd_log(tr("Вихід із програми після процедури оновлення."));
+    // The copier waits for this program to end before it touches the program folder.
+    disconnectDatabase();
+    reject();
+}
+
+void TForm1::updateBySetup()
+{
+    const QString installer = TUpdateFileDialog::select_exec();
+    if (installer.isEmpty() || !execute_setup_updates(installer, true))
+        return;
+    disconnectDatabase();
+    reject();
 }
 
 void TForm1::RunDatabaseCorrection()

@@ -32,6 +32,10 @@ public:
     void reserveDatabase();
     void restoreDatabase();
     void correctDatabase();
+    /// The Service menu's updates: a package handed to the copier, or an installer; either ends the program once it
+    /// has started.
+    void updateFromPackage();
+    void updateBySetup();
     /// The correction window; the connection is opened again after it.
     void RunDatabaseCorrection();
 
