@@ -55,7 +55,8 @@ void TWaitUpdProc::replaceLastLine(const QString& line)
 
 void TWaitUpdProc::finish()
 {
-    findChild<QProgressBar*>()->hide();
+    findChild<QProgressBar*>()->setRange(0, 1);
+    findChild<QProgressBar*>()->setValue(1);
     m_next->setEnabled(true);
     m_next->setFocus();
     hide();
