@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/trees/master_trees.h"
 #include "shell/database_storage.h"
+#include "shell/internet_update.h"
 #include "shell/structure_fixups.h"
 
 namespace shell {
@@ -47,6 +48,17 @@ void checkFailedProgramUpdate()
     settings.WriteConfigIni();
 }
 
+/// The internet checks that the settings ask for at start. True when the program has to end.
+bool checkSiteAtStart()
+{
+    const t_program_settings& settings = get_program_settings();
+    const UpdateSite site = UpdateSite::fromSettings();
+    if (!site.isSet())
+        return false;
+    return (settings.CheckForInetUpdates && CheckForProgramInetUpdate(site, false, false))
+           || (settings.CheckForDirectoryInetUpdates && CheckForDirectoryInetUpdate(site, false, false));
+}
+
 } // namespace
 
 bool prepareForWork(const StartWindows& windows)
@@ -73,7 +85,7 @@ bool prepareForWork(const StartWindows& windows)
     masterTrees().UpdateMainTrees();
     checkCurrentYear();
     checkFailedProgramUpdate();
-    return true;
+    return !checkSiteAtStart();
 }
 
 void remindOfCorrection(const std::function<void()>& runCorrection, QDate today)

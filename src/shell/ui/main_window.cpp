@@ -12,8 +12,10 @@
 #include "core/trees/refresh.h"
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
+#include "core/ui/progress_windows.h"
 #include "core/version.h"
 #include "exchange/directories/ui/update_window.h"
+#include "shell/internet_update.h"
 #include "shell/program_update.h"
 #include "shell/server_backup.h"
 #include "shell/settings_change.h"
@@ -203,28 +205,93 @@ void TForm1::correctDatabase()
         ShowInf(tr("Для виконаня корегування - увійдіть до програми під користовачем SYSDBA?"));
 }
 
-void TForm1::updateFromPackage()
+namespace {
+
+/// Shows the download in a gauge over the window that is in front.
+DownloadProgress downloadGauge(std::unique_ptr<TProgress>& gauge, const QString& text)
 {
-    const QString package = TUpdateFileDialog::select_package();
-    if (package.isEmpty())
-        return;
-    if (execute_updates(package) != 1) {
-        removeUnpackedPackage();
-        return;
+    return [&gauge, text](qint64 done, qint64 expected) {
+        if (!gauge)
+            gauge = std::make_unique<TProgress>(frontWindow());
+        // The gauge counts in kibibytes, so that a large file fits its numbers.
+        gauge->display({text, int(done / 1024), int(expected / 1024)});
+        QApplication::processEvents();
+    };
+}
+
+/// Runs a site check from an update dialog: when the program is to end, the dialog closes first.
+std::function<void()> siteSearch(bool& ending, std::function<bool()> check)
+{
+    return [&ending, check = std::move(check)] {
+        ending = check();
+        if (ending && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    };
+}
+
+} // namespace
+
+bool TForm1::checkProgramOnSite(bool report)
+{
+    std::unique_ptr<TProgress> gauge;
+    const UpdateSite site = UpdateSite::fromSettings();
+    if (!site.isSet()) {
+        if (report)
+            ShowInf(tr("Адресу сайту оновлень не вказано в налаштуваннях."));
+        return false;
     }
+    setEnabled(false);
+    const QScopeGuard enable([this] { setEnabled(true); });
+    return CheckForProgramInetUpdate(site, report, report,
+                                     downloadGauge(gauge, tr("Скачування файлу поновлення програми.")));
+}
+
+bool TForm1::checkDirectoriesOnSite(bool report)
+{
+    std::unique_ptr<TProgress> gauge;
+    const UpdateSite site = UpdateSite::fromSettings();
+    if (!site.isSet()) {
+        if (report)
+            ShowInf(tr("Адресу сайту оновлень не вказано в налаштуваннях."));
+        return false;
+    }
+    setEnabled(false);
+    const QScopeGuard enable([this] { setEnabled(true); });
+    return CheckForDirectoryInetUpdate(site, report, report,
+                                       downloadGauge(gauge, tr("Скачування файлу поновлення довідників.")));
+}
+
+void TForm1::endAfterUpdate()
+{
     upd_log(tr("Вихід із програми після процедури оновлення."));
     // The copier waits for this program to end before it touches the program folder.
     disconnectDatabase();
     reject();
 }
 
+void TForm1::updateFromPackage()
+{
+    bool ending = false;
+    const QString package =
+        TUpdateFileDialog::select_package(siteSearch(ending, [this] { return checkDirectoriesOnSite(true); }));
+    if (ending)
+        return endAfterUpdate();
+    if (package.isEmpty())
+        return;
+    if (execute_updates(package) != 1) {
+        removeUnpackedPackage();
+        return;
+    }
+    endAfterUpdate();
+}
+
 void TForm1::updateBySetup()
 {
-    const QString installer = TUpdateFileDialog::select_exec();
-    if (installer.isEmpty() || !execute_setup_updates(installer, true))
-        return;
-    disconnectDatabase();
-    reject();
+    bool ending = false;
+    const QString installer =
+        TUpdateFileDialog::select_exec(siteSearch(ending, [this] { return checkProgramOnSite(true); }));
+    if (ending || (!installer.isEmpty() && execute_setup_updates(installer, true)))
+        endAfterUpdate();
 }
 
 void TForm1::RunDatabaseCorrection()

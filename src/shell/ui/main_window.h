@@ -36,6 +36,10 @@ public:
     /// has started.
     void updateFromPackage();
     void updateBySetup();
+    /// The Help menu's internet checks. True when the program is ending.
+    bool checkProgramOnSite(bool report);
+    bool checkDirectoriesOnSite(bool report);
+    void endAfterUpdate();
     /// The correction window; the connection is opened again after it.
     void RunDatabaseCorrection();
 
