@@ -7,6 +7,7 @@
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "shell/auxiliary_db.h"
 #include "shell/base_updates.h"
 
 #include <QCoreApplication>
@@ -193,7 +194,8 @@ bool execute_setup_updates(const QString& installer, bool store)
         ShowErr(tr("Файл - ") + installer + tr(" - не є файлом оновлення!"));
         return false;
     }
-    (void)store;
+    if (store)
+        TAuxiliaryDb::GetInstance().UpdateData(path, marker->version);
     // Each switch is an argument of its own, so the quotes that a command line would need are not part of them.
     const QStringList switches{"/SILENT", "/NOCANCEL", "/DIR=" + GetAppDir(), "/TYPE=upd_type", "/NOICONS"};
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
