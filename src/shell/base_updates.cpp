@@ -683,8 +683,11 @@ bool check_for_spr_updates(const UpdateWindows& windows)
                     MessageKind::Warning);
         return false;
     }
-    if (!arch_bckp_base(timer))
-        return false;
+    {
+        const std::shared_ptr<void> wait = windows.showWait ? windows.showWait() : nullptr;
+        if (!arch_bckp_base(timer))
+            return false;
+    }
     if (!setSign("spr_ver", *installedName + unfinishedSign, "Помилка при встановленні мітки у базі!"))
         return false;
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace shell {
 
@@ -32,6 +33,8 @@ struct UpdateWindows
     /// The unattended directory import of a package folder: 1 imported, 0 failed or cancelled, -1 refused. Without
     /// one a package counts as failed.
     std::function<int(const QString& folder, bool isXml)> importDirectories = {};
+    /// A plain wait window, shown for as long as the result lives.
+    std::function<std::shared_ptr<void>()> showWait = {};
 };
 
 /// Appends the time and the text to upd_log.log in the program folder, in UTF-8 without a signature. Never fails.

@@ -140,9 +140,11 @@ bool TForm1::logOnAndPrepare()
     const StartWindows windows{m_archiveTime,
                                [this] { RunDatabaseCorrection(); },
                                [](const QString& question) { return ShowQuestion(question, Answer::No); },
-                               {&updateWindow, m_archiveTime, [this](const QString& folder, bool isXml) {
+                               {&updateWindow, m_archiveTime,
+                                [this](const QString& folder, bool isXml) {
                                     return exchange::TUpdateSysTables::importPackage(folder, isXml, this);
-                                }}};
+                                },
+                                [this] { return std::make_shared<TWaitForm>(this); }}};
     if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
