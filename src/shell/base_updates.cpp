@@ -13,6 +13,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "shell/database_storage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,14 +74,10 @@ bool isAdministrator()
 
 bool reconnect()
 {
-    try {
-        TDBProperties::GetInstance().DbCurrentUserConnect();
+    if (reconnectOrWarn())
         return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        upd_message(tr("Не вдається з'єднатися з базою даних!"), MessageKind::Error);
-        return false;
-    }
+    upd_log(tr("Не вдається з'єднатися з базою даних!"));
+    return false;
 }
 
 /// Puts the connection back as it was when it goes.

@@ -233,7 +233,8 @@ std::function<void()> siteSearch(bool& ending, std::function<bool()> check)
 
 } // namespace
 
-bool TForm1::checkProgramOnSite(bool report)
+bool TForm1::checkOnSite(bool report, const QString& downloadText,
+                         bool (*check)(const UpdateSite&, bool, bool, const DownloadProgress&))
 {
     std::unique_ptr<TProgress> gauge;
     const UpdateSite site = UpdateSite::fromSettings();
@@ -242,25 +243,20 @@ bool TForm1::checkProgramOnSite(bool report)
             ShowInf(tr("Адресу сайту оновлень не вказано в налаштуваннях."));
         return false;
     }
+    // The owner window takes no input while a question about the update is open.
     setEnabled(false);
     const QScopeGuard enable([this] { setEnabled(true); });
-    return CheckForProgramInetUpdate(site, report, report,
-                                     downloadGauge(gauge, tr("Скачування файлу поновлення програми.")));
+    return check(site, report, report, downloadGauge(gauge, downloadText));
+}
+
+bool TForm1::checkProgramOnSite(bool report)
+{
+    return checkOnSite(report, tr("Скачування файлу поновлення програми."), &CheckForProgramInetUpdate);
 }
 
 bool TForm1::checkDirectoriesOnSite(bool report)
 {
-    std::unique_ptr<TProgress> gauge;
-    const UpdateSite site = UpdateSite::fromSettings();
-    if (!site.isSet()) {
-        if (report)
-            ShowInf(tr("Адресу сайту оновлень не вказано в налаштуваннях."));
-        return false;
-    }
-    setEnabled(false);
-    const QScopeGuard enable([this] { setEnabled(true); });
-    return CheckForDirectoryInetUpdate(site, report, report,
-                                       downloadGauge(gauge, tr("Скачування файлу поновлення довідників.")));
+    return checkOnSite(report, tr("Скачування файлу поновлення довідників."), &CheckForDirectoryInetUpdate);
 }
 
 void TForm1::endAfterUpdate()

@@ -2,6 +2,7 @@
 
 #include "core/ui/modal_window.h"
 #include "shell/database_storage.h"
+#include "shell/internet_update.h"
 #include "shell/ui/config/config_dialog.h"
 
 class QMenu;
@@ -54,6 +55,9 @@ protected:
     void FormClose() override;
 
 private:
+    bool checkOnSite(bool report, const QString& downloadText,
+                     bool (*check)(const UpdateSite&, bool, bool, const DownloadProgress&));
+
     void buildMenu();
     void EnabledMainActions();
     void applyLook();
