@@ -44,8 +44,10 @@ protected:
     {
         QList<ArchiveMember> members;
         for (const auto& [name, bytes] : files) {
-            put(sources.filePath(name), bytes);
-            members.push_back({sources.filePath(name), name});
+            // The file on the disk stays inside the folder, whatever its name in the package.
+            const QString source = sources.filePath("files/" + QString(name).replace("../", "up/"));
+            put(source, bytes);
+            members.push_back({source, name});
         }
         const QString archive = sources.filePath("update.7z");
         packArchive(archive, members);
@@ -117,6 +119,14 @@ TEST_F(ProgramUpdateTest, ANewCopierReplacesTheOldOneBeforeItStarts)
     EXPECT_FALSE(fileExists(path("Swapkin.bak")));
     EXPECT_FALSE(fileExists(path("TempUpdDir/Swapkin")));
     QTRY_COMPARE(copierArguments(), QStringList{"new"});
+}
+
+TEST_F(ProgramUpdateTest, APackageThatReachesOutsideItsFolderIsRefused)
+{
+    EXPECT_EQ(execute_updates(package({{"Ini/UpdVer.ini", "[version]\r\nversion=1\r\n"}, {"../escaped", "x"}})), 0);
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Помилка під час розархівування пакету оновлення!"));
+    EXPECT_FALSE(fileExists(path("escaped")));
+    EXPECT_FALSE(fileExists(path("TempUpdDir")));
 }
 
 TEST_F(ProgramUpdateTest, WithoutACopierOrAPackageNothingHappens)
