@@ -106,7 +106,7 @@ void removeUnpackedPackage()
     QDir(packageFolder()).removeRecursively();
 }
 
-int execute_updates(const QString& package)
+int execute_updates(const QString& package, const std::function<std::shared_ptr<void>()>& showWait)
 {
     upd_log(tr("Початок програмного оновлення."));
     if (!fileExists(package)) {
@@ -126,6 +126,7 @@ int execute_updates(const QString& package)
         return 0;
     }
     try {
+        const std::shared_ptr<void> wait = showWait ? showWait() : nullptr;
         unpackArchive(resolvePath(package), unpacked);
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace shell {
@@ -22,7 +24,8 @@ QString copierFile();
 
 /// Unpacks an update package into "TempUpdDir" and starts the copier on it. 1 when the copier has started and the
 /// program must end, 0 after a box that said why nothing happened; the program then goes on.
-int execute_updates(const QString& package);
+/// `showWait` shows a wait window for as long as its result lives, while the package is unpacked.
+int execute_updates(const QString& package, const std::function<std::shared_ptr<void>()>& showWait = {});
 
 /// Checks an installer and starts it over the program folder; true when it has started and the program must end.
 /// `store` keeps it for the other workstations of a server database.

@@ -276,7 +276,7 @@ void TForm1::updateFromPackage()
         return endAfterUpdate();
     if (package.isEmpty())
         return;
-    if (execute_updates(package) != 1) {
+    if (execute_updates(package, [this] { return std::make_shared<TWaitForm>(this); }) != 1) {
         removeUnpackedPackage();
         return;
     }
