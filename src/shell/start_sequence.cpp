@@ -78,7 +78,7 @@ bool prepareForWork(const StartWindows& windows)
     UpdateWindows updates = windows.updates;
     if (!updates.timer)
         updates.timer = windows.archiveTimer;
-    if (!CheckForBaseUpdates(updates) || installStoredUpdate())
+    if (!CheckForBaseUpdates(updates) || installStoredUpdate() || checkSiteAtStart())
         return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
@@ -97,7 +97,7 @@ bool prepareForWork(const StartWindows& windows)
     masterTrees().UpdateMainTrees();
     checkCurrentYear();
     checkFailedProgramUpdate();
-    return !checkSiteAtStart();
+    return true;
 }
 
 void remindOfCorrection(const std::function<void()>& runCorrection, QDate today)
