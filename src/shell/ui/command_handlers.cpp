@@ -121,6 +121,16 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::SrvReserve, [&mainWindow] { mainWindow.reserveDatabase(); });
     on(Command::SrvRestore, [&mainWindow] { mainWindow.restoreDatabase(); });
     on(Command::SrvFix, [&mainWindow] { mainWindow.correctDatabase(); });
+    on(Command::UpdateProgAct, [&mainWindow] { mainWindow.updateFromPackage(); });
+    on(Command::UpdateBySetupAct, [&mainWindow] { mainWindow.updateBySetup(); });
+    on(Command::CheckForNewVersionAct, [&mainWindow] {
+        if (mainWindow.checkProgramOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
+    on(Command::CheckForNewDirectoryVersionAct, [&mainWindow] {
+        if (mainWindow.checkDirectoriesOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
     on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }
