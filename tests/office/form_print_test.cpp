@@ -3,15 +3,21 @@
 #include "core/protocol/protocol_model.h"
 #include "office/form_print/form_print.h"
 #include "office/form_print/word_document.h"
+#include "office/ui/form_print_window.h"
 #include "platform/files/file_io.h"
 #include "support/database_fixture.h"
 #include "support/opened_spreadsheet.h"
 #include "support/paths.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -380,6 +386,48 @@ TEST_F(FormPrint, LibreOfficeShowsTheFiguresInTheirCells)
         testing::HasSubstr(("Усього захворювань дітей: " + value("F121000", 100, 1, key) + " випадків").toStdString()));
     EXPECT_THAT(text.toStdString(),
                 testing::ContainsRegex(("Усі хвороби +1 +" + value("F122000", 100, 1, key)).toStdString()));
+}
+
+} // namespace
+
+namespace {
+
+class FormPrintWindow : public FormPrint
+{
+};
+
+TEST_F(FormPrintWindow, ShowsTheRequisitesAndPrintsABlankForm)
+{
+    office::TFormPrint window("F12", Facility);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.minimumSizeHint().width(), 1366);
+    EXPECT_LE(window.minimumSizeHint().height(), 700);
+    EXPECT_EQ(window.findChild<QLineEdit*>("obl")->text(), "Наддніпрянська область");
+    EXPECT_FALSE(window.findChild<QLineEdit*>("lpz")->text().isEmpty());
+    auto* tables = window.findChild<QTreeWidget*>("ListView2");
+    ASSERT_EQ(tables->topLevelItemCount(), 2);
+    EXPECT_EQ(tables->topLevelItem(1)->checkState(0), Qt::Checked);
+
+    window.findChild<QLineEdit*>("org_nazv")->setText("Обласна лікарня");
+    QTest::mouseClick(window.findChild<QPushButton*>("btn1"), Qt::LeftButton);
+    ASSERT_EQ(user.opened, QStringList{GetTmpDir() + "F12.dotx"});
+    const QStringList lines = documentLines(user.opened[0]);
+    EXPECT_TRUE(lines.contains("Усього захворювань дітей:     випадків"));
+    EXPECT_TRUE(lines.contains("Організація: Обласна лікарня"));
+    EXPECT_TRUE(lines.contains(
+        "Область: Наддніпрянська область   Група: " + sqlText("select nazv from sgrup where obl = 1 and ngr = 1")
+        + "   Територія: " + sqlText("select nazv from ster where obl = 1 and ngr = 1 and ter = 1")));
+    // The ticks are as they were, and the title page is kept for the next time.
+    EXPECT_EQ(tables->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(window.findChild<QPushButton*>("btn1")->isEnabled());
+    window.close();
+
+    office::TFormPrint again("F12", Facility);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.findChild<QLineEdit*>("org_nazv")->text(), "Обласна лікарня");
+    again.close();
 }
 
 } // namespace
