@@ -3,7 +3,9 @@
 #include "core/protocol/protocol_model.h"
 #include "office/form_print/form_print.h"
 #include "office/form_print/word_document.h"
+#include "office/form_print/word_processor_document.h"
 #include "office/ui/form_print_window.h"
+#include "office/word_processor.h"
 #include "platform/files/file_io.h"
 #include "support/database_fixture.h"
 #include "support/opened_spreadsheet.h"
@@ -428,6 +430,80 @@ TEST_F(FormPrintWindow, ShowsTheRequisitesAndPrintsABlankForm)
     QApplication::processEvents();
     EXPECT_EQ(again.findChild<QLineEdit*>("org_nazv")->text(), "Обласна лікарня");
     again.close();
+}
+
+} // namespace
+
+namespace {
+
+/// Stores what it would show as a PDF, for the test to read.
+class PdfWriter : public office::TWriter
+{
+public:
+    explicit PdfWriter(const QString& pdf)
+        : m_pdf(pdf)
+    {
+    }
+
+    bool DocumentVisible() override
+    {
+        const bool saved = SaveDocument(m_pdf);
+        CloseDocument();
+        return saved;
+    }
+
+private:
+    QString m_pdf;
+};
+
+QString pdfText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+TEST_F(FormPrint, FillsTheDotInLibreOffice)
+{
+    const QString pdf = path("F20.pdf");
+    auto fill = request("F20");
+    fill.zeroMode = ZeroMode::Dash;
+    RunControl control;
+    const FormPrintHooks hooks{.openInWordProcessor = [&](const QString& file) {
+        auto writer = std::make_unique<PdfWriter>(pdf);
+        if (!writer->OpenDocument(file))
+            throw std::runtime_error("not opened");
+        return wordProcessorDocument(std::move(writer));
+    }};
+    ASSERT_EQ(printForm(fill, protocol, control, hooks), RunResult::Done) << protocolTexts().join('\n').toStdString();
+    const std::string text = pdfText(pdf).toStdString();
+
+    EXPECT_THAT(
+        text, testing::HasSubstr(
+                  ("Усього посад: " + value("F201100", 1, 1) + ", зайнятих: " + value("F201100", 1, 2)).toStdString()));
+    // Nothing is stored in F202100.
+    EXPECT_THAT(text, testing::HasSubstr("Відвідування: -"));
+    EXPECT_THAT(text, testing::HasSubstr("Організація: Лікарня №1"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("F201100")));
+    for (const QString& row : sqlRows("select r.naim, f.shstr, f.p1, f.p2 from F203100 f join sras r on r.nzap = "
+                                      "'F203100' and r.shstr = f.shstr where f.ogod = 2026 and f.nlpu = 10101 "
+                                      "and f.roz = 0 and f.npodrazd = 0 order by f.shstr")) {
+        const QStringList fields = row.split(u'|');
+        EXPECT_THAT(text, testing::ContainsRegex(
+                              (fields[0] + " +" + fields[1] + " +" + fields[2] + " +" + fields[3]).toStdString()));
+    }
+}
+
+TEST_F(FormPrint, ADotThatDoesNotOpenEndsWithAnErrorLine)
+{
+    const FormPrintHooks hooks{.openInWordProcessor = [](const QString&) -> std::unique_ptr<FormDocument> {
+        throw std::runtime_error("Не вдається відкрити шаблон");
+    }};
+    RunControl control;
+    EXPECT_EQ(printForm(request("F20"), protocol, control, hooks), RunResult::Failed);
+    EXPECT_TRUE(protocolTexts().contains("Помилка під час виведення."));
+    EXPECT_TRUE(protocolTexts().filter("Вивід форми виконано").isEmpty());
 }
 
 } // namespace

@@ -402,8 +402,13 @@ FormFillRequest TFormPrint::readRequest(bool blank) const
 void TFormPrint::print(bool blank)
 {
     const FormFillRequest request = readRequest(blank);
+    std::optional<TextFormat> format;
+    if (m_userFormat->isChecked())
+        format = TextFormat{.bold = m_bold->isChecked(),
+                            .alignment = 2 - m_alignment->currentIndex(),
+                            .size = m_fontSize->currentText().toInt()};
     const FormPrintHooks hooks{
-        .openInWordProcessor = [](const QString& path) { return openInWordProcessor(path); },
+        .openInWordProcessor = [format](const QString& path) { return openInWordProcessor(path, format); },
         .show = [](const QString& path) { openDocument(path); },
         .warn = [](const QString& message) { ShowWarn(message); },
         .showError = [](const QString& message) { ShowErr(message); },
