@@ -201,15 +201,22 @@ void WordPackage::setPart(const QString& name, const QByteArray& content)
 
 void WordPackage::save(const QString& path) const
 {
+    QList<QPair<QString, QByteArray>> parts;
+    for (const auto& part : m_parts)
+        parts.append({part.name, part.content});
+    write(path, parts);
+}
+
+void WordPackage::write(const QString& path, const QList<QPair<QString, QByteArray>>& parts)
+{
     QByteArray out;
     QByteArray directory;
     // 1 January 2000, midnight: the time does not matter to any reader, and a fixed one keeps saves alike.
     constexpr quint32 dosDate = (20 << 9) | (1 << 5) | 1;
-    for (const auto& part : m_parts) {
-        const QByteArray name = part.name.toUtf8();
-        const QByteArray packed = deflated(part.content);
-        const quint32 crc =
-            crc32(0, reinterpret_cast<const Bytef*>(part.content.constData()), uInt(part.content.size()));
+    for (const auto& [partName, content] : parts) {
+        const QByteArray name = partName.toUtf8();
+        const QByteArray packed = deflated(content);
+        const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()));
         const quint32 offset = quint32(out.size());
 
         put32(out, LocalHeader);
@@ -220,7 +227,7 @@ void WordPackage::save(const QString& path) const
         put16(out, dosDate);
         put32(out, crc);
         put32(out, quint32(packed.size()));
-        put32(out, quint32(part.content.size()));
+        put32(out, quint32(content.size()));
         put16(out, quint32(name.size()));
         put16(out, 0);
         out.append(name).append(packed);
@@ -234,7 +241,7 @@ void WordPackage::save(const QString& path) const
         put16(directory, dosDate);
         put32(directory, crc);
         put32(directory, quint32(packed.size()));
-        put32(directory, quint32(part.content.size()));
+        put32(directory, quint32(content.size()));
         put16(directory, quint32(name.size()));
         put16(directory, 0);
         put16(directory, 0);
@@ -249,8 +256,8 @@ void WordPackage::save(const QString& path) const
     put32(out, EndOfDirectory);
     put16(out, 0);
     put16(out, 0);
-    put16(out, quint32(m_parts.size()));
-    put16(out, quint32(m_parts.size()));
+    put16(out, quint32(parts.size()));
+    put16(out, quint32(parts.size()));
     put32(out, quint32(directory.size()));
     put32(out, directoryAt);
     put16(out, 0);

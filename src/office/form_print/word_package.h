@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ public:
 
     /// Writes every part, deflated, into a new archive at the path.
     void save(const QString& path) const;
+    /// Writes a package of these parts, in this order.
+    static void write(const QString& path, const QList<QPair<QString, QByteArray>>& parts);
 
     /// The file in the folder to save the document into: the name of the package that was read, or, while that one
     /// is held open, the same with "_1" to "_9" before its extension. A file is held open while an office suite keeps
