@@ -145,7 +145,7 @@ public:
         const QString xml = QString::fromUtf8(*WordPackage(m_saved).part("word/document.xml"));
         require(!xml.contains("|1&gt;") && !xml.contains("&lt;F10"), "every placeholder and tag is filled");
         const QString total = GetReadTransaction()
-                                  .value("select p2 from F101000 where ogod = 2026 and roz = 0 and obl = 1 and ngr = 1 "
+                                  .value("select p1 from F101000 where ogod = 2026 and roz = 0 and obl = 1 and ngr = 1 "
                                          "and ter = 1 and nlpu = 10111 and npodrazd = 0 and shstr = 1")
                                   .toString();
         require(xml.contains("Рядок 1: " + total.split('.').first() + " "), "row 1 of the first table is filled");

@@ -63,6 +63,8 @@ void TWordTableCell::setText(const QString& value) const
 {
     if (!m_element)
         return;
+    if (m_changed)
+        *m_changed = true;
     std::vector<XmlNode*> texts;
     collectDescendants(*m_element, u"w:t", texts);
     if (!texts.empty()) {
@@ -85,8 +87,9 @@ void TWordTableCell::setText(const QString& value) const
     ::setText(*run->appendElement(QStringLiteral("w:t")), value);
 }
 
-TXWordTable::TXWordTable(XmlNode* element)
+TXWordTable::TXWordTable(XmlNode* element, bool* changed)
     : m_element(element)
+    , m_changed(changed)
 {
     std::vector<XmlNode*> rows;
     collectDescendants(*element, u"w:tr", rows, u"w:tbl");
@@ -123,7 +126,7 @@ void TXWordTable::UpdateColCount(int row)
 TWordTableCell TXWordTable::Cells(int row, int column) const
 {
     const auto& cells = m_rows.at(size_t(row));
-    return TWordTableCell(column >= 0 && size_t(column) < cells.size() ? cells[column] : nullptr);
+    return TWordTableCell(column >= 0 && size_t(column) < cells.size() ? cells[column] : nullptr, m_changed);
 }
 
 void TXWordTable::InsertRow(int row)
@@ -134,6 +137,7 @@ void TXWordTable::InsertRow(int row)
     collectDescendants(*m_element, u"w:tr", rows, u"w:tbl");
     XmlNode* source = rows.at(size_t(row));
     XmlNode* copy = source->parent->appendCopy(*source, false);
+    *m_changed = true;
     std::vector<XmlNode*> copiedCells;
     collectDescendants(*copy, u"w:tc", copiedCells, u"w:tbl");
     Q_ASSERT(copiedCells.size() == cells.size());
@@ -160,28 +164,33 @@ QString TWordDocument::Save(const QString& fileName, const QString& folder)
     return name;
 }
 
-std::vector<XmlNode*> TWordDocument::paragraphs() const
+std::vector<TWordDocument::Paragraph>& TWordDocument::paragraphs() const
 {
-    std::vector<XmlNode*> found;
-    collectDescendants(*m_document, u"w:p", found);
-    return found;
+    if (m_changed) {
+        std::vector<XmlNode*> found;
+        collectDescendants(*m_document, u"w:p", found);
+        m_paragraphs.clear();
+        for (XmlNode* paragraph : found)
+            m_paragraphs.push_back({paragraph, paragraphText(runsOf(*paragraph))});
+        m_changed = false;
+    }
+    return m_paragraphs;
 }
 
 bool TWordDocument::Find(const QString& text) const
 {
-    for (const XmlNode* paragraph : paragraphs())
-        if (paragraphText(runsOf(*paragraph)).contains(text))
+    for (const Paragraph& paragraph : paragraphs())
+        if (paragraph.text.contains(text))
             return true;
     return false;
 }
 
-bool TWordDocument::replaceIn(XmlNode& paragraph, const QString& search, const QString& replacement, qsizetype& from)
+bool TWordDocument::replaceIn(Paragraph& paragraph, const QString& search, const QString& replacement, qsizetype& from)
 {
-    const auto runs = runsOf(paragraph);
-    const QString text = paragraphText(runs);
-    const qsizetype start = text.indexOf(search, from);
-    if (search.isEmpty() || start < 0)
+    const qsizetype start = search.isEmpty() ? -1 : paragraph.text.indexOf(search, from);
+    if (start < 0)
         return false;
+    const auto runs = runsOf(*paragraph.node);
     const qsizetype end = start + search.size();
 
     qsizetype offset = 0;
@@ -203,10 +212,16 @@ bool TWordDocument::replaceIn(XmlNode& paragraph, const QString& search, const Q
                 const QString head = runText(*first);
                 setText(*textOf(*first), head.left(start - firstOffset) + replacement);
                 setText(*textOf(*run), own.mid(end - offset));
-                // A run without text of its own (a tab, a picture, a text box) stays where it was.
-                for (XmlNode* between : middle)
-                    if (textOf(*between))
+                // A run without text of its own (a tab, a picture) stays where it was, and one that holds a text
+                // box keeps the box and loses its text.
+                for (XmlNode* between : middle) {
+                    if (!textOf(*between))
+                        continue;
+                    if (between->firstDescendant(u"w:p"))
+                        setText(*textOf(*between), {});
+                    else
                         between->remove();
+                }
             }
             break;
         }
@@ -214,6 +229,7 @@ bool TWordDocument::replaceIn(XmlNode& paragraph, const QString& search, const Q
             middle.push_back(run);
         offset = runEnd;
     }
+    paragraph.text = paragraphText(runsOf(*paragraph.node));
     from = start + replacement.size();
     return true;
 }
@@ -221,9 +237,9 @@ bool TWordDocument::replaceIn(XmlNode& paragraph, const QString& search, const Q
 int TWordDocument::ReplaceText(const QString& search, const QString& replacement, bool all)
 {
     int count = 0;
-    for (XmlNode* paragraph : paragraphs()) {
+    for (Paragraph& paragraph : paragraphs()) {
         qsizetype from = 0;
-        while (replaceIn(*paragraph, search, replacement, from)) {
+        while (replaceIn(paragraph, search, replacement, from)) {
             ++count;
             if (!all)
                 return count;
@@ -234,12 +250,12 @@ int TWordDocument::ReplaceText(const QString& search, const QString& replacement
 
 void TWordDocument::replaceFirstOccurrences(QHash<QString, QString>& replacements)
 {
-    for (XmlNode* paragraph : paragraphs()) {
+    for (Paragraph& paragraph : paragraphs()) {
         if (replacements.isEmpty())
             return;
         qsizetype from = 0;
         for (;;) {
-            const QString text = paragraphText(runsOf(*paragraph));
+            const QString& text = paragraph.text;
             const qsizetype open = text.indexOf(u'<', from);
             const qsizetype close = open < 0 ? -1 : text.indexOf(u'>', open);
             if (close < 0)
@@ -252,7 +268,7 @@ void TWordDocument::replaceFirstOccurrences(QHash<QString, QString>& replacement
                 continue;
             }
             from = inner;
-            replaceIn(*paragraph, found.key(), found.value(), from);
+            replaceIn(paragraph, found.key(), found.value(), from);
             replacements.erase(found);
         }
     }
@@ -269,6 +285,7 @@ QString TWordDocument::LastParagraph()
     const QString text = paragraphText(runsOf(*last));
     m_tables.clear();
     m_tablesRead = false;
+    m_changed = true;
     last->remove();
     return text;
 }
@@ -279,7 +296,7 @@ int TWordDocument::TableCount()
         std::vector<XmlNode*> found;
         collectDescendants(*m_document, u"w:tbl", found);
         for (XmlNode* table : found)
-            m_tables.push_back(std::make_unique<TXWordTable>(table));
+            m_tables.push_back(std::make_unique<TXWordTable>(table, &m_changed));
         m_tablesRead = true;
     }
     return int(m_tables.size());

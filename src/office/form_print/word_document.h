@@ -10,8 +10,10 @@
 class TWordTableCell
 {
 public:
-    explicit TWordTableCell(XmlNode* element = nullptr)
+    /// `changed` is set whenever the cell is written.
+    explicit TWordTableCell(XmlNode* element = nullptr, bool* changed = nullptr)
         : m_element(element)
+        , m_changed(changed)
     {
     }
 
@@ -23,6 +25,7 @@ public:
 
 private:
     XmlNode* m_element;
+    bool* m_changed;
 };
 
 /// A table of a document. Its rows and their cells are those it holds itself, not those of tables nested in its
@@ -30,7 +33,8 @@ private:
 class TXWordTable
 {
 public:
-    explicit TXWordTable(XmlNode* element);
+    /// `changed` is set whenever the table is written.
+    TXWordTable(XmlNode* element, bool* changed);
 
     int RowCount() const { return int(m_rows.size()); }
     /// The count taken from a row, or else that of the table's column grid, or else the cells of its longest row.
@@ -43,6 +47,7 @@ public:
 
 private:
     XmlNode* m_element;
+    bool* m_changed;
     std::vector<std::vector<XmlNode*>> m_rows;
     int m_colCount = 0;
 };
@@ -74,12 +79,22 @@ public:
     TXWordTable& Tables(int index);
 
 private:
-    std::vector<XmlNode*> paragraphs() const;
-    bool replaceIn(XmlNode& paragraph, const QString& search, const QString& replacement, qsizetype& from);
+    struct Paragraph
+    {
+        XmlNode* node;
+        QString text;
+    };
+
+    /// Every paragraph with its text, in document order: searches read the texts, and replacements keep them up to
+    /// date. Written tables make them be read anew.
+    std::vector<Paragraph>& paragraphs() const;
+    bool replaceIn(Paragraph& paragraph, const QString& search, const QString& replacement, qsizetype& from);
 
     WordPackage m_package;
     std::unique_ptr<XmlTree> m_tree;
     XmlNode* m_document = nullptr;
     std::vector<std::unique_ptr<TXWordTable>> m_tables;
     bool m_tablesRead = false;
+    mutable std::vector<Paragraph> m_paragraphs;
+    mutable bool m_changed = true;
 };

@@ -94,6 +94,7 @@ TFormPrint::TFormPrint(const QString& form, const ReportKey& key, QWidget* paren
     storage.bind("Algorithm2", m_algorithm2);
     storage.bind("ReplaceZero", ReplaceZeroCBox);
     storage.bind("Columns", ListView2->header());
+    storage.bind("Protocol", m_splitter);
     RadioButton1Click();
 
     SelectForm(form);
@@ -138,7 +139,8 @@ void TFormPrint::makeControls()
     groups->addWidget(makeSettingsGroup());
     layout->addLayout(groups);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = m_splitter;
     auto* tables = new QGroupBox(tr("Таблиці"), splitter);
     auto* tablesLayout = new QVBoxLayout(tables);
     ListView2 = new QTreeWidget(tables);
@@ -149,6 +151,8 @@ void TFormPrint::makeControls()
     splitter->addWidget(tables);
     splitter->addWidget(m_protocol);
     layout->addWidget(splitter, 1);
+    // The protocol takes half of the lower area.
+    splitter->setSizes({1, 1});
 
     auto* tick =
         makeAction(this, {"CheckTables", tr("Відмітити всі таблиці"), "edit-select-all"}, [this] { tickAll(true); });

@@ -12,6 +12,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTreeWidget;
 
 namespace office {
@@ -87,6 +88,7 @@ private:
     QPushButton* m_tickAll = nullptr;
     QPushButton* m_untickAll = nullptr;
     QTreeWidget* ListView2 = nullptr;
+    QSplitter* m_splitter = nullptr;
     ProtocolPanel* m_protocol = nullptr;
 };
 
