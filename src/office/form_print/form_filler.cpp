@@ -60,6 +60,18 @@ struct DataRows
     std::vector<QVariantList> rows;
 };
 
+/// The rows, or nothing after an error line.
+std::optional<DataRows> fetch(Transaction& transaction, const ReportQuery& query, ProtocolModel& protocol)
+{
+    try {
+        return DataRows(transaction, query);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        protocol.AddProtocolLine(LineKind::Error, statementFailure(query.sql));
+        return std::nullopt;
+    }
+}
+
 double numericValue(const QVariant& value)
 {
     bool ok = false;
@@ -214,14 +226,9 @@ bool FormFiller::fillNumberedPlaceholders(int number, const QString& table, bool
     const ReportQuery query =
         blank ? Generate_Empty_Select_SQL(facts, RowOrder::FlaggedFirst)
               : GenerateSelectSQL(facts, m_request->key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
-    std::optional<DataRows> data;
-    try {
-        data.emplace(m_transaction, query);
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        m_protocol.AddProtocolLine(LineKind::Error, statementFailure(query.sql));
+    const auto data = fetch(m_transaction, query, m_protocol);
+    if (!data)
         return false;
-    }
     m_control.startProgress(QObject::tr("Обробка таблиці: ") + table, int(data->rows.size()));
 
     const int kgraf = formTable(table)->kgraf;
@@ -272,14 +279,9 @@ bool FormFiller::fillTaggedTable(const QString& table)
 {
     const TableFacts facts = TableFacts::read(m_transaction, TableCode(table).text());
     const ReportQuery query = GenerateSelectSQL(facts, m_request->key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
-    std::optional<DataRows> data;
-    try {
-        data.emplace(m_transaction, query);
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        m_protocol.AddProtocolLine(LineKind::Error, statementFailure(query.sql));
+    const auto data = fetch(m_transaction, query, m_protocol);
+    if (!data)
         return false;
-    }
     QHash<RowCode, int> rowByCode;
     for (int i = 0; i < int(data->rows.size()); ++i)
         rowByCode.insert(rowCodeOf(facts, *data, data->rows[i]), i);
@@ -331,23 +333,20 @@ bool FormFiller::fillTaggedTable(const QString& table)
                 continue;
             const ReportQuery stored =
                 GenerateSelectSQL(facts, m_request->key, ReportRows::Stored, RowOrder::FlaggedFirst);
-            try {
-                const DataRows storedRows(m_transaction, stored);
-                int target = i;
-                bool first = true;
-                for (const QVariantList& row : storedRows.rows) {
-                    const QString shown = facts.ConvertRow(rowCodeOf(facts, storedRows, row), false);
-                    if (table == QLatin1String("F203100") && shown == QLatin1String("78"))
-                        continue;
-                    if (!std::exchange(first, false))
-                        target = wordTable->appendCopyOf(target);
-                    wordTable->setCellText(target, 0, row.value(storedRows.column("NAIM")).toString().trimmed());
-                    wordTable->setCellText(target, 1, shown);
-                }
-            } catch (const DatabaseError& error) {
-                logDatabaseError(error);
-                m_protocol.AddProtocolLine(LineKind::Error, statementFailure(stored.sql));
+            const auto storedRows = fetch(m_transaction, stored, m_protocol);
+            if (!storedRows)
                 return false;
+            int target = i;
+            bool first = true;
+            for (const QVariantList& row : storedRows->rows) {
+                const QString shown = facts.ConvertRow(rowCodeOf(facts, *storedRows, row), false);
+                // The form has always left this row out of its printed table.
+                if (table == QLatin1String("F203100") && shown == QLatin1String("78"))
+                    continue;
+                if (!std::exchange(first, false))
+                    target = wordTable->appendCopyOf(target);
+                wordTable->setCellText(target, 0, row.value(storedRows->column("NAIM")).toString().trimmed());
+                wordTable->setCellText(target, 1, shown);
             }
             break;
         }
