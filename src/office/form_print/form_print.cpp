@@ -16,7 +16,7 @@ namespace {
 
 QString now()
 {
-    return QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
 /// The template of that kind, found without regard to case; empty when there is none.

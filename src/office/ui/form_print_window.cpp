@@ -172,11 +172,15 @@ void TFormPrint::makeControls()
     m_blank->setObjectName("btn1");
     for (QPushButton* button : {m_start, m_cancel, m_blank, m_tickAll, m_untickAll})
         buttons->addWidget(button);
+    // Enter in a field must neither start a run nor open the forms directory.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     buttons->addStretch();
     auto* close = new QPushButton(QIcon::fromTheme("window-close"), tr("Вихід"), this);
     close->setToolTip(tr("Закрити вікно (Esc)"));
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    close->setAutoDefault(false);
     connect(m_start, &QPushButton::clicked, this, [this] { print(false); });
     connect(m_blank, &QPushButton::clicked, this, [this] { print(true); });
     connect(m_tickAll, &QPushButton::clicked, tick, &QAction::trigger);
