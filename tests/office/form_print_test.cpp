@@ -507,3 +507,20 @@ TEST_F(FormPrint, ADotThatDoesNotOpenEndsWithAnErrorLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormPrint, WithoutLibreOfficeTheDotIsRefusedAndTheDotxStillFilled)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    const auto document = openInWordProcessor(paths::sampleDatabase() + "/../Templates/F20.dot");
+    EXPECT_EQ(user.takeMessages(),
+              QStringList{"Необхідний офісний пакет (Microsoft Word або OpenOffice.org Writer) в системі не знайдено"});
+    EXPECT_EQ(print(request("F12")), RunResult::Done);
+    qputenv("PATH", path);
+    EXPECT_EQ(document, nullptr);
+    EXPECT_EQ(shown, QStringList{GetTmpDir() + "F12.dotx"});
+}
+
+} // namespace
