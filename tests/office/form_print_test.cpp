@@ -12,6 +12,8 @@
 #include "support/paths.h"
 #include "support/program_fixture.h"
 
+#include "core/user_channel.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -397,6 +399,50 @@ namespace {
 class FormPrintWindow : public FormPrint
 {
 };
+
+/// Looks at the window at the moment the run shows its document.
+class WatchingUser : public UserChannel
+{
+public:
+    std::function<void()> onOpen;
+
+private:
+    Answer showMessage(const MessageRequest&) override { return Answer::Ok; }
+    std::optional<QString> askText(const TextRequest&) override { return {}; }
+    std::optional<QString> askPath(const PathRequest&) override { return {}; }
+    bool open(const QUrl&) override
+    {
+        onOpen();
+        return true;
+    }
+};
+
+TEST_F(FormPrintWindow, ARunLocksBothStarts)
+{
+    office::TFormPrint window("F12", Facility);
+    window.show();
+    QApplication::processEvents();
+    auto* blank = window.findChild<QPushButton*>("btn1");
+    auto* start = window.findChild<QPushButton*>("BitBtn2");
+    for (QPushButton* button : {blank, start}) {
+        QStringList enabled;
+        int shown = 0;
+        {
+            WatchingUser watching;
+            watching.onOpen = [&] {
+                ++shown;
+                for (const char* name : {"btn1", "BitBtn2"})
+                    if (window.findChild<QPushButton*>(name)->isEnabled())
+                        enabled << name;
+            };
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(enabled, QStringList()) << button->objectName().toStdString();
+        EXPECT_TRUE(blank->isEnabled() && start->isEnabled());
+    }
+    window.close();
+}
 
 TEST_F(FormPrintWindow, ShowsTheRequisitesAndPrintsABlankForm)
 {
