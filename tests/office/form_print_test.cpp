@@ -177,8 +177,11 @@ TEST_F(WordModel, RefusesWhatIsNoDocument)
 {
     writeFile(path("t.dotx"), "not a package");
     EXPECT_THROW(TWordDocument(path("t.dotx")), FileError);
-    writeTemplate(path("bad.dotx"), "<w:p>");
-    EXPECT_THROW(TWordDocument(path("bad.dotx")), FileError);
+    for (const QString& body :
+         {QString("<w:p>"), QString("<w:p>").repeated(100'000), QString("<!DOCTYPE w [<!ENTITY a \"aaaa\">]>")}) {
+        writeTemplate(path("bad.dotx"), body);
+        EXPECT_THROW(TWordDocument(path("bad.dotx")), FileError);
+    }
 }
 
 TEST_F(WordModel, TakesTheNextNameWhileAnOfficeSuiteHoldsTheFile)

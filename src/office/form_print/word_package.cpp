@@ -14,6 +14,7 @@ namespace {
 
 // What a template may hold at most: a bound against archives that unpack into far more than they weigh.
 constexpr qint64 MaxPartSize = 256 << 20;
+constexpr qint64 MaxPackageSize = 512 << 20;
 constexpr int MaxParts = 10'000;
 
 constexpr quint32 LocalHeader = 0x04034b50;
@@ -139,6 +140,7 @@ WordPackage::WordPackage(const QString& path)
     if (count > MaxParts || read.u16(end + 10) == 0xffff || read.u32(end + 16) == 0xffffffff)
         throw broken(path);
 
+    qint64 total = 0;
     for (int i = 0; i < count; ++i) {
         if (read.u32(at) != CentralHeader)
             throw broken(path);
@@ -152,7 +154,8 @@ WordPackage::WordPackage(const QString& path)
         const QString name = QString::fromUtf8(read.bytes(at + 46, nameLength));
         at += 46 + skipped;
 
-        if (size > MaxPartSize || read.u32(local) != LocalHeader)
+        total += size;
+        if (size > MaxPartSize || total > MaxPackageSize || read.u32(local) != LocalHeader)
             throw broken(path);
         // The local header's own sizes may be 0, followed by a data descriptor: only its name and extra
         // lengths are taken from it.

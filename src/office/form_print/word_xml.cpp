@@ -12,6 +12,8 @@ namespace {
 // The stream reader takes time that grows with the square of an element's attributes, so a part whose tags are
 // longer than any that a word processor writes is refused before it is read.
 constexpr qsizetype MaxTagLength = 1 << 16;
+// Every walk of the tree recurses, so a part nested deeper than any real document is refused.
+constexpr int MaxDepth = 512;
 
 bool hasOverlongTag(const QByteArray& bytes)
 {
@@ -216,11 +218,14 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
 
     auto tree = std::make_unique<XmlTree>();
     XmlNode* current = &tree->m_root;
+    int depth = 0;
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (++depth > MaxDepth)
+                throw malformed(QObject::tr("надто глибока вкладеність"));
             XmlNode* element = current->appendElement(reader.qualifiedName().toString());
             for (const auto& attribute : reader.attributes())
                 element->attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
@@ -228,6 +233,7 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             current = current->parent;
             break;
         case QXmlStreamReader::Characters:
