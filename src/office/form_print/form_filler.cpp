@@ -189,18 +189,20 @@ RunResult FormFiller::run(const FormFillRequest& request)
         if (!request.ticked.contains(code)) {
             m_document.replace(u'<' + listed + u'>', {}, false);
             if (position >= 0 && formTable(code))
-                failed |= !fillNumberedPlaceholders(int(position) + 1, code, true, QStringLiteral("   "));
+                failed |= !fillNumberedPlaceholders(int(position) + 1,
+                                                    TableFacts::read(m_transaction, TableCode(code).text()), true,
+                                                    QStringLiteral("   "));
             if (places.contains(code))
                 untickedPlaces += code + u'|';
         } else if (!formTable(code)) {
             m_protocol.AddProtocolLine(LineKind::Error,
                                        QObject::tr("Таблиця: %1 не належить до форми %2").arg(listed, request.form));
-        } else if (!TableExists(code)) {
+        } else if (const TableFacts facts = TableFacts::read(m_transaction, TableCode(code).text()); !facts.exists) {
             m_protocol.AddProtocolLine(LineKind::Error, QObject::tr("Таблиця: %1 відсутня в базі").arg(listed));
         } else if (position >= 0) {
-            failed |= !fillNumberedPlaceholders(int(position) + 1, code, false, QStringLiteral(" "));
+            failed |= !fillNumberedPlaceholders(int(position) + 1, facts, false, QStringLiteral(" "));
         } else if (!places.contains(code)) {
-            failed |= !fillTaggedTable(code);
+            failed |= !fillTaggedTable(facts);
         }
         if (failed || m_control.cancelled())
             break;
@@ -220,9 +222,9 @@ RunResult FormFiller::run(const FormFillRequest& request)
     return RunResult::Done;
 }
 
-bool FormFiller::fillNumberedPlaceholders(int number, const QString& table, bool blank, const QString& fillText)
+bool FormFiller::fillNumberedPlaceholders(int number, const TableFacts& facts, bool blank, const QString& fillText)
 {
-    const TableFacts facts = TableFacts::read(m_transaction, TableCode(table).text());
+    const QString& table = facts.table;
     const ReportQuery query =
         blank ? Generate_Empty_Select_SQL(facts, RowOrder::FlaggedFirst)
               : GenerateSelectSQL(facts, m_request->key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
@@ -275,9 +277,9 @@ bool FormFiller::fillNumberedPlaceholders(int number, const QString& table, bool
     return true;
 }
 
-bool FormFiller::fillTaggedTable(const QString& table)
+bool FormFiller::fillTaggedTable(const TableFacts& facts)
 {
-    const TableFacts facts = TableFacts::read(m_transaction, TableCode(table).text());
+    const QString& table = facts.table;
     const ReportQuery query = GenerateSelectSQL(facts, m_request->key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
     const auto data = fetch(m_transaction, query, m_protocol);
     if (!data)

@@ -14,6 +14,7 @@ class FormDocument;
 class FormTable;
 class ProtocolModel;
 class Transaction;
+struct TableFacts;
 
 /// What a zero is printed as. The value is the position in the window's list, which is stored.
 enum class ZeroMode { Zeros = 0, Blanks = 1, Dash = 2 };
@@ -58,8 +59,8 @@ private:
         int kgraf = 0;
     };
 
-    bool fillNumberedPlaceholders(int number, const QString& table, bool blank, const QString& fillText);
-    bool fillTaggedTable(const QString& table);
+    bool fillNumberedPlaceholders(int number, const TableFacts& facts, bool blank, const QString& fillText);
+    bool fillTaggedTable(const TableFacts& facts);
     bool fillTablePlaces(const QString& untickedPlaces);
     bool fillPlace(FormTable& table, const QStringList& place, int column, int row);
     void outputRequisites();

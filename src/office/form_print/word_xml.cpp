@@ -2,6 +2,7 @@
 
 #include "platform/files/file_io.h"
 
+#include <QHash>
 #include <QObject>
 #include <QXmlStreamReader>
 
@@ -219,6 +220,18 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
     auto tree = std::make_unique<XmlTree>();
     XmlNode* current = &tree->m_root;
     int depth = 0;
+    // A part names a few dozen elements and attributes thousands of times over: each name is held once.
+    QHash<QStringView, QString> names;
+    const auto shared = [&names](QStringView name) -> QString {
+        auto found = names.constFind(name);
+        if (found == names.cend()) {
+            const QString copy = name.toString();
+            found = names.insert(QStringView(copy), copy);
+            // The key must view the stored copy, which outlives the reader's buffer.
+            return found.value();
+        }
+        return found.value();
+    };
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
@@ -226,9 +239,9 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
         case QXmlStreamReader::StartElement: {
             if (++depth > MaxDepth)
                 throw malformed(QObject::tr("надто глибока вкладеність"));
-            XmlNode* element = current->appendElement(reader.qualifiedName().toString());
+            XmlNode* element = current->appendElement(shared(reader.qualifiedName()));
             for (const auto& attribute : reader.attributes())
-                element->attributes.append({attribute.qualifiedName().toString(), attribute.value().toString()});
+                element->attributes.append({shared(attribute.qualifiedName()), attribute.value().toString()});
             current = element;
             break;
         }
