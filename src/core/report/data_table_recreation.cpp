@@ -565,6 +565,14 @@ void refuseWhileRecreated(Transaction& writing, const TableCode& table)
     }
 }
 
+void refuseWhileRecreated(Statement& probe, const TableCode& table)
+{
+    if (probe.bind(0, table.text()).execute().next()) {
+        LogStr(table.text() + ": a write is refused while the table is re-created");
+        throw TableBeingRecreated(table);
+    }
+}
+
 bool hasUnsettledRecreation(Database& database, const TableCode& table)
 {
     return stepOf(database, table) != Step::None;

@@ -78,25 +78,32 @@ KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table)
     , m_probe(m_transaction, QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()))
     , m_delete(m_transaction, QString("delete from %1 where %2").arg(table.text(), keyCondition()))
     , m_insert(m_transaction, insertRowSql(table, m_valueColumns))
+    , m_recreation(m_transaction, recreationProbeSql)
     , m_blockRows(blockRowsOf(table, m_valueColumns))
 {
 }
 
-Statement& KeyRowsWriter::block(int rows)
+Statement& KeyRowsWriter::block(int rows, bool deleting)
 {
-    auto found = m_blocks.find(rows);
+    auto found = m_blocks.find({rows, deleting});
     if (found != m_blocks.end())
         return found->second;
 
     const QStringList columns = insertedColumns(m_valueColumns);
     QStringList parameters(keyParameters(m_table, columns));
     QStringList inserts;
+    if (deleting) {
+        QStringList key;
+        for (int column = 0; column < keyColumnCount; ++column)
+            key << QString("%1 = :k%2").arg(columns[column]).arg(column);
+        inserts << QString("delete from %1 where %2;").arg(m_table.text(), key.join(" and "));
+    }
     for (int row = 0; row < rows; ++row) {
         parameters << blockParameters(m_table, columns, row);
         inserts << blockInsert(m_table, columns, row);
     }
     const QString sql = QString("execute block (%1) as begin %2 end").arg(parameters.join(", "), inserts.join(" "));
-    return m_blocks.emplace(rows, Statement(m_transaction, sql)).first->second;
+    return m_blocks.emplace(std::pair(rows, deleting), Statement(m_transaction, sql)).first->second;
 }
 
 bool KeyRowsWriter::hasRows(const ReportKey& key)
@@ -117,7 +124,6 @@ KeyRowsWriter::Change::Change(KeyRowsWriter& writer, const ReportKey& key)
     , m_key(key)
 {
     bindKey(writer.m_insert, key);
-    bindKey(writer.m_delete, key).execute();
 }
 
 KeyRowsWriter::Change::~Change()
@@ -128,8 +134,20 @@ KeyRowsWriter::Change::~Change()
 void KeyRowsWriter::Change::commit()
 {
     store();
-    refuseWhileRecreated(transaction(), m_writer.m_table);
+    refuseWhileRecreated(m_writer.m_recreation, m_writer.m_table);
     transaction().commit();
+}
+
+void KeyRowsWriter::Change::deleteOldRows()
+{
+    if (!m_oldRowsStay)
+        return;
+    try {
+        bindKey(m_writer.m_delete, m_key).execute();
+    } catch (const DatabaseError& error) {
+        throw KeyDeleteError(error);
+    }
+    m_oldRowsStay = false;
 }
 
 template <typename Values>
@@ -151,13 +169,16 @@ void KeyRowsWriter::Change::insertValues(RowCode code, const Values& values)
 void KeyRowsWriter::Change::store()
 {
     const int perRow = 1 + int(m_writer.m_valueColumns.size());
+    if (m_waiting.empty())
+        deleteOldRows();
     while (!m_waiting.empty()) {
         const int rows = std::min(int(m_waiting.size()), m_writer.m_blockRows);
         if (rows == 1) {
+            deleteOldRows();
             insertSingly(1);
             continue;
         }
-        Statement& block = bindKey(m_writer.block(rows), m_key);
+        Statement& block = bindKey(m_writer.block(rows, m_oldRowsStay), m_key);
         for (int row = 0; row < rows; ++row) {
             const int first = keyColumnCount + row * perRow;
             block.bind(first, m_waiting[row].code.value());
@@ -168,9 +189,11 @@ void KeyRowsWriter::Change::store()
             // A statement that fails leaves nothing behind, so the rows can be tried again one by one.
             block.execute();
         } catch (const DatabaseError&) {
+            deleteOldRows();
             insertSingly(rows);
             continue;
         }
+        m_oldRowsStay = false;
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + rows);
     }
 }
