@@ -116,6 +116,12 @@ TCalculator::TCalculator(Transaction& transaction, Mode mode, TProtocol* primary
         m_tables.readSectionsInKeyOrder();
 }
 
+void TCalculator::readWholeSections()
+{
+    m_mode = Mode::WholeSections;
+    m_tables.readSectionsInKeyOrder();
+}
+
 Value TCalculator::Calc(const ReportKey& key, const Formula& formula)
 {
     const ParsedFormula& program = parsed(formula);

@@ -99,6 +99,9 @@ public:
     bool HasData(const ReportKey& key, const QString& WholeExpr);
 
     bool SyntaxCheck() const { return m_mode == Mode::SyntaxCheck; }
+    /// Goes over to Mode::WholeSections, for a run that turns out to read many keys of each section, and starts each
+    /// section anew for a pass over its keys.
+    void readWholeSections();
     Transaction& transaction() const { return m_transaction; }
 
     /// Valid until ClearCache().

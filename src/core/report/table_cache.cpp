@@ -51,6 +51,20 @@ DataRows& TCachedTable::editableRows(const ReportKey& key)
     return rows;
 }
 
+void TCachedTable::readSectionsInKeyOrder()
+{
+    m_streamSections = true;
+    m_streams.clear();
+}
+
+DataRows& TCachedTable::replacedRows(const ReportKey& key)
+{
+    DataRows& rows = m_rows[key];
+    rows.clear();
+    m_stale.erase(key);
+    return rows;
+}
+
 void TCachedTable::loadSection(int ogod, int roz)
 {
     if (!m_facts.exists || m_loadedSections.contains({ogod, roz}))

@@ -37,11 +37,14 @@ public:
     const DataRows& rows(const ReportKey& key) { return editableRows(key); }
     /// The same rows, to be changed in memory only, as a calculated form does while it is formed.
     DataRows& editableRows(const ReportKey& key);
+    /// No rows for the key, to be filled in memory in place of the stored ones, which are not read.
+    DataRows& replacedRows(const ReportKey& key);
 
     /// From now on a key is read from one select of its year and section in key order, which serves the keys that are
     /// asked for in ascending order; a key asked for out of order, or refreshed, is fetched by itself. For a run over
-    /// many keys: unlike loadSection() it keeps in memory only the keys asked for.
-    void readSectionsInKeyOrder() { m_streamSections = true; }
+    /// many keys: unlike loadSection() it keeps in memory only the keys asked for. Called again, it starts each
+    /// section anew, for another pass over the keys.
+    void readSectionsInKeyOrder();
 
     /// Fetches a whole year and section with one query, unless that was done before, so that none
     /// of its keys costs a round trip. Keys that are already in memory stay as they are.
