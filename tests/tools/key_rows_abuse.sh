@@ -27,7 +27,8 @@ file=$work/killed.gdb
 cp "$build/databases/sample.gdb" "$file"
 export FIREBIRD_LOCK=$work/lock
 for kill in $(seq 1 "$kills"); do
-    "$tool" "$file" "$password" write F201100 100000 "$kill" >/dev/null &
+    # Odd kills strike a writer that sends row by row, even ones a writer that sends blocks.
+    "$tool" "$file" "$password" write F201100 100000 "$kill" "$([ $((kill % 2)) = 1 ] && echo rows)" >/dev/null &
     writer=$!
     sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
     sleep "$((RANDOM % 2))"

@@ -1,8 +1,9 @@
 // Replaces the rows of keys of a data table again and again, or checks that every key is whole, for trying the
 // replacement of keys by hand with kills and several processes.
 //
-//   replace_keys DATABASE PASSWORD write TABLE ROUNDS SEED   each round gives one of 30 keys from 1 to 400 rows, all
-//                                                           of whose P1 is the round's mark and P2 their number
+//   replace_keys DATABASE PASSWORD write TABLE ROUNDS SEED [rows]
+//       each round gives one of 30 keys from 1 to 400 rows, all of whose P1 is the round's mark and P2 their number;
+//       they go many to a statement, or with "rows" row by row
 //   replace_keys DATABASE PASSWORD check TABLE               prints each key with its rows and mark, and fails on a
 //                                                           key that is not whole
 
@@ -22,10 +23,10 @@ ReportKey keyOf(int number)
     return {2025, 0, 1, 1, 1, 100 + number, 0};
 }
 
-int write(Database& database, const TableCode& table, int rounds, quint32 seed)
+int write(Database& database, const TableCode& table, int rounds, quint32 seed, KeyRowsWriter::Sending sending)
 {
     QRandomGenerator random(seed);
-    KeyRowsWriter writer(database, table);
+    KeyRowsWriter writer(database, table, sending);
     for (int round = 1; round <= rounds; ++round) {
         const int rowCount = 1 + int(random.bounded(400));
         const double mark = seed * 10'000.0 + round;
@@ -74,7 +75,9 @@ int main(int argc, char* argv[])
         Database database(arguments[1], {"SYSDBA", arguments[2], {}});
         const TableCode table(arguments[4]);
         if (arguments[3] == "write")
-            return write(database, table, arguments.value(5).toInt(), arguments.value(6).toUInt());
+            return write(database, table, arguments.value(5).toInt(), arguments.value(6).toUInt(),
+                         arguments.value(7) == "rows" ? KeyRowsWriter::Sending::RowByRow
+                                                      : KeyRowsWriter::Sending::InBlocks);
         if (arguments[3] == "check")
             return check(database, table);
     } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 #include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
+#include "platform/firebird/database.h"
+#include "platform/firebird/database_path.h"
 
 #include <QObject>
 #include <algorithm>
@@ -71,7 +73,7 @@ RowWriteError::RowWriteError(const DatabaseError& cause, RowCode row)
 {
 }
 
-KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table)
+KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table, Sending sending)
     : m_table(table)
     , m_transaction(database)
     , m_valueColumns(readValueColumns(m_transaction, table.text()).value_or(QStringList()))
@@ -79,7 +81,10 @@ KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table)
     , m_delete(m_transaction, QString("delete from %1 where %2").arg(table.text(), keyCondition()))
     , m_insert(m_transaction, insertRowSql(table, m_valueColumns))
     , m_recreation(m_transaction, recreationProbeSql)
-    , m_blockRows(blockRowsOf(table, m_valueColumns))
+    , m_blockRows(sending == Sending::RowByRow
+                          || (sending == Sending::ByConnection && DatabasePath::parse(database.name()).isEmbedded())
+                      ? 1
+                      : blockRowsOf(table, m_valueColumns))
 {
 }
 

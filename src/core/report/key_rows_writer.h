@@ -30,7 +30,15 @@ class KeyRowsWriter
 public:
     class Change;
 
-    KeyRowsWriter(Database& database, const TableCode& table);
+    enum class Sending {
+        /// Many rows to a statement through a server, where each statement is a round trip; row by row to the
+        /// embedded engine, which runs the single INSERT faster than a block's share of it.
+        ByConnection,
+        InBlocks,
+        RowByRow,
+    };
+
+    KeyRowsWriter(Database& database, const TableCode& table, Sending sending = Sending::ByConnection);
 
     const TableCode& table() const { return m_table; }
     const QStringList& valueColumns() const { return m_valueColumns; }

@@ -10,6 +10,7 @@ using testing::IsEmpty;
 
 using DataImport = DataExchange;
 using DataComparison = DataExchange;
+using DataImportOnServer = DataExchangeOn<ServerFixture>;
 
 TEST_F(DataImport, TakesOnlyKnownRowsWithFiguresFromAnOlderReadOnlyFile)
 {
@@ -81,9 +82,9 @@ TEST_F(DataImport, AGroupWithARefusedRowKeepsAllItsStoredRows)
     EXPECT_EQ(count("Імпортовано з помилками."), 0);
 }
 
-TEST_F(DataImport, ManyRowsGoToTheDatabaseInFewStatements)
+TEST_F(DataImportOnServer, ManyRowsGoToTheDatabaseInFewStatements)
 {
-    // Three facilities of 300 rows: stored one by one they would take 900 statements, each a round trip to a server.
+    // Three facilities of 300 rows: stored one by one they would take 900 statements, each a round trip.
     sql("execute block as declare code integer = 8; begin while (code <= 300) do begin "
         "insert into sras (nzap, shstr) values ('F201100', :code); code = code + 1; end end");
     QList<QVariantList> records;
@@ -261,37 +262,4 @@ TEST_F(DataComparison, AFileThatCannotBeReadGivesNoCleanTotals)
     compareTables(KeyMode::Present);
     EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Неможливо провести порівняння")));
     EXPECT_EQ(protocol.count(LineKind::Done), 0);
-}
-
-using DataImportOnServer = DataExchangeOn<ServerFixture>;
-
-TEST_F(DataImportOnServer, SendsAKeysRowsManyToAStatement)
-{
-    // Through a server each statement is a round trip; storing row by row would take one for each row, where a key of
-    // 200 rows takes a few.
-    constexpr int facilityCount = 20;
-    constexpr int rowCount = 200;
-    sql("update stables set kstrok = 200 where tabl = 'F201100'");
-    sql("execute block as declare code int = 8; begin while (code <= 200) do begin "
-        "insert into sras values ('F201100', :code, 'Рядок', 0); code = code + 1; end end");
-    QList<QVariantList> records;
-    qint64 sum = 0;
-    selection.nodes.clear();
-    for (int facility = 1; facility <= facilityCount; ++facility) {
-        selection.nodes.push_back({{{1, 1, 1, facility}, NetworkLevel::Facility}});
-        for (int row = 1; row <= rowCount; ++row) {
-            records.push_back({facility, row, facility * 1000 + row});
-            sum += facility * 1000 + row;
-        }
-    }
-    writeDataFile(records);
-
-    const qint64 before = Statement::executions();
-    importTables();
-    const qint64 statements = Statement::executions() - before;
-
-    EXPECT_EQ(protocol.count(LineKind::Done), facilityCount);
-    EXPECT_EQ(sqlInt("select count(*) from F201100"), facilityCount * rowCount);
-    EXPECT_EQ(sqlValue("select sum(p1) from F201100").toLongLong(), sum);
-    EXPECT_LE(statements * 25, facilityCount * rowCount) << statements;
 }
