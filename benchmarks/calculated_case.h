@@ -6,10 +6,10 @@
 #include "core/trees/selection.h"
 #include "core/trees/tree_readers.h"
 #include "harness/bench_case.h"
-#include "harness/block_insert.h"
+#include "harness/key_insert.h"
 
 /// A table of 20 rows that is calculated from F101000 for every node of one level. The floor fetches the source rows
-/// with one select and inserts as many result rows, one statement and a commit for each node.
+/// with one select and inserts as many result rows, with a commit for each node.
 class CalculatedCase : public BenchCase
 {
 public:
@@ -25,7 +25,7 @@ public:
         require(sum > 0, "source rows");
 
         Transaction transaction(GetDatabase());
-        BlockInsert insert(transaction, TableCode(m_table), m_columns, rowCount);
+        KeyInsert insert(transaction, TableCode(m_table), m_columns, rowCount);
         for (const NetworkPlace& node : m_selection.nodes) {
             insert.insert(node.key.reportKey(m_selection.year, 0));
             transaction.commit();

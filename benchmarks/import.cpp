@@ -1,5 +1,5 @@
 #include "exchange_case.h"
-#include "harness/block_insert.h"
+#include "harness/key_insert.h"
 
 #include "core/report/data_table.h"
 #include "core/report/key_sql.h"
@@ -27,8 +27,8 @@ private:
     void floor() override
     {
         Transaction transaction(GetDatabase());
-        BlockInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
-                           rowCount / facilityCount);
+        KeyInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
+                         rowCount / facilityCount);
         for (const NetworkPlace& place : m_selection.nodes) {
             insert.insert(place.key.reportKey(m_selection.year, 0));
             transaction.commit();

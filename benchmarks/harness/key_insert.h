@@ -3,17 +3,21 @@
 #include "core/database/table_code.h"
 #include "core/report/key_sql.h"
 #include "core/report/report_key.h"
+#include "platform/firebird/database.h"
+#include "platform/firebird/database_path.h"
 #include "platform/firebird/transaction.h"
 
 #include <QStringList>
 
-/// The fewest statements that store the rows of one key: all of them in one EXECUTE BLOCK, whose row codes and figures
-/// are the numbers of the rows. For the floors of the cases that store keys.
-class BlockInsert
+/// The quickest way to store the rows of one key, whose row codes and figures are the numbers of the rows: through a
+/// server all of them in one EXECUTE BLOCK, the fewest round trips; embedded, where there are none, one INSERT for
+/// each row, which the engine runs faster. For the floors of the cases that store keys.
+class KeyInsert
 {
 public:
-    BlockInsert(Transaction& transaction, const TableCode& table, const QStringList& valueColumns, int rowCount)
-        : m_statement(transaction, sqlOf(table, valueColumns, rowCount))
+    KeyInsert(Transaction& transaction, const TableCode& table, const QStringList& valueColumns, int rowCount)
+        : m_inBlock(!DatabasePath::parse(transaction.database().name()).isEmbedded())
+        , m_statement(transaction, m_inBlock ? sqlOf(table, valueColumns, rowCount) : insertRowSql(table, valueColumns))
         , m_rowCount(rowCount)
         , m_valueCount(int(valueColumns.size()))
     {
@@ -26,8 +30,13 @@ public:
         for (int row = 1; row <= m_rowCount; ++row) {
             for (int value = 0; value <= m_valueCount; ++value)
                 m_statement.bind(parameter++, row);
+            if (!m_inBlock) {
+                m_statement.execute();
+                parameter = 7;
+            }
         }
-        m_statement.execute();
+        if (m_inBlock)
+            m_statement.execute();
     }
 
 private:
@@ -51,6 +60,7 @@ private:
         return QString("execute block (%1) as begin %2 end").arg(parameters.join(", "), inserts.join(" "));
     }
 
+    bool m_inBlock;
     Statement m_statement;
     int m_rowCount;
     int m_valueCount;
