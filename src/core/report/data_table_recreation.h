@@ -46,6 +46,8 @@ void refuseWhileRecreated(Transaction& writing, const TableCode& table);
 /// read a snapshot.
 void refuseWhileRecreated(Statement& probe, const TableCode& table);
 inline constexpr char recreationProbeSql[] = "select 1 from recreations where tabl = :tabl";
+/// What the two above do when they find the table being re-created: logs and throws TableBeingRecreated.
+[[noreturn]] void refuseAsRecreated(const TableCode& table);
 
 /// Whether a re-creation of the table was interrupted and its rows still wait to be put back. Throws DatabaseError.
 bool hasUnsettledRecreation(Database& database, const TableCode& table);

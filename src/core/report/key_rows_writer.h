@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <tuple>
 #include <vector>
 
 /// The database refused one row, as it does when a value is too large for its column.
@@ -49,9 +50,9 @@ public:
     void replace(const ReportKey& key, const DataRows& rows);
 
 private:
-    /// The EXECUTE BLOCK that inserts so many rows of one key, after deleting the key's old rows if `deleting`,
-    /// prepared at its first use.
-    Statement& block(int rows, bool deleting);
+    /// The EXECUTE BLOCK that inserts so many rows of one key, after deleting the key's old rows if `deleting`, and
+    /// then if `checking` returns whether the table is being re-created; prepared at its first use.
+    Statement& block(int rows, bool deleting, bool checking);
 
     TableCode m_table;
     Transaction m_transaction;
@@ -62,7 +63,7 @@ private:
     Statement m_recreation;
     /// The most rows that one block may insert within the engine's limits for a statement.
     int m_blockRows;
-    std::map<std::pair<int, bool>, Statement> m_blocks;
+    std::map<std::tuple<int, bool, bool>, Statement> m_blocks;
 };
 
 /// The old rows of the key could not be deleted, as when another workstation is changing them.
@@ -112,6 +113,8 @@ private:
     /// Inserts the first rows one by one, to find the one that the engine refused among them.
     void insertSingly(int rows);
     void deleteOldRows();
+    /// store(), with the test for a re-creation in the last block if `checking`. True when the test was made.
+    bool storeWaiting(bool checking);
 
     KeyRowsWriter& m_writer;
     ReportKey m_key;
