@@ -39,23 +39,9 @@ done
 echo "$kills kills: $(wc -l <"$work/keys") keys, $(awk '{ rows += $2 } END { print rows }' "$work/keys") rows"
 unset FIREBIRD_LOCK
 
-engine=$(dirname "$(ls -d /usr/lib/*-linux-*/firebird/3.0/plugins | head -1)")
 mkdir "$work/server"
-for name in plugins plugins.conf intl lib firebird.msg; do ln -s "$engine/$name" "$work/server/$name"; done
-: >"$work/server/databases.conf"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-printf 'RemoteServicePort = %s\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\n' "$port" \
-    "$work/server/security.fdb" >"$work/server/firebird.conf"
-export FIREBIRD=$work/server FIREBIRD_LOCK=$work/server
-echo "create database '$work/server/security.fdb'; create user SYSDBA password '$password'; commit;" \
-    | isql-fb -quiet -bail -user SYSDBA >/dev/null
-setsid /usr/sbin/firebird </dev/null >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 1 100); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    sleep 0.1
-done
-unset FIREBIRD_LOCK
+. "$(dirname "$0")/private_server.sh"
+start_private_server "$work/server" "$password"
 
 shared=$work/pair.gdb
 cp "$build/databases/sample.gdb" "$shared"
