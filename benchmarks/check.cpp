@@ -35,17 +35,14 @@ public:
 
     void prepare() override { m_protocolBox.clear(); }
 
+    /// One select for each table and year that the rules read, as a check of the whole network reads them.
     void floor() override
     {
-        const QString select =
-            "select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from %1 where " + keyCondition();
-        Statement first(GetReadTransaction(), select.arg("F101000"));
-        Statement second(GetReadTransaction(), select.arg("F101100"));
-        for (const NetworkPlace& node : m_selection.nodes) {
-            fetch(first, node.key.reportKey(year, 0));
-            fetch(second, node.key.reportKey(year, 0));
-            fetch(first, node.key.reportKey(year - 1, 0));
-        }
+        const QString select = "select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, %1 from %2 "
+                               "where ogod = %3 and roz = 0 order by %1";
+        const std::pair<const char*, int> reads[] = {{"F101000", year}, {"F101100", year}, {"F101000", year - 1}};
+        for (const auto& [table, ogod] : reads)
+            fetch(GetReadTransaction().query(select.arg(keyColumns, table).arg(ogod)));
     }
 
     void work() override
@@ -94,9 +91,9 @@ private:
         transaction.commit();
     }
 
-    void fetch(Statement& select, const ReportKey& key)
+    void fetch(Statement select)
     {
-        for (const Statement& row : bindKey(select, key).execute()) {
+        for (const Statement& row : select) {
             for (int column = 0; column < row.columnCount(); ++column)
                 m_sum += row[column].toDouble();
         }

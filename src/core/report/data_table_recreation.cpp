@@ -559,10 +559,20 @@ void refuseWhileRecreated(Transaction& writing, const TableCode& table)
     } else {
         recreated = writing.hasRows(sql, tabl);
     }
-    if (recreated) {
-        LogStr(table.text() + ": a write is refused while the table is re-created");
-        throw TableBeingRecreated(table);
-    }
+    if (recreated)
+        refuseAsRecreated(table);
+}
+
+void refuseWhileRecreated(Statement& probe, const TableCode& table)
+{
+    if (probe.bind(0, table.text()).execute().next())
+        refuseAsRecreated(table);
+}
+
+void refuseAsRecreated(const TableCode& table)
+{
+    LogStr(table.text() + ": a write is refused while the table is re-created");
+    throw TableBeingRecreated(table);
 }
 
 bool hasUnsettledRecreation(Database& database, const TableCode& table)
