@@ -6,6 +6,7 @@
 class ProtocolPanel;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QSpinBox;
 class ReportGrid;
@@ -34,6 +35,7 @@ private:
     void makeActions();
     void makeMenus();
     void layOut();
+    QGridLayout* makePositioning(QWidget* parent);
     QWidget* makeOptions();
 
     void PrintActExecute();

@@ -1,17 +1,21 @@
 #include "core/commands.h"
 #include "core/ui/actions.h"
 #include "core/ui/command_menus.h"
+#include "core/ui/grid/column_chooser.h"
 #include "core/ui/grid/report_grid.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/splitter.h"
 #include "core/ui/trees/network_actions.h"
+#include "core/ui/trees/network_combos.h"
 #include "core/ui/trees/selection_panel.h"
+#include "core/ui/trees/table_combos.h"
 #include "office/ui/table_list_window.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,15 +78,19 @@ void TPrintTableList::makeMenus()
 {
     QAction* fit = makeAction(this, {"AutoFitAct", tr("Автопідбір ширини стовпців"), "zoom-fit-width"},
                               [this] { m_preview->resizeColumnsToContents(); });
+    QAction* columns = makeAction(this, {"Columns", tr("Настройка списку стовпців"), "view-list-details"}, [this] {
+        if (m_preview->isVisible() && m_preview->content().rowCount() > 0)
+            TEditColumns::show_form(*m_preview);
+    });
     QMenu* order = makeMenu(this, tr("Порядок друку"), {PrintByLPZAct, PrintByLPZ_Roz_Act, PrintByTabelsAct});
-    setUpReportWindow(
-        *this, Command::PrintTableListAct,
-        {makeMenu(this, tr("Друк"),
-                  {PrintAct, CancelPrintAct, nullptr, order->menuAction(),
-                   makeCommandAction(this, Command::PrintSetupStatAct)}),
-         makeMenu(this, tr("Вид"),
-                  {m_selection->ShowEmptyAct, NPPAct, ColCaptionsAct, fit, nullptr, m_selection->ConfigLPUTreeAct,
-                   m_selection->ConfigRozTreeAction, m_selection->ConfigTableTreeAction})});
+    setUpReportWindow(*this, Command::PrintTableListAct,
+                      {makeMenu(this, tr("Друк"),
+                                {PrintAct, CancelPrintAct, nullptr, order->menuAction(),
+                                 makeCommandAction(this, Command::PrintSetupStatAct)}),
+                       makeMenu(this, tr("Вид"),
+                                {m_selection->ShowEmptyAct, NPPAct, ColCaptionsAct, fit, columns, nullptr,
+                                 m_selection->ConfigLPUTreeAct, m_selection->ConfigRozTreeAction,
+                                 m_selection->ConfigTableTreeAction})});
     m_selection->SelZeroRozAct->setText(tr("Позначити 0-й розріз"));
 }
 
@@ -122,6 +130,36 @@ void TPrintTableList::layOut()
                 cbHeaderMode->setCurrentIndex(item);
             followSplitting();
         });
+}
+
+/// Combo boxes that put the trees on a table, a section or a place.
+QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
+{
+    auto* tables = new TableCombos(*m_selection, parent);
+    auto* places = new NetworkCombos(parent);
+    places->follow(m_selection->networkTree());
+    const QStringList names{"Obl1", "Ngr1", "Ter1", "Nlpu1", "Npodrazd1"};
+    tables->cbRoz->setObjectName("Roz1");
+
+    QList<std::pair<QString, QComboBox*>> labelled{
+        {tr("Форма:"), tables->cbForms}, {tr("Таблиця:"), tables->cbTables}, {tr("Розріз:"), tables->cbRoz}};
+    for (int depth = 1; depth < NetworkLevelCount; ++depth) {
+        QComboBox* box = places->box(NetworkLevel(depth));
+        box->setObjectName(names[depth - 1]);
+        labelled.append({NetworkCombos::caption(NetworkLevel(depth)) + ':', box});
+    }
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins({});
+    for (int i = 0; i < labelled.size(); ++i) {
+        auto* label = new QLabel(labelled[i].first);
+        label->setBuddy(labelled[i].second);
+        labelled[i].second->setMinimumContentsLength(8);
+        labelled[i].second->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        grid->addWidget(label, i / 4, 2 * (i % 4));
+        grid->addWidget(labelled[i].second, i / 4, 2 * (i % 4) + 1);
+        grid->setColumnStretch(2 * (i % 4) + 1, 1);
+    }
+    return grid;
 }
 
 QWidget* TPrintTableList::makeOptions()
@@ -196,6 +234,7 @@ QWidget* TPrintTableList::makeOptions()
     auto* options = new QWidget;
     auto* rows = new QVBoxLayout(options);
     rows->setContentsMargins(4, 2, 6, 0);
+    rows->addLayout(makePositioning(options));
     rows->addWidget(modeBox);
     rows->addLayout(checks);
     rows->addLayout(file);
