@@ -3,6 +3,7 @@
 #include "core/grid/report_columns.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/protocol/key_set_cells.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/key_sql.h"
 #include "core/report/report_sql.h"
@@ -122,25 +123,6 @@ std::vector<std::vector<Block>> planGroups(const Selection& selection, PrintOrde
         }
     }
     return groups;
-}
-
-QString coded(const QString& code, const QString& name)
-{
-    return QStringLiteral("(%1) %2").arg(code, name);
-}
-
-QStringList lineCells(const ReportKeys& keys, const QString& result)
-{
-    return {keys.KeyForm,
-            keys.KeyTabl,
-            keys.KeyOgod,
-            coded(keys.KeyRoz, keys.KeyRozName),
-            coded(keys.KeyObl, keys.KeyOblName),
-            coded(keys.KeyNgr, keys.KeyNgrName),
-            coded(keys.KeyTer, keys.KeyTerName),
-            coded(keys.KeyNlpu, keys.KeyNlpuName),
-            coded(keys.KeyNpodrazd, keys.KeyNpodrazdName),
-            result};
 }
 
 QString now()
@@ -460,7 +442,7 @@ bool Run::fixWidths(const GridContent& grid, int lastRow)
 
 void Run::addLine(LineKind kind, const ReportKeys& keys, const QString& result)
 {
-    m_protocol.addLine(kind, lineCells(keys, result));
+    m_protocol.addLine(kind, QStringList{keys.KeyForm} << keySetCells(keys) << result);
 }
 
 } // namespace
@@ -485,9 +467,7 @@ HeaderMode keptHeaderMode(HeaderMode chosen, DataPlacing placing, PrintOrder ord
 
 QStringList tableListCaptions()
 {
-    return {QObject::tr("Форма"),     QObject::tr("Таблиця"),  QObject::tr("Рік"),       QObject::tr("Розріз"),
-            QObject::tr("Область"),   QObject::tr("Група"),    QObject::tr("Територія"), QObject::tr("ЛПЗ"),
-            QObject::tr("Підрозділ"), QObject::tr("Результат")};
+    return keySetCaptions(QObject::tr("Форма"), QObject::tr("Результат"));
 }
 
 int tableListTableCount(const Selection& selection)

@@ -41,6 +41,8 @@ TPrintTableList::TPrintTableList(QWidget* parent)
 
 void TPrintTableList::FormShow()
 {
+    // Only the user's change of the count ticks its box.
+    const QSignalBlocker quiet(seFitToPageWide);
     seFitToPageWide->setValue(printSettings().FitToPageWide);
     m_previewKey.clear();
     showPreview();

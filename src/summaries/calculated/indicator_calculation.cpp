@@ -2,9 +2,9 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/protocol/key_set_cells.h"
 #include "core/text.h"
 #include "core/trees/selection.h"
-#include "summaries/key_set_cells.h"
 #include "summaries/protocol_lines.h"
 
 #include <QElapsedTimer>
