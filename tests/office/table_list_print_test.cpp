@@ -4,6 +4,7 @@
 #include "core/protocol/protocol_model.h"
 #include "core/trees/tree_readers.h"
 #include "office/drivers/excel.h"
+#include "office/drivers/memory_document.h"
 #include "office/print_settings.h"
 #include "platform/files/file_io.h"
 #include "platform/workbook/workbook.h"
@@ -16,6 +17,40 @@ using namespace office;
 using testing::ElementsAre;
 
 namespace {
+
+/// Our own workbook that fails after a number of writes, as a full disk or a broken pipe would.
+class FailingDocument : public MemoryDocument
+{
+public:
+    explicit FailingDocument(int writes)
+        : m_writes(writes)
+    {
+    }
+
+    void write(int top, int left, const ValueRows& rows) override
+    {
+        if (--m_writes < 0)
+            throw std::runtime_error("Диск переповнено");
+        MemoryDocument::write(top, left, rows);
+    }
+
+private:
+    int m_writes;
+};
+
+class FailingExcel : public TExcel
+{
+public:
+    explicit FailingExcel(int writes)
+        : m_writes(writes)
+    {
+    }
+
+private:
+    std::unique_ptr<SheetDocument> newDocument() override { return std::make_unique<FailingDocument>(m_writes); }
+
+    int m_writes;
+};
 
 class TableListPrintTest : public SampleFixture
 {
@@ -250,4 +285,42 @@ TEST_F(TableListPrintTest, AppendingGoesBelowTheLastUsedRowOfACopy)
     EXPECT_EQ(countStarting(lines, "Рік: "), 0) << "no block is first below rows of the file";
     EXPECT_EQ(countStarting(lines, "ЛПЗ: "), 2);
     EXPECT_EQ(readFile(file), before);
+}
+
+TEST_F(TableListPrintTest, AFailedBlockIsNotPrintedAndEndsTheRun)
+{
+    FailingExcel failing(40);
+    ASSERT_TRUE(failing.CreateDocument());
+    const PrintSettings print = printSettings();
+    EXPECT_EQ(TableListPrint(GetReadTransaction(), protocol, control).run(failing, selection, options, false),
+              RunResult::Failed);
+
+    const QStringList boxes = user.takeMessages();
+    ASSERT_EQ(boxes.size(), 1) << "the failure is shown once";
+    EXPECT_TRUE(boxes[0].contains("Диск переповнено"));
+    const QStringList all = results();
+    const int failed = int(all.indexOf("Виведення в електронну таблицю не завершено!"));
+    ASSERT_GT(failed, 1);
+    EXPECT_EQ(count("Надруковано"), failed - 1) << "every block before the broken one";
+    EXPECT_EQ(all.size(), failed + 2) << "no block after it, only the end of the run";
+    EXPECT_EQ(printSettings(), print);
+}
+
+TEST_F(TableListPrintTest, WithoutHeadersTheColumnsTakeTheFixedPrintWidths)
+{
+    options.header = HeaderMode::Never;
+    options.placing = DataPlacing::SeparateSheets;
+    selection.nodes.resize(2);
+    settings().AutoWidthPrn = settings().AutoShStrWidthPrn = true;
+    settings().FixedShStrWidthValuePrn = 7;
+    settings().FixedShStrNameWidthValuePrn = 33;
+    settings().FixedWidthValuePrn = 9;
+    EXPECT_EQ(run(), RunResult::Done);
+    EXPECT_EQ(countHeaders(sheetLines(0)), 0);
+    SheetDocument& sheet = excel.document();
+    sheet.activateSheet(0);
+    EXPECT_DOUBLE_EQ(sheet.columnWidth(1), 7);
+    EXPECT_DOUBLE_EQ(sheet.columnWidth(2), 33);
+    EXPECT_DOUBLE_EQ(sheet.columnWidth(3), 9);
+    EXPECT_DOUBLE_EQ(sheet.columnWidth(7), 9);
 }
