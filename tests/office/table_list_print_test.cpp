@@ -284,6 +284,13 @@ TEST_F(TableListPrintTest, AppendingGoesBelowTheLastUsedRowOfACopy)
     EXPECT_FALSE(lines[4].isEmpty()) << "the first block begins right below";
     EXPECT_EQ(countStarting(lines, "Рік: "), 0) << "no block is first below rows of the file";
     EXPECT_EQ(countStarting(lines, "ЛПЗ: "), 2);
+
+    options.placing = DataPlacing::SeparateSheets;
+    ASSERT_TRUE(excel.OpenDocument(file));
+    EXPECT_EQ(run(true), RunResult::Done);
+    EXPECT_EQ(excel.document().sheetNames(), (QStringList{"Мій звіт", "F121000", "F122000"}));
+    EXPECT_EQ(sheetLines(0).size(), 4) << "the sheets of the file keep what they had";
+    EXPECT_TRUE(sheetLines(1).value(0).startsWith("Дата друку: "));
     EXPECT_EQ(readFile(file), before);
 }
 
