@@ -1,15 +1,18 @@
+#include "core/folders.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/selection_panel.h"
 #include "office/print_settings.h"
 #include "office/ui/table_list_window.h"
+#include "platform/files/file_io.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <gmock/gmock.h>
 
 using namespace office;
@@ -88,4 +91,22 @@ TEST_F(TableListWindowTest, PrintsTheTickedTablesForARegionIntoAShownWorkbook)
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(sheets[0].name, "Друк списку таблиць");
     EXPECT_EQ(sheets[0].lines().filter("ЛПЗ: (10301) Вербицька міська лікарня №1").size(), 2);
+}
+
+TEST_F(TableListWindowTest, AppendingNeedsAFileThatExistsAndTheProtocolIsSavedOnClosing)
+{
+    QCheckBox& append = child<QCheckBox>(*window, "CheckBox1");
+    user.willEnter(path("missing.xlsx"));
+    append.click();
+    EXPECT_FALSE(append.isChecked());
+
+    writeFile(path("book.xlsx"), "");
+    user.willEnter(path("book.xlsx"));
+    append.click();
+    EXPECT_TRUE(append.isChecked());
+    EXPECT_EQ(child<QLineEdit>(*window, "JvComboEdit1").text(), path("book.xlsx"));
+
+    protocol().AddProtocolLine(LineKind::Done, "Початок друку");
+    window->close();
+    EXPECT_TRUE(QFile::exists(GetProtocolTxtFileName("printtablelist")));
 }
