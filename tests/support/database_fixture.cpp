@@ -4,7 +4,9 @@
 #include "core/database/db_properties.h"
 #include "support/paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 DatabaseFixture::DatabaseFixture()
     : DatabaseFixture(paths::deliveredDatabase())
@@ -77,4 +79,9 @@ QStringList DatabaseFixture::sqlRows(const QString& select, const Parameters& pa
 SampleFixture::SampleFixture()
     : DatabaseFixture(paths::sampleDatabase())
 {
+    // The sample's print templates come with it, as ./run copies them.
+    const QDir templates(QFileInfo(paths::sampleDatabase()).path() + "/Templates");
+    QDir().mkpath(path("Templates"));
+    for (const QString& name : templates.entryList(QDir::Files))
+        QFile::copy(templates.filePath(name), path("Templates/" + name));
 }

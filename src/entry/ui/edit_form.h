@@ -11,6 +11,7 @@ class SelectionPanel;
 
 namespace entry {
 
+class ChartPage;
 class ControlPage;
 class ExistingDataPage;
 class FavoritesPage;
@@ -56,12 +57,14 @@ private:
     void fitColumns();
     void sendToSpreadsheet();
     void printGrid();
+    void printForm();
 
     SelectionPanel* m_selection;
     TablePage* tsViewEdit;
     ExistingDataPage* tsExistingData;
     ControlPage* tsCheckData;
     FavoritesPage* tsFavoritesTables;
+    ChartPage* tsGraph;
     /// Null while the window is hidden and while the pages change.
     Page* m_page = nullptr;
 

@@ -4,6 +4,7 @@
 #include "core/ui/trees/selection_panel.h"
 #include "core/ui/window_storage.h"
 #include "core/version.h"
+#include "entry/ui/chart_page.h"
 #include "entry/ui/control_page.h"
 #include "entry/ui/edit_form.h"
 #include "entry/ui/existing_data_page.h"
@@ -73,8 +74,7 @@ void TEditForm::makePrintActions()
                             [this] { sendToSpreadsheet(); });
     PrintAct = makeAction(this, {"PrintAct", tr("Друк"), "document-print-preview"}, [this] { printGrid(); });
     // There is no window for printing into a form's template yet.
-    FormPrintAct = makeAction(this, {"FormPrintAct", tr("Друк форми"), "x-office-document"});
-    FormPrintAct->setEnabled(false);
+    FormPrintAct = makeAction(this, {"FormPrintAct", tr("Друк форми"), "x-office-document"}, [this] { printForm(); });
 }
 
 void TEditForm::layOut()
@@ -92,6 +92,7 @@ void TEditForm::layOut()
     pcTablesGraph->addTab(tsExistingData, tr("Наявність інформації"));
     pcTablesGraph->addTab(tsCheckData, tr("Контроль"));
     pcTablesGraph->addTab(tsFavoritesTables, tr("Обране"));
+    pcTablesGraph->addTab(tsGraph, tr("Графік"));
 
     auto* column = new QVBoxLayout(work);
     column->setContentsMargins({});

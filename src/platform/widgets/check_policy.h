@@ -47,6 +47,8 @@ public:
 
     /// The state of a node that nobody has ticked.
     virtual int clearState() const = 0;
+    /// Whether the node gets a box at all.
+    virtual bool hasBox([[maybe_unused]] const Outline& outline, [[maybe_unused]] int node) const { return true; }
     virtual CheckLook look(int state) const = 0;
     /// Ticks or unticks a node. The nodes above it are settled by the caller.
     virtual void mark(CheckStates& states, int node, bool checked) const = 0;

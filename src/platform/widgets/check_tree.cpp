@@ -353,6 +353,10 @@ bool CheckTree::clickBoxAt(const QMouseEvent& event)
 void CheckTree::resetStates()
 {
     m_states.reset(m_policy ? m_policy->clearState() : CheckStates::NoBox);
+    for (int node = 0; m_policy && node < m_outline.size(); ++node) {
+        if (!m_policy->hasBox(m_outline, node))
+            m_states[node] = CheckStates::NoBox;
+    }
 }
 
 void CheckTree::announceChecks()

@@ -33,6 +33,8 @@
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
 #include "summaries/ui/difference_window.h"
+#include "summaries/ui/summary_roz_tables_window.h"
+#include "summaries/ui/summary_tables_window.h"
 #include "summaries/ui/summary_window.h"
 
 namespace shell {
@@ -100,6 +102,8 @@ void setReportHandlers(TForm1& mainWindow)
 {
     onWindow<entry::TEditForm>(Command::ShowTables, mainWindow);
     onWindow<summaries::TSummary>(Command::SummaryAct, mainWindow);
+    onWindow<summaries::TSummaryTables>(Command::SummaryTablesAct, mainWindow);
+    onWindow<summaries::TSummaryRozTables>(Command::SummaryRozTablesAct, mainWindow);
     onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
     onWindow<office::TPrintTableList>(Command::PrintTableListAct, mainWindow);
@@ -119,6 +123,16 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::SrvReserve, [&mainWindow] { mainWindow.reserveDatabase(); });
     on(Command::SrvRestore, [&mainWindow] { mainWindow.restoreDatabase(); });
     on(Command::SrvFix, [&mainWindow] { mainWindow.correctDatabase(); });
+    on(Command::UpdateProgAct, [&mainWindow] { mainWindow.updateFromPackage(); });
+    on(Command::UpdateBySetupAct, [&mainWindow] { mainWindow.updateBySetup(); });
+    on(Command::CheckForNewVersionAct, [&mainWindow] {
+        if (mainWindow.checkProgramOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
+    on(Command::CheckForNewDirectoryVersionAct, [&mainWindow] {
+        if (mainWindow.checkDirectoriesOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
     on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }

@@ -136,6 +136,12 @@ void PrintPreview::repaginate()
     setCurrentPage(std::min(m_currentPage, m_pageCount - 1));
 }
 
+void PrintPreview::setPage(const QPageLayout& page)
+{
+    m_page = page;
+    repaginate();
+}
+
 void PrintPreview::turnPage()
 {
     m_page.setOrientation(m_page.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape

@@ -27,6 +27,8 @@ public:
     void repaginate();
 
     const QPageLayout& page() const { return m_page; }
+    /// Shows the content on another paper, in another orientation or within other margins.
+    void setPage(const QPageLayout& page);
     void turnPage();
     /// Lets the user choose the paper, its orientation and the margins.
     void setUpPage();

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/report/shared_keys.h"
+#include "core/trees/network_key.h"
+#include "entry/chart/chart_settings.h"
+#include "entry/ui/page.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QStackedWidget;
+class QSplitter;
+
+namespace entry {
+
+class TDBChartTuner;
+
+/// "Графік": one value column of the selected table drawn over the network, a series for each ticked row and a
+/// point for each ticked element of the data level. While it is in front the facility tree has boxes on the levels
+/// that the data level names; the boxes and their ticks go when it is left.
+class ChartPage : public Page
+{
+    Q_OBJECT
+
+public:
+    ChartPage(SelectionPanel& panel, QWidget* parent);
+    ~ChartPage() override;
+
+    void enter() override;
+    void leave() override;
+    void refresh(bool force) override;
+
+    TDBChartTuner& tuner() const { return *FDBChartTuner; }
+
+    QAction* ChartPropsAct = nullptr;
+    QAction* SaveChartImageAct = nullptr;
+    QAction* actPrintChart = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // chart_page_layout.cpp
+    void layOut();
+    QWidget* makeChoices();
+    void makeActions();
+
+    // chart_page.cpp
+    void RefreshGraphPage(bool force);
+    void FillChartRows(bool newTable);
+    void showRowBoxes(bool shown);
+    void applyFacilityBoxes();
+    void changeKind();
+    void changeLevel();
+    void changeColumn();
+    void rowChanged(QListWidgetItem* item);
+    TSeriesType kind() const;
+    bool isChartKind() const { return kind() != TSeriesType::stMap; }
+    void showProperties();
+    void saveImage();
+    void printChart();
+
+    SelectionPanel& m_panel;
+    QListWidget* tvRows = nullptr;
+    QLabel* lblSrc = nullptr;
+    QComboBox* cbSrc = nullptr;
+    QComboBox* cbColumns = nullptr;
+    QComboBox* cbSeriesType = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QStackedWidget* m_drawing = nullptr;
+    QWidget* pnlChart = nullptr;
+    std::unique_ptr<TDBChartTuner> FDBChartTuner;
+    /// The chart's data level, kept while the map shows.
+    TDataLevel FChartSrc = TDataLevel::dlRegion;
+    /// The level whose boxes the facility tree shows.
+    std::optional<TDataLevel> m_boxedLevel;
+    /// The places ticked for the control page, given back when this page is left.
+    std::vector<NetworkKey> m_keptPlaces;
+    ReportKeys m_shown;
+    bool m_isActive = false;
+    bool m_filling = false;
+};
+
+} // namespace entry
