@@ -271,7 +271,7 @@ void Run::startGroup()
         return;
     // An index past the last sheet adds one after it.
     if (!m_document.SetActiveSheet(m_sheetNumber))
-        ShowErr(QStringLiteral("Index=%1").arg(m_sheetNumber));
+        ShowErr(QObject::tr("Index=%1").arg(m_sheetNumber));
     m_row = 1;
 }
 
