@@ -21,6 +21,7 @@
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/rename_form.h"
 #include "office/ui/print_setup.h"
+#include "office/ui/table_list_window.h"
 #include "shell/help_documents.h"
 #include "shell/own_place.h"
 #include "shell/required_directories.h"
@@ -105,6 +106,7 @@ void setReportHandlers(TForm1& mainWindow)
     onWindow<summaries::TSummaryRozTables>(Command::SummaryRozTablesAct, mainWindow);
     onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
+    onWindow<office::TPrintTableList>(Command::PrintTableListAct, mainWindow);
     on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));
 }
 

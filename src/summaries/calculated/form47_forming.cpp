@@ -4,7 +4,7 @@
 #include "core/database/queries.h"
 #include "core/messages.h"
 #include "core/text.h"
-#include "summaries/target_keys.h"
+#include "core/trees/selection.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -2,10 +2,10 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/protocol/key_set_cells.h"
 #include "core/text.h"
-#include "summaries/key_set_cells.h"
+#include "core/trees/selection.h"
 #include "summaries/protocol_lines.h"
-#include "summaries/target_keys.h"
 
 #include <QElapsedTimer>
 
