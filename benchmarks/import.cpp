@@ -30,7 +30,7 @@ private:
         const int parameterCount = int(insert.parameterNames().size());
         for (const NetworkPlace& place : m_selection.nodes) {
             bindKey(insert, place.key.reportKey(m_selection.year, 0));
-            for (int row = 1; row <= rowCount / facilityCount; ++row) {
+            for (int row = 1; row <= rowCount / facilityCount(); ++row) {
                 for (int parameter = 7; parameter < parameterCount; ++parameter)
                     insert.bind(parameter, row);
                 insert.execute();
