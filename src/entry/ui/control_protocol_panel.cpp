@@ -43,6 +43,8 @@ public:
         horizontalHeader()->hide();
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setMinimumSectionSize(1);
+        fitHeight();
         setShowGrid(false);
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
@@ -79,7 +81,7 @@ protected:
     {
         QTableView::changeEvent(event);
         if (event->type() == QEvent::FontChange) {
-            verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 2);
+            fitHeight();
             fitWidth();
         }
     }
@@ -92,6 +94,8 @@ protected:
 
 private:
     static constexpr int margin = 4;
+
+    void fitHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 1); }
 
     TextProtocolModel* m_lines;
 };
