@@ -72,7 +72,8 @@ void checkRecords(QIODevice& file, const Header& header, qint64 declaredCount)
         throw Error(QObject::tr("файл неповний: записів менше, ніж вказано в заголовку"));
 
     const auto isFlag = [](char c) { return c == Header::liveRecord || c == Header::deletedRecord; };
-    if (end + size <= file.size() && isFlag(readAt(file, end, 1).at(0)))
+    const QByteArray next = end + size <= file.size() ? readAt(file, end, 1) : QByteArray();
+    if (!next.isEmpty() && isFlag(next[0]))
         throw Error(QObject::tr("записів більше, ніж вказано в заголовку"));
     const qint64 blockRecords = std::max<qint64>(1, (1 << 20) / size);
     for (qint64 first = 0; first < declaredCount; first += blockRecords) {

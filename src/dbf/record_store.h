@@ -12,7 +12,8 @@ namespace dbf {
 
 /// The records of a table, read from its file through a window of a few hundred kilobytes, so that a table of any
 /// size costs the same memory. The table's own file is only ever read: the first change copies its records to a
-/// scratch file, which holds them from then on and is dropped with the store.
+/// scratch file in the system's temporary folder, which holds them from then on and is dropped with the store (on Linux
+/// it has no name, so that not even a killed run leaves it behind).
 ///
 /// A record's bytes stay valid until another record is asked for. Failures of the disk throw Error.
 class RecordStore
