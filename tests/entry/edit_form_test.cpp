@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -503,6 +504,10 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     EXPECT_EQ(warning(), "");
     EXPECT_TRUE(protocol().contains("P4>P3"));
     EXPECT_TRUE(protocol().section(u'\n', -1).startsWith("Тривалість: "));
+    auto& lines = child<QAbstractItemView>(*window, "ControlProtocol");
+    QTest::keyClick(&lines, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&lines, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), protocol());
 
     trigger(*window, "NotepadAct");
     EXPECT_EQ(readLines(user.opened.value(0), TextEncoding::Utf8).join(u'\n'), protocol());
