@@ -1,12 +1,11 @@
 #include "control/check/check_run.h"
 #include "control/protocol/text_protocol.h"
 #include "core/database/connection.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/report/key_sql.h"
 #include "core/run_control.h"
 #include "core/trees/tree_readers.h"
 #include "harness/bench_case.h"
-
-#include <QPlainTextEdit>
 
 using namespace control;
 
@@ -33,7 +32,7 @@ public:
 
     double budget() const override { return 3; }
 
-    void prepare() override { m_protocolBox.clear(); }
+    void prepare() override { m_protocol.clear(); }
 
     /// One select for each table and year that the rules read, as a check of the whole network reads them.
     void floor() override
@@ -47,7 +46,7 @@ public:
 
     void work() override
     {
-        TMemProtocol protocol(*m_protocolBox.document());
+        TMemProtocol protocol(m_protocol);
         RunControl control;
         m_result =
             runChecks(GetReadTransaction(), m_selection,
@@ -57,10 +56,16 @@ public:
 
     void check() override
     {
-        const QString text = m_protocolBox.toPlainText();
-        require(m_result.errorCount == 4000, "one finding for each facility");
-        require(text.count("|P2>P1-P1") == 4000, "each finding in the protocol");
-        require(!text.contains("Вираз"), "no fault in any formula");
+        int findings = 0;
+        bool faultyFormula = false;
+        for (int row = 0; row < m_protocol.lineCount(); ++row) {
+            const QString line = m_protocol.line(row);
+            findings += int(line.count("|P2>P1-P1"));
+            faultyFormula |= line.contains("Вираз");
+        }
+        require(m_result.errorCount == facilityCount(), "one finding for each facility");
+        require(findings == facilityCount(), "each finding in the protocol");
+        require(!faultyFormula, "no fault in any formula");
     }
 
 private:
@@ -100,7 +105,7 @@ private:
     }
 
     Selection m_selection;
-    QPlainTextEdit m_protocolBox;
+    TextProtocolModel m_protocol;
     CheckResult m_result;
     double m_sum = 0;
 };

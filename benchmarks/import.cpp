@@ -28,7 +28,7 @@ private:
     {
         Transaction transaction(GetDatabase());
         KeyInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
-                         rowCount / facilityCount);
+                         rowCount / facilityCount());
         for (const NetworkPlace& place : m_selection.nodes) {
             insert.insert(place.key.reportKey(m_selection.year, 0));
             transaction.commit();

@@ -3,6 +3,7 @@
 #include "core/database/current_user.h"
 #include "core/database/db_properties.h"
 #include "core/navigation.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
@@ -24,12 +25,13 @@
 #include "support/printers.h"
 #include "support/server_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -84,7 +86,11 @@ protected:
     SelectionPanel& panel() { return child<SelectionPanel>(*window, "AttributPanel"); }
     Grid& grid(const char* name = "Grid") { return child<Grid>(*window, name); }
     bool isOn(const char* action) { return child<QAction>(*window, action).isChecked(); }
-    QString protocol() { return child<QPlainTextEdit>(*window, "ControlProtocol").toPlainText(); }
+    QString protocol()
+    {
+        return static_cast<TextProtocolModel*>(child<QAbstractItemView>(*window, "ControlProtocol").model())
+            ->toPlainText();
+    }
 
     /// Through the window system's door, so that shortcuts and the focus decide who gets it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -498,6 +504,10 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     EXPECT_EQ(warning(), "");
     EXPECT_TRUE(protocol().contains("P4>P3"));
     EXPECT_TRUE(protocol().section(u'\n', -1).startsWith("Тривалість: "));
+    auto& lines = child<QAbstractItemView>(*window, "ControlProtocol");
+    QTest::keyClick(&lines, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&lines, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), protocol());
 
     trigger(*window, "NotepadAct");
     EXPECT_EQ(readLines(user.opened.value(0), TextEncoding::Utf8).join(u'\n'), protocol());
