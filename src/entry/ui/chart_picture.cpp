@@ -33,7 +33,8 @@ QFont fontOf(const ChartFont& font)
 void setFont(QPainter& painter, const ChartFont& font)
 {
     painter.setFont(fontOf(font));
-    painter.setPen(colorFromStored(font.color));
+    // A font's colour may be one of the desktop's scheme, as the settings of windows store it.
+    painter.setPen(shownColor(font.color));
 }
 
 void paintBackground(QPainter& painter, const QRectF& area, const ChartPicture& chart)
@@ -501,7 +502,10 @@ QString valueText(double value)
     QString text = QString::number(value, 'f', 2);
     while (text.endsWith(u'0'))
         text.chop(1);
-    return text;
+    // A fraction too small for two decimals leaves the point alone, and a tiny negative one a bare sign.
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
 }
 
 void paintChart(QPainter& painter, const QRectF& area, const ChartPicture& chart)
