@@ -1,8 +1,8 @@
-#include "summaries/key_set_cells.h"
+#include "maintenance/key_set_cells.h"
 
 #include <QObject>
 
-namespace summaries {
+namespace maintenance {
 
 QStringList keySetCaptions()
 {
@@ -39,4 +39,4 @@ QStringList keySetCells(const ReportKeys& keys, const QString& gap)
                        gap);
 }
 
-} // namespace summaries
+} // namespace maintenance
