@@ -40,6 +40,22 @@ std::vector<StoredRow> readRows(Transaction& transaction, const KeyRowsWriter& w
     return read;
 }
 
+/// Our runs that write a table take turns on the table's row of STABLES: the engine hides rows that another
+/// transaction has not committed, so without it two runs could each fill the same empty key set and merge them. Once
+/// the turn is ours, rows that the key set has got since the change began are refused, as are rows that it had when
+/// the caller skipped the question.
+void claimKeySet(KeyRowsWriter::Change& change, const TableCode& table, const ReportKey& to, bool mayReplace)
+{
+    Transaction& transaction = change.transaction();
+    transaction.value("select tabl from stables where tabl = :tabl with lock", {{"tabl", table.text()}});
+    Parameters key = keyParameters(to);
+    const bool arrived =
+        transaction.hasRows(QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()), key);
+    if (arrived || (!mayReplace && change.replacedRows() > 0))
+        throw DatabaseError(QObject::tr("Таблиця %1 тим часом отримала записи з новими реквізитами. Дані не змінено.")
+                                .arg(table.text()));
+}
+
 void insertRows(KeyRowsWriter::Change& change, const std::vector<StoredRow>& rows)
 {
     for (const StoredRow& row : rows)
@@ -48,7 +64,7 @@ void insertRows(KeyRowsWriter::Change& change, const std::vector<StoredRow>& row
 
 } // namespace
 
-int copyKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to)
+int copyKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to, bool mayReplace)
 {
     std::vector<StoredRow> rows;
     {
@@ -58,16 +74,18 @@ int copyKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& from
     if (rows.empty())
         return 0;
     KeyRowsWriter::Change change(writer, to);
+    claimKeySet(change, writer.table(), to, mayReplace || from == to);
     insertRows(change, rows);
     change.commit();
     return int(rows.size());
 }
 
-int moveKeyRows(KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to)
+int moveKeyRows(KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to, bool mayReplace)
 {
     if (from == to)
         throw DatabaseError(QObject::tr("Старі та нові реквізити однакові."));
     KeyRowsWriter::Change change(writer, to);
+    claimKeySet(change, writer.table(), to, mayReplace);
     const std::vector<StoredRow> rows = readRows(change.transaction(), writer, from, true);
     if (rows.empty())
         return 0;
@@ -82,17 +100,11 @@ int moveKeyRows(KeyRowsWriter& writer, const ReportKey& from, const ReportKey& t
     return int(rows.size());
 }
 
-int deleteKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& key)
+int deleteKeyRows(KeyRowsWriter& writer, const ReportKey& key)
 {
-    int rows = 0;
-    {
-        Transaction reading(database, Transaction::Read);
-        rows = reading
-                   .value(QString("select count(*) from %1 where %2").arg(writer.table().text(), keyCondition()),
-                          keyParameters(key))
-                   .toInt();
-    }
-    writer.replace(key, {});
+    KeyRowsWriter::Change change(writer, key);
+    const int rows = change.replacedRows();
+    change.commit();
     return rows;
 }
 
@@ -170,7 +182,7 @@ KeySetRows::Outcome KeySetRows::runTable(KeySetJob job, const QString& table, co
         }
 
         if (job == KeySetJob::Delete) {
-            const int rows = deleteKeyRows(m_database, writer, fromKey);
+            const int rows = deleteKeyRows(writer, fromKey);
             m_changed << table;
             addLine(LineKind::Done, fromRole, table, from, QObject::tr("Видалено записів: %1").arg(rows));
             return Outcome::Done;
@@ -188,8 +200,8 @@ KeySetRows::Outcome KeySetRows::runTable(KeySetJob job, const QString& table, co
             }
         }
 
-        const int rows = job == KeySetJob::Copy ? copyKeyRows(m_database, writer, fromKey, toKey)
-                                                : moveKeyRows(writer, fromKey, toKey);
+        const int rows = job == KeySetJob::Copy ? copyKeyRows(m_database, writer, fromKey, toKey, replaces)
+                                                : moveKeyRows(writer, fromKey, toKey, replaces);
         if (rows == 0) {
             // Gone since they were looked at; nothing was written.
             addLine(LineKind::Warning, fromRole, table, from, QObject::tr("Дані відсутні"));

@@ -16,17 +16,17 @@ class KeyRowsWriter;
 namespace maintenance {
 
 // Each of these changes one table in one transaction of the writer's own, so a table either has the whole change or
-// none of it. They return the number of rows of the key set they took, and throw DatabaseError. `database` is the
-// writer's.
+// none of it. They return the number of rows of the key set they took, and throw DatabaseError. Without
+// `mayReplace`, rows that `to` has got since the caller looked are not replaced: nothing is changed and they throw.
 
 /// The rows of `to` become those of `from`, read before the old rows of `to` go: a key set copied onto itself keeps
-/// its rows.
-int copyKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to);
+/// its rows. `database` is the writer's.
+int copyKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to, bool mayReplace);
 /// The rows of `from` replace those of `to` and leave `from`, in the same transaction. The keys must differ. When rows
 /// of `from` come or go while it runs, nothing is changed and it throws.
-int moveKeyRows(KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to);
-/// The rows of the key go; the number is what the database had a moment before.
-int deleteKeyRows(Database& database, KeyRowsWriter& writer, const ReportKey& key);
+int moveKeyRows(KeyRowsWriter& writer, const ReportKey& from, const ReportKey& to, bool mayReplace);
+/// The rows of the key go.
+int deleteKeyRows(KeyRowsWriter& writer, const ReportKey& key);
 
 enum class KeySetJob { Copy, Recode, Delete };
 

@@ -117,7 +117,7 @@ KeyRowsWriter::Change::Change(KeyRowsWriter& writer, const ReportKey& key)
     , m_key(key)
 {
     bindKey(writer.m_insert, key);
-    bindKey(writer.m_delete, key).execute();
+    m_replaced = bindKey(writer.m_delete, key).execute().rowsAffected();
 }
 
 KeyRowsWriter::Change::~Change()

@@ -76,6 +76,8 @@ public:
     void store();
 
     Transaction& transaction() { return m_writer.m_transaction; }
+    /// The old rows that the start of the change deleted.
+    int replacedRows() const { return m_replaced; }
     /// Stores the rows that wait, then commits. Refused while the table is being re-created; the old rows then stay.
     void commit();
 
@@ -93,5 +95,6 @@ private:
 
     KeyRowsWriter& m_writer;
     ReportKey m_key;
+    int m_replaced = 0;
     std::vector<Row> m_waiting;
 };
