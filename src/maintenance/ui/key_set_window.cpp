@@ -38,9 +38,10 @@ QLabel* heading(const QString& text)
 } // namespace
 
 KeySetWindow::KeySetWindow(Command command, const QList<KeySetSpec>& keySets, const QString& protocolTitle,
-                           const QStringList& protocolCaptions, QWidget* parent)
+                           const QStringList& protocolCaptions, QWidget* parent, std::set<RefreshMessage> unheard)
     : TfrmModal(parent)
-    , m_selection(new SelectionPanel(this, {.tableChecks = false, .networkChecks = false}))
+    , m_selection(
+          new SelectionPanel(this, {.tableChecks = false, .networkChecks = false, .unheard = std::move(unheard)}))
     , m_choices(new QWidget(this))
     , m_tableCombos(new TableCombos(*m_selection, m_choices))
     , m_protocol(new ProtocolPanel(protocolTitle, protocolCaptions, this))

@@ -19,8 +19,9 @@
 namespace maintenance {
 
 KeySetRowsWindow::KeySetRowsWindow(Command command, KeySetJob job, const QList<KeySetSpec>& keySets,
-                                   const QString& protocolName, QWidget* parent)
-    : KeySetWindow(command, keySets, tr("Протокол (%1.txt)").arg(protocolName), KeySetRows::captions(), parent)
+                                   const QString& protocolName, QWidget* parent, std::set<RefreshMessage> unheard)
+    : KeySetWindow(command, keySets, tr("Протокол (%1.txt)").arg(protocolName), KeySetRows::captions(), parent,
+                   std::move(unheard))
     , m_job(job)
     , m_protocolName(protocolName)
 {
@@ -104,7 +105,8 @@ TDeleteTabl::TDeleteTabl(QWidget* parent)
 }
 
 TRecodeTabl::TRecodeTabl(QWidget* parent)
-    : KeySetRowsWindow(Command::RecodeTablAct, KeySetJob::Recode, recodeKeySets(), "recodetabl", parent)
+    : KeySetRowsWindow(Command::RecodeTablAct, KeySetJob::Recode, recodeKeySets(), "recodetabl", parent,
+                       {WM_UPDATE_ROZ_TREE})
 {
 }
 

@@ -13,7 +13,7 @@ class KeySetRowsWindow : public KeySetWindow
 
 protected:
     KeySetRowsWindow(Command command, KeySetJob job, const QList<KeySetSpec>& keySets, const QString& protocolName,
-                     QWidget* parent);
+                     QWidget* parent, std::set<RefreshMessage> unheard = {});
 
     void FormClose() override;
     void choiceChanged() override {}
