@@ -28,7 +28,6 @@ ExistingDataPage::ExistingDataPage(SelectionPanel& panel, QWidget* parent)
 
     QAction* recode =
         makeAction(this, {"RecodeExistingAct", tr("Перекодування"), "edit-rename"}, [this] { recodeLine(); });
-    recode->setEnabled(bool(navigation().recodeKeySet));
     layOut(dstExistingData, std::move(columns), existingNameFields(), recode);
 }
 
