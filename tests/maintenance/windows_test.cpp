@@ -116,12 +116,14 @@ TEST_F(RowWindowsTest, OneRecordModeRecodesTheChosenLineOnly)
     window->show();
     child<QSpinBox>(*window, "Ogod2").setValue(2030);
     EXPECT_FALSE(child<QAction>(*window, "RunListAct").isEnabled());
+    EXPECT_FALSE(child<QSpinBox>(*window, "Ogod1").isEnabled());
 
     trigger(*window, "RunCurrentAct");
     EXPECT_EQ(stored(2030), line);
     EXPECT_TRUE(stored(2025).isEmpty());
     window->clearOneRecord();
     EXPECT_TRUE(child<QAction>(*window, "RunListAct").isEnabled());
+    EXPECT_TRUE(child<QSpinBox>(*window, "Ogod1").isEnabled());
 }
 
 TEST_F(RowWindowsTest, TheTableWindowDropsAndCreatesTheTickedTables)

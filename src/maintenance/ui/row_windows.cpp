@@ -122,6 +122,7 @@ void TRecodeTabl::clearOneRecord()
 {
     m_oneRecord = false;
     m_runTicked->setEnabled(true);
+    editor(0).setEditable(true);
 }
 
 void TRecodeTabl::FormShow()
@@ -145,6 +146,7 @@ void TRecodeTabl::FormShow()
     editor(0).takeSection();
     editor(0).takePlace();
     editor(0).yearEdit().setValue(FTableParams.ogod.toInt());
+    editor(0).setEditable(false);
 }
 
 TTablInfo TRecodeTabl::from() const
