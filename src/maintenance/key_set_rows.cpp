@@ -5,6 +5,7 @@
 #include "core/report/key_rows_writer.h"
 #include "core/report/key_sql.h"
 #include "maintenance/key_set_cells.h"
+#include "maintenance/table_loop.h"
 #include "platform/firebird/transaction.h"
 
 #include <QObject>
@@ -123,26 +124,18 @@ QStringList KeySetRows::captions()
 RunResult KeySetRows::run(KeySetJob job, const QStringList& tables, const TTablInfo& from, const TTablInfo& to,
                           ReplaceQuestion& question, RunControl& control)
 {
-    RunResult result = RunResult::Done;
-    control.startProgress({}, int(tables.size()));
-    for (const QString& table : tables) {
-        if (control.cancelled()) {
-            m_protocol.AddProtocolLine(LineKind::Warning, QObject::tr("Скасовано користувачем"));
-            result = RunResult::Cancelled;
+    return forEachTable(tables, m_protocol, control, [&](const QString& table) {
+        switch (runTable(job, table, from, to, question)) {
+        case Outcome::Cancelled:
+            return RunResult::Cancelled;
+        case Outcome::Failed:
+            return RunResult::Failed;
+        case Outcome::Done:
+        case Outcome::Skipped:
             break;
         }
-        control.setProgressText(QObject::tr("Обробка таблиці ") + table);
-        const Outcome outcome = runTable(job, table, from, to, question);
-        control.advance();
-        if (outcome == Outcome::Cancelled) {
-            result = RunResult::Cancelled;
-            break;
-        }
-        if (outcome == Outcome::Failed)
-            result = RunResult::Failed;
-    }
-    m_protocol.AddProtocolSeparator(true);
-    return result;
+        return RunResult::Done;
+    });
 }
 
 KeySetRows::Outcome KeySetRows::runTable(KeySetJob job, const QString& table, const TTablInfo& from,

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
+#include "maintenance/table_loop.h"
 #include "platform/firebird/transaction.h"
 
 #include <QObject>
@@ -33,23 +34,11 @@ QStringList TableMaintenance::captions()
 RunResult TableMaintenance::run(TableJob job, const QStringList& tables, RunControl& control,
                                 const Confirm& confirmDrop)
 {
-    const int errorsBefore = m_protocol.count(LineKind::Error);
-    RunResult result = RunResult::Done;
-    control.startProgress({}, int(tables.size()));
-    for (const QString& table : tables) {
-        if (control.cancelled()) {
-            m_protocol.AddProtocolLine(LineKind::Warning, QObject::tr("Скасовано користувачем"));
-            result = RunResult::Cancelled;
-            break;
-        }
-        control.setProgressText(QObject::tr("Обробка таблиці ") + table);
+    return forEachTable(tables, m_protocol, control, [&](const QString& table) {
+        const int errorsBefore = m_protocol.count(LineKind::Error);
         runTable(job, table, confirmDrop);
-        control.advance();
-    }
-    m_protocol.AddProtocolSeparator(true);
-    if (result == RunResult::Done && m_protocol.count(LineKind::Error) > errorsBefore)
-        result = RunResult::Failed;
-    return result;
+        return m_protocol.count(LineKind::Error) > errorsBefore ? RunResult::Failed : RunResult::Done;
+    });
 }
 
 void TableMaintenance::runTable(TableJob job, const QString& table, const Confirm& confirmDrop)
