@@ -107,6 +107,8 @@ TEST_F(KeySetRowsTest, AKeySetWithoutRowsOrATableNotCreatedIsALineAndTheRunGoesO
 TEST_F(KeySetRowsTest, RecodeMovesTheRowsAndNeverMergesUnasked)
 {
     const QStringList first = rows(keySet(2026));
+    // The turns taken on STABLES need no more than the rights of an ordinary user.
+    connectAs("OLENA");
     EXPECT_EQ(run(KeySetJob::Recode, keySet(2026), keySet(2027)), RunResult::Done);
     EXPECT_EQ(rows(keySet(2027)), first);
     EXPECT_TRUE(rows(keySet(2026)).isEmpty());
