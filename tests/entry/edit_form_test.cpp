@@ -465,6 +465,13 @@ TEST_F(EditForm, ListsExistingDataAndKeepsFavorites)
     EXPECT_EQ(existing.content().text(existing.table()->currentRow(), existing.columnIndex("NLPU")), "20103");
     EXPECT_EQ(existing.columns()[existing.columnIndex("OBLN")].filterValues().size(), 3);
 
+    QStringList recoded;
+    navigation().recodeKeySet = [&](const QString& form, const QString& table, const TTablInfo& keys) {
+        recoded << form << table << keys.ogod << keys.nlpu << keys.lpun;
+    };
+    trigger(*window, "RecodeExistingAct");
+    EXPECT_EQ(recoded, QStringList({"F20", "F203100", "2026", "20103", "Сосногірська поліклініка"}));
+
     reopen();
     EXPECT_EQ(readFile(path("Ini/FavoritesTables.csv")),
               "F20;F202100;2026;0;1;1;1;10301;0\r\nF20;F203100;2026;0;3;1;1;20103;0\r\n");

@@ -152,12 +152,18 @@ void KeyRowsWriter::Change::commit()
     transaction().commit();
 }
 
+int KeyRowsWriter::Change::replacedRows()
+{
+    deleteOldRows();
+    return m_replaced;
+}
+
 void KeyRowsWriter::Change::deleteOldRows()
 {
     if (!m_oldRowsStay)
         return;
     try {
-        bindKey(m_writer.m_delete, m_key).execute();
+        m_replaced = bindKey(m_writer.m_delete, m_key).execute().rowsAffected();
     } catch (const DatabaseError& error) {
         throw KeyDeleteError(error);
     }

@@ -98,6 +98,8 @@ public:
     void store();
 
     Transaction& transaction() { return m_writer.m_transaction; }
+    /// Deletes the key's old rows now, if no block has done so yet, and tells how many there were.
+    int replacedRows();
     /// Stores the rows that wait, then commits. Refused while the table is being re-created; the old rows then stay.
     void commit();
 
@@ -119,5 +121,6 @@ private:
     KeyRowsWriter& m_writer;
     ReportKey m_key;
     bool m_oldRowsStay = true;
+    int m_replaced = 0;
     std::vector<Row> m_waiting;
 };
