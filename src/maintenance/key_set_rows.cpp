@@ -47,12 +47,13 @@ std::vector<StoredRow> readRows(Transaction& transaction, const KeyRowsWriter& w
 /// the caller skipped the question.
 void claimKeySet(KeyRowsWriter::Change& change, const TableCode& table, const ReportKey& to, bool mayReplace)
 {
+    const int replaced = change.replacedRows();
     Transaction& transaction = change.transaction();
     transaction.value("select tabl from stables where tabl = :tabl with lock", {{"tabl", table.text()}});
     Parameters key = keyParameters(to);
     const bool arrived =
         transaction.hasRows(QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()), key);
-    if (arrived || (!mayReplace && change.replacedRows() > 0))
+    if (arrived || (!mayReplace && replaced > 0))
         throw DatabaseError(QObject::tr("Таблиця %1 тим часом отримала записи з новими реквізитами. Дані не змінено.")
                                 .arg(table.text()));
 }
