@@ -144,7 +144,7 @@ bool TForm1::logOnAndPrepare()
                                 [this](const QString& folder, bool isXml) {
                                     return exchange::TUpdateSysTables::importPackage(folder, isXml, this);
                                 },
-                                [this] { return std::make_shared<TWaitForm>(this); }}};
+                                [this] { return std::make_shared<TWaitUpdForm>(this); }}};
     if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
