@@ -162,8 +162,13 @@ bool backup_db(CareTimer& timer)
     });
     const bool done = runService(
         [&] {
-            CreateServiceWitAuth().backup(database, serverSafetyFile(), {true, true},
-                                          [&timer](const QString&) { timer.pump(); });
+            // The backup ignores checksums, so it waits until the server lets go of the database after the shutdown.
+            whenReleased(
+                [&] {
+                    CreateServiceWitAuth().backup(database, serverSafetyFile(), {true, true},
+                                                  [&timer](const QString&) { timer.pump(); });
+                },
+                std::chrono::seconds(30), [&timer] { timer.pump(); });
         },
         tr("Помилка при бекапі: "));
     if (done)

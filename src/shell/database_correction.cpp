@@ -132,7 +132,7 @@ void TGBack::validate()
     for (const Service::Validation validation :
          {Service::Validation::Check, Service::Validation::Mend, Service::Validation::Check}) {
         try {
-            CreateServiceWitAuth().validate(database, validation, protocolOutput());
+            whenReleased([&] { CreateServiceWitAuth().validate(database, validation, protocolOutput()); });
         } catch (const DatabaseError& error) {
             log("Error: Validate complited with errors");
             LogStr(error.message());
@@ -147,7 +147,7 @@ bool TGBack::backup(const QString& file)
     log("Backup  starting... to " + target);
     m_view.setState(QObject::tr("Зачекайте... Відбувається корегування бази (.gdb >>> .gbk)"));
     try {
-        CreateServiceWitAuth().backup(properties().DBName(), target, {}, protocolOutput());
+        whenReleased([&] { CreateServiceWitAuth().backup(properties().DBName(), target, {}, protocolOutput()); });
         return true;
     } catch (const DatabaseError& error) {
         log("Error: Backup complited with errors");
@@ -217,7 +217,7 @@ bool TGBack::reconnect()
     if (GetDatabase().isOpen())
         return true;
     try {
-        properties().DbCurrentUserConnect();
+        whenReleased([] { properties().DbCurrentUserConnect(); });
         return true;
     } catch (const DatabaseError& error) {
         log(QStringLiteral("EFIBError code = %1 - %2").arg(error.code()).arg(error.message()));
@@ -233,6 +233,12 @@ void TGBack::bringOnline()
 {
     if (std::exchange(m_isShut, false) && !online_db(properties().DBName(), properties().path().server()))
         log("Error: the database was not brought online");
+}
+
+void TGBack::whenReleased(const std::function<void()>& work)
+{
+    // The mending validation ignores checksums and the validations, the backup and the reconnection around it do not.
+    ::whenReleased(work, releaseWait, [this] { m_view.pump(); });
 }
 
 std::function<void(const QString&)> TGBack::protocolOutput()

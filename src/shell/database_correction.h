@@ -52,6 +52,7 @@ public:
     // Shorter for tests.
     int shutdownWaitSeconds = 60;
     std::chrono::milliseconds pauseBeforeRestore = std::chrono::seconds(5);
+    std::chrono::milliseconds releaseWait = std::chrono::seconds(30);
 
 private:
     bool backupPhase(const QString& file);
@@ -62,6 +63,8 @@ private:
     bool restore(const QString& file, const QString& target, bool trial);
     bool reconnect();
     void bringOnline();
+    /// Does work that attaches to the database once the engine has let go of it in the other mode.
+    void whenReleased(const std::function<void()>& work);
     /// Puts every line of a service's work into the protocol.
     std::function<void(const QString&)> protocolOutput();
     void log(const QString& text);

@@ -81,7 +81,8 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
     bool reported = true;
     const bool done = runService(timer, [&](const Service::Output& output) {
         try {
-            CreateServiceWitAuth().backup(database, serverBackupFile(database), options, output);
+            // A backup that ignores checksums waits until the server lets go of the database after the shutdown.
+            whenReleased([&] { CreateServiceWitAuth().backup(database, serverBackupFile(database), options, output); });
         } catch (const DatabaseError& error) {
             reported = error.code() != 0;
             throw;

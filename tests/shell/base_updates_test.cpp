@@ -5,11 +5,15 @@
 #include "core/database/queries.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
+#include "shell/ui/update_wait_window.h"
 #include "support/database_fixture.h"
+#include "support/dialogs.h"
 #include "support/server_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace shell;
@@ -253,6 +257,25 @@ TEST_F(ServerUpdatesTest, TheSafetyCopyAndTheRecoveryOfAServerDatabaseGoThroughT
     EXPECT_THAT(user.takeMessages().last(), "База має бути відновлена з бекапу.\r\nВідновити?");
     EXPECT_EQ(get_param("db_ver"), "1.16.1");
     EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
+}
+
+TEST(UpdateWaitWindowTest, TheLogStaysOpenUntilItsButtonIsEnabled)
+{
+    TWaitUpdProc window;
+    window.begin("Сворення об'єктів.");
+    window.addLine("Початок процедури.");
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+
+    auto& next = child<QPushButton>(window, "btnNext");
+    EXPECT_FALSE(next.isEnabled());
+    QTimer::singleShot(0, &next, [&next] {
+        EXPECT_TRUE(next.isEnabled());
+        next.click();
+    });
+    window.finish();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
 } // namespace

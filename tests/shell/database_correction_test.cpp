@@ -14,12 +14,18 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gmock/gmock.h>
+#include <optional>
+#include <semaphore>
+#include <thread>
 
 using namespace shell;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -107,6 +113,82 @@ TEST_F(LocalCorrectionTest, AFailedBackupOrRestoreLeavesTheDatabaseWholeAndKeeps
     TDBProperties::GetInstance().DbCurrentUserConnect();
     EXPECT_EQ(figures(), before);
     EXPECT_EQ(get_param_3("GBackDate")->date(), QDate(2020, 1, 1));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
+/// Until it is let go, a backup that ignores checksums holds the database in the mode that the mending validation
+/// uses, which refuses every other attachment: the moment after a mending validation, made as long as the test likes.
+class DamagedModeHold
+{
+public:
+    explicit DamagedModeHold(const QString& file)
+        : m_thread([this, file] {
+            try {
+                CreateServiceWitAuth().backup(TDBProperties::GetInstance().DBName(), file, {.ignoreChecksums = true},
+                                              [this](const QString&) {
+                                                  if (!std::exchange(m_holding, true))
+                                                      m_started.release();
+                                                  m_let.wait(false);
+                                              });
+            } catch (const DatabaseError& error) {
+                m_error = error.message();
+            }
+            if (!m_holding)
+                m_started.release();
+        })
+    {
+        m_started.acquire();
+    }
+    ~DamagedModeHold()
+    {
+        let();
+        m_thread.join();
+    }
+    void let()
+    {
+        m_let = true;
+        m_let.notify_all();
+    }
+    QString error() const { return m_error; }
+
+private:
+    bool m_holding = false;
+    std::binary_semaphore m_started{0};
+    std::atomic<bool> m_let{false};
+    QString m_error;
+    std::thread m_thread;
+};
+
+TEST_F(LocalCorrectionTest, WaitsUntilTheEngineLetsGoOfTheDatabaseInTheOtherMode)
+{
+    const int before = figures();
+    disconnectDatabase();
+    // The hold takes the database between the archive, which pumps the window once, and the first validation, whose
+    // refusals the correction waits out pumping too.
+    struct HoldingView : RecordedView
+    {
+        void pump() override
+        {
+            if (++pumps == 1)
+                hold.emplace(held);
+            else if (hold)
+                hold->let();
+        }
+        QString held;
+        int pumps = 0;
+        std::optional<DamagedModeHold> hold;
+    };
+    HoldingView view;
+    view.held = path("held.gbk");
+    CareTimer timer;
+    TGBack correction(view, timer);
+    correction.pauseBeforeRestore = {};
+    ASSERT_TRUE(correction.Execute(QDate(2026, 3, 10)));
+    ASSERT_TRUE(view.hold);
+    EXPECT_EQ(view.hold->error(), QString());
+    EXPECT_EQ(correction.errorCode(), CorrectionError::None);
+    EXPECT_THAT(logText().toStdString(), Not(HasSubstr("complited with errors")));
+    EXPECT_EQ(figures(), before);
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 

@@ -3,7 +3,11 @@
 #include "core/database/connection.h"
 #include "core/database/db_properties.h"
 #include "core/database/queries.h"
+#include "core/log.h"
 #include "core/messages.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -53,13 +57,34 @@ bool online_db(const QString& database, const QString& server)
 {
     for (int attempt = 1; attempt <= onlineAttempts; ++attempt) {
         try {
-            serviceOf(database, server).bringOnline(database);
+            whenReleased([&] { serviceOf(database, server).bringOnline(database); });
             return true;
         } catch (const DatabaseError& error) {
             logDatabaseError(error);
         }
     }
     return false;
+}
+
+void whenReleased(const std::function<void()>& work, std::chrono::milliseconds wait, const std::function<void()>& pump)
+{
+    const QDeadlineTimer deadline(wait);
+    for (bool logged = false;; logged = true) {
+        try {
+            work();
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.has(DatabaseError::DamagedMode) || deadline.hasExpired())
+                throw;
+            if (!logged)
+                LogStr("The engine still holds the database in the other mode; waiting to attach again");
+        }
+        for (const QDeadlineTimer pause(50); !pause.hasExpired();) {
+            if (pump)
+                pump();
+            QThread::msleep(10);
+        }
+    }
 }
 
 QString GetUserList()

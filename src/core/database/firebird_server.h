@@ -2,6 +2,9 @@
 
 #include "platform/firebird/service.h"
 
+#include <chrono>
+#include <functional>
+
 /// The services manager that serves the working database: that of its server under the logged-on user's name, or the
 /// embedded engine's under the administrator's. Throws DatabaseError.
 Service CreateServiceWitAuth();
@@ -14,6 +17,12 @@ Service CreateServiceWitAuth();
 bool shutdown_db(const QString& database, const QString& server);
 /// Brings the database online, trying up to 6 times.
 bool online_db(const QString& database, const QString& server);
+/// Runs work that attaches to a database and repeats it while the engine refuses the attachment for the mode of the
+/// one that has just left: an attachment that ignores checksums (the mending validation, such a backup) and one that
+/// does not exclude each other, and the engine lets go of a database a little after its last attachment has gone, the
+/// later the busier the computer. Other errors, and that one after the wait, are thrown; pump runs between attempts.
+void whenReleased(const std::function<void()>& work, std::chrono::milliseconds wait = std::chrono::seconds(30),
+                  const std::function<void()>& pump = {});
 /// The users attached to the working database besides the program, one a line; empty when that cannot be read. It
 /// opens the connection to ask and closes it again.
 QString GetUserList();

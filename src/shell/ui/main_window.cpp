@@ -144,7 +144,7 @@ bool TForm1::logOnAndPrepare()
                                 [this](const QString& folder, bool isXml) {
                                     return exchange::TUpdateSysTables::importPackage(folder, isXml, this);
                                 },
-                                [this] { return std::make_shared<TWaitForm>(this); }}};
+                                [this] { return std::make_shared<TWaitUpdForm>(this); }}};
     if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
@@ -262,7 +262,9 @@ bool TForm1::checkDirectoriesOnSite(bool report)
 void TForm1::endAfterUpdate()
 {
     upd_log(tr("Вихід із програми після процедури оновлення."));
-    // The copier waits for this program to end before it touches the program folder.
+    // The copier waits for this program to end before it touches the program folder, so a report window whose close
+    // code ran the update is not shown again.
+    navigation().ExitAfterUpdate = true;
     disconnectDatabase();
     reject();
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace shell {
 
@@ -66,6 +68,32 @@ void TWaitUpdProc::finish()
 void TWaitUpdProc::abandon()
 {
     hide();
+}
+
+bool TWaitUpdProc::FormCloseQuery()
+{
+    return m_next->isEnabled();
+}
+
+TWaitUpdForm::TWaitUpdForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("WaitUpdForm");
+    auto* label = new QLabel(tr("Іде поновлення програми.") + '\n' + tr("Зачекайте будь ласка."));
+    label->setAlignment(Qt::AlignCenter);
+    auto* animation = new QProgressBar;
+    animation->setRange(0, 0);
+    animation->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(animation);
+    setStyleSheet("TWaitUpdForm { border: 1px solid gray; }");
+    adjustSize();
+    // Centred on the screen: at the start the main window may not be showing yet.
+    if (const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    QApplication::processEvents();
 }
 
 } // namespace shell

@@ -23,9 +23,23 @@ public:
     void finish() override;
     void abandon() override;
 
+protected:
+    /// The log is read to its end: the window does not close before its button is enabled.
+    bool FormCloseQuery() override;
+
 private:
     QListWidget* m_lines;
     QPushButton* m_next;
+};
+
+/// "Іде поновлення програми." on its own in the middle of the screen, with a busy animation, for as long as the object
+/// lives: the start's updates show it while they take a safety copy.
+class TWaitUpdForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TWaitUpdForm(QWidget* parent = nullptr);
 };
 
 } // namespace shell
