@@ -80,6 +80,11 @@ struct FrameOptions
     bool sectionsTicked = false;
     /// Put before the caption of the mode, with ": ".
     QString modeCaptionPrefix = {};
+    /// The protocol page stays in one-table mode too, and "Вид" switches between the result and the protocol.
+    bool protocolInTableMode = false;
+    /// Captions above the sections tree and the facility tree; none when empty.
+    QString sectionsCaption = {};
+    QString networkCaption = {};
 };
 
 /// The frame of the report windows that work on the tables of one form over chosen levels of the network: the form

@@ -329,8 +329,12 @@ bool TSummaryTables::formTable(const FrameTable& table, const std::vector<int>& 
 {
     try {
         const std::optional<TableFacts> read = readTableFacts(table.tabl);
-        if (!read)
+        if (!read) {
+            // The reason is a line of the protocol, which one-table mode does not show.
+            if (!isListMode())
+                report(LineKind::Error, tr("Не вдається сформувати звід!"), table.tabl, false);
             return false;
+        }
         const TableFacts& facts = *read;
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), facts, scope(years));
         showResult(facts, summaryGridRows(facts, rows), years.front(), headerFor(table, years));
