@@ -736,9 +736,12 @@ void TReportFrame::updateTotalsActions()
 
 std::vector<ReportLevel> TReportFrame::totalsLevels() const
 {
+    // Read by the levels, not by the actions' state: a run disables every action of the window.
+    const int top = levelNumber(m_consolidation);
+    const int bottom = levelNumber(dataLevel());
     std::vector<ReportLevel> levels;
     for (const auto& [level, action] : m_totalsActions) {
-        if (action->isEnabled() && action->isChecked())
+        if (levelNumber(level) > top && levelNumber(level) < bottom && action->isChecked())
             levels.push_back(level);
     }
     return levels;
