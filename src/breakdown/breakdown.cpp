@@ -96,7 +96,7 @@ void readElement(Transaction& transaction, const TableFacts& table, const Breakd
 class Lines
 {
 public:
-    Lines(const TableFacts& table, const BreakdownChoice& choice, const StoredRows& stored)
+    Lines(const TableFacts& table, const BreakdownChoice& choice, StoredRows& stored)
         : m_table(table)
         , m_choice(choice)
         , m_stored(stored)
@@ -116,8 +116,10 @@ public:
     std::vector<Decimal> element(const BreakdownNode& node, RowCode code, bool chosen)
     {
         if (node.level == m_choice.low) {
-            const auto found = m_stored.constFind({node.key, code});
-            const std::vector<Decimal>& values = found == m_stored.cend() ? m_zeros : *found;
+            // Each stored row makes one line: it is let go as the lines grow, which halves the peak of a big table.
+            std::vector<Decimal> values = m_stored.take({node.key, code});
+            if (values.empty())
+                values = m_zeros;
             add(BreakdownLine::Element, node.code, node.name, values);
             return values;
         }
@@ -158,7 +160,7 @@ private:
 
     const TableFacts& m_table;
     const BreakdownChoice& m_choice;
-    const StoredRows& m_stored;
+    StoredRows& m_stored;
     const std::vector<Decimal> m_zeros;
     std::vector<MemTable::Record> m_records;
 };

@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QObject>
 
-#include <set>
+#include <algorithm>
 
 namespace breakdown {
 namespace {
@@ -69,35 +69,48 @@ void addPresenceLines(Transaction& transaction, const PresenceTable& table, cons
         parameters[name] = year;
         names << ":" + name;
     }
-    QHash<ReportKey, std::set<RowCode>> stored;
-    Statement select(
-        transaction,
-        QString("select distinct OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR from %1 where OGOD in (%2)")
-            .arg(facts.table, names.join(',')));
+    // Without DISTINCT the engine need not sort; a row stored twice is settled here.
+    QHash<ReportKey, QList<float>> stored;
+    Statement select(transaction,
+                     QString("select OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR from %1 where OGOD in (%2)")
+                         .arg(facts.table, names.join(',')));
     for (const Statement& row : select.execute(parameters)) {
         const ReportKey key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(),
                             row[4].toInt(), row[5].toInt(), row[6].toInt()};
-        stored[key].insert(RowCode(row[7].toFloat()));
+        stored[key].append(row[7].toFloat());
     }
 
+    // Most keys hold the same rows: their text is made once.
+    QHash<QList<float>, QString> texts;
+    const auto rowsText = [&](QList<float>& codes) {
+        std::ranges::sort(codes);
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        auto found = texts.find(codes);
+        if (found == texts.end()) {
+            QStringList shown;
+            for (const float code : codes)
+                shown << rowText(facts, RowCode(code));
+            found = texts.insert(codes, shown.join(", "));
+        }
+        return *found;
+    };
+
+    const qsizetype width = presenceFields().size();
     const QString present = QObject::tr("Присутні");
     const QString absent = QObject::tr("Відсутні");
     for (const int year : years) {
         for (const Section& section : table.sections) {
             for (const NetworkPlace& node : nodes) {
                 const ReportKey key = node.key.reportKey(year, section.roz);
-                const auto found = stored.constFind(key);
-                QStringList rows;
-                if (found != stored.cend()) {
-                    for (const RowCode code : *found)
-                        rows << rowText(facts, code);
-                }
+                const auto found = stored.find(key);
+                const bool exists = found != stored.end();
                 MemTable::Record line{table.form, table.formName, table.table, table.tableName,
                                       year,       section.roz,    section.name};
+                line.reserve(width);
                 for (const auto& [level, name] : levelFields)
                     line << node.key.code(level) << node.captionAt(level);
-                const bool exists = !rows.isEmpty();
-                lines.push_back(line << exists << (exists ? present : absent) << rows.join(", "));
+                lines.push_back(line << exists << (exists ? present : absent)
+                                     << (exists ? rowsText(*found) : QString()));
             }
         }
     }
