@@ -167,9 +167,7 @@ void TRTables::formList(const std::vector<int>& years)
 {
     showProtocolPage();
     ProtocolModel& lines = protocol();
-    lines.AddProtocolLine(LineKind::Done, tr("Початок формування розроблювальних таблиць."));
-    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
-                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+    startListProtocol(tr("Початок формування розроблювальних таблиць."));
     RunGuard guard(*this, cancelAction());
     Workbook book;
     bool firstSheet = true;
@@ -212,13 +210,7 @@ void TRTables::formList(const std::vector<int>& years)
         lines.AddProtocolLine(LineKind::Error, tr("Не вдається прочитати дерево установ!"));
     }
     cancelled = cancelled || guard.cancelled();
-    const QString time = QTime::currentTime().toString("hh:mm:ss");
-    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
-                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
-    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
-    SaveProtocolToFile();
-    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
-    lines.AddProtocolSeparator();
+    finishListProtocol(cancelled);
     if (!firstSheet)
         office::showWorkbook(book);
 }

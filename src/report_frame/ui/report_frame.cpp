@@ -40,6 +40,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -943,6 +944,26 @@ ProtocolModel& TReportFrame::protocol() const
 void TReportFrame::SaveProtocolToFile()
 {
     ::SaveProtocolToFile(protocol(), GetProtocolTxtFileName(m_options.protocolFile));
+}
+
+void TReportFrame::startListProtocol(const QString& first)
+{
+    ProtocolModel& lines = protocol();
+    lines.AddProtocolLine(LineKind::Done, first);
+    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
+                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+}
+
+void TReportFrame::finishListProtocol(bool cancelled)
+{
+    ProtocolModel& lines = protocol();
+    const QString time = QTime::currentTime().toString("hh:mm:ss");
+    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
+                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
+    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
+    SaveProtocolToFile();
+    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
+    lines.AddProtocolSeparator();
 }
 
 void TReportFrame::showProtocolPage()

@@ -166,6 +166,10 @@ public:
     ProtocolModel& protocol() const;
     /// Writes the protocol to its text file; a failure is a line of the protocol.
     void SaveProtocolToFile();
+    /// The first lines of a run over a list of tables: the text, then the date and the time.
+    void startListProtocol(const QString& first);
+    /// The last lines: done or cancelled with the time, the writing of the file, and the end.
+    void finishListProtocol(bool cancelled);
     void showProtocolPage();
     void showResultPage();
 

@@ -381,9 +381,7 @@ bool TSummaryRozTables::form(Forming forming)
         return true;
     }
 
-    lines.AddProtocolLine(LineKind::Done, tr("Початок одержання зведених даних по розрізу."));
-    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
-                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+    startListProtocol(tr("Початок одержання зведених даних по розрізу."));
     lines.AddProtocolLine(LineKind::Done, tr("Розріз: ") + sectionCaption());
     std::optional<Workbook> book;
     if (forming == Forming::File)
@@ -421,13 +419,7 @@ bool TSummaryRozTables::form(Forming forming)
             }
         }
     }
-    const QString time = QTime::currentTime().toString("hh:mm:ss");
-    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
-                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
-    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
-    SaveProtocolToFile();
-    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
-    lines.AddProtocolSeparator();
+    finishListProtocol(cancelled);
     if (book && !firstSheet)
         office::showWorkbook(*book);
     return true;

@@ -361,9 +361,7 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
 {
     showProtocolPage();
     ProtocolModel& lines = protocol();
-    lines.AddProtocolLine(LineKind::Done, tr("Початок формування зведених таблиць."));
-    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
-                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+    startListProtocol(tr("Початок формування зведених таблиць."));
     RunGuard guard(*this, cancelAction());
     std::optional<Workbook> book;
     if (forming == Forming::File)
@@ -403,13 +401,7 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
         }
         cancelled = cancelled || guard.cancelled();
     }
-    const QString time = QTime::currentTime().toString("hh:mm:ss");
-    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
-                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
-    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
-    SaveProtocolToFile();
-    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
-    lines.AddProtocolSeparator();
+    finishListProtocol(cancelled);
     if (book && wroteSheet)
         office::showWorkbook(*book);
 }
