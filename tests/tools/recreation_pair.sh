@@ -15,6 +15,7 @@ server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/private_server.sh"
+start_private_server "$work" "$password"
 
 failures=0
 rows=0

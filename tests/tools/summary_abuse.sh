@@ -57,6 +57,7 @@ elif [ "$mode" = pair ]; then
     runs=${3:-5}
     rounds=${4:-200}
     . "$(dirname "$0")/private_server.sh"
+    start_private_server "$work" "$password"
     for run in $(seq 1 "$runs"); do
         file=$work/pair.gdb
         rm -f "$file"

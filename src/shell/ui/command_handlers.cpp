@@ -22,7 +22,10 @@
 #include "exchange/directories/ui/export_window.h"
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/rename_form.h"
+#include "maintenance/ui/create_tables_window.h"
+#include "maintenance/ui/row_windows.h"
 #include "office/ui/print_setup.h"
+#include "office/ui/table_list_window.h"
 #include "shell/help_documents.h"
 #include "shell/own_place.h"
 #include "shell/required_directories.h"
@@ -37,6 +40,8 @@
 #include "summaries/ui/summary_roz_tables_window.h"
 #include "summaries/ui/summary_tables_window.h"
 #include "summaries/ui/summary_window.h"
+
+#include <QScopeGuard>
 
 namespace shell {
 namespace {
@@ -109,7 +114,22 @@ void setReportHandlers(TForm1& mainWindow)
     onWindow<breakdown::TRTables>(Command::RTablesAct, mainWindow);
     onWindow<breakdown::TControlDataTables>(Command::ControlDataTablesAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
+    onWindow<office::TPrintTableList>(Command::PrintTableListAct, mainWindow);
     on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));
+    onWindow<maintenance::TCopyTabl>(Command::CopyTablAct, mainWindow);
+    onWindow<maintenance::TDeleteTabl>(Command::DeleteTablAct, mainWindow);
+
+    // One window serves the menu and the existing-data page.
+    auto recode = std::make_shared<QPointer<maintenance::TRecodeTabl>>();
+    on(Command::RecodeTablAct, [&mainWindow, recode] { ShowAvailableForm(*recode, &mainWindow); });
+    navigation().recodeKeySet = [&mainWindow, recode](const QString& form, const QString& table,
+                                                      const TTablInfo& keys) {
+        ShowAvailableForm(*recode, &mainWindow, false);
+        maintenance::TRecodeTabl& window = **recode;
+        window.setOneRecord(form, table, keys);
+        const auto clear = qScopeGuard([&window] { window.clearOneRecord(); });
+        window.exec();
+    };
 }
 
 void setServiceHandlers(TForm1& mainWindow)
@@ -117,6 +137,7 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
     onWindow<TfFixDB>(Command::FixDBAct, mainWindow);
+    onWindow<maintenance::TCreateTables>(Command::CreateTbl, mainWindow);
     on(Command::EditUsers, &TEditSecurity::show_for_edit);
     onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
