@@ -101,14 +101,9 @@ std::vector<std::pair<QString, QStringList>> TRTables::labelledLines(const Break
 
 bool TRTables::form(Forming forming)
 {
-    if (isRunning())
-        return false;
-    finishTableScan();
     const bool single = forming == Forming::Screen || !isListMode();
-    if (!CheckLevelSelection() || !CheckTableSelection(single))
-        return false;
-    const std::optional<std::vector<int>> years = CheckYears();
-    if (!years || !CheckLpzSelection())
+    const std::optional<std::vector<int>> years = checkChoices(single);
+    if (!years)
         return false;
     if (!single) {
         formList(*years);

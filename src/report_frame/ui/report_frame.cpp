@@ -887,6 +887,19 @@ std::optional<std::vector<int>> TReportFrame::CheckYears()
     return list.years;
 }
 
+std::optional<std::vector<int>> TReportFrame::checkChoices(bool singleTable)
+{
+    if (isRunning())
+        return std::nullopt;
+    finishTableScan();
+    if (!CheckLevelSelection() || !CheckTableSelection(singleTable))
+        return std::nullopt;
+    std::optional<std::vector<int>> years = CheckYears();
+    if (!years || !CheckLpzSelection())
+        return std::nullopt;
+    return years;
+}
+
 void TReportFrame::focusNetwork()
 {
     m_leftPages->setCurrentWidget(m_networkPage);

@@ -157,6 +157,9 @@ public:
     bool CheckLpzSelection();
     /// The facility tree has nodes and boxes.
     bool CheckLpzTree();
+    /// The checks before forming, in their order, after the scan of the tables has ended: the years, or nothing when
+    /// a check failed or a run is under way.
+    std::optional<std::vector<int>> checkChoices(bool singleTable);
     /// Shows the page of the facility tree and gives it the focus.
     void focusNetwork();
 

@@ -276,14 +276,9 @@ void TSummaryTables::report(LineKind kind, const QString& text, const QString& d
 
 bool TSummaryTables::form(Forming forming)
 {
-    if (isRunning())
-        return false;
-    finishTableScan();
     const bool single = forming == Forming::Screen || !isListMode();
-    if (!CheckLevelSelection() || !CheckTableSelection(single))
-        return false;
-    const std::optional<std::vector<int>> years = CheckYears();
-    if (!years || !CheckLpzSelection())
+    const std::optional<std::vector<int>> years = checkChoices(single);
+    if (!years)
         return false;
     if (forming == Forming::Save) {
         fillRequisites();
