@@ -96,4 +96,12 @@ TEST_F(ReportFrameTest, TheYearFieldSettlesAndTheTreeHasBoxesOnlyUnderANamedPare
     EXPECT_EQ(user.takeMessages(), QStringList{"Оберіть необхідні ЛПЗ!"});
     // Only the one group is there, with its territories.
     EXPECT_EQ(frame.networkTree().network().nodesAt(NetworkLevel::Group).size(), 1u);
+
+    // A full header of the workbook is a choice only while the columns carry names and numbers on every page.
+    QAction& fullTitle = child<QAction>(frame, "ActionFullTitle");
+    EXPECT_TRUE(fullTitle.isEnabled());
+    child<QAction>(frame, "ActionGrafNumeration").setChecked(false);
+    EXPECT_FALSE(fullTitle.isEnabled());
+    child<QAction>(frame, "ActionGrafNumeration").setChecked(true);
+    EXPECT_TRUE(fullTitle.isEnabled());
 }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 
 using namespace summaries;
 using exchange::TConfirmExpIpmTablesWarningDlg;
@@ -97,4 +98,18 @@ TEST_F(SummaryRozTablesWindowTest, PreviewNeedsAnElementOfTheLevel)
     EXPECT_TRUE(window->form(TSummaryRozTables::Forming::Screen));
     EXPECT_EQ(user.takeMessages(), QStringList());
     EXPECT_TRUE(window->hasResult());
+}
+
+TEST_F(SummaryRozTablesWindowTest, ASaveOfOneTableShowsItsProtocol)
+{
+    child<QAction>(*window, "ActionTableMode").trigger();
+    window->selectTable("F121000");
+    sumSections({1, 2});
+    auto& pages = child<QTabWidget>(*window, "PageControlView");
+    EXPECT_TRUE(pages.isTabVisible(1));
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_TRUE(child<QAction>(*window, "ActionProtocolView").isChecked());
+    EXPECT_TRUE(std::ranges::any_of(window->protocol().lines(), [](const ProtocolLine& line) {
+        return line.cells.value(0) == "Збереження зводу...";
+    }));
 }

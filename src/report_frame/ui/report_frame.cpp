@@ -40,6 +40,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -178,6 +179,12 @@ void TReportFrame::makeActions()
     m_throughColumns = makeAction(this, {.name = "ActionTitleColumns", .text = tr("Крізні стовпці"), .checked = true});
     m_borderColumns = makeAction(this, {.name = "ActionBorderCols", .text = tr("Стовбці     "), .checked = true});
     m_borderRows = makeAction(this, {.name = "ActionBorderRows", .text = tr("Рядки"), .checked = true});
+    // A full header differs from its last row only when each column is captioned by its name and its number.
+    const auto followFullTitle = [this] {
+        m_fullTitle->setEnabled(m_titleRows->isChecked() && m_columnNames->isChecked() && m_columnNumbers->isChecked());
+    };
+    for (QAction* action : {m_titleRows, m_columnNames, m_columnNumbers})
+        connect(action, &QAction::toggled, this, followFullTitle);
 }
 
 void TReportFrame::finishFrame(const QList<QAction*>& formingActions, const QList<QMenu*>& ownMenus)
@@ -224,10 +231,20 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
     QMenu* printing = makeMenu(this, tr("Друк"),
                                {print, preview, printSetup, nullptr, m_portrait, m_landscape, nullptr, m_titleRows,
                                 m_fullTitle, m_throughColumns, m_borderColumns, m_borderRows});
-    QMenu* view =
-        makeMenu(this, tr("Вид"),
-                 {m_viewForms, m_viewIndicators, nullptr, m_headerCaption, m_columnNames, m_columnNumbers, m_autoFit,
-                  nullptr, m_filterTree, nullptr, m_toolBarShow, m_toolBarCaptions, nullptr, config});
+    ActionList viewActions{m_viewForms, m_viewIndicators, nullptr};
+    QAction* resultPage = nullptr;
+    QAction* protocolPage = nullptr;
+    if (m_options.protocolInTableMode) {
+        resultPage = makeAction(this, {.name = "ActionSummaryView", .text = tr("Звід"), .checked = true},
+                                [this] { showResultPage(); });
+        protocolPage = makeAction(this, {.name = "ActionProtocolView", .text = tr("Протокол"), .checked = false},
+                                  [this] { showProtocolPage(); });
+        makeExclusive({resultPage, protocolPage});
+        viewActions << resultPage << protocolPage << nullptr;
+    }
+    viewActions << m_headerCaption << m_columnNames << m_columnNumbers << m_autoFit << nullptr << m_filterTree
+                << nullptr << m_toolBarShow << m_toolBarCaptions << nullptr << config;
+    QMenu* view = makeMenu(this, tr("Вид"), viewActions);
     QList<QMenu*> menus{m_modesMenu, levels, sorts};
     menus += ownMenus;
     menus << printing << view;
@@ -241,6 +258,12 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
 
     QSplitter* sides = makeSplitter(Qt::Horizontal, makeLeftSide(), 1, makeRightSide(), 3);
     frame()->setCentralWidget(sides);
+    if (resultPage) {
+        connect(m_rightPages, &QTabWidget::currentChanged, this, [this, resultPage, protocolPage](int page) {
+            resultPage->setChecked(page == 0);
+            protocolPage->setChecked(page == 1);
+        });
+    }
     ActionList gridMenu = formingActions;
     gridMenu << m_cancel << nullptr << print << preview << nullptr << m_headerCaption << m_columnNames
              << m_columnNumbers << m_autoFit;
@@ -315,13 +338,23 @@ QWidget* TReportFrame::makeLeftSide()
         filterRows->addRow(NetworkCombos::caption(level) + ":", m_filters->box(level));
     auto* networkColumn = new QVBoxLayout(m_networkPage);
     networkColumn->setContentsMargins(2, 2, 2, 2);
+    if (!m_options.networkCaption.isEmpty())
+        networkColumn->addWidget(new QLabel(m_options.networkCaption));
     networkColumn->addLayout(filterRows);
     networkColumn->addWidget(makeCheckBox(m_filterTree));
     networkColumn->addWidget(m_network, 1);
 
     m_leftPages = new QTabWidget;
     m_leftPages->setObjectName("PageControlForTrees");
-    m_leftPages->addTab(m_sections, tr("Розрізи"));
+    QWidget* sectionsPage = m_sections;
+    if (!m_options.sectionsCaption.isEmpty()) {
+        sectionsPage = new QWidget;
+        auto* sectionsColumn = new QVBoxLayout(sectionsPage);
+        sectionsColumn->setContentsMargins(2, 2, 2, 2);
+        sectionsColumn->addWidget(new QLabel(m_options.sectionsCaption));
+        sectionsColumn->addWidget(m_sections, 1);
+    }
+    m_leftPages->addTab(sectionsPage, tr("Розрізи"));
     m_leftPages->addTab(m_networkPage, tr("ЛПЗ"));
 
     auto* side = new QWidget;
@@ -596,7 +629,7 @@ void TReportFrame::setListMode(bool list)
     m_listMode->setChecked(list);
     m_tableMode->setChecked(!list);
     m_tablesTree->setChecksVisible(list);
-    m_rightPages->setTabVisible(1, list);
+    m_rightPages->setTabVisible(1, list || m_options.protocolInTableMode);
     const QString mode = list ? m_listMode->text() : m_tableMode->text();
     setWindowTitle(m_options.modeCaptionPrefix.isEmpty() ? mode : m_options.modeCaptionPrefix + ": " + mode);
 }
@@ -704,9 +737,12 @@ void TReportFrame::updateTotalsActions()
 
 std::vector<ReportLevel> TReportFrame::totalsLevels() const
 {
+    // Read by the levels, not by the actions' state: a run disables every action of the window.
+    const int top = levelNumber(m_consolidation);
+    const int bottom = levelNumber(dataLevel());
     std::vector<ReportLevel> levels;
     for (const auto& [level, action] : m_totalsActions) {
-        if (action->isEnabled() && action->isChecked())
+        if (levelNumber(level) > top && levelNumber(level) < bottom && action->isChecked())
             levels.push_back(level);
     }
     return levels;
@@ -851,6 +887,19 @@ std::optional<std::vector<int>> TReportFrame::CheckYears()
     return list.years;
 }
 
+std::optional<std::vector<int>> TReportFrame::checkChoices(bool singleTable)
+{
+    if (isRunning())
+        return std::nullopt;
+    finishTableScan();
+    if (!CheckLevelSelection() || !CheckTableSelection(singleTable))
+        return std::nullopt;
+    std::optional<std::vector<int>> years = CheckYears();
+    if (!years || !CheckLpzSelection())
+        return std::nullopt;
+    return years;
+}
+
 void TReportFrame::focusNetwork()
 {
     m_leftPages->setCurrentWidget(m_networkPage);
@@ -908,6 +957,26 @@ ProtocolModel& TReportFrame::protocol() const
 void TReportFrame::SaveProtocolToFile()
 {
     ::SaveProtocolToFile(protocol(), GetProtocolTxtFileName(m_options.protocolFile));
+}
+
+void TReportFrame::startListProtocol(const QString& first)
+{
+    ProtocolModel& lines = protocol();
+    lines.AddProtocolLine(LineKind::Done, first);
+    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
+                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+}
+
+void TReportFrame::finishListProtocol(bool cancelled)
+{
+    ProtocolModel& lines = protocol();
+    const QString time = QTime::currentTime().toString("hh:mm:ss");
+    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
+                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
+    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
+    SaveProtocolToFile();
+    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
+    lines.AddProtocolSeparator();
 }
 
 void TReportFrame::showProtocolPage()
@@ -1043,7 +1112,8 @@ bool TReportFrame::writeGridSheet(Workbook& book, bool firstSheet, const QString
         const CellBlock block = written.XLRange;
         const int titleLast = block.bottom - m_grid->content().rowCount();
         if (options.titleRows)
-            page.titleRows = PageSetup::Span{options.fullTitle ? block.top : titleLast, titleLast};
+            page.titleRows =
+                PageSetup::Span{options.fullTitle || !m_fullTitle->isEnabled() ? block.top : titleLast, titleLast};
         else
             page.titleRows.reset();
         if (options.throughColumns)

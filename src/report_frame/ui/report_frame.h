@@ -80,6 +80,11 @@ struct FrameOptions
     bool sectionsTicked = false;
     /// Put before the caption of the mode, with ": ".
     QString modeCaptionPrefix = {};
+    /// The protocol page stays in one-table mode too, and "Вид" switches between the result and the protocol.
+    bool protocolInTableMode = false;
+    /// Captions above the sections tree and the facility tree; none when empty.
+    QString sectionsCaption = {};
+    QString networkCaption = {};
 };
 
 /// The frame of the report windows that work on the tables of one form over chosen levels of the network: the form
@@ -152,6 +157,9 @@ public:
     bool CheckLpzSelection();
     /// The facility tree has nodes and boxes.
     bool CheckLpzTree();
+    /// The checks before forming, in their order, after the scan of the tables has ended: the years, or nothing when
+    /// a check failed or a run is under way.
+    std::optional<std::vector<int>> checkChoices(bool singleTable);
     /// Shows the page of the facility tree and gives it the focus.
     void focusNetwork();
 
@@ -161,6 +169,10 @@ public:
     ProtocolModel& protocol() const;
     /// Writes the protocol to its text file; a failure is a line of the protocol.
     void SaveProtocolToFile();
+    /// The first lines of a run over a list of tables: the text, then the date and the time.
+    void startListProtocol(const QString& first);
+    /// The last lines: done or cancelled with the time, the writing of the file, and the end.
+    void finishListProtocol(bool cancelled);
     void showProtocolPage();
     void showResultPage();
 

@@ -1,5 +1,7 @@
 #include "shell/ui/command_handlers.h"
 
+#include "breakdown/ui/breakdown_window.h"
+#include "breakdown/ui/presence_window.h"
 #include "control/ui/rules_window.h"
 #include "core/messages.h"
 #include "core/navigation.h"
@@ -109,6 +111,8 @@ void setReportHandlers(TForm1& mainWindow)
     onWindow<summaries::TSummaryTables>(Command::SummaryTablesAct, mainWindow);
     onWindow<summaries::TSummaryRozTables>(Command::SummaryRozTablesAct, mainWindow);
     onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
+    onWindow<breakdown::TRTables>(Command::RTablesAct, mainWindow);
+    onWindow<breakdown::TControlDataTables>(Command::ControlDataTablesAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
     onWindow<office::TPrintTableList>(Command::PrintTableListAct, mainWindow);
     on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));

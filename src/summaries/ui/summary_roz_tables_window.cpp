@@ -11,6 +11,7 @@
 #include "core/ui/grid/report_grid.h"
 #include "core/ui/run_guard.h"
 #include "core/ui/trees/network_tree.h"
+#include "core/ui/trees/sections_tree.h"
 #include "office/show_workbook.h"
 #include "platform/data/mem_table.h"
 #include "platform/workbook/workbook.h"
@@ -64,7 +65,10 @@ TSummaryRozTables::TSummaryRozTables(QWidget* parent)
                     .yearLevel = false,
                     .dataLevel = false,
                     .sectionsTicked = true,
-                    .modeCaptionPrefix = "Звід по розрізу"},
+                    .modeCaptionPrefix = "Звід по розрізу",
+                    .protocolInTableMode = true,
+                    .sectionsCaption = tr(" Підсумовуванні розрізи"),
+                    .networkCaption = tr(" Область, група, територія, ЛПЗ")},
                    parent)
 {
     m_forming = makeFormingActions(this, "SummaryRozTable", [this](SummaryForming what) { form(what); });
@@ -304,6 +308,7 @@ bool TSummaryRozTables::form(Forming forming)
     }
     if (chosenSections().empty()) {
         leftPages().setCurrentIndex(0);
+        sectionsTree().setFocus();
         tell(QMessageBox::Information, tr("Оберіть підсумовуванні розрізи!"));
         return false;
     }
@@ -376,9 +381,7 @@ bool TSummaryRozTables::form(Forming forming)
         return true;
     }
 
-    lines.AddProtocolLine(LineKind::Done, tr("Початок одержання зведених даних по розрізу."));
-    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
-                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+    startListProtocol(tr("Початок одержання зведених даних по розрізу."));
     lines.AddProtocolLine(LineKind::Done, tr("Розріз: ") + sectionCaption());
     std::optional<Workbook> book;
     if (forming == Forming::File)
@@ -416,13 +419,7 @@ bool TSummaryRozTables::form(Forming forming)
             }
         }
     }
-    const QString time = QTime::currentTime().toString("hh:mm:ss");
-    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
-                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
-    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
-    SaveProtocolToFile();
-    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
-    lines.AddProtocolSeparator();
+    finishListProtocol(cancelled);
     if (book && !firstSheet)
         office::showWorkbook(*book);
     return true;

@@ -276,14 +276,9 @@ void TSummaryTables::report(LineKind kind, const QString& text, const QString& d
 
 bool TSummaryTables::form(Forming forming)
 {
-    if (isRunning())
-        return false;
-    finishTableScan();
     const bool single = forming == Forming::Screen || !isListMode();
-    if (!CheckLevelSelection() || !CheckTableSelection(single))
-        return false;
-    const std::optional<std::vector<int>> years = CheckYears();
-    if (!years || !CheckLpzSelection())
+    const std::optional<std::vector<int>> years = checkChoices(single);
+    if (!years)
         return false;
     if (forming == Forming::Save) {
         fillRequisites();
@@ -329,8 +324,12 @@ bool TSummaryTables::formTable(const FrameTable& table, const std::vector<int>& 
 {
     try {
         const std::optional<TableFacts> read = readTableFacts(table.tabl);
-        if (!read)
+        if (!read) {
+            // The reason is a line of the protocol, which one-table mode does not show.
+            if (!isListMode())
+                report(LineKind::Error, tr("Не вдається сформувати звід!"), table.tabl, false);
             return false;
+        }
         const TableFacts& facts = *read;
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), facts, scope(years));
         showResult(facts, summaryGridRows(facts, rows), years.front(), headerFor(table, years));
@@ -357,9 +356,7 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
 {
     showProtocolPage();
     ProtocolModel& lines = protocol();
-    lines.AddProtocolLine(LineKind::Done, tr("Початок формування зведених таблиць."));
-    lines.AddProtocolLine(LineKind::Done, tr("Поточна дата: ") + QDate::currentDate().toString("dd.MM.yyyy")
-                                              + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
+    startListProtocol(tr("Початок формування зведених таблиць."));
     RunGuard guard(*this, cancelAction());
     std::optional<Workbook> book;
     if (forming == Forming::File)
@@ -399,13 +396,7 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
         }
         cancelled = cancelled || guard.cancelled();
     }
-    const QString time = QTime::currentTime().toString("hh:mm:ss");
-    lines.AddProtocolLine(LineKind::Done, cancelled ? tr("Формування таблиць скасовано. Поточний час: ") + time
-                                                    : tr("Формування таблиць виконано. Поточний час: ") + time);
-    lines.AddProtocolLine(LineKind::Done, tr("Запис протоколу в файл..."));
-    SaveProtocolToFile();
-    lines.AddProtocolLine(LineKind::Done, tr("Процес завершено."));
-    lines.AddProtocolSeparator();
+    finishListProtocol(cancelled);
     if (book && wroteSheet)
         office::showWorkbook(*book);
 }
