@@ -2,8 +2,10 @@
 
 #include "core/database/current_user.h"
 #include "core/database/db_properties.h"
+#include "core/folders.h"
 #include "support/paths.h"
 
+#include <QDir>
 #include <QFile>
 
 DatabaseFixture::DatabaseFixture()
@@ -77,4 +79,9 @@ QStringList DatabaseFixture::sqlRows(const QString& select, const Parameters& pa
 SampleFixture::SampleFixture()
     : DatabaseFixture(paths::sampleDatabase())
 {
+    const QString map = GetAppDir() + "Map/Map.txt";
+    QDir().mkpath(GetAppDir() + "Map");
+    QFile::remove(map);
+    if (!QFile::copy(paths::sampleMap(), map))
+        throw std::runtime_error("cannot copy the sample map");
 }
