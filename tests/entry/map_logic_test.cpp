@@ -1,6 +1,7 @@
 #include "core/database/connection.h"
 #include "core/folders.h"
 #include "entry/map/gradations.h"
+#include "entry/map/map_chart.h"
 #include "entry/map/map_file.h"
 #include "entry/map/regions.h"
 #include "platform/files/code_page.h"
@@ -332,6 +333,119 @@ TEST_F(MapValues, ShowsTheCountryOrOneRegionAndRefusesWhatLiesBelow)
 
     regions.setShowData(false);
     EXPECT_EQ(regions.items()[0].FCaptionText, regions.items()[0].FName);
+}
+
+} // namespace
+
+namespace {
+
+class MapTurns : public ProgramFixture
+{
+protected:
+    MapTurns()
+    {
+        QDir().mkpath(path("Map"));
+        QFile::copy(paths::sampleMap(), path("Map/Map.txt"));
+        chart.Init(path("Map/Map.txt"), {1, 1, 1, 1});
+        for (TRegion& shape : chart.FRegions.items())
+            shape.FHidden = shape.FGroup != "0";
+        chart.FRegions.GetCenter();
+    }
+
+    /// A press at a point, a drag by (dx, dy) in steps of one pixel, and the release.
+    void drag(QPoint from, int dx, int dy, Qt::KeyboardModifiers keys)
+    {
+        chart.BeginTransform(size, {from.x(), from.y()});
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        for (int i = 0; i < steps; ++i)
+            chart.CalcTransform({dx * (i + 1) / steps - dx * i / steps, dy * (i + 1) / steps - dy * i / steps}, keys);
+        chart.EndTransform();
+    }
+
+    QPoint captionOf(int shape) const
+    {
+        const QPointF at = chart.WorldToWin(TMapChart::captionAnchor(chart.FRegions.items()[shape]), size);
+        return {int(std::lrint(at.x())), size.height() - int(std::lrint(at.y()))};
+    }
+
+    const QSize size{800, 600};
+    TMapChart chart;
+};
+
+TEST_F(MapTurns, ShiftTurnsAndCtrlZoomsWithinTheirLimits)
+{
+    EXPECT_EQ(TMapChart::viewport({800, 600}), QRect(0, -100, 800, 800));
+    EXPECT_EQ(TMapChart::viewport({600, 800}), QRect(-100, 0, 800, 800));
+    const QPoint empty(5, 5);
+    drag(empty, 0, -2000, Qt::ShiftModifier);
+    EXPECT_EQ(chart.FXAngle, 80);
+    drag(empty, 3000, 3000, Qt::ShiftModifier);
+    EXPECT_EQ(chart.FXAngle, 0);
+    EXPECT_EQ(chart.FYAngle, 180);
+    drag(empty, -5000, 0, Qt::ShiftModifier);
+    EXPECT_EQ(chart.FYAngle, -180);
+    drag(empty, 0, 2000, Qt::ControlModifier);
+    EXPECT_EQ(chart.ViewAngle(), 120);
+    drag(empty, 0, -2000, Qt::ControlModifier);
+    EXPECT_EQ(chart.ViewAngle(), 10);
+    // Without a key the drag does nothing.
+    drag(empty, 300, 300, Qt::NoModifier);
+    EXPECT_EQ(std::tuple(chart.FXAngle, chart.FYAngle, chart.ViewAngle()), std::tuple(0.0f, -180.0f, 10.0f));
+}
+
+TEST_F(MapTurns, ADragFromACaptionMovesOnlyItAlsoWhenTurningIsOff)
+{
+    chart.FInteractive = false;
+    drag({5, 5}, 0, -100, Qt::ShiftModifier);
+    EXPECT_EQ(chart.FXAngle, 0);
+
+    const QPoint caption = captionOf(1);
+    EXPECT_EQ(chart.GetActiveCaption(size, {caption.x() + 9, caption.y()}), 1);
+    EXPECT_EQ(chart.GetActiveCaption(size, {caption.x() + 11, caption.y()}), -1);
+    drag(caption, 20, -30, Qt::ShiftModifier);
+    const TVec3f offset = chart.FRegions.items()[1].FCaptionOffset;
+    EXPECT_NEAR(offset.x, -2, 1e-5);
+    EXPECT_EQ(offset.y, 0.5);
+    EXPECT_NEAR(offset.z, 3, 1e-5);
+    EXPECT_EQ(chart.FRegions.items()[0].FCaptionOffset, (TVec3f{0, 0.5, 0}));
+    EXPECT_EQ(std::pair(chart.FXAngle, chart.FYAngle), std::pair(0.0f, 0.0f));
+    // On the screen the caption went with the pointer, if at the map's own pace.
+    const QPoint moved = captionOf(1);
+    EXPECT_GT(moved.x(), caption.x());
+    EXPECT_LT(moved.y(), caption.y());
+}
+
+TEST_F(MapTurns, ACopyIsBoundToItsOwnClassesAndSettingsGoBackAsStored)
+{
+    chart.FXAngle = 30;
+    chart.FOrientation = QPageLayout::Portrait;
+    chart.setViewAngle(5);
+    EXPECT_EQ(chart.ViewAngle(), 10);
+    {
+        const TMapChart copy = chart;
+        EXPECT_EQ(copy.FRegions.gradations(), &copy.FGradations);
+        TMapChart back;
+        back = copy;
+        EXPECT_EQ(back.FRegions.gradations(), &back.FGradations);
+        chart = copy;
+    }
+    // The copy is gone; the chart's shapes still find their classes.
+    EXPECT_EQ(chart.FRegions.gradations(), &chart.FGradations);
+    chart.FRegions.applyValues();
+
+    chart.WriteProperties();
+    const IniFile stored(GetFormStorageIniFileName("TMapChart"));
+    EXPECT_EQ(stored.readInteger("Map", "FOrientation", -1), 0);
+    for (const auto& [value, orientation] : std::vector<std::pair<int, QPageLayout::Orientation>>{
+             {0, QPageLayout::Portrait}, {1, QPageLayout::Landscape}, {2, QPageLayout::Portrait}}) {
+        IniFile ini(GetFormStorageIniFileName("TMapChart"));
+        ini.writeInteger("Map", "FOrientation", value);
+        ini.save();
+        TMapChart read;
+        read.ReadProperties();
+        EXPECT_EQ(read.FOrientation, orientation) << value;
+        EXPECT_EQ(read.FXAngle, 30);
+    }
 }
 
 } // namespace

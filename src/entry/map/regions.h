@@ -43,6 +43,7 @@ public:
     TRegions() = default;
 
     void Init(TGradations& gradations) { FGradations = &gradations; }
+    const TGradations* gradations() const { return FGradations; }
 
     /// Reads the map file; the caption offsets come from the settings file "TRegions". Returns what went wrong,
     /// each to be told on its own.
