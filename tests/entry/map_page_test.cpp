@@ -1,0 +1,198 @@
+#include "core/folders.h"
+#include "core/report/shared_keys.h"
+#include "core/trees/master_trees.h"
+#include "core/ui/trees/selection_panel.h"
+#include "entry/map/map_chart.h"
+#include "entry/ui/chart_page.h"
+#include "entry/ui/edit_form.h"
+#include "entry/ui/map_props.h"
+#include "entry/ui/map_view.h"
+#include "platform/files/ini_file.h"
+#include "support/database_fixture.h"
+#include "support/dialogs.h"
+#include "support/paths.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace entry;
+using namespace entry::map;
+
+bool bluish(QRgb pixel)
+{
+    return qBlue(pixel) > qRed(pixel) + 40;
+}
+
+TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredCountryOnWhite)
+{
+    QDir().mkpath(path("Map"));
+    ASSERT_TRUE(QFile::copy(paths::sampleMap(), path("Map/Map.txt")));
+    TMapChart chart;
+    ASSERT_TRUE(chart.Init(path("Map/Map.txt"), ColorToGL(0x404040)).isEmpty());
+    auto& shapes = chart.FRegions.items();
+    for (int i = 0; i < int(shapes.size()); ++i) {
+        shapes[i].FHidden = shapes[i].FGroup != "0";
+        shapes[i].FValue = i * 50;
+    }
+    chart.FGradations.setMax(100);
+    chart.FGradations.DoAutoGradation();
+    chart.FRegions.applyValues();
+    chart.FRegions.GetCenter();
+    chart.FMapCaption = {"Захворювання дітей"};
+
+    const QSize size(800, 560);
+    const QImage picture = mapPicture(chart, size);
+    ASSERT_EQ(picture.size(), size);
+    // White behind the map whatever the screen's background; the highest region blue on its raised top, the
+    // lowest in the minimum colour.
+    EXPECT_EQ(picture.pixel(size.width() - 2, size.height() / 2), qRgb(255, 255, 255));
+    const auto at = [&](int shape) {
+        const QPointF point = chart.WorldToWin(shapes[shape].FPivot, size);
+        return picture.pixel(int(point.x()) - 15, size.height() - int(point.y()) + 15);
+    };
+    EXPECT_TRUE(bluish(at(2))) << std::hex << at(2);
+    EXPECT_FALSE(bluish(at(0))) << std::hex << at(0);
+    EXPECT_NE(at(0), qRgb(255, 255, 255));
+}
+
+/// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
+class MapPageTest : public SampleFixture
+{
+protected:
+    MapPageTest()
+    {
+        settings().CurSysDataLevel = dlGrp;
+        settings().DefYear = 2026;
+        settings().SameKeys = true;
+        sharedKeys() = {};
+        masterTrees().UpdateMainTrees();
+        sql("insert into F121000 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values "
+            "(2026, 0, 1, 0, 0, 0, 0, 100, 40)");
+        sql("insert into F121000 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values "
+            "(2026, 0, 2, 0, 0, 0, 0, 100, 10)");
+        sql("insert into F121000 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values "
+            "(2026, 0, 1, 2, 1, 0, 0, 100, 7)");
+        window = std::make_unique<TEditForm>();
+        showAndActivate(*window);
+        select({2026, 0, 0, 0, 0, 0, 0});
+        child<QTabWidget>(*window, "pcTablesGraph").setCurrentWidget(&page());
+        auto& kind = child<QComboBox>(*window, "cbSeriesType");
+        kind.setCurrentIndex(3);
+        emit kind.activated(3);
+    }
+
+    void select(const ReportKey& key)
+    {
+        ReportKeys keys;
+        keys.KeyForm = keys.KeyRozForm = "F12";
+        keys.KeyTabl = "F121000";
+        keys.setKey(key);
+        panel().PosTrees(keys);
+    }
+
+    QStringList shown() const
+    {
+        QStringList codes;
+        for (const TRegion& shape : page().mapChart()->FRegions.items())
+            if (!shape.FHidden)
+                codes << shape.offsetKey() + "=" + QString::number(shape.FValue);
+        return codes;
+    }
+
+    SelectionPanel& panel() const { return child<SelectionPanel>(*window, "AttributPanel"); }
+    ChartPage& page() const { return child<ChartPage>(*window, "tsGraph"); }
+    TMapChart& chart() const { return *page().mapChart(); }
+
+    std::unique_ptr<TEditForm> window;
+};
+
+TEST_F(MapPageTest, TheCountryShowsItsRegionsARegionItsTerritoriesAndLowerIsRefused)
+{
+    ASSERT_NE(page().mapChart(), nullptr);
+    EXPECT_EQ(shown(), QStringList({"1000=40", "2000=10", "3000=0"}));
+    EXPECT_EQ(chart().FMapCaption.size(), 3);
+    EXPECT_EQ(chart().FMapCaption.last(), child<QListWidget>(*window, "tvRows").currentItem()->text());
+    const QImage frame = page().mapView()->grabFramebuffer();
+    EXPECT_GT(frame.width(), 100);
+    EXPECT_NE(frame.pixel(frame.width() / 2, frame.height() / 2), frame.pixel(2, 2));
+
+    select({2026, 0, 1, 0, 0, 0, 0});
+    EXPECT_EQ(shown(), QStringList({"1110=0", "1120=0", "1210=7", "1220=0"}));
+    EXPECT_EQ(child<QComboBox>(*window, "cbSrc").currentIndex(), 1);
+
+    select({2026, 0, 1, 2, 1, 0, 0});
+    EXPECT_EQ(user.takeMessages(), QStringList("Необхідно обрати Україну або область."));
+    EXPECT_EQ(shown(), QStringList({"1110=0", "1120=0", "1210=7", "1220=0"}));
+}
+
+TEST_F(MapPageTest, PropertiesActAtOnceCancelPutsAllBackAndOkIsKept)
+{
+    const auto type = [](QWidget& spin, const QString& text) {
+        static_cast<QAbstractSpinBox&>(spin).selectAll();
+        QTest::keyClicks(&spin, text);
+    };
+    const QRect panel = page().mapView()->geometry();
+    const OnDialog<TfrmMapProps> cancelled([&](TfrmMapProps& dialog) {
+        type(child<LimitedSpinBox>(dialog, "seXAngle"), "45");
+        EXPECT_EQ(chart().FXAngle, 45);
+        type(child<LimitedSpinBox>(dialog, "seViewAngle"), "5");
+        EXPECT_EQ(chart().ViewAngle(), 10);
+        type(child<LimitedSpinBox>(dialog, "seGradationCount"), "6");
+        EXPECT_EQ(chart().FGradations.Count(), 7);
+        EXPECT_TRUE(child<QCheckBox>(dialog, "cbAutoGradation").isChecked());
+        trigger(dialog, "rbPortrait");
+        EXPECT_EQ(chart().FOrientation, QPageLayout::Portrait);
+        child<QPlainTextEdit>(dialog, "memName").setPlainText("Карта");
+        trigger(dialog, "cbShowData");
+        EXPECT_EQ(chart().FRegions.items()[0].FCaptionText, chart().FRegions.items()[0].FName);
+        QTest::keyClick(&child<QPlainTextEdit>(dialog, "memName"), Qt::Key_Escape);
+    });
+    trigger(page(), "MapPropsAct");
+    EXPECT_EQ(chart().FXAngle, 0);
+    EXPECT_EQ(chart().ViewAngle(), 80);
+    EXPECT_EQ(chart().FGradations.Count(), 5);
+    EXPECT_EQ(chart().FOrientation, QPageLayout::Landscape);
+    EXPECT_EQ(page().mapView()->geometry(), panel);
+    EXPECT_NE(chart().FMapCaption.join(""), "Карта");
+    EXPECT_TRUE(chart().FRegions.ShowData());
+    // The restored shapes find the chart's own classes, not those of the freed copy.
+    EXPECT_EQ(chart().FRegions.gradations(), &chart().FGradations);
+    chart().FRegions.applyValues();
+    EXPECT_FALSE(QFile::exists(GetFormStorageIniFileName("TGradations")));
+
+    const OnDialog<TfrmMapProps> accepted([&](TfrmMapProps& dialog) {
+        type(child<LimitedSpinBox>(dialog, "seYAngle"), "-30");
+        type(child<LimitedSpinBox>(dialog, "seContourWidth"), "3");
+        trigger(dialog, "btnOk");
+    });
+    trigger(page(), "MapPropsAct");
+    EXPECT_EQ(IniFile(GetFormStorageIniFileName("TMapChart")).readFloat("Map", "FYAngle"), -30);
+    EXPECT_EQ(IniFile(GetFormStorageIniFileName("TRegions")).readFloat("Map", "FContourWidth"), 3);
+    EXPECT_EQ(IniFile(GetFormStorageIniFileName("TGradations")).readInteger("Map", "FGradationCount"), 5);
+}
+
+TEST_F(MapPageTest, TheSavedPictureIsAJpegAndADraggedCaptionStaysForTheNextWindow)
+{
+    const QString file = path("map.jpg");
+    user.willEnter(file);
+    trigger(page(), "SaveMapImageAct");
+    QImageReader reader(file);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(3365, 2360));
+
+    chart().FRegions.items()[0].FCaptionOffset = {4, 0.5, -2};
+    window.reset();
+    const IniFile offsets(GetFormStorageIniFileName("TRegions"));
+    EXPECT_EQ(offsets.readFloat("SettlementCaptionOffset", "1000X"), 4);
+    EXPECT_EQ(offsets.readFloat("SettlementCaptionOffset", "1000Z"), -2);
+}
+
+} // namespace
