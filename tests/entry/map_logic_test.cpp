@@ -55,7 +55,7 @@ TEST(MapFileTokens, FollowTheSeparatorsExactly)
         TDataReader reader(writeFile(folder, c.bytes), errors);
         QList<QByteArray> tokens;
         for (qsizetype i = 0; i < c.tokens.size(); ++i)
-            tokens << reader.ReadToken();
+            tokens << reader.ReadToken().toByteArray();
         EXPECT_EQ(tokens, c.tokens) << c.bytes.toStdString();
         EXPECT_TRUE(errors.isEmpty());
     }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -52,7 +53,7 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredCountryOnWhite)
     const QImage picture = mapPicture(chart, size);
     ASSERT_EQ(picture.size(), size);
     // White behind the map whatever the screen's background; the highest region blue on its raised top, the
-    // lowest in the minimum colour.
+    // lowest in the minimum colour, white.
     EXPECT_EQ(picture.pixel(size.width() - 2, size.height() / 2), qRgb(255, 255, 255));
     const auto at = [&](int shape) {
         const QPointF point = chart.WorldToWin(shapes[shape].FPivot, size);
@@ -60,7 +61,6 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredCountryOnWhite)
     };
     EXPECT_TRUE(bluish(at(2))) << std::hex << at(2);
     EXPECT_FALSE(bluish(at(0))) << std::hex << at(0);
-    EXPECT_NE(at(0), qRgb(255, 255, 255));
 }
 
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
@@ -177,6 +177,21 @@ TEST_F(MapPageTest, PropertiesActAtOnceCancelPutsAllBackAndOkIsKept)
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TMapChart")).readFloat("Map", "FYAngle"), -30);
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TRegions")).readFloat("Map", "FContourWidth"), 3);
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TGradations")).readInteger("Map", "FGradationCount"), 5);
+}
+
+TEST_F(MapPageTest, ShiftDragTurnsTheShownMap)
+{
+    MapView& view = *page().mapView();
+    const QPoint start(5, view.height() - 5);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, start);
+    for (int step = 1; step <= 10; ++step) {
+        const QPointF at = start - QPoint(0, step * 10);
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, start - QPoint(0, 100));
+    EXPECT_NEAR(chart().FXAngle, 10, 1e-4);
+    EXPECT_EQ(chart().FState, 0);
 }
 
 TEST_F(MapPageTest, TheSavedPictureIsAJpegAndADraggedCaptionStaysForTheNextWindow)

@@ -50,24 +50,25 @@ TDataReader::~TDataReader()
         m_errors << tr("Помилка при закритті файлу: ") + m_fileName;
 }
 
-QByteArray TDataReader::ReadToken()
+QByteArrayView TDataReader::ReadToken()
 {
+    const char* data = m_data.constData();
     const qsizetype size = m_data.size();
     const qsizetype start = m_pos;
     if (m_pos >= size)
         m_ranOut = true;
     while (m_pos < size) {
-        const char c = m_data[m_pos++];
+        const char c = data[m_pos++];
         // The character that ends the file is never part of a token.
         if (m_pos == size) {
             m_ranOut = true;
-            return m_data.mid(start, m_pos - 1 - start);
+            return QByteArrayView(data + start, m_pos - 1 - start);
         }
         if (isSeparator(c)) {
             const qsizetype end = m_pos - 1;
             if (c != ' ')
                 ++m_pos;
-            return m_data.mid(start, end - start);
+            return QByteArrayView(data + start, end - start);
         }
     }
     return {};
@@ -84,8 +85,8 @@ float TDataReader::ReadFloat(bool label)
 {
     if (label)
         ReadToken();
-    const QByteArray token = ReadToken();
-    const char* first = token.constData();
+    const QByteArrayView token = ReadToken();
+    const char* first = token.data();
     const char* last = first + token.size();
     if (first != last && *first == '+')
         ++first;
@@ -103,8 +104,8 @@ int TDataReader::ReadInt(bool label)
 {
     if (label)
         ReadToken();
-    const QByteArray token = ReadToken();
-    const char* first = token.constData();
+    const QByteArrayView token = ReadToken();
+    const char* first = token.data();
     const char* last = first + token.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-')
         ++first;

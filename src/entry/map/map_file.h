@@ -22,7 +22,8 @@ public:
     TDataReader(const TDataReader&) = delete;
     TDataReader& operator=(const TDataReader&) = delete;
 
-    QByteArray ReadToken();
+    /// Valid until the reader goes.
+    QByteArrayView ReadToken();
     QString ReadValue(bool label = true);
     float ReadFloat(bool label = true);
     int ReadInt(bool label = true);

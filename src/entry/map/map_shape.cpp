@@ -1,6 +1,7 @@
 #include "entry/map/map_shape.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 
 namespace entry::map {
 namespace {
@@ -11,6 +12,46 @@ std::uint64_t pairKey(std::uint32_t a, std::uint32_t b)
         std::swap(a, b);
     return std::uint64_t(a) << 32 | b;
 }
+
+/// How often each pair of corners was added: an open-addressed table, as the pairs of one shape are many and
+/// short-lived.
+class PairCounts
+{
+public:
+    explicit PairCounts(size_t pairs)
+    {
+        size_t size = 16;
+        while (size < pairs * 2)
+            size *= 2;
+        m_keys.assign(size, empty);
+        m_counts.assign(size, 0);
+    }
+
+    void add(std::uint64_t key) { ++m_counts[slot(key)]; }
+    int count(std::uint64_t key) const { return m_counts[slot(key)]; }
+
+private:
+    static constexpr std::uint64_t empty = ~std::uint64_t(0);
+
+    size_t slot(std::uint64_t key) const
+    {
+        const size_t mask = m_keys.size() - 1;
+        size_t at = size_t((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+        while (m_keys[at] != key && m_keys[at] != empty)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    size_t slot(std::uint64_t key)
+    {
+        const size_t at = std::as_const(*this).slot(key);
+        m_keys[at] = key;
+        return at;
+    }
+
+    std::vector<std::uint64_t> m_keys;
+    std::vector<int> m_counts;
+};
 
 } // namespace
 
@@ -42,28 +83,26 @@ void TRegion::ResetGeometry()
 
 void TRegion::BuildContour()
 {
-    // An edge is on the outline when no other triangle holds both its ends. Counting, for each pair of corners,
-    // the triangles that hold both gives that in one pass; an edge whose ends coincide asks for the triangles that
-    // hold the one corner.
-    std::unordered_map<std::uint64_t, int> holding;
-    holding.reserve(FSrcFaces.size() * 4);
+    // An edge is on the outline when no other triangle holds both its ends. Counting, in one pass, the triangles
+    // that hold each pair of distinct corners tells that for every edge at once.
+    PairCounts holding(FSrcFaces.size() * 3);
     for (const TVec3ui& face : FSrcFaces) {
-        const std::uint32_t corners[3] = {face.x, face.y, face.z};
-        std::uint64_t keys[6];
-        int count = 0;
+        const std::uint64_t keys[3] = {pairKey(face.x, face.y), pairKey(face.y, face.z), pairKey(face.z, face.x)};
         for (int i = 0; i < 3; ++i)
-            for (int j = i; j < 3; ++j) {
-                const std::uint64_t key = pairKey(corners[i], corners[j]);
-                if (std::find(keys, keys + count, key) == keys + count)
-                    keys[count++] = key;
-            }
-        for (int i = 0; i < count; ++i)
-            ++holding[keys[i]];
+            if (std::find(keys, keys + i, keys[i]) == keys + i && keys[i] >> 32 != (keys[i] & 0xFFFFFFFF))
+                holding.add(keys[i]);
     }
+    const auto count = [&](std::uint32_t a, std::uint32_t b) {
+        if (a != b)
+            return holding.count(pairKey(a, b));
+        // A corner named twice: the triangles that hold that corner at all.
+        return int(std::count_if(FSrcFaces.begin(), FSrcFaces.end(),
+                                 [a](const TVec3ui& face) { return face.x == a || face.y == a || face.z == a; }));
+    };
     FContour.clear();
     for (const TVec3ui& face : FSrcFaces)
         for (const auto& [a, b] : {std::pair{face.x, face.y}, {face.y, face.z}, {face.z, face.x}})
-            if (holding[pairKey(a, b)] == 1)
+            if (count(a, b) == 1)
                 FContour.push_back({a, b});
 }
 

@@ -128,7 +128,10 @@ void ChartPage::fitMapPanel()
 
 void ChartPage::updateRedrawTimer()
 {
-    if (m_isActive && !isChartKind() && m_mapView)
+    const bool shown = m_isActive && !isChartKind() && m_mapView;
+    if (m_mapView)
+        m_mapView->setActive(shown);
+    if (shown)
         m_redraw->start();
     else
         m_redraw->stop();

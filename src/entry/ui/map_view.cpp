@@ -1,6 +1,7 @@
 #include "entry/ui/map_view.h"
 
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/stored_color.h"
 #include "entry/map/labels.h"
 
@@ -70,6 +71,11 @@ void loadMatrix(QOpenGLFunctions_2_1& gl, GLenum mode, const QMatrix4x4& matrix)
 
 } // namespace
 
+QString contextFailure()
+{
+    return QObject::tr("Помилка при створенні контексту OpenGL!");
+}
+
 QSurfaceFormat mapSurfaceFormat()
 {
     QSurfaceFormat format;
@@ -80,14 +86,15 @@ QSurfaceFormat mapSurfaceFormat()
     return format;
 }
 
-void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSize& size)
+void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSize& size,
+                    const std::optional<TVec4f>& background)
 {
     if (size.isEmpty())
         return;
     setUpPipeline(gl);
     const QRect view = TMapChart::viewport(size);
     gl.glViewport(view.x(), view.y(), view.width(), view.height());
-    const TVec4f& bg = chart.FBgColor;
+    const TVec4f& bg = background.value_or(chart.FBgColor);
     gl.glClearColor(bg.x, bg.y, bg.z, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -138,7 +145,6 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSiz
     }
     gl.glDisableClientState(GL_NORMAL_ARRAY);
     gl.glDisableClientState(GL_VERTEX_ARRAY);
-    gl.glFinish();
 }
 
 void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size, double scale)
@@ -204,11 +210,11 @@ QImage mapPicture(const TMapChart& chart, const QSize& size)
     surface.setFormat(context.format());
     surface.create();
     if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
-        throw std::runtime_error(QObject::tr("Не вдається створити контекст OpenGL.").toStdString());
+        throw std::runtime_error(contextFailure().toStdString());
     auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&context);
     if (!gl || !gl->initializeOpenGLFunctions()) {
         context.doneCurrent();
-        throw std::runtime_error(QObject::tr("Не вдається створити контекст OpenGL.").toStdString());
+        throw std::runtime_error(contextFailure().toStdString());
     }
     QImage picture;
     {
@@ -217,12 +223,10 @@ QImage mapPicture(const TMapChart& chart, const QSize& size)
         QOpenGLFramebufferObject target(size, format);
         if (!target.isValid() || !target.bind()) {
             context.doneCurrent();
-            throw std::runtime_error(QObject::tr("Не вдається створити контекст OpenGL.").toStdString());
+            throw std::runtime_error(contextFailure().toStdString());
         }
-        TMapChart copy = chart;
-        copy.FBgColor = {1, 1, 1, 1};
-        renderMapScene(*gl, copy, size);
-        picture = target.toImage(false).convertToFormat(QImage::Format_RGB32);
+        renderMapScene(*gl, chart, size, TVec4f{1, 1, 1, 1});
+        picture = target.toImage();
         target.release();
     }
     context.doneCurrent();
@@ -243,9 +247,11 @@ MapView::MapView(TMapChart& chart, QWidget* parent)
 
 void MapView::initializeGL()
 {
-    m_ready = initializeOpenGLFunctions();
-    if (!m_ready)
-        LogStr("OpenGL 2.1 functions are not available for the map.");
+    m_ready = context()->isValid() && initializeOpenGLFunctions();
+    if (!m_ready) {
+        LogStr("The map has no OpenGL 2.1 context.");
+        ShowErr(contextFailure());
+    }
 }
 
 void MapView::paintGL()
@@ -254,6 +260,11 @@ void MapView::paintGL()
         return;
     const QSize size = this->size();
     renderMapScene(*this, m_chart, size);
+    // Drawing goes on after a failed command; the box comes once, not at every frame of the timer.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !m_errorShown) {
+        m_errorShown = true;
+        ShowErr(tr("Остання команда OpenGL була помилковою!\n\rКод помилки\n\r") + QString::number(error));
+    }
     QPainter painter(this);
     paintMapTexts(painter, m_chart, size);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLWidget>
+#include <optional>
 
 namespace entry {
 
@@ -40,18 +41,24 @@ private:
     map::TGLMouse m_mouse;
     bool m_active = false;
     bool m_ready = false;
+    bool m_errorShown = false;
     /// A double click is in progress: its second press begins no turn.
     bool FDblClick = false;
 };
 
-/// Draws a frame of the chart on the current context, over a window of that size.
-void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const QSize& size);
+/// Draws a frame of the chart on the current context, over a window of that size, on the chart's background or
+/// another.
+void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const QSize& size,
+                    const std::optional<map::TVec4f>& background = std::nullopt);
 /// The captions, the title and the legend, with the fonts grown by scale.
 void paintMapTexts(QPainter& painter, const map::TMapChart& chart, const QSize& size, double scale = 1);
 
 /// The map drawn off screen at that size on white, its texts scaled to the width as 800 pixels are to the screen.
 /// Throws std::runtime_error when OpenGL cannot draw it.
 QImage mapPicture(const map::TMapChart& chart, const QSize& size);
+
+/// "Помилка при створенні контексту OpenGL!"
+QString contextFailure();
 
 /// The format of the map's contexts: the fixed-function pipeline, with a depth buffer.
 QSurfaceFormat mapSurfaceFormat();
