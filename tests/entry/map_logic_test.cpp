@@ -433,9 +433,15 @@ TEST_F(MapTurns, ACopyIsBoundToItsOwnClassesAndSettingsGoBackAsStored)
     EXPECT_EQ(chart.FRegions.gradations(), &chart.FGradations);
     chart.FRegions.applyValues();
 
+    // A turn made of many small steps is stored as the Single it is, in its shortest text.
+    chart.FYAngle = 0;
+    for (int step = 0; step < 60; ++step)
+        chart.FYAngle += 0.1f;
     chart.WriteProperties();
     const IniFile stored(GetFormStorageIniFileName("TMapChart"));
     EXPECT_EQ(stored.readInteger("Map", "FOrientation", -1), 0);
+    EXPECT_LE(stored.readString("Map", "FYAngle").size(), 9) << stored.readString("Map", "FYAngle");
+    EXPECT_EQ(float(stored.readFloat("Map", "FYAngle")), chart.FYAngle);
     for (const auto& [value, orientation] : std::vector<std::pair<int, QPageLayout::Orientation>>{
              {0, QPageLayout::Portrait}, {1, QPageLayout::Landscape}, {2, QPageLayout::Portrait}}) {
         IniFile ini(GetFormStorageIniFileName("TMapChart"));

@@ -231,9 +231,9 @@ void TMapChart::ReadProperties()
 void TMapChart::WriteProperties() const
 {
     IniFile ini = settingsOf("TMapChart");
-    ini.writeFloat(section, "FXAngle", FXAngle);
-    ini.writeFloat(section, "FYAngle", FYAngle);
-    ini.writeFloat(section, "FViewAngle", ViewAngle());
+    ini.writeFloat(section, "FXAngle", settingOf(FXAngle));
+    ini.writeFloat(section, "FYAngle", settingOf(FYAngle));
+    ini.writeFloat(section, "FViewAngle", settingOf(ViewAngle()));
     ini.writeBool(section, "FInteractive", FInteractive);
     ini.writeInteger(section, "FBgColor", ColorToTColor(FBgColor));
     ini.writeInteger(section, "FOrientation", FOrientation == QPageLayout::Landscape ? 1 : 0);

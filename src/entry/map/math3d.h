@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -98,6 +99,18 @@ inline int ColorToTColor(const TVec4f& v)
 {
     const auto part = [](float c) { return int(std::lrint(c * 255)) & 0xFF; };
     return part(v.x) | part(v.y) << 8 | part(v.z) << 16;
+}
+
+/// A Single as the double that its shortest text reads as, so that settings files hold 16 and not
+/// 16.000001907348633.
+inline double settingOf(float value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
+    if (error == std::errc())
+        std::from_chars(text, end, shortest);
+    return shortest;
 }
 
 } // namespace entry::map

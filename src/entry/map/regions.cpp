@@ -220,7 +220,7 @@ void TRegions::ReadProperties(const IniFile& ini)
 
 void TRegions::WriteProperties(IniFile& ini) const
 {
-    ini.writeFloat(section, "FMarkerSize", FMarkerSize);
+    ini.writeFloat(section, "FMarkerSize", settingOf(FMarkerSize));
     ini.writeInteger(section, "FMarkerColor", ColorToTColor(FMarkerColor));
     ini.writeFloat(section, "FContourWidth", FContourWidth);
     ini.writeInteger(section, "FContourColor", ColorToTColor(FContourColor));
@@ -237,8 +237,8 @@ void TRegions::writeCaptionOffsets(IniFile& ini) const
         const TVec3f& offset = shape.FCaptionOffset;
         if (offset.x == 0 && offset.z == 0)
             continue;
-        ini.writeFloat(offsets, shape.offsetKey() + "X", offset.x);
-        ini.writeFloat(offsets, shape.offsetKey() + "Z", offset.z);
+        ini.writeFloat(offsets, shape.offsetKey() + "X", settingOf(offset.x));
+        ini.writeFloat(offsets, shape.offsetKey() + "Z", settingOf(offset.z));
     }
 }
 

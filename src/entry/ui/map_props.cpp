@@ -117,6 +117,8 @@ void TfrmMapProps::FillGradationList()
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setBackground(1, shown(classes.GetGradation(i).FColor));
     }
+    lvGradation->resizeColumnToContents(0);
+    lvGradation->setColumnWidth(0, std::max(80, lvGradation->columnWidth(0)));
 }
 
 void TfrmMapProps::connectControls()
