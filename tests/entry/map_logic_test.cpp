@@ -1,6 +1,7 @@
 #include "core/database/connection.h"
 #include "core/folders.h"
 #include "entry/map/gradations.h"
+#include "entry/map/labels.h"
 #include "entry/map/map_chart.h"
 #include "entry/map/map_file.h"
 #include "entry/map/regions.h"
@@ -452,6 +453,29 @@ TEST_F(MapTurns, ACopyIsBoundToItsOwnClassesAndSettingsGoBackAsStored)
         EXPECT_EQ(read.FOrientation, orientation) << value;
         EXPECT_EQ(read.FXAngle, 30);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MapTitle, WrapsAtBlanksNeverInsideQuotes)
+{
+    // Each character is ten pixels wide.
+    const auto width = [](const QString& text) { return 10.0 * text.size(); };
+    struct Case
+    {
+        QStringList rows;
+        QStringList wrapped;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"коротко"}, {"коротко"}},
+             {{"один  два три чотири"}, {"один два три", "чотири"}},
+             {{"таблиця \"Усі хвороби\" 2026"}, {"таблиця", "\"Усі хвороби\"", "2026"}},
+             // A word too wide alone stands on its own row after an empty one.
+             {{"надзвичайнодовгеслово так"}, {"", "надзвичайнодовгеслово", "так"}},
+         })
+        EXPECT_EQ(WordWrap(c.rows, width, 120), c.wrapped) << c.rows.join("|").toStdString();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -177,6 +178,46 @@ TEST_F(MapPageTest, PropertiesActAtOnceCancelPutsAllBackAndOkIsKept)
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TMapChart")).readFloat("Map", "FYAngle"), -30);
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TRegions")).readFloat("Map", "FContourWidth"), 3);
     EXPECT_EQ(IniFile(GetFormStorageIniFileName("TGradations")).readInteger("Map", "FGradationCount"), 5);
+}
+
+TEST_F(MapPageTest, TheClassEditorOpensOnlyWithHandMadeClassesAndKeepsEachIntervalsLimits)
+{
+    const OnDialog<TfrmMapProps> props([&](TfrmMapProps& dialog) {
+        auto& list = child<QTreeWidget>(dialog, "lvGradation");
+        EXPECT_FALSE(list.isEnabled());
+        trigger(dialog, "cbAutoGradation");
+        EXPECT_TRUE(list.isEnabled());
+        ASSERT_EQ(list.topLevelItemCount(), 4);
+        EXPECT_EQ(list.topLevelItem(0)->text(0), "[0;10]");
+        EXPECT_EQ(list.topLevelItem(1)->text(0), "(10;20]");
+        dialog.editGradation();
+        EXPECT_EQ(user.takeMessages(), QStringList("Оберіть градацію із списку"));
+
+        struct Case
+        {
+            int interval;
+            bool lowEnabled, highEnabled;
+            double lowLimit, highLimit;
+        };
+        for (const Case& c :
+             std::vector<Case>{{0, false, true, 0, 10}, {1, true, false, 10, 20}, {3, true, false, 30, 40}}) {
+            list.setCurrentItem(list.topLevelItem(c.interval));
+            const OnDialog<TfrmGradationEditor> editor([&](TfrmGradationEditor& edit) {
+                auto& low = child<LimitedSpinBox>(edit, "seLowBound");
+                auto& high = child<LimitedSpinBox>(edit, "seHighBound");
+                EXPECT_EQ(low.isEnabled(), c.lowEnabled) << c.interval;
+                EXPECT_EQ(high.isEnabled(), c.highEnabled) << c.interval;
+                LimitedSpinBox& limited = c.lowEnabled ? low : high;
+                EXPECT_EQ(std::pair(limited.lowerLimit(), limited.upperLimit()), std::pair(c.lowLimit, c.highLimit))
+                    << c.interval;
+                edit.reject();
+            });
+            dialog.editGradation();
+        }
+        dialog.reject();
+    });
+    trigger(page(), "MapPropsAct");
+    EXPECT_TRUE(chart().FGradations.AutoGradation());
 }
 
 TEST_F(MapPageTest, ShiftDragTurnsTheShownMap)
