@@ -18,6 +18,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +221,33 @@ TEST_F(MapPageTest, TheClassEditorOpensOnlyWithHandMadeClassesAndKeepsEachInterv
     });
     trigger(page(), "MapPropsAct");
     EXPECT_TRUE(chart().FGradations.AutoGradation());
+}
+
+TEST_F(MapPageTest, ThePrintedMapFillsTheTopLeftQuarterUnscaled)
+{
+    const QString file = path("map.pdf");
+    const OnDialog<QPrintDialog> choose([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(file);
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+    trigger(page(), "actPrintMap");
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-gray", "-singlefile", file, path("map")});
+    ASSERT_TRUE(render.waitForFinished(-1));
+    const QImage sheet(path("map.pgm"));
+    ASSERT_FALSE(sheet.isNull());
+    const auto inked = [&](QRect part) {
+        int dark = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                dark += qGray(sheet.pixel(x, y)) < 200;
+        return dark;
+    };
+    const int w = sheet.width(), h = sheet.height();
+    EXPECT_GT(inked({0, 0, w / 2, h / 2}), 20);
+    EXPECT_EQ(inked({w / 2 + 2, 0, w / 2 - 2, h}), 0);
+    EXPECT_EQ(inked({0, h / 2 + 2, w, h / 2 - 2}), 0);
+    EXPECT_TRUE(page().mapView()->isVisible());
 }
 
 TEST_F(MapPageTest, ShiftDragTurnsTheShownMap)

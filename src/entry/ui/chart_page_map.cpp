@@ -180,6 +180,9 @@ void ChartPage::printMap()
         if (dialog.exec() != QDialog::Accepted)
             return;
         printer.setFullPage(true);
+        // A PDF file answers 1200 dots an inch: a picture of half such a page would take over 400 MiB.
+        if (printer.resolution() > 600)
+            printer.setResolution(600);
         const QSize page = printer.pageLayout().fullRectPixels(printer.resolution()).size();
         // Unscaled: the picture covers the page's top-left quarter.
         const QImage picture = mapPicture(*FMapChart, page / 2);
