@@ -36,17 +36,20 @@ bool bluish(QRgb pixel)
     return qBlue(pixel) > qRed(pixel) + 40;
 }
 
-TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredCountryOnWhite)
+TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredMapOnWhiteTheRightWayUp)
 {
     QDir().mkpath(path("Map"));
     ASSERT_TRUE(QFile::copy(paths::sampleMap(), path("Map/Map.txt")));
     TMapChart chart;
     ASSERT_TRUE(chart.Init(path("Map/Map.txt"), ColorToGL(0x404040)).isEmpty());
+    // The territories of the first region: the north-west one highest, the south-west one lowest.
     auto& shapes = chart.FRegions.items();
-    for (int i = 0; i < int(shapes.size()); ++i) {
-        shapes[i].FHidden = shapes[i].FGroup != "0";
-        shapes[i].FValue = i * 50;
-    }
+    for (TRegion& shape : shapes)
+        shape.FHidden = shape.FRegion != "1" || shape.FGroup == "0";
+    const std::map<QString, double> values{{"1110", 100}, {"1120", 50}, {"1210", 0}, {"1220", 50}};
+    for (TRegion& shape : shapes)
+        if (!shape.FHidden)
+            shape.FValue = values.at(shape.offsetKey());
     chart.FGradations.setMax(100);
     chart.FGradations.DoAutoGradation();
     chart.FRegions.applyValues();
@@ -56,15 +59,15 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredCountryOnWhite)
     const QSize size(800, 560);
     const QImage picture = mapPicture(chart, size);
     ASSERT_EQ(picture.size(), size);
-    // White behind the map whatever the screen's background; the highest region blue on its raised top, the
+    // White behind the map whatever the screen's background; the highest territory blue on its raised top, the
     // lowest in the minimum colour, white.
     EXPECT_EQ(picture.pixel(size.width() - 2, size.height() / 2), qRgb(255, 255, 255));
     const auto at = [&](int shape) {
         const QPointF point = chart.WorldToWin(shapes[shape].FPivot, size);
         return picture.pixel(int(point.x()) - 15, size.height() - int(point.y()) + 15);
     };
-    EXPECT_TRUE(bluish(at(2))) << std::hex << at(2);
-    EXPECT_FALSE(bluish(at(0))) << std::hex << at(0);
+    EXPECT_TRUE(bluish(at(3))) << std::hex << at(3);
+    EXPECT_FALSE(bluish(at(5))) << std::hex << at(5);
 }
 
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.

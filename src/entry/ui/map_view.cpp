@@ -87,7 +87,7 @@ QSurfaceFormat mapSurfaceFormat()
 }
 
 void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSize& size,
-                    const std::optional<TVec4f>& background)
+                    const std::optional<TVec4f>& background, bool topDown)
 {
     if (size.isEmpty())
         return;
@@ -98,7 +98,13 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSiz
     gl.glClearColor(bg.x, bg.y, bg.z, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    loadMatrix(gl, GL_PROJECTION, chart.FCamera.projection());
+    QMatrix4x4 projection = chart.FCamera.projection();
+    if (topDown) {
+        QMatrix4x4 flip;
+        flip.scale(1, -1, 1);
+        projection = flip * projection;
+    }
+    loadMatrix(gl, GL_PROJECTION, projection);
     loadMatrix(gl, GL_MODELVIEW, chart.FCamera.modelView() * chart.modelTransform());
     // Placed after the turn, the light turns with the map.
     const GLfloat light[] = {500, 300, -500, 1};
@@ -225,8 +231,11 @@ QImage mapPicture(const TMapChart& chart, const QSize& size)
             context.doneCurrent();
             throw std::runtime_error(contextFailure().toStdString());
         }
-        renderMapScene(*gl, chart, size, TVec4f{1, 1, 1, 1});
-        picture = target.toImage();
+        // Drawn upside down, the rows come back in the order of an image.
+        renderMapScene(*gl, chart, size, TVec4f{1, 1, 1, 1}, true);
+        picture = QImage(size, QImage::Format_RGB32);
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
         target.release();
     }
     context.doneCurrent();

@@ -47,9 +47,9 @@ private:
 };
 
 /// Draws a frame of the chart on the current context, over a window of that size, on the chart's background or
-/// another.
+/// another; topDown turns it upside down, as an image's rows run.
 void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const QSize& size,
-                    const std::optional<map::TVec4f>& background = std::nullopt);
+                    const std::optional<map::TVec4f>& background = std::nullopt, bool topDown = false);
 /// The captions, the title and the legend, with the fonts grown by scale.
 void paintMapTexts(QPainter& painter, const map::TMapChart& chart, const QSize& size, double scale = 1);
 
