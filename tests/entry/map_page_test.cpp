@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -251,6 +252,28 @@ TEST_F(MapPageTest, ThePrintedMapFillsTheTopLeftQuarterUnscaled)
     EXPECT_EQ(inked({w / 2 + 2, 0, w / 2 - 2, h}), 0);
     EXPECT_EQ(inked({0, h / 2 + 2, w, h / 2 - 2}), 0);
     EXPECT_TRUE(page().mapView()->isVisible());
+}
+
+TEST_F(MapPageTest, BackFromTheMapTheChartHasTheLevelItHadAndTheTimerStops)
+{
+    const auto choose = [&](const char* name, int index) {
+        auto& box = child<QComboBox>(*window, name);
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    };
+    auto& level = child<QComboBox>(*window, "cbSrc");
+    EXPECT_FALSE(level.isEnabled());
+    EXPECT_EQ(level.count(), 2);
+    choose("cbSeriesType", 0);
+    choose("cbSrc", 1);
+    choose("cbSeriesType", 3);
+    EXPECT_EQ(level.currentText(), "Область");
+    choose("cbSeriesType", 1);
+    EXPECT_TRUE(level.isEnabled());
+    EXPECT_EQ(level.currentText(), "Група");
+    EXPECT_FALSE(page().findChild<QTimer*>("MapRedrawTimer")->isActive());
+    choose("cbSeriesType", 3);
+    EXPECT_TRUE(page().findChild<QTimer*>("MapRedrawTimer")->isActive());
 }
 
 TEST_F(MapPageTest, ShiftDragTurnsTheShownMap)

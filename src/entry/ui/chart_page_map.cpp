@@ -37,6 +37,7 @@ void ChartPage::makeMapActions()
                                  [this] { saveMapImage(); });
     actPrintMap = makeAction(this, {"actPrintMap", tr("Друк картограми"), "document-print"}, [this] { printMap(); });
     m_redraw = new QTimer(this);
+    m_redraw->setObjectName("MapRedrawTimer");
     m_redraw->setInterval(500);
     connect(m_redraw, &QTimer::timeout, this, [this] {
         if (m_mapView)
