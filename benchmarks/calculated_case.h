@@ -6,9 +6,10 @@
 #include "core/trees/selection.h"
 #include "core/trees/tree_readers.h"
 #include "harness/bench_case.h"
+#include "harness/key_insert.h"
 
 /// A table of 20 rows that is calculated from F101000 for every node of one level. The floor fetches the source rows
-/// and inserts as many result rows, with a commit for each node.
+/// with one select and inserts as many result rows, with a commit for each node.
 class CalculatedCase : public BenchCase
 {
 public:
@@ -24,14 +25,9 @@ public:
         require(sum > 0, "source rows");
 
         Transaction transaction(GetDatabase());
-        Statement insert(transaction, insertRowSql(TableCode(m_table), m_columns));
+        KeyInsert insert(transaction, TableCode(m_table), m_columns, rowCount);
         for (const NetworkPlace& node : m_selection.nodes) {
-            bindKey(insert, node.key.reportKey(m_selection.year, 0));
-            for (int row = 1; row <= rowCount; ++row) {
-                for (int value = 0; value <= m_columns.size(); ++value)
-                    insert.bind(keyColumnCount + value, row);
-                insert.execute();
-            }
+            insert.insert(node.key.reportKey(m_selection.year, 0));
             transaction.commit();
         }
     }
@@ -74,7 +70,5 @@ protected:
     Selection m_selection;
 
 private:
-    static constexpr int keyColumnCount = 7;
-
     QStringList m_columns;
 };

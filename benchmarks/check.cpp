@@ -1,12 +1,11 @@
 #include "control/check/check_run.h"
 #include "control/protocol/text_protocol.h"
 #include "core/database/connection.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/report/key_sql.h"
 #include "core/run_control.h"
 #include "core/trees/tree_readers.h"
 #include "harness/bench_case.h"
-
-#include <QPlainTextEdit>
 
 using namespace control;
 
@@ -33,24 +32,21 @@ public:
 
     double budget() const override { return 3; }
 
-    void prepare() override { m_protocolBox.clear(); }
+    void prepare() override { m_protocol.clear(); }
 
+    /// One select for each table and year that the rules read, as a check of the whole network reads them.
     void floor() override
     {
-        const QString select =
-            "select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from %1 where " + keyCondition();
-        Statement first(GetReadTransaction(), select.arg("F101000"));
-        Statement second(GetReadTransaction(), select.arg("F101100"));
-        for (const NetworkPlace& node : m_selection.nodes) {
-            fetch(first, node.key.reportKey(year, 0));
-            fetch(second, node.key.reportKey(year, 0));
-            fetch(first, node.key.reportKey(year - 1, 0));
-        }
+        const QString select = "select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, %1 from %2 "
+                               "where ogod = %3 and roz = 0 order by %1";
+        const std::pair<const char*, int> reads[] = {{"F101000", year}, {"F101100", year}, {"F101000", year - 1}};
+        for (const auto& [table, ogod] : reads)
+            fetch(GetReadTransaction().query(select.arg(keyColumns, table).arg(ogod)));
     }
 
     void work() override
     {
-        TMemProtocol protocol(*m_protocolBox.document());
+        TMemProtocol protocol(m_protocol);
         RunControl control;
         m_result =
             runChecks(GetReadTransaction(), m_selection,
@@ -60,10 +56,16 @@ public:
 
     void check() override
     {
-        const QString text = m_protocolBox.toPlainText();
-        require(m_result.errorCount == 4000, "one finding for each facility");
-        require(text.count("|P2>P1-P1") == 4000, "each finding in the protocol");
-        require(!text.contains("Вираз"), "no fault in any formula");
+        int findings = 0;
+        bool faultyFormula = false;
+        for (int row = 0; row < m_protocol.lineCount(); ++row) {
+            const QString line = m_protocol.line(row);
+            findings += int(line.count("|P2>P1-P1"));
+            faultyFormula |= line.contains("Вираз");
+        }
+        require(m_result.errorCount == facilityCount(), "one finding for each facility");
+        require(findings == facilityCount(), "each finding in the protocol");
+        require(!faultyFormula, "no fault in any formula");
     }
 
 private:
@@ -94,16 +96,16 @@ private:
         transaction.commit();
     }
 
-    void fetch(Statement& select, const ReportKey& key)
+    void fetch(Statement select)
     {
-        for (const Statement& row : bindKey(select, key).execute()) {
+        for (const Statement& row : select) {
             for (int column = 0; column < row.columnCount(); ++column)
                 m_sum += row[column].toDouble();
         }
     }
 
     Selection m_selection;
-    QPlainTextEdit m_protocolBox;
+    TextProtocolModel m_protocol;
     CheckResult m_result;
     double m_sum = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/database/connection.h"
 #include "core/folders.h"
 #include "core/run_control.h"
+#include "directory_floor.h"
 #include "exchange/directories/directory_export.h"
 #include "exchange/directories/directory_import.h"
 #include "harness/bench_case.h"
@@ -40,7 +41,7 @@ public:
     {
         for (size_t round = 0; round < std::size(fileTypes); ++round) {
             for (const auto& [item, rows] : m_directories)
-                replaceRows(item, rows);
+                replaceDirectoryRows(item, rows);
         }
     }
 
@@ -67,26 +68,6 @@ public:
     }
 
 private:
-    static void replaceRows(const TSysTableItem& item, const RowSet& set)
-    {
-        const std::vector<int> key = requireColumns(set.columns, item.KeyFlds);
-        Transaction transaction(GetDatabase());
-        Statement remove(transaction, QString("delete from %1 where %2 is not distinct from ?")
-                                          .arg(item.SysTableName, item.KeyFlds.join(" is not distinct from ? and ")));
-        Statement insert(transaction,
-                         QString("insert into %1 values (%2)")
-                             .arg(item.SysTableName, QStringList(std::ssize(set.columns), "?").join(u',')));
-        for (const Row& row : set.rows) {
-            for (int i = 0; i < std::ssize(key); ++i)
-                remove.bind(i, row[key[i]]);
-            remove.execute();
-            for (int i = 0; i < row.size(); ++i)
-                insert.bind(i, row[i]);
-            insert.execute();
-        }
-        transaction.commit();
-    }
-
     const QString m_folder = GetTmpDir();
     ProtocolModel m_protocol;
     RunControl m_control;

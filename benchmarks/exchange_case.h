@@ -7,12 +7,12 @@
 #include "exchange/data/table_export.h"
 #include "harness/bench_case.h"
 
-/// What the cases of the data exchange share: one year of F101000 for all 4,000 facilities, and its file.
+/// What the cases of the data exchange share: one year of F101000 for every facility, and its file.
 class ExchangeCase : public BenchCase
 {
 protected:
-    static constexpr int facilityCount = 4000;
-    static constexpr int rowCount = 200'000;
+    /// 200,000 in the national set.
+    const int rowCount = 50 * facilityCount();
 
     ExchangeCase()
     {
@@ -49,7 +49,7 @@ protected:
         auto file = dbf::TDBaseTable::Open(m_folder + "F101000.DBF");
         for (const int last = file.FieldByName("P12"); !file.Eof(); file.Next())
             sum += file.value(last).toLongLong();
-        require(m_protocol.count(LineKind::Done) == facilityCount, "every key group is reported");
+        require(m_protocol.count(LineKind::Done) == facilityCount(), "every key group is reported");
         require(file.GetExactRecordCount() == rowCount, "the file has every row once");
         require(sum == GetReadTransaction().value("select sum(p12) from F101000 where ogod = 2025").toLongLong(),
                 "the file and the table have the same figures");

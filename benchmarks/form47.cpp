@@ -42,7 +42,8 @@ public:
 
     void check() override
     {
-        require(m_protocol.count(LineKind::Done) == 500 * 101 && m_protocol.count(LineKind::Error) == 0,
+        require(m_protocol.count(LineKind::Done) == int(m_selection.nodes.size()) * 101
+                    && m_protocol.count(LineKind::Error) == 0,
                 "a clean line for each algorithm and each territory");
         require(valueOf("select cast(sum(p3 + p6) as bigint) from " + m_table + " where shstr = 1")
                     == valueOf("select sum(iif(p6 <> 0 and trunc(nlpu / 100) <> 103, p7, 0) + p3 + p4 + p5) "

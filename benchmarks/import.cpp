@@ -1,4 +1,5 @@
 #include "exchange_case.h"
+#include "harness/key_insert.h"
 
 #include "core/report/data_table.h"
 #include "core/report/key_sql.h"
@@ -26,15 +27,10 @@ private:
     void floor() override
     {
         Transaction transaction(GetDatabase());
-        Statement insert(transaction, insertRowSql(m_table, *readValueColumns(transaction, m_table.text())));
-        const int parameterCount = int(insert.parameterNames().size());
+        KeyInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
+                         rowCount / facilityCount());
         for (const NetworkPlace& place : m_selection.nodes) {
-            bindKey(insert, place.key.reportKey(m_selection.year, 0));
-            for (int row = 1; row <= rowCount / facilityCount; ++row) {
-                for (int parameter = 7; parameter < parameterCount; ++parameter)
-                    insert.bind(parameter, row);
-                insert.execute();
-            }
+            insert.insert(place.key.reportKey(m_selection.year, 0));
             transaction.commit();
         }
     }

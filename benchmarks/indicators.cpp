@@ -37,7 +37,7 @@ public:
 
     void check() override
     {
-        require(m_protocol.count(LineKind::Done) == 4000 && m_protocol.count(LineKind::Error) == 0,
+        require(m_protocol.count(LineKind::Done) == facilityCount() && m_protocol.count(LineKind::Error) == 0,
                 "one clean line for each facility");
         require(valueOf("select sum(p6) from " + m_table)
                     == valueOf("select sum(cast(cast(p7 + p12 as numeric(18,6)) * 100 / p1 as numeric(15,2))) "

@@ -38,7 +38,8 @@ public:
     void check() override
     {
         require(m_chosen.size() == m_rows + 1, "every row and the root are ticked");
-        require(std::ranges::count(m_chosen, NetworkLevel::Facility, &NetworkPlace::level) == 4000, "4,000 facilities");
+        require(std::ranges::count(m_chosen, NetworkLevel::Facility, &NetworkPlace::level) == facilityCount(),
+                "every facility");
     }
 
 private:

@@ -50,7 +50,7 @@ public:
         for (const ReportForm& form : masterTrees().forms(FormKind::Report))
             tables += form.tables.size();
         require(tables >= 500, "500 tables");
-        require(masterTrees().network()->outline().size() > 4000, "4,000 facilities");
+        require(masterTrees().network()->outline().size() > facilityCount(), "every facility");
     }
 
 private:

@@ -26,5 +26,8 @@ public:
 /// Defined by the file of each case.
 std::unique_ptr<BenchCase> makeBenchCase();
 
+/// The facilities of the set that the case runs on: 4,000 in the national set.
+int facilityCount();
+
 /// Fails the case when the condition does not hold.
 void require(bool condition, const QString& expectation);

@@ -20,7 +20,9 @@
 namespace {
 
 constexpr int Rounds = 3;
-constexpr long PeakBudgetMib = 400;
+constexpr long PeakBudgetMib = 200;
+
+int facilities = 0;
 
 /// Nobody is there to answer, and a sound run asks nothing.
 class AbsentUser : public UserChannel
@@ -82,6 +84,11 @@ bool measure(const QString& name, bool throughServer)
 
 } // namespace
 
+int facilityCount()
+{
+    return facilities;
+}
+
 void require(bool condition, const QString& expectation)
 {
     if (!condition)
@@ -118,6 +125,7 @@ int main(int argc, char* argv[])
         } else {
             connectDatabase(database, administratorCredentials());
         }
+        facilities = GetReadTransaction().value("select count(*) from SLPU").toInt();
         const bool withinBudget = measure(name, throughServer);
         disconnectDatabase();
         return withinBudget ? 0 : 1;

@@ -111,7 +111,7 @@ const CommandInfo& commandInfo(Command command)
     return *std::ranges::find(commands, command, &CommandInfo::command);
 }
 
-MenuLayout menuLayout(MainMenu menu)
+MenuLayout menuLayout(MainMenu menu, bool withPreviousSummaries)
 {
     switch (menu) {
     case MainMenu::Directories:
@@ -120,6 +120,13 @@ MenuLayout menuLayout(MainMenu menu)
                  {TableRowColumnDov, TablDov, SrasDov, ColNazvDov},
                  {CONDov, PokDov, F47Dov}}};
     case MainMenu::Reports:
+        if (withPreviousSummaries)
+            return {QObject::tr("Звітність"),
+                    {{ShowTables, ShowPok, ShowF47},
+                     {ControlDataTablesAct},
+                     {SummaryAct, SummaryTablesAct, RTablesAct, DifTablAct, SummaryRozTablesAct},
+                     {RecodeTablAct, CopyTablAct, DeleteTablAct},
+                     {PrintTableListAct}}};
         return {QObject::tr("Звітність"),
                 {{ShowTables, ShowPok, ShowF47},
                  {ControlDataTablesAct},

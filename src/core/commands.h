@@ -109,4 +109,5 @@ struct MenuLayout
     QList<QList<Command>> groups;
 };
 
-MenuLayout menuLayout(MainMenu menu);
+/// The menu "Звітність" of the summary and form-47 windows also lists the windows of the previous version.
+MenuLayout menuLayout(MainMenu menu, bool withPreviousSummaries = false);

@@ -113,6 +113,7 @@ void Navigation::reset()
     PendingAction.reset();
     CloseCode.reset();
     ExitAfterUpdate = false;
+    recodeKeySet = {};
     emit enabledChanged();
 }
 

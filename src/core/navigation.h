@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commands.h"
+#include "core/report/shared_keys.h"
 
 #include <QMap>
 #include <QObject>
@@ -43,6 +44,9 @@ public:
     std::optional<Command> CloseCode;
     /// An update has been handed to the copier: no report window opens any more.
     bool ExitAfterUpdate = false;
+    /// Shows the recoding window for one key set of a table and returns when it has closed; empty until the shell
+    /// supplies it.
+    std::function<void(const QString& form, const QString& table, const TTablInfo& keys)> recodeKeySet;
 
 signals:
     void enabledChanged();

@@ -83,6 +83,7 @@ void forEachSetting(t_program_settings& s, auto visit)
     visit(service, "CheckForInetUpdates", s.CheckForInetUpdates, false);
     visit(service, "CheckForDirectoryInetUpdates", s.CheckForDirectoryInetUpdates, false);
     visit(service, "UseFirstRow", s.UseFirstRow, false);
+    visit(service, "UpdateSite", s.UpdateSite, "");
 
     visit(view, "TreeViewFontSize", s.TreeViewFontSize, 9);
     visit(view, "ShowEditForm", s.ShowEditForm, false);

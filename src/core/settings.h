@@ -64,6 +64,8 @@ public:
     QString login_user_name, login_user_pass, login_user_role;
     /// These are the installation's to set in the file; the program never writes them.
     QString AdminPassword, EditDovCode, WebAddress, Contacts;
+    /// The root of the maker's site that publishes new versions, "https://…"; empty: no internet checks.
+    QString UpdateSite;
 
     /// Table codes, each written as an SQL string literal.
     QStringList FormList, PokList;

@@ -4,6 +4,7 @@
 #include "platform/files/code_page.h"
 
 #include <QDate>
+#include <QIODevice>
 #include <QObject>
 #include <QSet>
 #include <QtEndian>
@@ -56,8 +57,14 @@ TDBaseFieldDef parseField(const char* entry)
     return field;
 }
 
-/// Anything may follow the last record, except more records.
-void checkRecords(const QByteArray& file, const Header& header, qint64 declaredCount)
+/// The bytes at the position; fewer where the file ends before.
+QByteArray readAt(QIODevice& file, qint64 position, qint64 size)
+{
+    return file.seek(position) ? file.read(size) : QByteArray();
+}
+
+/// Anything may follow the last record, except more records. The flags are read a block at a time.
+void checkRecords(QIODevice& file, const Header& header, qint64 declaredCount)
 {
     const qint64 size = header.recordSize();
     const qint64 end = header.firstRecordOffset + declaredCount * size;
@@ -65,12 +72,20 @@ void checkRecords(const QByteArray& file, const Header& header, qint64 declaredC
         throw Error(QObject::tr("файл неповний: записів менше, ніж вказано в заголовку"));
 
     const auto isFlag = [](char c) { return c == Header::liveRecord || c == Header::deletedRecord; };
-    if (end + size <= file.size() && isFlag(file[end]))
+    const QByteArray next = end + size <= file.size() ? readAt(file, end, 1) : QByteArray();
+    if (!next.isEmpty() && isFlag(next[0]))
         throw Error(QObject::tr("записів більше, ніж вказано в заголовку"));
-    for (qint64 record = 0; record < declaredCount; ++record) {
-        const char flag = file[header.firstRecordOffset + record * size];
-        if (!isFlag(flag) && flag != '\0')
-            throw Error(QObject::tr("запис %1 пошкоджений").arg(record + 1));
+    const qint64 blockRecords = std::max<qint64>(1, (1 << 20) / size);
+    for (qint64 first = 0; first < declaredCount; first += blockRecords) {
+        const qint64 records = std::min(blockRecords, declaredCount - first);
+        const QByteArray block = readAt(file, header.firstRecordOffset + first * size, records * size);
+        if (block.size() != records * size)
+            throw Error(QObject::tr("файл неповний: записів менше, ніж вказано в заголовку"));
+        for (qint64 record = 0; record < records; ++record) {
+            const char flag = block[record * size];
+            if (!isFlag(flag) && flag != '\0')
+                throw Error(QObject::tr("запис %1 пошкоджений").arg(first + record + 1));
+        }
     }
 }
 
@@ -94,19 +109,23 @@ Header Header::create(const TDBaseFieldDefs& defs)
     return header;
 }
 
-Header Header::parse(const QByteArray& file)
+Header Header::parse(QIODevice& file)
 {
-    const char* data = file.constData();
-    if (file.size() < entrySize || (data[0] & 0x07) != plainVersion)
+    const QByteArray start = readAt(file, 0, entrySize);
+    if (start.size() < entrySize || (start[0] & 0x07) != plainVersion)
         throw Error(QObject::tr("файл не є таблицею dBASE"));
 
     Header header;
-    header.version = quint8(data[0]);
-    header.language = quint8(data[head::language]);
-    header.firstRecordOffset = qFromLittleEndian<quint16>(data + head::size);
+    header.version = quint8(start[0]);
+    header.language = quint8(start[head::language]);
+    header.firstRecordOffset = qFromLittleEndian<quint16>(start.constData() + head::size);
     if (header.firstRecordOffset > file.size())
         throw damagedHeader();
 
+    const QByteArray head = readAt(file, 0, std::max(entrySize, header.firstRecordOffset));
+    if (head.size() < std::max(entrySize, header.firstRecordOffset))
+        throw Error(file.errorString());
+    const char* data = head.constData();
     for (int at = entrySize; at + entrySize <= header.firstRecordOffset && data[at] != endOfFields; at += entrySize)
         header.fields.push_back(parseField(data + at));
     if (header.fields.empty() || header.recordSize() != qFromLittleEndian<quint16>(data + head::recordSize))

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 namespace dbf {
 
 /// The head of a table file: what the records look like and where they are.
@@ -15,8 +17,8 @@ struct Header
 
     /// The head of a new, empty dBASE IV file. Throws Error when no file can hold such fields.
     static Header create(const TDBaseFieldDefs& defs);
-    /// Reads the head of a whole file and checks it against the file's contents. Throws Error.
-    static Header parse(const QByteArray& file);
+    /// Reads the head of a file and checks it against the records that follow. Throws Error.
+    static Header parse(QIODevice& file);
 
     /// Dated today, and without the mark of an index file, which a change by us would leave stale.
     QByteArray serialize() const;

@@ -39,7 +39,7 @@ struct TDBaseTable::Private
     {
         const TDBaseFieldDef& def = header.fields.at(field);
         try {
-            return (codec.*read)(def, {records[record] + offsets[field], size_t(def.Size)}, arguments...);
+            return (codec.*read)(def, {recordAt(record) + offsets[field], size_t(def.Size)}, arguments...);
         } catch (const Error& error) {
             fail(QObject::tr("запис %1, %2").arg(record + 1).arg(QString::fromUtf8(error.what())));
         }
@@ -69,7 +69,12 @@ struct TDBaseTable::Private
             fail(QObject::tr("немає поточного запису"));
     }
 
-    bool isDeleted(int record) const { return *records[record] == Header::deletedRecord; }
+    const char* recordAt(int record) const
+    {
+        return naming([&] { return records[record]; });
+    }
+
+    bool isDeleted(int record) const { return *recordAt(record) == Header::deletedRecord; }
 
     bool isVisible(int record) const
     {
@@ -116,9 +121,8 @@ TDBaseTable TDBaseTable::Open(const QString& path, Access access)
     TDBaseTable table(path);
     Private& d = *table.d;
     d.naming([&] {
-        QByteArray contents = d.file.open(access == Access::Exclusive);
-        d.setHeader(Header::parse(contents));
-        d.records = {d.header.recordSize(), std::move(contents), d.header.firstRecordOffset, d.header.recordCount};
+        d.setHeader(Header::parse(d.file.open(access == Access::Exclusive)));
+        d.records = {d.header.recordSize(), d.file.path(), d.header.firstRecordOffset, d.header.recordCount};
         if (d.header.hasMemo())
             d.codec.memos.emplace(d.file.readMemos(), d.header.hasOldMemo());
     });
@@ -296,7 +300,7 @@ void TDBaseTable::Edit()
 {
     d->requireExclusive();
     d->requireRecord();
-    d->draft = QByteArray(d->records[d->current], d->records.recordSize());
+    d->draft = QByteArray(d->recordAt(d->current), d->records.recordSize());
     d->draftState = Private::Draft::Changed;
 }
 
@@ -320,11 +324,11 @@ void TDBaseTable::Post()
         return;
     case Private::Draft::New:
         d->current = d->records.count();
-        std::ranges::copy(d->draft, d->records.append());
+        std::ranges::copy(d->draft, d->naming([&] { return d->records.append(); }));
         break;
     case Private::Draft::Changed:
         d->requireRecord();
-        std::ranges::copy(d->draft, d->records[d->current]);
+        std::ranges::copy(d->draft, d->naming([&] { return d->records.change(d->current); }));
         break;
     }
     d->changed = true;
@@ -334,7 +338,7 @@ void TDBaseTable::Delete()
 {
     d->requireExclusive();
     d->requireRecord();
-    *d->records[d->current] = Header::deletedRecord;
+    *d->naming([&] { return d->records.change(d->current); }) = Header::deletedRecord;
     d->changed = true;
     Next();
 }
@@ -342,7 +346,7 @@ void TDBaseTable::Delete()
 void TDBaseTable::PackTable()
 {
     d->requireExclusive();
-    d->changed |= d->records.removeFlagged(Header::deletedRecord);
+    d->changed |= d->naming([&] { return d->records.removeFlagged(Header::deletedRecord); });
     First();
 }
 

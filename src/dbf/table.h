@@ -12,9 +12,10 @@
 
 namespace dbf {
 
-/// A cursor over one dBASE file, which is read whole when it is opened. Changes reach the disk only with Close(),
-/// through a copy beside the file, so the file is either replaced whole or left as it was; a table that is destroyed
-/// without Close() drops them. Records flagged as deleted, and those that fail the filter, are passed over.
+/// A cursor over one dBASE file, read a window of records at a time, so that its size costs no memory. Changes reach
+/// the disk only with Close(), through a copy beside the file, so the file is either replaced whole or left as it was;
+/// a table that is destroyed without Close() drops them. Records flagged as deleted, and those that fail the filter,
+/// are passed over.
 ///
 /// Every failure is an Error that names the file. A cell is checked when it is read, or by checkValues().
 class TDBaseTable

@@ -48,12 +48,12 @@ QString TableFile::name() const
     return QFileInfo(m_path).fileName();
 }
 
-QByteArray TableFile::open(bool exclusive)
+QFile& TableFile::open(bool exclusive)
 {
     lock(exclusive);
     if (exclusive)
         openAside(m_copy.emplace(m_path));
-    return readWhole(m_locked);
+    return m_locked;
 }
 
 void TableFile::openToRewrite()

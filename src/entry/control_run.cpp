@@ -44,7 +44,7 @@ bool ValidateControlRun(const ControlRequest& request)
     return missing.isEmpty();
 }
 
-void runControlRequest(const ControlRequest& request, QTextDocument& text, RunControl& control)
+void runControlRequest(const ControlRequest& request, TextProtocolModel& text, RunControl& control)
 {
     QElapsedTimer clock;
     clock.start();

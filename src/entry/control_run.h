@@ -4,7 +4,7 @@
 #include "core/trees/selection.h"
 #include "entry/protocol_settings.h"
 
-class QTextDocument;
+class TextProtocolModel;
 
 namespace entry {
 
@@ -25,6 +25,6 @@ bool ValidateControlRun(const ControlRequest& request);
 
 /// Checks the saved figures into the text, which ends with the duration, and opens the workbook of the findings if the
 /// settings ask for one. A failure is noted in the text and thrown.
-void runControlRequest(const ControlRequest& request, QTextDocument& text, RunControl& control);
+void runControlRequest(const ControlRequest& request, TextProtocolModel& text, RunControl& control);
 
 } // namespace entry

@@ -98,7 +98,7 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& befor
         write(row, field);
         // At once, so that the user learns it before typing more, and the transaction lets go of the table that the
         // re-creation waits for.
-        refuseWhileRecreated(m_transaction, TableCode(m_table));
+        refuseWhileRecreated();
     } catch (const DatabaseError& error) {
         if (!isRefusedStatement(error)) {
             fail(error);
@@ -125,7 +125,7 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
     try {
         if (noticeRivalRows())
             return false;
-        refuseWhileRecreated(m_transaction, TableCode(m_table));
+        refuseWhileRecreated();
         m_transaction.commit();
     } catch (const DatabaseError& error) {
         fail(error);
@@ -180,6 +180,15 @@ void TTableUpdator::write(int row, const QString& fieldName)
         insert.execute();
         m_insertedUnder = currentKey(m_rows);
     }
+}
+
+void TTableUpdator::refuseWhileRecreated()
+{
+    if (m_transaction.mode() == Transaction::Snapshot)
+        return ::refuseWhileRecreated(m_transaction, TableCode(m_table));
+    if (!m_recreationProbe)
+        m_recreationProbe.emplace(m_transaction, recreationProbeSql);
+    ::refuseWhileRecreated(*m_recreationProbe, TableCode(m_table));
 }
 
 /// The statement with that text, prepared at its first use, with the row's eight keys bound.

@@ -58,12 +58,15 @@ private:
     void fail(const DatabaseError& error);
     void refuse(const DatabaseError& error, int row, const QString& field);
     void rollBack();
+    /// Throws TableBeingRecreated, through a statement prepared once, as every typed figure asks.
+    void refuseWhileRecreated();
 
     Transaction& m_transaction;
     MemTable& m_rows;
     Callbacks m_callbacks;
     QString m_table;
     std::unordered_map<QString, Statement> m_statements;
+    std::optional<Statement> m_recreationProbe;
     /// The key of the pending changes, once they include a new row.
     std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;

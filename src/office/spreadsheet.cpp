@@ -175,6 +175,14 @@ bool TSpreadSheet::renameSheet(int index, const QString& name)
     });
 }
 
+QString unusedSheetName(const QStringList& others, const QString& base)
+{
+    QString name = base;
+    for (int number = 1; others.contains(name, Qt::CaseInsensitive); ++number)
+        name = QStringLiteral("%1(%2)").arg(base).arg(number);
+    return name;
+}
+
 bool TSpreadSheet::InsertIntoCell(int col, int row, const QVariant& data)
 {
     return attempt("InsertIntoCell", [&] { document().write(row + 1, col + 1, {QVariantList{data}}); });

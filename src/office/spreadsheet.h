@@ -109,6 +109,9 @@ private:
     QString m_lastError;
 };
 
+/// The base name, or the first of "base(1)", "base(2)" … that none of the other sheets bears, whatever the case.
+QString unusedSheetName(const QStringList& others, const QString& base);
+
 /// The driver of the office package that the settings prefer, or of the other when that one is missing and the user
 /// agrees. Null, after a message, when there is none.
 std::unique_ptr<TSpreadSheet> GetSpreadSheet();

@@ -9,8 +9,12 @@
 #include "core/navigation.h"
 #include "core/settings.h"
 #include "core/trees/master_trees.h"
+
+#include "shell/auxiliary_db.h"
 #include "shell/database_storage.h"
+#include "shell/internet_update.h"
 #include "shell/structure_fixups.h"
+#include <QScopeGuard>
 
 namespace shell {
 namespace {
@@ -47,10 +51,35 @@ void checkFailedProgramUpdate()
     settings.WriteConfigIni();
 }
 
+/// Offers the installer that another workstation stored on the server. True when it has started.
+bool installStoredUpdate()
+{
+    const auto free = qScopeGuard([] { TAuxiliaryDb::FreeInstance(); });
+    return TAuxiliaryDb::GetInstance().IsNeedUpdate()
+           && ShowQuestion(QObject::tr("Знайдено нову версію програми. Встановити оновлення?"))
+           && TAuxiliaryDb::GetInstance().ExecuteUpdate();
+}
+
+/// The internet checks that the settings ask for at start. True when the program has to end.
+bool checkSiteAtStart()
+{
+    const t_program_settings& settings = get_program_settings();
+    const UpdateSite site = UpdateSite::fromSettings();
+    if (!site.isSet())
+        return false;
+    return (settings.CheckForInetUpdates && CheckForProgramInetUpdate(site, false, false))
+           || (settings.CheckForDirectoryInetUpdates && CheckForDirectoryInetUpdate(site, false, false));
+}
+
 } // namespace
 
 bool prepareForWork(const StartWindows& windows)
 {
+    UpdateWindows updates = windows.updates;
+    if (!updates.timer)
+        updates.timer = windows.archiveTimer;
+    if (!CheckForBaseUpdates(updates) || installStoredUpdate() || checkSiteAtStart())
+        return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
     CheckEmptyTable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/run_control.h"
+#include "shell/base_updates.h"
 #include "shell/care_timer.h"
 
 #include <QDate>
@@ -17,6 +18,8 @@ struct StartWindows
     std::function<void()> runCorrection = {};
     /// Whether to drop the data tables that no description names. Without it they stay.
     Confirm dropUndescribedTables = {};
+    /// The update checks' windows.
+    UpdateWindows updates = {};
 };
 
 /// The steps of the start sequence between the log-on and the enabled menu. What a step throws passes on, and leaves

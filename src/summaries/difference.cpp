@@ -4,11 +4,11 @@
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/protocol/key_set_cells.h"
 #include "core/report/data_table.h"
 #include "core/report/key_rows_writer.h"
 #include "core/report/report_sql.h"
 #include "platform/data/sql_table.h"
-#include "summaries/key_set_cells.h"
 #include "summaries/protocol_lines.h"
 
 namespace summaries {

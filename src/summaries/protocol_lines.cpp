@@ -1,6 +1,6 @@
 #include "summaries/protocol_lines.h"
 
-#include "summaries/key_set_cells.h"
+#include "core/protocol/key_set_cells.h"
 
 #include <QObject>
 

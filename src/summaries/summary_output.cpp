@@ -1,6 +1,6 @@
 #include "summaries/summary_output.h"
 
-#include "summaries/key_set_cells.h"
+#include "core/protocol/key_set_cells.h"
 #include "summaries/protocol_lines.h"
 
 namespace summaries {

@@ -2,8 +2,8 @@
 
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/trees/selection.h"
 #include "summaries/protocol_lines.h"
-#include "summaries/target_keys.h"
 
 namespace summaries {
 namespace {

@@ -4,6 +4,7 @@
 #include "control/protocol/text_protocol.h"
 #include "control/protocol/workbook_protocol.h"
 #include "core/protocol/protocol_model.h"
+#include "core/protocol/text_protocol_model.h"
 #include "platform/files/file_io.h"
 #include "platform/files/rtf_writer.h"
 #include "support/opened_spreadsheet.h"
@@ -17,18 +18,22 @@ using Protocol = ProgramFixture;
 
 TEST_F(Protocol, TextIsAddedInBatchesAfterWhatTheBoxHolds)
 {
-    QTextDocument document;
-    TMemProtocol(document).Write(MsgType::Error, "перший");
+    TextProtocolModel lines;
+    TMemProtocol(lines).Write(MsgType::Error, "перший");
 
-    TMemProtocol memo(document);
+    TMemProtocol memo(lines);
     {
         const ProtocolUpdate update(&memo);
         memo.WriteLn(MsgType::Error, {"a|\r\n", "|b"});
         memo.Write(MsgType::Plain, "!");
-        EXPECT_EQ(document.blockCount(), 1);
+        EXPECT_EQ(lines.rowCount(), 1);
         EXPECT_EQ(memo.RowCount(), 3);
     }
-    EXPECT_EQ(document.toPlainText(), "[Помилка] перший\na|\n|b!");
+    EXPECT_EQ(lines.rowCount(), 3);
+    EXPECT_EQ(lines.toPlainText(), "[Помилка] перший\na|\n|b!");
+    memo.Clear();
+    memo.NewLine(MsgType::Plain);
+    EXPECT_EQ(memo.RowCount(), 1);
 }
 
 TEST_F(Protocol, ListAndTableFillTheNextFreeCell)

@@ -1,13 +1,13 @@
 #include "control/check/check_run.h"
 #include "control/protocol/text_protocol.h"
 #include "control/protocol/workbook_protocol.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/run_control.h"
 #include "core/trees/tree_readers.h"
 #include "support/database_fixture.h"
 #include "support/opened_spreadsheet.h"
 
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <gmock/gmock.h>
 
 using namespace control;
@@ -45,7 +45,7 @@ protected:
 
     const Network network = readNetwork({});
     Selection selection;
-    QTextDocument document;
+    TextProtocolModel document;
     TMemProtocol memo{document};
     CheckOptions options{&memo};
 };

@@ -281,3 +281,60 @@ TEST_F(DbfTable, DosTextIsConverted)
     store(path, bytes);
     EXPECT_EQ(dump(path), "ШкіїЄґ");
 }
+
+TEST_F(DbfTable, ATableLargerThanItsWindowIsChangedRecordByRecord)
+{
+    // Far more records than a window holds, so that every step crosses from one window to another.
+    constexpr int count = 30'000;
+    {
+        auto table =
+            TDBaseTable::CreateTableEx(path, {{"NAME", FieldType::Character, 20}, {"N", FieldType::Numeric, 8}});
+        for (int record = 1; record <= count; ++record)
+            append(table, {QString("запис %1").arg(record), record});
+        table.Close();
+    }
+    const auto written = contentsOf(path);
+    const auto sumAndCount = [](TDBaseTable& table) {
+        qint64 sum = 0;
+        int seen = 0;
+        for (table.First(); !table.Eof(); table.Next(), ++seen)
+            sum += table.value(1).toLongLong();
+        return std::pair(sum, seen);
+    };
+    const qint64 all = qint64(count) * (count + 1) / 2;
+
+    {
+        auto table = TDBaseTable::Open(path, Access::Exclusive);
+        for (table.First(); !table.Eof();)
+            table.value(1).toInt() % 3 == 0 ? table.Delete() : table.Next();
+        table.First();
+        EXPECT_EQ(sumAndCount(table), std::pair(all - 3 * qint64(count / 3) * (count / 3 + 1) / 2, count - count / 3));
+    }
+    EXPECT_EQ(contentsOf(path), written) << "a table destroyed without Close() leaves its file as it was";
+
+    auto table = TDBaseTable::Open(path, Access::Exclusive);
+    table.SetRecNo(count - 1);
+    table.Edit();
+    table.setValue(1, 0);
+    table.Post();
+    table.SetRecNo(3);
+    table.Edit();
+    table.setValue(0, "змінений");
+    table.Post();
+    for (int record = 1; record <= 3; ++record)
+        append(table, {"доданий", count + record});
+    for (table.First(); !table.Eof();)
+        table.value(1).toInt() % 2 == 0 ? table.Delete() : table.Next();
+    table.PackTable();
+    table.Close();
+
+    // Left: the odd numbers but the one set to nought, and the odd one of those added.
+    auto read = TDBaseTable::Open(path);
+    const qint64 odd = qint64(count / 2) * (count / 2);
+    EXPECT_EQ(sumAndCount(read), std::pair(odd - (count - 1) + (count + 1) + (count + 3), count / 2 + 1));
+    read.SetRecNo(2);
+    EXPECT_EQ(read.value(0).toString(), "змінений");
+    EXPECT_TRUE(read.Locate("NAME", {"доданий"}));
+    EXPECT_EQ(read.value(1).toInt(), count + 1);
+    EXPECT_EQ(contentsOf(path).size(), 32 * 3 + 1 + (count / 2 + 1) * 29 + 1);
+}

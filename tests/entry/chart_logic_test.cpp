@@ -3,6 +3,7 @@
 #include "entry/chart/chart_geometry.h"
 #include "entry/chart/chart_series.h"
 #include "entry/chart/chart_settings.h"
+#include "entry/ui/chart_picture.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "support/database_fixture.h"
@@ -34,6 +35,9 @@ TEST(ChartGeometry, TicksKeepTheirStepWhileTheyFitAndPiesShareTheCircle)
     EXPECT_EQ(axisTicks(0, 2000, 50, 400, 20).size(), 21U);
     EXPECT_EQ(axisTicks(-10, 10, 0, 100, 20), (std::vector<double>{-10, -5, 0, 5, 10}));
     EXPECT_EQ(pieAngles({1, 3, -2, 0}), (std::vector<double>{90, 270, 0, 0}));
+    for (const auto& [value, text] : std::vector<std::pair<double, QString>>{
+             {2000, "2000"}, {-3, "-3"}, {1.5, "1.5"}, {2.25, "2.25"}, {1.001, "1"}, {-0.001, "0"}, {-7.1, "-7.1"}})
+        EXPECT_EQ(valueText(value), text) << value;
 
     // Looked at straight on, the depth only shifts the back aslant, and the zoom grows the box round its centre.
     const QRectF front(0, 0, 100, 100);

@@ -245,6 +245,18 @@ TEST_F(ChartPageTest, ABackgroundPictureThatIsGoneFallsBackToTheColour)
     EXPECT_TRUE(tuner().picture().background.isNull());
 }
 
+TEST_F(ChartPageTest, AFileWhoseMaximumIsBelowItsMinimumKeepsTheAxisAndTheSettingsAlike)
+{
+    IniFile file(chartSettingsPath());
+    file.writeFloat("Chart", "Min", 3000);
+    file.writeFloat("Chart", "Max", 1000);
+    file.save();
+    reopen();
+    EXPECT_EQ(user.takeMessages(), QStringList("Спочатку необхідно визначити мінімум."));
+    EXPECT_EQ(tuner().look().Min, 3000);
+    EXPECT_EQ(tuner().look().Max, tuner().picture().axis.maximum());
+}
+
 TEST_F(ChartPageTest, ThePictureIsAJpegOfTheSizeOfNoPrinterAndThePreviewPrintsToPdf)
 {
     tickPlace({1, 0, 0, 0, 0});

@@ -3,6 +3,7 @@
 #include "core/database/current_user.h"
 #include "core/database/db_properties.h"
 #include "core/navigation.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
@@ -24,12 +25,13 @@
 #include "support/printers.h"
 #include "support/server_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -84,7 +86,11 @@ protected:
     SelectionPanel& panel() { return child<SelectionPanel>(*window, "AttributPanel"); }
     Grid& grid(const char* name = "Grid") { return child<Grid>(*window, name); }
     bool isOn(const char* action) { return child<QAction>(*window, action).isChecked(); }
-    QString protocol() { return child<QPlainTextEdit>(*window, "ControlProtocol").toPlainText(); }
+    QString protocol()
+    {
+        return static_cast<TextProtocolModel*>(child<QAbstractItemView>(*window, "ControlProtocol").model())
+            ->toPlainText();
+    }
 
     /// Through the window system's door, so that shortcuts and the focus decide who gets it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -459,6 +465,13 @@ TEST_F(EditForm, ListsExistingDataAndKeepsFavorites)
     EXPECT_EQ(existing.content().text(existing.table()->currentRow(), existing.columnIndex("NLPU")), "20103");
     EXPECT_EQ(existing.columns()[existing.columnIndex("OBLN")].filterValues().size(), 3);
 
+    QStringList recoded;
+    navigation().recodeKeySet = [&](const QString& form, const QString& table, const TTablInfo& keys) {
+        recoded << form << table << keys.ogod << keys.nlpu << keys.lpun;
+    };
+    trigger(*window, "RecodeExistingAct");
+    EXPECT_EQ(recoded, QStringList({"F20", "F203100", "2026", "20103", "Сосногірська поліклініка"}));
+
     reopen();
     EXPECT_EQ(readFile(path("Ini/FavoritesTables.csv")),
               "F20;F202100;2026;0;1;1;1;10301;0\r\nF20;F203100;2026;0;3;1;1;20103;0\r\n");
@@ -498,6 +511,10 @@ TEST_F(EditForm, ControlPageChecksARegionAndKeepsItsChoices)
     EXPECT_EQ(warning(), "");
     EXPECT_TRUE(protocol().contains("P4>P3"));
     EXPECT_TRUE(protocol().section(u'\n', -1).startsWith("Тривалість: "));
+    auto& lines = child<QAbstractItemView>(*window, "ControlProtocol");
+    QTest::keyClick(&lines, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&lines, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), protocol());
 
     trigger(*window, "NotepadAct");
     EXPECT_EQ(readLines(user.opened.value(0), TextEncoding::Utf8).join(u'\n'), protocol());

@@ -1,6 +1,7 @@
 #include "control/check/check_run.h"
 #include "control/protocol/text_protocol.h"
 #include "core/navigation.h"
+#include "core/protocol/text_protocol_model.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/tree_readers.h"
 #include "core/ui/trees/forms_tree.h"
@@ -9,7 +10,6 @@
 #include "summaries/calculated/indicator_calculation.h"
 
 #include <QCheckBox>
-#include <QTextDocument>
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
 
     static int brokenRules(const QString& form)
     {
-        QTextDocument text;
+        TextProtocolModel text;
         control::TMemProtocol protocol(text);
         const std::vector kinds(control::allRuleKinds.begin(), control::allRuleKinds.end());
         return control::runChecks(GetReadTransaction(), choose(form), kinds, {&protocol}).errorCount;

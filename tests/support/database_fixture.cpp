@@ -2,11 +2,11 @@
 
 #include "core/database/current_user.h"
 #include "core/database/db_properties.h"
-#include "core/folders.h"
 #include "support/paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 DatabaseFixture::DatabaseFixture()
     : DatabaseFixture(paths::deliveredDatabase())
@@ -79,9 +79,15 @@ QStringList DatabaseFixture::sqlRows(const QString& select, const Parameters& pa
 SampleFixture::SampleFixture()
     : DatabaseFixture(paths::sampleDatabase())
 {
-    const QString map = GetAppDir() + "Map/Map.txt";
-    QDir().mkpath(GetAppDir() + "Map");
+    // And its map, as ./run copies it.
+    const QString map = path("Map/Map.txt");
+    QDir().mkpath(path("Map"));
     QFile::remove(map);
     if (!QFile::copy(paths::sampleMap(), map))
         throw std::runtime_error("cannot copy the sample map");
+    // The sample's print templates come with it, as ./run copies them.
+    const QDir templates(QFileInfo(paths::sampleDatabase()).path() + "/Templates");
+    QDir().mkpath(path("Templates"));
+    for (const QString& name : templates.entryList(QDir::Files))
+        QFile::copy(templates.filePath(name), path("Templates/" + name));
 }

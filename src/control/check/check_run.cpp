@@ -80,7 +80,9 @@ private:
 CheckResult runChecks(Transaction& transaction, const Selection& selection, const std::vector<RuleKind>& kinds,
                       const CheckOptions& options, bool reportFormulaErrors)
 {
-    TCheckCalculator calculator(transaction);
+    TCheckCalculator calculator(transaction, std::ssize(selection.nodes) < sectionStreamMinKeys
+                                                 ? TCalculator::Mode::PreFilter
+                                                 : TCalculator::Mode::WholeSections);
     if (reportFormulaErrors) {
         calculator.PrimaryProtocol = options.PrimaryProtocol;
         calculator.SecondaryProtocol = options.SecondaryProtocol;

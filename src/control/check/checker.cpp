@@ -107,9 +107,16 @@ void TChecker::SetTable(const QString& code, const QString& name)
     m_tableName = name;
 }
 
+std::vector<Rule> TChecker::readTableRules()
+{
+    if (!m_selectRules)
+        m_selectRules.emplace(m_calculator.transaction(), rulesSql(m_kind));
+    return readRules(*m_selectRules, m_kind, m_table);
+}
+
 void TChecker::reloadRules()
 {
-    std::vector<Rule> rules = readRules(m_calculator.transaction(), m_kind, m_table);
+    std::vector<Rule> rules = readTableRules();
     const auto known = m_rules.find(m_table);
     if (known == m_rules.end() || known->second.rules != rules)
         keepRules(std::move(rules));
@@ -133,8 +140,7 @@ bool TChecker::CheckTable()
     BeginTableCheck();
 
     const auto known = m_rules.find(m_table);
-    const TableRules& rules =
-        known != m_rules.end() ? known->second : keepRules(readRules(m_calculator.transaction(), m_kind, m_table));
+    const TableRules& rules = known != m_rules.end() ? known->second : keepRules(readTableRules());
     const bool matters = !rules.prepared.empty() || m_options.WriteDetails;
     if (matters && !LocateRequisites())
         return false;

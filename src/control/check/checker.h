@@ -5,8 +5,10 @@
 #include "control/rules/rule.h"
 #include "control/rules/type_list.h"
 #include "core/trees/selection.h"
+#include "platform/firebird/statement.h"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +115,7 @@ private:
     void WriteHeader(const Selection& selection, const NetworkPlace& node);
     void WriteUpperLine();
     void UpdateProgressText();
+    std::vector<Rule> readTableRules();
 
     RuleKind m_kind;
     TCalculator& m_calculator;
@@ -120,6 +123,9 @@ private:
     std::vector<int> m_columnWidths;
     int m_tableWidth = 0;
     std::unordered_map<QString, TableRules> m_rules;
+
+    /// Prepared at the first reading of rules, as live checks read them again for every facility.
+    std::optional<Statement> m_selectRules;
 
     ReportKey m_key;
     int m_nodeType = 0;

@@ -112,6 +112,14 @@ TCalculator::TCalculator(Transaction& transaction, Mode mode, TProtocol* primary
     , m_tables(transaction)
     , m_generation(nextGeneration())
 {
+    if (mode == Mode::WholeSections)
+        m_tables.readSectionsInKeyOrder();
+}
+
+void TCalculator::readWholeSections()
+{
+    m_mode = Mode::WholeSections;
+    m_tables.readSectionsInKeyOrder();
 }
 
 Value TCalculator::Calc(const ReportKey& key, const Formula& formula)
@@ -196,10 +204,7 @@ const ParsedFormula& TCalculator::parsed(const Formula& formula)
 
 const DataRows& TCalculator::rowsOf(const TableSource& source, const ReportKey& key)
 {
-    const ReportKey wanted = source.keyFor(key);
-    if (m_mode == Mode::WholeSections)
-        source.table->loadSection(wanted.ogod, wanted.roz);
-    return source.table->rows(wanted);
+    return source.table->rows(source.keyFor(key));
 }
 
 Value TCalculator::referenceValue(const Term& term, const ReportKey& key, bool& invalid)

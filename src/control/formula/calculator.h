@@ -76,7 +76,8 @@ public:
     enum class Mode {
         /// Rows are fetched for the key in hand: for work on a few nodes.
         PreFilter,
-        /// A table is fetched for a whole year and section at once: for work on the whole network.
+        /// A table is read with one select for each year and section, in key order, as keys are asked for in
+        /// ascending order: for work on the whole network, which forgets each node's rows when it is done.
         WholeSections,
         /// No figures are read; every fault of a formula is reported and its value is 0.
         SyntaxCheck,
@@ -98,6 +99,9 @@ public:
     bool HasData(const ReportKey& key, const QString& WholeExpr);
 
     bool SyntaxCheck() const { return m_mode == Mode::SyntaxCheck; }
+    /// Goes over to Mode::WholeSections, for a run that turns out to read many keys of each section, and starts each
+    /// section anew for a pass over its keys.
+    void readWholeSections();
     Transaction& transaction() const { return m_transaction; }
 
     /// Valid until ClearCache().

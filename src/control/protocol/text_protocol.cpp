@@ -1,46 +1,45 @@
 #include "control/protocol/text_protocol.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
+#include "core/protocol/text_protocol_model.h"
 
-#include <utility>
+#include <QObject>
 
 namespace control {
 
-TMemProtocol::TMemProtocol(QTextDocument& memo)
+TMemProtocol::TMemProtocol(TextProtocolModel& memo)
     : m_memo(memo)
 {
-    m_memo.setUndoRedoEnabled(false);
 }
 
 int TMemProtocol::RowCount() const
 {
-    return hasLines() ? m_memo.blockCount() + static_cast<int>(m_pending.count(u'\n')) : 0;
+    return m_memo.lineCount();
 }
 
 void TMemProtocol::NewLine(MsgType type)
 {
-    addLine(type == MsgType::Warning ? QObject::tr("[Попередження] ")
-            : type == MsgType::Error ? QObject::tr("[Помилка] ")
-                                     : QString());
+    m_memo.appendLine(type == MsgType::Warning ? QObject::tr("[Попередження] ")
+                      : type == MsgType::Error ? QObject::tr("[Помилка] ")
+                                               : QString());
+    announce();
 }
 
 void TMemProtocol::Write(MsgType type, const QString& text)
 {
-    if (!hasLines())
+    if (m_memo.lineCount() == 0)
         NewLine(type);
-    append(text);
+    m_memo.appendToLast(text);
+    announce();
 }
 
 void TMemProtocol::WriteLn(MsgType, const QStringList& cells)
 {
-    addLine(cells.join(QString()));
+    m_memo.appendLine(cells.join(QString()));
+    announce();
 }
 
 void TMemProtocol::Clear()
 {
-    m_pending.clear();
-    m_holdsEmptyLine = false;
     m_memo.clear();
 }
 
@@ -52,39 +51,13 @@ void TMemProtocol::BeginUpdate()
 void TMemProtocol::EndUpdate()
 {
     if (--m_updateDepth == 0)
-        flush();
+        announce();
 }
 
-bool TMemProtocol::hasLines() const
+void TMemProtocol::announce()
 {
-    return m_holdsEmptyLine || !m_pending.isEmpty() || !m_memo.isEmpty();
-}
-
-void TMemProtocol::addLine(const QString& text)
-{
-    if (hasLines())
-        m_pending += u'\n';
-    else
-        m_holdsEmptyLine = text.isEmpty();
-    append(text);
-}
-
-void TMemProtocol::append(const QString& text)
-{
-    m_pending += text;
     if (m_updateDepth == 0)
-        flush();
-}
-
-void TMemProtocol::flush()
-{
-    if (m_pending.isEmpty())
-        return;
-
-    QTextCursor cursor(&m_memo);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(std::exchange(m_pending, {}));
-    m_holdsEmptyLine = false;
+        m_memo.announce();
 }
 
 } // namespace control

@@ -2,15 +2,15 @@
 
 #include "control/protocol/protocol.h"
 
-class QTextDocument;
+class TextProtocolModel;
 
 namespace control {
 
-/// Appends plain text to the document of a text box, whose undo history it switches off.
+/// Appends plain text to the lines of a text protocol, which a text box shows.
 class TMemProtocol : public TProtocol
 {
 public:
-    explicit TMemProtocol(QTextDocument& memo);
+    explicit TMemProtocol(TextProtocolModel& memo);
 
     int RowCount() const override;
     void NewLine(MsgType type) override;
@@ -22,15 +22,9 @@ public:
     void EndUpdate() override;
 
 private:
-    bool hasLines() const;
-    void addLine(const QString& text);
-    void append(const QString& text);
-    void flush();
+    void announce();
 
-    QTextDocument& m_memo;
-    QString m_pending;
-    /// A document cannot tell one empty line from none.
-    bool m_holdsEmptyLine = false;
+    TextProtocolModel& m_memo;
     int m_updateDepth = 0;
 };
 

@@ -17,13 +17,22 @@ QString Rule::key() const
     return texts.join(u'|');
 }
 
-std::vector<Rule> readRules(Transaction& transaction, RuleKind kind, const QString& table)
+QString rulesSql(RuleKind kind)
 {
     const RuleKindInfo& info = describe(kind);
-    const QString sql = QStringLiteral("select * from %1 where %2").arg(info.table, info.selection);
+    return QStringLiteral("select * from %1 where %2").arg(info.table, info.selection);
+}
 
+std::vector<Rule> readRules(Transaction& transaction, RuleKind kind, const QString& table)
+{
+    Statement select(transaction, rulesSql(kind));
+    return readRules(select, kind, table);
+}
+
+std::vector<Rule> readRules(Statement& select, RuleKind kind, const QString& table)
+{
     std::vector<Rule> rules;
-    for (const Statement& row : transaction.query(sql, {{"tabl", table}})) {
+    for (const Statement& row : select.execute({{"tabl", table}})) {
         Rule& rule = rules.emplace_back(Rule{kind, {}});
         for (int column = 0; column < row.columnCount(); ++column)
             rule.fields.insert(row.columns()[column].name, row[column].toString());

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class Statement;
+
 class Transaction;
 
 namespace control {
@@ -28,5 +30,8 @@ struct Rule
 
 /// The rules that the check of a table goes through. Throws on a database error.
 std::vector<Rule> readRules(Transaction& transaction, RuleKind kind, const QString& table);
+/// The same through a statement of rulesSql() of the kind, for a caller that reads them again and again.
+std::vector<Rule> readRules(Statement& select, RuleKind kind, const QString& table);
+QString rulesSql(RuleKind kind);
 
 } // namespace control

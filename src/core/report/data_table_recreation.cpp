@@ -426,9 +426,11 @@ void putBack(Database& database, const TableCode& table)
     QStringList sameKey;
     for (const QString& column : QString(keys).split(", "))
         sameKey << QString("l.%1 is not distinct from k.%1").arg(column);
+    // The comparison with the row's own ROW_ID is an expression, so that the engine looks for later rows among the
+    // late ones alone: as a condition on the index, it scanned every row after this one, for each row.
     const QString laterRow = QString("exists (select 1 from set_aside_rows l where l.tabl = k.tabl and l.row_id >= "
-                                     "x'%1' and (l.row_id > k.row_id or l.row_id = k.row_id and "
-                                     "l.rdb$record_version > k.rdb$record_version) and l.col = 0 and %2)")
+                                     "x'%1' and iif(l.row_id > k.row_id or l.row_id = k.row_id and "
+                                     "l.rdb$record_version > k.rdb$record_version, 1, 0) = 1 and l.col = 0 and %2)")
                                  .arg(lateMarker(0) + "000000000000", sameKey.join(" and "));
     const QString storedRow = QString("exists (select 1 from %1 l where %2)").arg(table.text(), sameKey.join(" and "));
     transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k where k.tabl = :tabl and "
@@ -559,10 +561,20 @@ void refuseWhileRecreated(Transaction& writing, const TableCode& table)
     } else {
         recreated = writing.hasRows(sql, tabl);
     }
-    if (recreated) {
-        LogStr(table.text() + ": a write is refused while the table is re-created");
-        throw TableBeingRecreated(table);
-    }
+    if (recreated)
+        refuseAsRecreated(table);
+}
+
+void refuseWhileRecreated(Statement& probe, const TableCode& table)
+{
+    if (probe.bind(0, table.text()).execute().next())
+        refuseAsRecreated(table);
+}
+
+void refuseAsRecreated(const TableCode& table)
+{
+    LogStr(table.text() + ": a write is refused while the table is re-created");
+    throw TableBeingRecreated(table);
 }
 
 bool hasUnsettledRecreation(Database& database, const TableCode& table)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class Statement;
+
 class Database;
 class Transaction;
 
@@ -40,6 +42,12 @@ void dropDataTable(Database& database, const TableCode& table);
 /// transaction commits before the rows are set aside, and its rows go aside with the others, or the re-creation's
 /// step is committed before this read, which sees what is committed even in a snapshot transaction.
 void refuseWhileRecreated(Transaction& writing, const TableCode& table);
+/// The same through a statement of recreationProbeSql that the writer prepared once on its transaction, which does not
+/// read a snapshot.
+void refuseWhileRecreated(Statement& probe, const TableCode& table);
+inline constexpr char recreationProbeSql[] = "select 1 from recreations where tabl = :tabl";
+/// What the two above do when they find the table being re-created: logs and throws TableBeingRecreated.
+[[noreturn]] void refuseAsRecreated(const TableCode& table);
 
 /// Whether a re-creation of the table was interrupted and its rows still wait to be put back. Throws DatabaseError.
 bool hasUnsettledRecreation(Database& database, const TableCode& table);

@@ -3,6 +3,8 @@
 #include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
+#include "platform/firebird/database.h"
+#include "platform/firebird/database_path.h"
 
 #include <QObject>
 #include <algorithm>
@@ -55,11 +57,12 @@ QString keyParameters(const TableCode& table, const QStringList& columns)
 int blockRowsOf(const TableCode& table, const QStringList& valueColumns)
 {
     const QStringList columns = insertedColumns(valueColumns);
-    const qsizetype fixed = keyParameters(table, columns).size() + 64;
+    // Room for the frame, the delete of the old rows and the test for a re-creation.
+    const qsizetype fixed = keyParameters(table, columns).size() + 512;
     const qsizetype perRow =
         blockParameters(table, columns, maxBlockRows).size() + blockInsert(table, columns, maxBlockRows).size() + 4;
     const qsizetype byLength = (maxStatementLength - fixed) / perRow;
-    const qsizetype byParameters = (maxBlockParameters - keyColumnCount) / (columns.size() - keyColumnCount);
+    const qsizetype byParameters = (maxBlockParameters - keyColumnCount - 1) / (columns.size() - keyColumnCount);
     return int(std::clamp<qsizetype>(std::min(byLength, byParameters), 1, maxBlockRows));
 }
 
@@ -71,32 +74,49 @@ RowWriteError::RowWriteError(const DatabaseError& cause, RowCode row)
 {
 }
 
-KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table)
+KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table, Sending sending)
     : m_table(table)
     , m_transaction(database)
     , m_valueColumns(readValueColumns(m_transaction, table.text()).value_or(QStringList()))
     , m_probe(m_transaction, QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()))
     , m_delete(m_transaction, QString("delete from %1 where %2").arg(table.text(), keyCondition()))
     , m_insert(m_transaction, insertRowSql(table, m_valueColumns))
-    , m_blockRows(blockRowsOf(table, m_valueColumns))
+    , m_recreation(m_transaction, recreationProbeSql)
+    , m_blockRows(sending == Sending::RowByRow
+                          || (sending == Sending::ByConnection && DatabasePath::parse(database.name()).isEmbedded())
+                      ? 1
+                      : blockRowsOf(table, m_valueColumns))
 {
 }
 
-Statement& KeyRowsWriter::block(int rows)
+Statement& KeyRowsWriter::block(int rows, bool deleting, bool checking)
 {
-    auto found = m_blocks.find(rows);
+    auto found = m_blocks.find({rows, deleting, checking});
     if (found != m_blocks.end())
         return found->second;
 
     const QStringList columns = insertedColumns(m_valueColumns);
     QStringList parameters(keyParameters(m_table, columns));
     QStringList inserts;
+    if (deleting) {
+        QStringList key;
+        for (int column = 0; column < keyColumnCount; ++column)
+            key << QString("%1 = :k%2").arg(columns[column]).arg(column);
+        inserts << QString("delete from %1 where %2;").arg(m_table.text(), key.join(" and "));
+    }
     for (int row = 0; row < rows; ++row) {
         parameters << blockParameters(m_table, columns, row);
         inserts << blockInsert(m_table, columns, row);
     }
-    const QString sql = QString("execute block (%1) as begin %2 end").arg(parameters.join(", "), inserts.join(" "));
-    return m_blocks.emplace(rows, Statement(m_transaction, sql)).first->second;
+    if (checking) {
+        parameters << "t type of column recreations.tabl = ?";
+        inserts << "recreated = iif(exists(select 1 from recreations where tabl = :t), 1, 0); suspend;";
+    }
+    // A block that returns a value is read as a cursor, whose opening and first fetch travel together.
+    const QString sql =
+        QString("execute block (%1)%2 as begin %3 end")
+            .arg(parameters.join(", "), checking ? " returns (recreated integer)" : "", inserts.join(" "));
+    return m_blocks.emplace(std::tuple(rows, deleting, checking), Statement(m_transaction, sql)).first->second;
 }
 
 bool KeyRowsWriter::hasRows(const ReportKey& key)
@@ -117,7 +137,6 @@ KeyRowsWriter::Change::Change(KeyRowsWriter& writer, const ReportKey& key)
     , m_key(key)
 {
     bindKey(writer.m_insert, key);
-    bindKey(writer.m_delete, key).execute();
 }
 
 KeyRowsWriter::Change::~Change()
@@ -127,9 +146,28 @@ KeyRowsWriter::Change::~Change()
 
 void KeyRowsWriter::Change::commit()
 {
-    store();
-    refuseWhileRecreated(transaction(), m_writer.m_table);
+    // The test comes after the key's first write, while its transaction holds the table against a re-creation.
+    if (!storeWaiting(true))
+        refuseWhileRecreated(m_writer.m_recreation, m_writer.m_table);
     transaction().commit();
+}
+
+int KeyRowsWriter::Change::replacedRows()
+{
+    deleteOldRows();
+    return m_replaced;
+}
+
+void KeyRowsWriter::Change::deleteOldRows()
+{
+    if (!m_oldRowsStay)
+        return;
+    try {
+        m_replaced = bindKey(m_writer.m_delete, m_key).execute().rowsAffected();
+    } catch (const DatabaseError& error) {
+        throw KeyDeleteError(error);
+    }
+    m_oldRowsStay = false;
 }
 
 template <typename Values>
@@ -150,29 +188,55 @@ void KeyRowsWriter::Change::insertValues(RowCode code, const Values& values)
 
 void KeyRowsWriter::Change::store()
 {
+    storeWaiting(false);
+}
+
+bool KeyRowsWriter::Change::storeWaiting(bool checking)
+{
     const int perRow = 1 + int(m_writer.m_valueColumns.size());
+    if (m_waiting.empty())
+        deleteOldRows();
     while (!m_waiting.empty()) {
         const int rows = std::min(int(m_waiting.size()), m_writer.m_blockRows);
         if (rows == 1) {
+            deleteOldRows();
             insertSingly(1);
             continue;
         }
-        Statement& block = bindKey(m_writer.block(rows), m_key);
+        const bool last = checking && rows == std::ssize(m_waiting);
+        Statement& block = bindKey(m_writer.block(rows, m_oldRowsStay, last), m_key);
         for (int row = 0; row < rows; ++row) {
             const int first = keyColumnCount + row * perRow;
             block.bind(first, m_waiting[row].code.value());
             for (int column = 0; column + 1 < perRow; ++column)
                 block.bind(first + 1 + column, m_waiting[row].values[column]);
         }
+        if (last)
+            block.bind(keyColumnCount + rows * perRow, m_writer.m_table.text());
+        bool recreated = false;
         try {
-            // A statement that fails leaves nothing behind, so the rows can be tried again one by one.
+            // A statement that fails leaves nothing behind, so the rows can be tried again one by one. Through a
+            // server the failure of a block that is read as a cursor may come with its first fetch.
             block.execute();
+            if (last) {
+                recreated = block.next() && block[0].toInt() != 0;
+                // The block runs to its end at the second step.
+                while (block.next()) {
+                }
+            }
         } catch (const DatabaseError&) {
+            deleteOldRows();
             insertSingly(rows);
             continue;
         }
+        m_oldRowsStay = false;
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + rows);
+        if (recreated)
+            refuseAsRecreated(m_writer.m_table);
+        if (last)
+            return true;
     }
+    return false;
 }
 
 void KeyRowsWriter::Change::insertSingly(int rows)

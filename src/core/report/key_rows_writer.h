@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <tuple>
 #include <vector>
 
 /// The database refused one row, as it does when a value is too large for its column.
@@ -30,7 +31,15 @@ class KeyRowsWriter
 public:
     class Change;
 
-    KeyRowsWriter(Database& database, const TableCode& table);
+    enum class Sending {
+        /// Many rows to a statement through a server, where each statement is a round trip; row by row to the
+        /// embedded engine, which runs the single INSERT faster than a block's share of it.
+        ByConnection,
+        InBlocks,
+        RowByRow,
+    };
+
+    KeyRowsWriter(Database& database, const TableCode& table, Sending sending = Sending::ByConnection);
 
     const TableCode& table() const { return m_table; }
     const QStringList& valueColumns() const { return m_valueColumns; }
@@ -41,8 +50,9 @@ public:
     void replace(const ReportKey& key, const DataRows& rows);
 
 private:
-    /// The EXECUTE BLOCK that inserts so many rows of one key, prepared at its first use.
-    Statement& block(int rows);
+    /// The EXECUTE BLOCK that inserts so many rows of one key, after deleting the key's old rows if `deleting`, and
+    /// then if `checking` returns whether the table is being re-created; prepared at its first use.
+    Statement& block(int rows, bool deleting, bool checking);
 
     TableCode m_table;
     Transaction m_transaction;
@@ -50,13 +60,25 @@ private:
     Statement m_probe;
     Statement m_delete;
     Statement m_insert;
+    Statement m_recreation;
     /// The most rows that one block may insert within the engine's limits for a statement.
     int m_blockRows;
-    std::map<int, Statement> m_blocks;
+    std::map<std::tuple<int, bool, bool>, Statement> m_blocks;
+};
+
+/// The old rows of the key could not be deleted, as when another workstation is changing them.
+class KeyDeleteError : public DatabaseError
+{
+public:
+    explicit KeyDeleteError(const DatabaseError& cause)
+        : DatabaseError(cause)
+    {
+    }
 };
 
 /// The replacement of one key's rows step by step, for a caller that looks at each row's outcome or runs statements of
-/// its own. The old rows are deleted at its start and are back unless it is committed. One at a time for a writer.
+/// its own. The old rows are deleted with the first rows that are stored, or by store() when there are none, and are
+/// back unless it is committed; a failure to delete them throws KeyDeleteError. One at a time for a writer.
 ///
 /// Rows are gathered and sent many in one statement, so a refused row throws RowWriteError from a later insert(),
 /// store() or commit(), with its own code. The rows before it are stored then, and those after it wait for the next
@@ -76,6 +98,8 @@ public:
     void store();
 
     Transaction& transaction() { return m_writer.m_transaction; }
+    /// Deletes the key's old rows now, if no block has done so yet, and tells how many there were.
+    int replacedRows();
     /// Stores the rows that wait, then commits. Refused while the table is being re-created; the old rows then stay.
     void commit();
 
@@ -90,8 +114,13 @@ private:
     void insertValues(RowCode code, const Values& values);
     /// Inserts the first rows one by one, to find the one that the engine refused among them.
     void insertSingly(int rows);
+    void deleteOldRows();
+    /// store(), with the test for a re-creation in the last block if `checking`. True when the test was made.
+    bool storeWaiting(bool checking);
 
     KeyRowsWriter& m_writer;
     ReportKey m_key;
+    bool m_oldRowsStay = true;
+    int m_replaced = 0;
     std::vector<Row> m_waiting;
 };

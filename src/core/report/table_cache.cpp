@@ -51,6 +51,20 @@ DataRows& TCachedTable::editableRows(const ReportKey& key)
     return rows;
 }
 
+void TCachedTable::readSectionsInKeyOrder()
+{
+    m_streamSections = true;
+    m_streams.clear();
+}
+
+DataRows& TCachedTable::replacedRows(const ReportKey& key)
+{
+    DataRows& rows = m_rows[key];
+    rows.clear();
+    m_stale.erase(key);
+    return rows;
+}
+
 void TCachedTable::loadSection(int ogod, int roz)
 {
     if (!m_facts.exists || m_loadedSections.contains({ogod, roz}))
@@ -87,6 +101,9 @@ std::vector<ReportKey> TCachedTable::keys(int ogod, int roz)
 void TCachedTable::refresh(const ReportKey& key)
 {
     m_lastFound = nullptr;
+    // The stream could hand over the key's rows as they were before the change.
+    if (m_streamSections)
+        m_streams[{key.ogod, key.roz}].reset();
     m_rows.erase(key);
     if (m_loadedSections.contains({key.ogod, key.roz}))
         m_stale.insert(key);
@@ -122,12 +139,24 @@ void TCachedTable::forgetRows()
 
 DataRows TCachedTable::fetch(const ReportKey& key)
 {
+    DataRows rows;
+    const auto take = [&](const Statement& row) { rows.push_back(currentRow(row)); };
+    if (m_streamSections) {
+        const auto [stream, isNew] = m_streams.try_emplace({key.ogod, key.roz});
+        if (isNew) {
+            stream->second = std::make_unique<SectionStream>(m_transaction, TableCode(m_facts.table), selectList(),
+                                                             key.ogod, key.roz);
+        }
+        if (stream->second && stream->second->read(key, take)) {
+            sortByCode(rows);
+            return rows;
+        }
+    }
+
     if (!m_selectKey)
         m_selectKey = std::make_unique<Statement>(m_transaction, selectOfKey());
-
-    DataRows rows;
     for (const Statement& row : bindKey(*m_selectKey, key).execute())
-        rows.push_back(currentRow(row));
+        take(row);
     sortByCode(rows);
     return rows;
 }
@@ -160,7 +189,17 @@ TCachedTable& TTableCache::GetCachedTable(const QString& table)
 {
     if (TCachedTable* cached = find(table))
         return *cached;
-    return m_tables.try_emplace(table.toUpper(), m_transaction, table).first->second;
+    TCachedTable& added = m_tables.try_emplace(table.toUpper(), m_transaction, table).first->second;
+    if (m_streamSections)
+        added.readSectionsInKeyOrder();
+    return added;
+}
+
+void TTableCache::readSectionsInKeyOrder()
+{
+    m_streamSections = true;
+    for (auto& [code, table] : m_tables)
+        table.readSectionsInKeyOrder();
 }
 
 void TTableCache::RefreshTable(const QString& table, const ReportKey& key)

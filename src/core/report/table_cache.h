@@ -2,10 +2,12 @@
 
 #include "core/report/data_rows.h"
 #include "core/report/report_key.h"
+#include "core/report/section_stream.h"
 #include "core/report/table_facts.h"
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -35,6 +37,14 @@ public:
     const DataRows& rows(const ReportKey& key) { return editableRows(key); }
     /// The same rows, to be changed in memory only, as a calculated form does while it is formed.
     DataRows& editableRows(const ReportKey& key);
+    /// No rows for the key, to be filled in memory in place of the stored ones, which are not read.
+    DataRows& replacedRows(const ReportKey& key);
+
+    /// From now on a key is read from one select of its year and section in key order, which serves the keys that are
+    /// asked for in ascending order; a key asked for out of order, or refreshed, is fetched by itself. For a run over
+    /// many keys: unlike loadSection() it keeps in memory only the keys asked for. Called again, it starts each
+    /// section anew, for another pass over the keys.
+    void readSectionsInKeyOrder();
 
     /// Fetches a whole year and section with one query, unless that was done before, so that none
     /// of its keys costs a round trip. Keys that are already in memory stay as they are.
@@ -65,6 +75,9 @@ private:
     std::set<ReportKey> m_stale;
     std::unique_ptr<Statement> m_selectKey;
     std::unique_ptr<Statement> m_selectRow;
+    bool m_streamSections = false;
+    /// Kept across forgetRows(); a section without a stream is read key by key.
+    std::map<std::pair<int, int>, std::unique_ptr<SectionStream>> m_streams;
 };
 
 /// The report tables that a calculation or a check has touched. It reads on the given transaction,
@@ -84,6 +97,8 @@ public:
 
     /// Drops the rows of every table and keeps facts and statements: call it after each facility.
     void forgetRows();
+    /// TCachedTable::readSectionsInKeyOrder() for every table, now and later.
+    void readSectionsInKeyOrder();
     void Clear();
 
 private:
@@ -91,6 +106,7 @@ private:
 
     Transaction& m_transaction;
     std::unordered_map<QString, TCachedTable> m_tables;
+    bool m_streamSections = false;
 };
 
 /// The program's own cache on the default transaction. It empties itself when the connection closes; clear it

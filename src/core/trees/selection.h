@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/shared_keys.h"
 #include "core/trees/network.h"
 #include "core/trees/report_forms.h"
 #include "core/trees/sections.h"
@@ -36,3 +37,7 @@ struct Selection
         return static_cast<int>(count);
     }
 };
+
+/// The codes and captions of one key set of a run over a selection.
+ReportKeys targetKeys(const ReportForm& form, const ReportTable& table, int year, const Section& section,
+                      const NetworkPlace& place);

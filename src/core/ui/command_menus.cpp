@@ -43,9 +43,10 @@ QAction* handOverAction(QWidget* window, Command command, Command own)
 }
 
 /// A command for which `make` gives null is left out.
-QMenu* buildMenu(QWidget* window, MainMenu menu, const std::function<QAction*(Command)>& make)
+QMenu* buildMenu(QWidget* window, MainMenu menu, const std::function<QAction*(Command)>& make,
+                 bool withPreviousSummaries = false)
 {
-    const MenuLayout layout = menuLayout(menu);
+    const MenuLayout layout = menuLayout(menu, withPreviousSummaries);
     ActionList actions;
     for (const QList<Command>& group : layout.groups) {
         if (!actions.isEmpty())
@@ -91,13 +92,14 @@ QMenu* makeDirectoryMenu(QWidget* window, Command own)
                      [&](Command command) { return handOverAction(window, command, own); });
 }
 
-void setUpReportWindow(TfrmModal& window, Command own, const QList<QMenu*>& ownMenus)
+void setUpReportWindow(TfrmModal& window, Command own, const QList<QMenu*>& ownMenus, bool withPreviousSummaries)
 {
     window.setWindowTitle(windowCaption(commandInfo(own).caption()));
     QMenuBar* bar = window.frame()->menuBar();
     bar->addMenu(makeMainMenu(&window, MainMenu::Directories));
-    bar->addMenu(
-        buildMenu(&window, MainMenu::Reports, [&](Command command) { return handOverAction(&window, command, own); }));
+    bar->addMenu(buildMenu(
+        &window, MainMenu::Reports, [&](Command command) { return handOverAction(&window, command, own); },
+        withPreviousSummaries));
     for (QMenu* menu : ownMenus)
         bar->addMenu(menu);
     bar->addMenu(buildMenu(&window, MainMenu::Service, std::bind_front(reportServiceAction, &window)));

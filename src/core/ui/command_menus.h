@@ -22,5 +22,6 @@ QMenu* makeDirectoryMenu(QWidget* window, Command own);
 
 /// Makes the window a report window: gives it its caption and the menus "Довідники", "Звітність", those given,
 /// "Сервіс", "Допомога" and "Вихід". Another report, a service and the exit all close the window first, and come
-/// to nothing when it refuses.
-void setUpReportWindow(TfrmModal& window, Command own, const QList<QMenu*>& ownMenus);
+/// to nothing when it refuses. The summary and form-47 windows also reach the previous-version summaries.
+void setUpReportWindow(TfrmModal& window, Command own, const QList<QMenu*>& ownMenus,
+                       bool withPreviousSummaries = false);

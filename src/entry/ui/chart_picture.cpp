@@ -33,7 +33,8 @@ QFont fontOf(const ChartFont& font)
 void setFont(QPainter& painter, const ChartFont& font)
 {
     painter.setFont(fontOf(font));
-    painter.setPen(colorFromStored(font.color));
+    // A font's colour may be one of the desktop's scheme, as the settings of windows store it.
+    painter.setPen(shownColor(font.color));
 }
 
 void paintBackground(QPainter& painter, const QRectF& area, const ChartPicture& chart)
@@ -208,7 +209,13 @@ void paintPies(QPainter& painter, const QRectF& room, const ChartPicture& chart,
         const double titleRoom = shown.size() > 1 ? metrics.height() + 6 : 0;
         place.setTop(place.top() + titleRoom);
         const double labelRoom = look.ShowMarks ? metrics.height() * 2 : 0;
-        const double radius = std::max(4.0, std::min(place.width(), place.height()) / 2 - labelRoom - padding);
+        // A mark beside the pie stands out by its whole width, so the widest one is kept clear of the edges.
+        double markWidth = 0;
+        for (const ChartPoint& point : look.ShowMarks ? series.points : std::vector<ChartPoint>())
+            markWidth = std::max(markWidth, metrics.horizontalAdvance(valueText(point.value)) + 6);
+        const double sideRoom = look.ShowMarks ? markWidth + metrics.height() / 2 + 7 : 0;
+        const double radius =
+            std::max(4.0, std::min(place.width() / 2 - sideRoom, place.height() / 2 - labelRoom) - padding);
         const double depth = 2 * radius * look.Spacing / 100.0;
         const QPointF centre = place.center();
         const QRectF front(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -501,7 +508,10 @@ QString valueText(double value)
     QString text = QString::number(value, 'f', 2);
     while (text.endsWith(u'0'))
         text.chop(1);
-    return text;
+    // A fraction too small for two decimals leaves the point alone, and a tiny negative one a bare sign.
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
 }
 
 void paintChart(QPainter& painter, const QRectF& area, const ChartPicture& chart)

@@ -51,6 +51,9 @@ void TDBChartTuner::ReadIni()
     const double minimum = read.Min;
     const double maximum = read.Max;
     read.BgType = 0;
+    // A limit that the axis refuses leaves the one it has, on the chart and in the file alike.
+    read.Min = m_chart.axis.minimum();
+    read.Max = m_chart.axis.maximum();
     m_chart.look = read;
     setMin(minimum);
     setMax(maximum);

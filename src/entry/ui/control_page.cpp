@@ -157,7 +157,7 @@ void ControlPage::RunControl(const QString& selectedRule)
     DataTableCache().Clear();
     const QObject writing;
     m_protocol->followEnd(writing);
-    runControlRequest(request, m_protocol->document(), guard);
+    runControlRequest(request, m_protocol->lines(), guard);
 }
 
 void ControlPage::runSingleRule()

@@ -3,12 +3,13 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
-class QTextDocument;
+class QTableView;
+class TextProtocolModel;
 
 namespace entry {
 
-/// The text protocol of the control page, with the actions that save, open, print and show it.
+/// The text protocol of the control page, with the actions that save, open, print and show it. The lines are shown a
+/// line to a row, so that the protocol of a whole country scrolls at once; the panel owns them.
 class ControlProtocolPanel : public QWidget
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ class ControlProtocolPanel : public QWidget
 public:
     explicit ControlProtocolPanel(QWidget* parent = nullptr);
 
-    QTextDocument& document() const;
+    TextProtocolModel& lines() const { return *m_lines; }
     /// Keeps the newest line in view for as long as `writer` lives.
     void followEnd(const QObject& writer);
 
@@ -30,7 +31,8 @@ private:
     void showFileName(const QString& path);
 
     QLabel* m_caption;
-    QPlainTextEdit* m_text;
+    TextProtocolModel* m_lines;
+    QTableView* m_text;
 };
 
 } // namespace entry

@@ -8,12 +8,14 @@
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
 #include "core/ui/trees/selection_panel.h"
+#include "directories/structure/ui/forms_window.h"
 #include "entry/ui/chart_page.h"
 #include "entry/ui/control_page.h"
 #include "entry/ui/existing_data_page.h"
 #include "entry/ui/favorites_page.h"
 #include "entry/ui/table_page.h"
 #include "office/list_output.h"
+#include "office/ui/form_print_window.h"
 #include "office/ui/grid_preview.h"
 #include "platform/widgets/grid/grid.h"
 
@@ -203,6 +205,16 @@ void TEditForm::printGrid()
     if ((m_page == tsViewEdit || m_page == tsExistingData) && m_page->grid()->isVisible()
         && m_page->grid()->commitEdit())
         office::previewGrid(*m_page->grid(), {sharedKeys().KeyFormName, sharedKeys().KeyTablName});
+}
+
+void TEditForm::printForm()
+{
+    // The table list is built anew even for the same form, as after any choice in the directory.
+    office::TFormPrint::chooseForm = [](QString& code) {
+        directories::TEditForms::select_form_id(code);
+        return true;
+    };
+    office::TFormPrint::show_form(sharedKeys().KeyForm, sharedKeys().key());
 }
 
 } // namespace entry

@@ -57,6 +57,7 @@ private:
     void fitColumns();
     void sendToSpreadsheet();
     void printGrid();
+    void printForm();
 
     SelectionPanel* m_selection;
     TablePage* tsViewEdit;

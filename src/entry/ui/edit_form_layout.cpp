@@ -74,8 +74,7 @@ void TEditForm::makePrintActions()
                             [this] { sendToSpreadsheet(); });
     PrintAct = makeAction(this, {"PrintAct", tr("Друк"), "document-print-preview"}, [this] { printGrid(); });
     // There is no window for printing into a form's template yet.
-    FormPrintAct = makeAction(this, {"FormPrintAct", tr("Друк форми"), "x-office-document"});
-    FormPrintAct->setEnabled(false);
+    FormPrintAct = makeAction(this, {"FormPrintAct", tr("Друк форми"), "x-office-document"}, [this] { printForm(); });
 }
 
 void TEditForm::layOut()

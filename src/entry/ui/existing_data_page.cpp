@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/datasets.h"
 #include "core/database/queries.h"
+#include "core/navigation.h"
 #include "core/report/shared_keys.h"
 #include "core/ui/progress_windows.h"
 #include "entry/existing_data.h"
@@ -25,9 +26,8 @@ ExistingDataPage::ExistingDataPage(SelectionPanel& panel, QWidget* parent)
             column.filterValues = [this, field = column.field] { return existingNames(dstExistingData, field); };
     }
 
-    // There is no window for recoding yet.
-    QAction* recode = makeAction(this, {"RecodeExistingAct", tr("Перекодування"), "edit-rename"});
-    recode->setEnabled(false);
+    QAction* recode =
+        makeAction(this, {"RecodeExistingAct", tr("Перекодування"), "edit-rename"}, [this] { recodeLine(); });
     layOut(dstExistingData, std::move(columns), existingNameFields(), recode);
 }
 
@@ -51,6 +51,24 @@ void ExistingDataPage::UpdateExistingData()
     const ReportQuery query = GenerateExistingDataSQL(sharedKeys().KeyForm, m_table);
     dstExistingData.setSql(query.sql);
     OpenDataset(dstExistingData, query.parameters);
+}
+
+} // namespace entry
+
+namespace entry {
+
+void ExistingDataPage::recodeLine()
+{
+    const int row = dstExistingData.currentRow();
+    if (!navigation().recodeKeySet || row < 0 || row >= dstExistingData.rowCount())
+        return;
+    const ReportKey key = currentKey(dstExistingData);
+    const auto name = [&](const char* field) { return dstExistingData.text(row, QString(field)); };
+    const auto code = [](int value) { return QString::number(value); };
+    const TTablInfo keys{code(key.ogod), code(key.roz),      code(key.obl),    code(key.ngr), code(key.ter),
+                         code(key.nlpu), code(key.npodrazd), name("ROZN"),     name("OBLN"),  name("GRN"),
+                         name("TERN"),   name("LPUN"),       name("NPODRAZDN")};
+    navigation().recodeKeySet(sharedKeys().KeyForm, m_table, keys);
 }
 
 } // namespace entry

@@ -19,6 +19,8 @@ public:
 private:
     QString currentTable() const override { return m_table; }
     void UpdateExistingData();
+    /// "Перекодування" of the current line.
+    void recodeLine();
 
     SqlTable dstExistingData;
     QString m_table;

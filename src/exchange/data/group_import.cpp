@@ -163,8 +163,9 @@ GroupImport::Outcome GroupImport::store(const KeyGroup& group, const Intake& int
         }
         change->commit();
     } catch (const DatabaseError& failure) {
-        reportError(group, withDetails(change ? QObject::tr("Не вдається зберегти додані в результаті імпорту дані!")
-                                              : QObject::tr("Не вдається замінити (видалити) існуючі дані!"),
+        const bool deleted = !dynamic_cast<const KeyDeleteError*>(&failure);
+        reportError(group, withDetails(deleted ? QObject::tr("Не вдається зберегти додані в результаті імпорту дані!")
+                                               : QObject::tr("Не вдається замінити (видалити) існуючі дані!"),
                                        failure));
         return Outcome::Refused;
     }

@@ -30,10 +30,14 @@ QStringList TableStructure::valueColumns() const
     return names;
 }
 
-StoredTable::StoredTable(Transaction& transaction, const TableCode& table, const QStringList& valueColumns)
-    : m_probe(transaction, QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()))
-    , m_select(transaction, QString("select %1 from %2 where %3")
-                                .arg((QStringList("shstr") + valueColumns).join(", "), table.text(), keyCondition()))
+StoredTable::StoredTable(Transaction& transaction, const TableCode& table, const QStringList& valueColumns,
+                         Reading reading)
+    : m_transaction(&transaction)
+    , m_table(table)
+    , m_columns((QStringList("shstr") + valueColumns).join(", "))
+    , m_reading(reading)
+    , m_probe(transaction, QString("select first 1 1 from %1 where %2").arg(table.text(), keyCondition()))
+    , m_select(transaction, QString("select %1 from %2 where %3").arg(m_columns, table.text(), keyCondition()))
 {
 }
 
@@ -46,13 +50,25 @@ FigureRows StoredTable::rows(const ReportKey& key)
 {
     FigureRows rows;
     const int columnCount = m_select.columnCount();
-    for (const Statement& stored : bindKey(m_select, key).execute()) {
+    const auto take = [&](const Statement& stored) {
         FigureRow& row = rows.emplace_back(RowCode(stored[0].toDouble()));
         row.values.reserve(columnCount - 1);
         for (int column = 1; column < columnCount; ++column) {
             const auto field = stored[column];
             row.values.push_back(field.isNull() ? std::nullopt : std::optional(field.toDecimal()));
         }
+    };
+
+    bool streamed = false;
+    if (m_reading == Reading::BySection) {
+        auto& stream = m_sections[{key.ogod, key.roz}];
+        if (!stream)
+            stream = std::make_unique<SectionStream>(*m_transaction, m_table, m_columns, key.ogod, key.roz);
+        streamed = stream->read(key, take);
+    }
+    if (!streamed) {
+        for (const Statement& stored : bindKey(m_select, key).execute())
+            take(stored);
     }
     std::ranges::stable_sort(rows, {}, &FigureRow::code);
     return rows;

@@ -146,8 +146,9 @@ private:
             throw TableFailure(mismatch);
         if (!indexDataFile(file, m_run.control))
             return;
+        const auto reading = StoredTable::readingFor(m_request.selection.nodes.size());
         auto stored = orFail(QObject::tr("Ошибка при открытии таблицы в базе"),
-                             [&] { return StoredTable(m_transaction, table, structure.valueColumns()); });
+                             [&] { return StoredTable(m_transaction, table, structure.valueColumns(), reading); });
 
         m_run.forEachGroup(groupsByNode(form), [&](const KeyGroup& group) { compareGroup(group.key, file, stored); });
         onSheets(&DifferenceSheet::skipLine);

@@ -33,9 +33,10 @@ public:
         if (!m_transaction.hasRows("select first 1 1 from " + table.text()))
             return m_run.warning(QObject::tr("Відсутні дані в таблиці, що експортується!"), table.text());
 
-        auto stored = orFail(QObject::tr("Помилка: Не вдається підготувати запит!"),
-                             [&] { return StoredTable(m_transaction, table, structure.valueColumns()); });
         const KeyGroups groups = keyGroupsOf(m_request.selection, form, m_request.mode);
+        const auto reading = StoredTable::readingFor(m_request.selection.nodes.size());
+        auto stored = orFail(QObject::tr("Помилка: Не вдається підготувати запит!"),
+                             [&] { return StoredTable(m_transaction, table, structure.valueColumns(), reading); });
         const bool hasData = orFail(QObject::tr("Помилка: Не вдається отримати наявні реквізити таблиці!"), [&] {
             return std::ranges::any_of(groups, [&](const KeyGroup& group) { return stored.hasRows(group.key); });
         });

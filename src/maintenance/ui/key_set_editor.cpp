@@ -114,4 +114,17 @@ QToolButton* KeySetEditor::makeTakeButton(const QString& name, const QString& hi
     return button;
 }
 
+void KeySetEditor::setEditable(bool editable)
+{
+    m_year->setEnabled(editable);
+    m_takePlace->setEnabled(editable);
+    // A box without items stays off, as the boxes keep it.
+    m_section->setEnabled(editable && m_section->count() > 0);
+    m_takeSection->setEnabled(editable && m_section->count() > 0);
+    for (int depth = 1; depth <= 5; ++depth) {
+        QComboBox* box = m_place->box(NetworkLevel(depth));
+        box->setEnabled(editable && box->count() > 0);
+    }
+}
+
 } // namespace maintenance

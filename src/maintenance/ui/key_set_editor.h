@@ -35,6 +35,8 @@ public:
     void listSections(const QString& form);
     void takeSection();
     void takePlace();
+    /// Off, the key set is shown and cannot be changed.
+    void setEditable(bool editable);
 
 signals:
     void changed();

@@ -38,9 +38,10 @@ QLabel* heading(const QString& text)
 } // namespace
 
 KeySetWindow::KeySetWindow(Command command, const QList<KeySetSpec>& keySets, const QString& protocolTitle,
-                           const QStringList& protocolCaptions, QWidget* parent)
+                           const QStringList& protocolCaptions, QWidget* parent, std::set<RefreshMessage> unheard)
     : TfrmModal(parent)
-    , m_selection(new SelectionPanel(this, {.tableChecks = false, .networkChecks = false}))
+    , m_selection(
+          new SelectionPanel(this, {.tableChecks = false, .networkChecks = false, .unheard = std::move(unheard)}))
     , m_choices(new QWidget(this))
     , m_tableCombos(new TableCombos(*m_selection, m_choices))
     , m_protocol(new ProtocolPanel(protocolTitle, protocolCaptions, this))
@@ -94,13 +95,14 @@ WindowStorage& KeySetWindow::layOut(QWidget* view, QWidget* option, const QStrin
     tableRow->addWidget(m_tableCombos->cbForms, 1);
     tableRow->addWidget(new QLabel(tr("Таблиця")));
     tableRow->addWidget(m_tableCombos->cbTables, 1);
-    tableRow->addWidget(option);
+    if (option)
+        tableRow->addWidget(option);
     auto* choices = new QVBoxLayout(m_choices);
     choices->setContentsMargins(4, 2, 6, 0);
     choices->addLayout(tableRow);
     choices->addLayout(m_keySets);
 
-    QSplitter* work = makeSplitter(Qt::Vertical, view, 2, m_protocol, 1);
+    QWidget* work = view ? makeSplitter(Qt::Vertical, view, 2, m_protocol, 1) : static_cast<QWidget*>(m_protocol);
     auto* right = new QWidget;
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins({});
@@ -108,7 +110,8 @@ WindowStorage& KeySetWindow::layOut(QWidget* view, QWidget* option, const QStrin
     column->addWidget(work, 1);
     QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, right, 3);
     frame()->setCentralWidget(sides);
-    setTabOrder(m_tableCombos->cbTables, option);
+    if (option)
+        setTabOrder(m_tableCombos->cbTables, option);
     m_selection->formsTree().setFocus();
     resize(1320, 720);
 
@@ -116,7 +119,8 @@ WindowStorage& KeySetWindow::layOut(QWidget* view, QWidget* option, const QStrin
     storage.bind("ShowEmptyAct.Checked", m_selection->ShowEmptyAct);
     storage.bind("AttributPanel.Width", sides);
     storage.bind("FormPanel.Height", m_selection->splitter());
-    storage.bind("pcTabl.Height", work);
+    if (auto* splitter = qobject_cast<QSplitter*>(work))
+        storage.bind("pcTabl.Height", splitter);
     return storage;
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/commands.h"
 #include "core/report/shared_keys.h"
+#include "core/trees/refresh.h"
 #include "core/ui/modal_window.h"
 
+#include <set>
 #include <vector>
 
 class ProtocolModel;
@@ -35,9 +37,10 @@ class KeySetWindow : public TfrmModal
 protected:
     /// The derived constructor goes on to call layOut().
     KeySetWindow(Command command, const QList<KeySetSpec>& keySets, const QString& protocolTitle,
-                 const QStringList& protocolCaptions, QWidget* parent);
+                 const QStringList& protocolCaptions, QWidget* parent, std::set<RefreshMessage> unheard = {});
 
-    /// Puts the window's own view above the protocol and its option beside the table box. The names are storeIn()'s.
+    /// Puts the window's own view above the protocol and its option beside the table box; without a view the protocol
+    /// takes the place, and the option may be left out too. The names are storeIn()'s.
     WindowStorage& layOut(QWidget* view, QWidget* option, const QString& storageFile, const QString& storageSection);
 
     /// The current table or a key set may have changed. Not called while the window is hidden or under a run; what
@@ -51,6 +54,7 @@ protected:
     QString currentForm() const;
     QString currentTable() const;
     TTablInfo keySet(int index) const;
+    KeySetEditor& editor(int index) const { return *m_editors[index]; }
     SelectionPanel& selection() const { return *m_selection; }
     ProtocolModel& protocol() const;
 

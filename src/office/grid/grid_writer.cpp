@@ -9,6 +9,7 @@
 #include "office/grid/grid_header.h"
 #include "office/grid/print_width.h"
 #include "office/grid/requisite_lines.h"
+#include "office/spreadsheet.h"
 #include "platform/files/file_io.h"
 #include "platform/workbook/text_measure.h"
 
@@ -116,9 +117,7 @@ void GridWriter::nameSheet()
 
     const QString code =
         Sheet::legalName(isList() ? QString(u' ' + m_list.sheetName + u' ') : m_options.TableLayout->table);
-    QString name = code;
-    for (int number = 1; isExcel() && others.contains(name, Qt::CaseInsensitive); ++number)
-        name = QStringLiteral("%1(%2)").arg(code).arg(number);
+    const QString name = isExcel() ? unusedSheetName(others, code) : code;
     if (!code.isEmpty() && !others.contains(name, Qt::CaseInsensitive))
         m_sheet.renameSheet(active, name);
 }

@@ -112,6 +112,22 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
     return readInteger(section, key, fallback) != 0;
 }
 
+std::optional<bool> IniFile::readBooleanText(const QString& section, const QString& key) const
+{
+    const std::optional<QString> text = value(section, key);
+    if (!text)
+        return std::nullopt;
+    bool isNumber = false;
+    const int number = text->trimmed().toInt(&isNumber);
+    if (isNumber)
+        return number != 0;
+    if (text->trimmed().compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (text->trimmed().compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
 double IniFile::readFloat(const QString& section, const QString& key, double fallback) const
 {
     bool ok = false;

@@ -28,6 +28,8 @@ public:
     int readInteger(const QString& section, const QString& key, int fallback = 0) const;
     /// Any integer but 0 is true.
     bool readBool(const QString& section, const QString& key, bool fallback = false) const;
+    /// A number (0 is false) or the word True or False in any case; nothing for a missing key or any other text.
+    std::optional<bool> readBooleanText(const QString& section, const QString& key) const;
     /// Takes "." and "," for the decimal separator.
     double readFloat(const QString& section, const QString& key, double fallback = 0) const;
 

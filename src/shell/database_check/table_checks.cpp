@@ -398,9 +398,21 @@ void TableChecks::scanTables(const CheckChoices& choices, Transaction& transacti
                 valid.insert(code.value());
         }
 
-        QHash<RowKey, int> counts;
-        Statement rows(transaction, "select " + keyColumns.join(", ") + " from " + quotedName(table.name));
+        // In key order, so that the rows of a key come together and a table of any size costs no memory.
+        Scan scan{table.name, {}, {}, {}};
+        const auto settle = [&](const RowKey& key, int count) {
+            if (duplicates && count > 1)
+                scan.doubled.emplace(key, count);
+            if (checksRows && (key.isNull(Row) || !valid.contains(key.rowCode())))
+                scan.foreign.push_back(key);
+            if (keys && (scan.codes.empty() || scan.codes.back() != key.codes()))
+                scan.codes.push_back(key.codes());
+        };
+        const QString columns = keyColumns.join(", ");
+        Statement rows(transaction, "select " + columns + " from " + quotedName(table.name) + " order by " + columns);
         rows.execute();
+        RowKey previous;
+        int count = 0;
         while (rows.next()) {
             RowKey key;
             for (int column = 0; column < KeyColumnCount; ++column) {
@@ -410,27 +422,23 @@ void TableChecks::scanTables(const CheckChoices& choices, Transaction& transacti
                 else if (column == Facility)
                     key.values[column] = hundredths(field);
                 else if (column == Row)
-                    key.values[column] = std::bit_cast<quint32>(field.toFloat());
+                    // The engine sorts -0 with 0, which are one code.
+                    key.values[column] = std::bit_cast<quint32>(field.toFloat() + 0.0f);
                 else
                     key.values[column] = field.toInt64();
             }
-            ++counts[key];
+            if (count > 0 && key != previous) {
+                settle(previous, count);
+                count = 0;
+            }
+            previous = key;
+            ++count;
         }
-
-        Scan scan{table.name, {}, {}, {}};
-        QSet<RowKey> codes;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            const RowKey& key = it.key();
-            if (duplicates && it.value() > 1)
-                scan.doubled.emplace(key, it.value());
-            if (checksRows && (key.isNull(Row) || !valid.contains(key.rowCode())))
-                scan.foreign.push_back(key);
-            if (keys)
-                codes.insert(key.codes());
-        }
+        if (count > 0)
+            settle(previous, count);
         std::sort(scan.foreign.begin(), scan.foreign.end());
-        scan.codes.assign(codes.begin(), codes.end());
         std::sort(scan.codes.begin(), scan.codes.end());
+        scan.codes.erase(std::unique(scan.codes.begin(), scan.codes.end()), scan.codes.end());
 
         if (keys) {
             const QSet<qint64> sections = directories->sections.value("F" + table.form.mid(1));

@@ -20,7 +20,10 @@
 #include "exchange/directories/ui/export_window.h"
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/rename_form.h"
+#include "maintenance/ui/create_tables_window.h"
+#include "maintenance/ui/row_windows.h"
 #include "office/ui/print_setup.h"
+#include "office/ui/table_list_window.h"
 #include "shell/help_documents.h"
 #include "shell/own_place.h"
 #include "shell/required_directories.h"
@@ -32,7 +35,11 @@
 #include "summaries/calculated/ui/form47_window.h"
 #include "summaries/calculated/ui/indicators_window.h"
 #include "summaries/ui/difference_window.h"
+#include "summaries/ui/summary_roz_tables_window.h"
+#include "summaries/ui/summary_tables_window.h"
 #include "summaries/ui/summary_window.h"
+
+#include <QScopeGuard>
 
 namespace shell {
 namespace {
@@ -99,9 +106,26 @@ void setReportHandlers(TForm1& mainWindow)
 {
     onWindow<entry::TEditForm>(Command::ShowTables, mainWindow);
     onWindow<summaries::TSummary>(Command::SummaryAct, mainWindow);
+    onWindow<summaries::TSummaryTables>(Command::SummaryTablesAct, mainWindow);
+    onWindow<summaries::TSummaryRozTables>(Command::SummaryRozTablesAct, mainWindow);
     onWindow<summaries::TDifTabl>(Command::DifTablAct, mainWindow);
     onWindow<summaries::TPok>(Command::ShowPok, mainWindow);
+    onWindow<office::TPrintTableList>(Command::PrintTableListAct, mainWindow);
     on(Command::ShowF47, onlyIf(requireForm47, window<summaries::TF47>(Command::ShowF47, mainWindow)));
+    onWindow<maintenance::TCopyTabl>(Command::CopyTablAct, mainWindow);
+    onWindow<maintenance::TDeleteTabl>(Command::DeleteTablAct, mainWindow);
+
+    // One window serves the menu and the existing-data page.
+    auto recode = std::make_shared<QPointer<maintenance::TRecodeTabl>>();
+    on(Command::RecodeTablAct, [&mainWindow, recode] { ShowAvailableForm(*recode, &mainWindow); });
+    navigation().recodeKeySet = [&mainWindow, recode](const QString& form, const QString& table,
+                                                      const TTablInfo& keys) {
+        ShowAvailableForm(*recode, &mainWindow, false);
+        maintenance::TRecodeTabl& window = **recode;
+        window.setOneRecord(form, table, keys);
+        const auto clear = qScopeGuard([&window] { window.clearOneRecord(); });
+        window.exec();
+    };
 }
 
 void setServiceHandlers(TForm1& mainWindow)
@@ -109,6 +133,7 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::PrintSetupAct, [] { office::ShowPrintSetup(frontWindow(), {.PageParamsUsingEnabled = false}); });
     on(Command::PrintSetupStatAct, [] { office::ShowPrintSetup(frontWindow()); });
     onWindow<TfFixDB>(Command::FixDBAct, mainWindow);
+    onWindow<maintenance::TCreateTables>(Command::CreateTbl, mainWindow);
     on(Command::EditUsers, &TEditSecurity::show_for_edit);
     onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
@@ -117,6 +142,16 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::SrvReserve, [&mainWindow] { mainWindow.reserveDatabase(); });
     on(Command::SrvRestore, [&mainWindow] { mainWindow.restoreDatabase(); });
     on(Command::SrvFix, [&mainWindow] { mainWindow.correctDatabase(); });
+    on(Command::UpdateProgAct, [&mainWindow] { mainWindow.updateFromPackage(); });
+    on(Command::UpdateBySetupAct, [&mainWindow] { mainWindow.updateBySetup(); });
+    on(Command::CheckForNewVersionAct, [&mainWindow] {
+        if (mainWindow.checkProgramOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
+    on(Command::CheckForNewDirectoryVersionAct, [&mainWindow] {
+        if (mainWindow.checkDirectoriesOnSite(true))
+            mainWindow.endAfterUpdate();
+    });
     on(Command::RenameFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Recode, frontWindow()).exec(); });
     on(Command::DeleteFormAct, [] { exchange::TRenameForm(exchange::TRenameForm::Delete, frontWindow()).exec(); });
 }

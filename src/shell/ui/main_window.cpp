@@ -12,7 +12,11 @@
 #include "core/trees/refresh.h"
 #include "core/ui/command_menus.h"
 #include "core/ui/dialog_channel.h"
+#include "core/ui/progress_windows.h"
 #include "core/version.h"
+#include "exchange/directories/ui/update_window.h"
+#include "shell/internet_update.h"
+#include "shell/program_update.h"
 #include "shell/server_backup.h"
 #include "shell/settings_change.h"
 #include "shell/start_sequence.h"
@@ -21,6 +25,8 @@
 #include "shell/ui/correction_window.h"
 #include "shell/ui/log_on_form.h"
 #include "shell/ui/note_edit_form.h"
+#include "shell/ui/update_dialogs.h"
+#include "shell/ui/update_wait_window.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -130,8 +136,15 @@ bool TForm1::logOnAndPrepare()
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
     disconnectDatabase();
-    const StartWindows windows{m_archiveTime, [this] { RunDatabaseCorrection(); },
-                               [](const QString& question) { return ShowQuestion(question, Answer::No); }};
+    TWaitUpdProc updateWindow(this);
+    const StartWindows windows{m_archiveTime,
+                               [this] { RunDatabaseCorrection(); },
+                               [](const QString& question) { return ShowQuestion(question, Answer::No); },
+                               {&updateWindow, m_archiveTime,
+                                [this](const QString& folder, bool isXml) {
+                                    return exchange::TUpdateSysTables::importPackage(folder, isXml, this);
+                                },
+                                [this] { return std::make_shared<TWaitForm>(this); }}};
     if (!LogOnToDatabase() || !prepareForWork(windows)) {
         reject();
         return false;
@@ -192,6 +205,91 @@ void TForm1::correctDatabase()
         RunDatabaseCorrection();
     else
         ShowInf(tr("Для виконаня корегування - увійдіть до програми під користовачем SYSDBA?"));
+}
+
+namespace {
+
+/// Shows the download in a gauge over the window that is in front.
+DownloadProgress downloadGauge(std::unique_ptr<TProgress>& gauge, const QString& text)
+{
+    return [&gauge, text](qint64 done, qint64 expected) {
+        if (!gauge)
+            gauge = std::make_unique<TProgress>(frontWindow());
+        // The gauge counts in kibibytes, so that a large file fits its numbers.
+        gauge->display({text, int(done / 1024), int(expected / 1024)});
+        QApplication::processEvents();
+    };
+}
+
+/// Runs a site check from an update dialog: when the program is to end, the dialog closes first.
+std::function<void()> siteSearch(bool& ending, std::function<bool()> check)
+{
+    return [&ending, check = std::move(check)] {
+        ending = check();
+        if (ending && QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    };
+}
+
+} // namespace
+
+bool TForm1::checkOnSite(bool report, const QString& downloadText,
+                         bool (*check)(const UpdateSite&, bool, bool, const DownloadProgress&))
+{
+    std::unique_ptr<TProgress> gauge;
+    const UpdateSite site = UpdateSite::fromSettings();
+    if (!site.isSet()) {
+        if (report)
+            ShowInf(tr("Адресу сайту оновлень не вказано в налаштуваннях."));
+        return false;
+    }
+    // The owner window takes no input while a question about the update is open.
+    setEnabled(false);
+    const QScopeGuard enable([this] { setEnabled(true); });
+    return check(site, report, report, downloadGauge(gauge, downloadText));
+}
+
+bool TForm1::checkProgramOnSite(bool report)
+{
+    return checkOnSite(report, tr("Скачування файлу поновлення програми."), &CheckForProgramInetUpdate);
+}
+
+bool TForm1::checkDirectoriesOnSite(bool report)
+{
+    return checkOnSite(report, tr("Скачування файлу поновлення довідників."), &CheckForDirectoryInetUpdate);
+}
+
+void TForm1::endAfterUpdate()
+{
+    upd_log(tr("Вихід із програми після процедури оновлення."));
+    // The copier waits for this program to end before it touches the program folder.
+    disconnectDatabase();
+    reject();
+}
+
+void TForm1::updateFromPackage()
+{
+    bool ending = false;
+    const QString package =
+        TUpdateFileDialog::select_package(siteSearch(ending, [this] { return checkDirectoriesOnSite(true); }));
+    if (ending)
+        return endAfterUpdate();
+    if (package.isEmpty())
+        return;
+    if (execute_updates(package, [this] { return std::make_shared<TWaitForm>(this); }) != 1) {
+        removeUnpackedPackage();
+        return;
+    }
+    endAfterUpdate();
+}
+
+void TForm1::updateBySetup()
+{
+    bool ending = false;
+    const QString installer =
+        TUpdateFileDialog::select_exec(siteSearch(ending, [this] { return checkProgramOnSite(true); }));
+    if (ending || (!installer.isEmpty() && execute_setup_updates(installer, true)))
+        endAfterUpdate();
 }
 
 void TForm1::RunDatabaseCorrection()

@@ -2,6 +2,7 @@
 
 #include "core/ui/modal_window.h"
 #include "shell/database_storage.h"
+#include "shell/internet_update.h"
 #include "shell/ui/config/config_dialog.h"
 
 class QMenu;
@@ -32,6 +33,14 @@ public:
     void reserveDatabase();
     void restoreDatabase();
     void correctDatabase();
+    /// The Service menu's updates: a package handed to the copier, or an installer; either ends the program once it
+    /// has started.
+    void updateFromPackage();
+    void updateBySetup();
+    /// The Help menu's internet checks. True when the program is ending.
+    bool checkProgramOnSite(bool report);
+    bool checkDirectoriesOnSite(bool report);
+    void endAfterUpdate();
     /// The correction window; the connection is opened again after it.
     void RunDatabaseCorrection();
 
@@ -46,6 +55,9 @@ protected:
     void FormClose() override;
 
 private:
+    bool checkOnSite(bool report, const QString& downloadText,
+                     bool (*check)(const UpdateSite&, bool, bool, const DownloadProgress&));
+
     void buildMenu();
     void EnabledMainActions();
     void applyLook();

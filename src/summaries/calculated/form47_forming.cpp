@@ -4,7 +4,7 @@
 #include "core/database/queries.h"
 #include "core/messages.h"
 #include "core/text.h"
-#include "summaries/target_keys.h"
+#include "core/trees/selection.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -110,6 +110,11 @@ void Form47Forming::formAll(const Selection& selection)
 
     const std::vector<Section> sections = form.sectionsToRun();
     m_control.startProgress({}, int(selection.nodes.size() * sections.size() * m_algorithms.size()));
+    size_t facilityCount = 0;
+    for (const NetworkPlace& node : selection.nodes)
+        facilityCount += m_facilities.within(areaOf(node).key).size();
+    if (facilityCount >= size_t(sectionStreamMinKeys))
+        m_calculator.readWholeSections();
     for (const NetworkPlace& node : selection.nodes) {
         m_calculator.forgetRows();
         for (const Section& section : sections) {
@@ -171,8 +176,7 @@ bool Form47Forming::formKey(const SelectedForm& form, int year, const Section& s
         return !m_control.cancelled();
     }
     for (auto& [code, target] : m_targets) {
-        target.rows = &target.cached->editableRows(m_key);
-        target.rows->clear();
+        target.rows = &target.cached->replacedRows(m_key);
     }
 
     for (const Form47Algorithm& algorithm : m_algorithms) {

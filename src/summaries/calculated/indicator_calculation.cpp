@@ -2,10 +2,10 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/protocol/key_set_cells.h"
 #include "core/text.h"
-#include "summaries/key_set_cells.h"
+#include "core/trees/selection.h"
 #include "summaries/protocol_lines.h"
-#include "summaries/target_keys.h"
 
 #include <QElapsedTimer>
 
@@ -69,6 +69,8 @@ void IndicatorCalculation::calculateTable(const Selection& selection, const Sele
     m_control.setProgressText(QObject::tr("Зачекайте, будь ласка. Обробка таблиці %1").arg(table.tabl));
     m_table = nullptr;
     const std::vector<Section> sections = form.sectionsToRun();
+    if (selection.nodes.size() >= size_t(sectionStreamMinKeys))
+        m_calculator.readWholeSections();
     for (const NetworkPlace& node : selection.nodes) {
         for (const Section& section : sections) {
             if (m_control.cancelled())
@@ -122,8 +124,7 @@ void IndicatorCalculation::calculateKey(const ReportKey& key)
     try {
         m_inserter.SetKeys(TableCode(facts.table), key);
         // A formula that reads this very table sees the rows above it, never the figures that are being replaced.
-        DataRows& computed = m_table->editableRows(key);
-        computed.clear();
+        DataRows& computed = m_table->replacedRows(key);
 
         m_control.startSubProgress(m_rowTexts.value(0), int(m_plan.rows.size()));
         for (const IndicatorRow& layoutRow : m_plan.rows) {

@@ -82,7 +82,8 @@ void TSummary::makeMenus()
                       {makeMenu(this, tr("Вид"),
                                 {m_selection->ShowEmptyAct, nullptr, m_selection->ConfigTableTreeAction,
                                  m_selection->ConfigRozTreeAction, m_selection->ConfigLPUTreeAct}),
-                       makeMenu(this, tr("Друк"), {m_printZeroRows, makeCommandAction(this, Command::PrintSetupAct)})});
+                       makeMenu(this, tr("Друк"), {m_printZeroRows, makeCommandAction(this, Command::PrintSetupAct)})},
+                      true);
 
     m_selection->SelZeroRozAct->setText(tr("Позначити 0-й розріз"));
     m_selection->sectionsMenu->insertAction(m_selection->ConfigRozTreeAction, m_markSummarySection);

@@ -98,7 +98,7 @@ TEST_F(DataTable, ManyRowsGoInFewStatementsAndEachRefusedOneIsNamed)
                 .arg(wide.text())
                 .arg(columns));
         ASSERT_TRUE(CreateDataTable(wide.text()));
-        KeyRowsWriter writer(GetDatabase(), wide);
+        KeyRowsWriter writer(GetDatabase(), wide, KeyRowsWriter::Sending::InBlocks);
         constexpr int rowCount = 700;
         const QList<int> refused{5, 420, 700};
 

@@ -99,6 +99,36 @@ TEST_F(TableCache, ALoadedSectionKeepsEditsAndSeesRefreshedKeys)
     EXPECT_EQ(table.keys(2026, 0).front(), region);
 }
 
+TEST_F(TableCache, ASectionReadInKeyOrderGivesEachKeyItsOwnRowsWithOneSelect)
+{
+    TTableCache byKey(GetTransaction());
+    std::vector<ReportKey> keys = byKey.GetCachedTable("F201100").keys(2026, 0);
+    ASSERT_EQ(keys.size(), 25u);
+    // Keys without rows lie between those with rows, before the first and after the last.
+    keys.insert(keys.begin() + 5, {2026, 0, 1, 1, 1, 10101, 99});
+    keys.insert(keys.begin(), {2026, 0, 0, 0, 0, 0, 0});
+    keys.push_back({2026, 0, 99, 0, 0, 0, 0});
+    std::ranges::sort(keys);
+
+    TTableCache streamed(GetTransaction());
+    streamed.readSectionsInKeyOrder();
+    TCachedTable& table = streamed.GetCachedTable("F201100");
+    const qint64 before = Statement::executions();
+    for (const ReportKey& key : keys) {
+        EXPECT_EQ(table.rows(key), byKey.GetCachedTable("F201100").rows(key));
+        streamed.forgetRows();
+    }
+    EXPECT_EQ(Statement::executions() - before, 1);
+
+    // Keys asked for again, or out of order, are read by themselves, and a refreshed key sees its change.
+    GetTransaction().execute("update F201100 set p2 = 1.25 where " + keyCondition(), keyParameters(keys[20]));
+    streamed.RefreshTable("F201100", keys[20]);
+    byKey.RefreshTable("F201100", keys[20]);
+    for (const ReportKey& key : {keys[7], keys[3], keys[20], keys[21]})
+        EXPECT_EQ(table.rows(key), byKey.GetCachedTable("F201100").rows(key));
+    EXPECT_EQ(table.rows(keys[20]).front().values[1], 1.25);
+}
+
 TEST_F(TableCache, ATableWhoseFactsCouldNotBeReadIsNotKept)
 {
     TTableCache cache(GetTransaction());

@@ -164,8 +164,11 @@ TEST_F(DataTableUtils, AFigureSavedDuringTheRecreationLeavesOneRowUnderItsKey)
             if (step != when)
                 return;
             if (ownWriter) {
-                KeyRowsWriter writer(otherWorkstation, TableCode("F201100"));
-                EXPECT_THROW(writer.replace(key, {{RowCode(parts[7].toDouble()), {77}}}), TableBeingRecreated);
+                // The test for a re-creation rides on the last block of rows, or follows the rows sent one by one.
+                KeyRowsWriter writer(otherWorkstation, TableCode("F201100"),
+                                     i == 2 ? KeyRowsWriter::Sending::InBlocks : KeyRowsWriter::Sending::RowByRow);
+                EXPECT_THROW(writer.replace(key, {{RowCode(parts[7].toDouble()), {77}}, {RowCode(999), {77}}}),
+                             TableBeingRecreated);
                 refused = true;
                 return;
             }

@@ -6,17 +6,23 @@
 #include "exchange/data/table_comparison.h"
 #include "exchange/data/table_export.h"
 #include "support/database_fixture.h"
+#include "support/server_fixture.h"
 
 #include <QDir>
 
-/// F201100 (five columns of NUMERIC(9,2), rows 1 to 7) emptied, and three facilities of one territory chosen for it.
-class DataExchange : public SampleFixture
+/// F201100 (five columns of NUMERIC(9,2), rows 1 to 7) emptied, and three facilities of one territory chosen for it,
+/// in the sample that the base holds.
+template <typename Base>
+class DataExchangeOn : public Base
 {
 protected:
     using Reply = exchange::ConflictAnswer;
     using KeyMode = exchange::KeyMode;
+    using Base::path;
+    using Base::sql;
+    using Base::sqlRows;
 
-    DataExchange()
+    DataExchangeOn()
     {
         sql("delete from F201100");
         QDir().mkdir(folder);
@@ -25,7 +31,7 @@ protected:
             selection.nodes.push_back({{{1, 1, 1, facility}, NetworkLevel::Facility}});
     }
 
-    ~DataExchange() override { EXPECT_TRUE(replies.isEmpty()); }
+    ~DataExchangeOn() override { EXPECT_TRUE(replies.isEmpty()); }
 
     static void store(int facility, double row, const QString& p1, const QString& p2 = "0")
     {
@@ -131,3 +137,5 @@ private:
               currentEditRights()});
     }
 };
+
+using DataExchange = DataExchangeOn<SampleFixture>;

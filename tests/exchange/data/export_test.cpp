@@ -1,6 +1,7 @@
 #include "exchange_fixture.h"
 
 #include "core/report/data_table.h"
+#include "exchange/data/stored_table.h"
 #include "exchange/data/user_requisites.h"
 #include "platform/files/file_io.h"
 
@@ -163,4 +164,38 @@ TEST_F(DataExport, UserRequisitesReplaceTheCodes)
     exportTables(request);
     EXPECT_THAT(inFile(codes), ElementsAre("0|4|5|6|1234567|3"));
     EXPECT_THAT(recodingQuestions, ElementsAre(HasText("Область:   4   Захід\n")));
+}
+
+TEST_F(DataExport, ASectionReadInKeyOrderGivesTheSameRowsAsAReadOfEachKey)
+{
+    store(1, 2, "1.25");
+    store(1, 1, "-0.01");
+    store(2, 1, "7");
+    store(3, 1, "3");
+    sql("insert into F201100 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values (2025, 0, 1, 1, 1, 2, 0, 2, 5)");
+    sql("insert into F201100 values (2025, 1, 1, 1, 1, 1, 0, 1, 9, 0, 0, 0, 0)");
+    const auto text = [](const FigureRows& rows) {
+        QStringList lines;
+        for (const FigureRow& row : rows) {
+            QStringList values(row.code.toString());
+            for (const auto& value : row.values)
+                values << (value ? value->toString() : "null");
+            lines << values.join(u'|');
+        }
+        return lines;
+    };
+
+    Transaction transaction(GetDatabase(), Transaction::Read);
+    const QStringList columns{"P1", "P2"};
+    StoredTable byKey(transaction, TableCode("F201100"), columns);
+    StoredTable bySection(transaction, TableCode("F201100"), columns, StoredTable::Reading::BySection);
+    // The third facility comes before the others, which are then read by themselves; section 1 has a stream of its own.
+    for (const int facility : {0, 3, 1, 2, 2, 4}) {
+        for (const int roz : {0, 1}) {
+            const ReportKey key{2025, roz, 1, 1, 1, facility, 0};
+            EXPECT_EQ(text(bySection.rows(key)), text(byKey.rows(key))) << facility;
+        }
+    }
+    EXPECT_THAT(text(bySection.rows({2025, 0, 1, 1, 1, 1, 0})), ElementsAre("1|-0.01|0.00", "2|1.25|0.00"));
+    EXPECT_THAT(text(byKey.rows({2025, 0, 1, 1, 1, 2, 0})), ElementsAre("1|7.00|0.00", "2|5.00|null"));
 }

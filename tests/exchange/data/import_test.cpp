@@ -10,6 +10,7 @@ using testing::IsEmpty;
 
 using DataImport = DataExchange;
 using DataComparison = DataExchange;
+using DataImportOnServer = DataExchangeOn<ServerFixture>;
 
 TEST_F(DataImport, TakesOnlyKnownRowsWithFiguresFromAnOlderReadOnlyFile)
 {
@@ -81,23 +82,36 @@ TEST_F(DataImport, AGroupWithARefusedRowKeepsAllItsStoredRows)
     EXPECT_EQ(count("Імпортовано з помилками."), 0);
 }
 
-TEST_F(DataImport, ManyRowsGoToTheDatabaseInFewStatements)
+TEST_F(DataImportOnServer, ManyRowsGoToTheDatabaseInFewStatements)
 {
-    // Three facilities of 300 rows: stored one by one they would take 900 statements, each a round trip to a server.
+    // Three facilities of 300 rows: stored one by one they would take 900 statements, each a round trip.
     sql("execute block as declare code integer = 8; begin while (code <= 300) do begin "
         "insert into sras (nzap, shstr) values ('F201100', :code); code = code + 1; end end");
-    QList<QVariantList> records;
-    for (const int facility : {1, 2, 3}) {
-        for (int row = 1; row <= 300; ++row)
-            records.push_back({facility, row, row});
-    }
-    writeDataFile(records);
+    const auto records = [](double wide) {
+        QList<QVariantList> records;
+        for (const int facility : {1, 2, 3}) {
+            for (int row = 1; row <= 300; ++row)
+                records.push_back({facility, row, facility == 2 && row == 250 ? wide : row * 1.0});
+        }
+        return records;
+    };
+    writeDataFile(records(250));
 
     const qint64 before = Statement::executions();
     importTables();
     EXPECT_LT(Statement::executions() - before, 60);
     EXPECT_EQ(sqlRows("select count(*), sum(p1) from F201100"), QStringList("900|135450.00"));
     EXPECT_EQ(protocol.count(LineKind::Error), 0);
+
+    // A figure too wide for its column refuses its block, whose rows are then tried one by one to name it.
+    writeDataFile(records(999999999), [](auto& layout) { layout[8].Precision = 0; });
+    replies = {Reply::ReplaceAll};
+    importTables();
+    EXPECT_EQ(sqlRows("select nlpu, count(*), sum(p1) from F201100 group by 1"),
+              QStringList({"1.00|300|45150.00", "2.00|300|45150.00", "3.00|300|45150.00"}));
+    EXPECT_THAT(lines(LineKind::Error),
+                ElementsAre(HasText("рядок 250 не імпортовано"), HasText("ЛПЗ:  (2) Підрозділ:  (0)  / Не імпортовано"),
+                            HasText("груп даних: 1.")));
 }
 
 TEST_F(DataImport, OnlyTheNodesThatTheUserMayEditAreImported)

@@ -60,7 +60,10 @@ void SelectionPanel::connectParts()
     connect(m_checkedSections, &CheckTree::checksChanged, this, &SelectionPanel::checksChanged);
     connect(m_network, &CheckTree::checksChanged, this, &SelectionPanel::checksChanged);
 
-    connect(m_listener, &RefreshListener::refresh, this, &SelectionPanel::refresh);
+    connect(m_listener, &RefreshListener::refresh, this, [this](RefreshMessage message) {
+        if (!m_options.unheard.contains(message))
+            refresh(message);
+    });
     connect(m_listener, &RefreshListener::windowShown, this, [this] {
         const bool takeOver = m_options.sharedKeys && get_program_settings().SameKeys && sharedKeys().KeyOgod != u"0";
         change(Part::All, [&] {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 
 class NetworkActions;
 class QMenu;
@@ -42,6 +43,8 @@ struct SelectionOptions
 
     /// Whether the panel keeps the shared keys up to date and, with the setting SameKeys, opens on them.
     bool sharedKeys = true;
+    /// Refresh messages that the window does not hear.
+    std::set<RefreshMessage> unheard = {};
 
     /// In place of "Рік", the first tab's caption, "Розрізи" and "Область, група, територія, ЛПЗ".
     QString yearCaption = {};

@@ -15,6 +15,7 @@
 #include "office/grid_output.h"
 #include "office/ui/grid_preview.h"
 #include "platform/widgets/grid/grid.h"
+#include "shell/auxiliary_db.h"
 #include "shell/ui/form_filter.h"
 #include "shell/ui/users/edit_security_ed.h"
 #include "shell/ui/users/lpz_edit_for_user.h"
@@ -158,6 +159,11 @@ bool TEditSecurity::runRecordDialog(int mode, UserRestrictions& restrictions)
                                                   dialog.GetRoleActionList());
     if (!done)
         return false;
+    // The workstations read the stored installer under their roles, which the auxiliary database must know too.
+    if (!TDBProperties::GetInstance().IsLocalConnect()) {
+        TAuxiliaryDb::GetInstance().RefreshUserPrivileges();
+        TAuxiliaryDb::FreeInstance();
+    }
     SaveFilter(*m_service, restrictions);
     SaveEditLPZ(*m_service, restrictions);
     return true;

@@ -73,7 +73,8 @@ void CalculatedFormWindow::setUpMenus(const ActionList& viewMenu)
 {
     setUpReportWindow(
         *this, m_spec.command,
-        {makeMenu(this, tr("Вид"), viewMenu), makeMenu(this, tr("Дерево ЛПЗ"), m_panel->networkActions().list())});
+        {makeMenu(this, tr("Вид"), viewMenu), makeMenu(this, tr("Дерево ЛПЗ"), m_panel->networkActions().list())},
+        m_spec.command == Command::ShowF47);
     setWindowTitle(windowCaption(m_spec.caption));
 }
 

@@ -1,8 +1,6 @@
-#include "summaries/key_set_cells.h"
+#include "core/protocol/key_set_cells.h"
 
 #include <QObject>
-
-namespace summaries {
 
 QStringList keySetCaptions()
 {
@@ -38,5 +36,3 @@ QStringList keySetCells(const ReportKeys& keys, const QString& gap)
                         keys.KeyNlpuName, keys.KeyNpodrazdName},
                        gap);
 }
-
-} // namespace summaries

@@ -1,6 +1,4 @@
-#include "summaries/target_keys.h"
-
-namespace summaries {
+#include "core/trees/selection.h"
 
 ReportKeys targetKeys(const ReportForm& form, const ReportTable& table, int year, const Section& section,
                       const NetworkPlace& place)
@@ -21,5 +19,3 @@ ReportKeys targetKeys(const ReportForm& form, const ReportTable& table, int year
     keys.setKey(place.key.reportKey(year, section.roz));
     return keys;
 }
-
-} // namespace summaries

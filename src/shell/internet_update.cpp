@@ -1,0 +1,365 @@
+#include "shell/internet_update.h"
+
+#include "core/database/database_parameters.h"
+#include "core/folders.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "core/version.h"
+#include "platform/files/file_io.h"
+#include "platform/files/ini_file.h"
+#include "shell/program_update.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QXmlStreamReader>
+
+namespace shell {
+namespace {
+
+/// A descriptor is a few lines; anything larger is not one, and is not handed to the XML reader.
+constexpr qint64 descriptorLimit = 1 << 20;
+constexpr qint64 packageLimit = qint64(2) << 30;
+constexpr int silenceLimitMs = 60'000;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+/// The first element of that name whose attribute has the value, and the attributes of its first child of the
+/// other name; an empty value matches any.
+struct Found
+{
+    QXmlStreamAttributes element;
+    QXmlStreamAttributes child;
+    bool found = false;
+};
+
+Found findElement(const QByteArray& document, const QString& name, const QString& attribute, const QString& value,
+                  const QString& childName)
+{
+    QXmlStreamReader reader(document);
+    Found result;
+    int depth = 0;
+    int foundDepth = -1;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (!result.found && reader.name() == name
+                && (attribute.isEmpty() || reader.attributes().value(attribute) == value)) {
+                result.found = true;
+                result.element = reader.attributes();
+                foundDepth = depth;
+                if (childName.isEmpty())
+                    break;
+            } else if (result.found && depth == foundDepth + 1 && reader.name() == childName) {
+                result.child = reader.attributes();
+                break;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (result.found && depth == foundDepth)
+                break;
+            --depth;
+        }
+    }
+    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        throw FileError(tr("Помилка в описі версій на сайті: ") + reader.errorString());
+    return result;
+}
+
+QXmlStreamAttributes rootAttributes(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.attributes();
+    }
+    throw FileError(tr("Помилка в описі версій на сайті: ") + reader.errorString());
+}
+
+QString withoutCache(const QString& address)
+{
+    QUrl url(address);
+    QUrlQuery query(url);
+    query.addQueryItem("fakevariable", QString::number(QRandomGenerator::global()->bounded(2147483647)));
+    url.setQuery(query);
+    return url.toString();
+}
+
+QString releaseDate()
+{
+    const QString file = resolvePath(GetAppDir() + "Ini/release.ini");
+    return fileExists(file) ? IniFile(file).readString("releases", "date", "0") : QString("0");
+}
+
+QString joinLines(const QStringList& lines)
+{
+    return lines.join("\r\n");
+}
+
+/// Removes the earlier downloads of that kind, so that an old file is never taken for the new one.
+void clearDownloads(const QString& pattern)
+{
+    QDir folder(GetTmpDir());
+    for (const QString& name : folder.entryList({pattern}, QDir::Files))
+        folder.remove(name);
+}
+
+/// Downloads the file of the address into the folder "tmp"; nothing after a box that said why.
+std::optional<QString> downloadInto(const UpdateSite& site, const QString& address, const DownloadProgress& progress)
+{
+    const std::optional<QString> name = plainFileName(address);
+    if (!name) {
+        ShowWarn(tr("Не вдалося загрузити файл: ") + address);
+        return std::nullopt;
+    }
+    const QString target = GetTmpDir() + *name;
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        ShowWarn(tr("Не вдалося видалити файл: ") + address);
+        return std::nullopt;
+    }
+    try {
+        site.download(address, target, progress);
+        return target;
+    } catch (const FileError& error) {
+        LogStr(QString::fromUtf8(error.what()));
+        ShowWarn(tr("Не вдалося загрузити файл: ") + address);
+        return std::nullopt;
+    }
+}
+
+Answer ask(const QStringList& lines)
+{
+    return Msg_Dlg(joinLines(lines), MessageKind::Question, {Answer::Yes, Answer::No}, Answer::Yes);
+}
+
+} // namespace
+
+UpdateSite::UpdateSite(QString root, QList<QSslCertificate> authorities)
+    : m_root(std::move(root))
+    , m_authorities(std::move(authorities))
+{
+    if (!m_root.isEmpty() && !m_root.endsWith(u'/'))
+        m_root += u'/';
+}
+
+UpdateSite UpdateSite::fromSettings()
+{
+    return UpdateSite(get_program_settings().UpdateSite.trimmed());
+}
+
+QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadProgress& progress) const
+{
+    const QUrl url(address);
+    if (url.scheme() != u"https")
+        throw FileError(tr("Адреса оновлення має бути захищеною (https): ") + address);
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(withoutCache(address)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
+    // Never from HTTPS to HTTP: what comes from the site must come over TLS.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!m_authorities.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(m_authorities);
+        request.setSslConfiguration(tls);
+    }
+    QNetworkReply* reply = manager.get(request);
+    QByteArray body;
+    QEventLoop loop;
+    QTimer silence;
+    silence.setSingleShot(true);
+    QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        body += reply->readAll();
+        silence.start(silenceLimitMs);
+        if (body.size() > limit)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 expected) {
+        if (progress)
+            progress(done, expected);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    silence.start(silenceLimitMs);
+    loop.exec();
+    body += reply->readAll();
+    const QString failure = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+    const QUrl finalUrl = reply->url();
+    reply->deleteLater();
+    if (body.size() > limit)
+        throw FileError(tr("Завеликий файл на сайті: ") + address);
+    if (!failure.isEmpty())
+        throw FileError(tr("Помилка при з'єднанні з сайтом: ") + failure);
+    if (finalUrl.scheme() != u"https")
+        throw FileError(tr("Адреса оновлення має бути захищеною (https): ") + finalUrl.toString());
+    return body;
+}
+
+QByteArray UpdateSite::fetch(const QString& address) const
+{
+    return get(address, descriptorLimit, {});
+}
+
+void UpdateSite::download(const QString& address, const QString& target, const DownloadProgress& progress) const
+{
+    const QByteArray bytes = get(address, packageLimit, progress);
+    writeFile(target, bytes);
+}
+
+SiteRelease UpdateSite::readRelease() const
+{
+    const Found index = findElement(fetch(m_root + "zentrav/zentrav.xml"), "section", "update_version", "2", "link");
+    const QString dataPath = index.child.value("target").toString().trimmed();
+    const QString dataUrl = dataPath.isEmpty() ? QString() : m_root + dataPath;
+    LogStr("data_xml_url:" + dataUrl);
+    if (dataUrl.isEmpty())
+        return {};
+    const QByteArray data = fetch(dataUrl);
+    const QString folder = rootAttributes(data).value("directory").toString();
+    const Found product = findElement(data, "product", {}, {}, {});
+    const Found installer = findElement(data, "section", "index", "2", "link");
+    const Found package = findElement(data, "section", "index", "3", "link");
+    SiteRelease release;
+    release.programVersion = product.element.value("full_version").toString();
+    release.programDate = product.element.value("date").toString();
+    release.directoryVersion = product.element.value("directory_version").toString();
+    release.directoryDate = product.element.value("directory_date").toString();
+    const auto address = [&](const Found& section) {
+        const QString target = section.child.value("target").toString();
+        return target.isEmpty() ? QString() : m_root + folder + "/" + target;
+    };
+    release.programUrl = address(installer);
+    release.directoryUrl = address(package);
+    LogStr("update_package_url:" + release.programUrl);
+    return release;
+}
+
+std::optional<QString> plainFileName(const QString& address)
+{
+    // Cut before decoding, so that an encoded separator stays inside the name and refuses it.
+    const QString encoded = QUrl(address).path(QUrl::FullyEncoded).section(u'/', -1);
+    const QString name = QUrl::fromPercentEncoding(encoded.toUtf8());
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\')
+        || name.contains(u':') || name.startsWith(u'.'))
+        return std::nullopt;
+    return name;
+}
+
+std::optional<int> compareVersions(const QString& left, const QString& right)
+{
+    const QStringList a = left.trimmed().split(u'.');
+    const QStringList b = right.trimmed().split(u'.');
+    for (int part = 0; part < std::max(a.size(), b.size()); ++part) {
+        bool leftOk = true;
+        bool rightOk = true;
+        const int x = part < a.size() ? a[part].toInt(&leftOk) : 0;
+        const int y = part < b.size() ? b[part].toInt(&rightOk) : 0;
+        if (!leftOk || !rightOk)
+            return std::nullopt;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+bool CheckForProgramInetUpdate(const UpdateSite& site, bool report, bool askSame, const DownloadProgress& progress)
+{
+    const QString current = programVersion(true);
+    const QString currentDate = releaseDate();
+    SiteRelease release;
+    try {
+        release = site.readRelease();
+    } catch (const FileError& error) {
+        ShowErr(QString::fromUtf8(error.what()));
+    }
+    const std::optional<int> order =
+        release.programVersion.isEmpty() ? std::nullopt : compareVersions(release.programVersion, current);
+    const QStringList tail{QString(), tr("Поточна программа: "), tr("Версія: ") + current, tr("Дата: ") + currentDate,
+                           QString()};
+    const QStringList site_{tr("Версія: ") + release.programVersion, tr("Дата: ") + release.programDate};
+    bool offered = false;
+    if (order && *order > 0) {
+        offered = true;
+        if (ask(QStringList{tr("Доступне оновлення для програми!")} + site_ + tail
+                + QStringList{tr("Провести процедуру оновлення?")})
+            != Answer::Yes)
+            return true;
+    } else if (askSame && order && *order == 0) {
+        offered = ask(QStringList{tr("На Вашому комп'ютері вже встановлена остання версія програми.")} + site_ + tail
+                      + QStringList{tr("Провести процедуру оновлення все одно?")})
+                  == Answer::Yes;
+        if (!offered)
+            return false;
+    } else if (report) {
+        ShowInf(release.programVersion.isEmpty()
+                    ? tr("Не вдалось отримати останню версію програми.")
+                    : tr("Оновлень програми Зентрав не знайдено.") + "\r\n"
+                          + tr("На Вашому комп'ютері вже встановлена остання версія програми."));
+    }
+    if (!offered)
+        return false;
+    clearDownloads("*.exe");
+    if (const std::optional<QString> installer = downloadInto(site, release.programUrl, progress);
+        installer && execute_setup_updates(*installer, true))
+        return true;
+    t_program_settings& settings = get_program_settings();
+    settings.failedProgramUpdate = true;
+    settings.WriteConfigIni();
+    return false;
+}
+
+bool CheckForDirectoryInetUpdate(const UpdateSite& site, bool report, bool askSame, const DownloadProgress& progress)
+{
+    const int current = get_param_2("spr_ver").value_or(0);
+    const std::optional<QDateTime> currentDate = get_param_3("spr_ver");
+    SiteRelease release;
+    try {
+        release = site.readRelease();
+    } catch (const FileError& error) {
+        // The directory check is silent but for its report.
+        LogStr(QString::fromUtf8(error.what()));
+    }
+    bool isNumber = false;
+    const int published = release.directoryVersion.toInt(&isNumber);
+    const QDateTime publishedDate = QDateTime::fromString(release.directoryDate, Qt::ISODate);
+    const QStringList site_{tr("Версія: ") + release.directoryVersion,
+                            tr("Дата: ") + (publishedDate.isValid() ? dateText(publishedDate.date()) : QString())};
+    const QStringList tail{QString(), tr("Поточні довідники: "), tr("Версія: ") + QString::number(current),
+                           tr("Дата: ") + (currentDate ? dateText(currentDate->date()) : QString()), QString()};
+    bool offered = false;
+    if (isNumber && published > current) {
+        offered = ask(QStringList{tr("Доступне оновлення для довідників!")} + site_ + tail
+                      + QStringList{tr("Провести процедуру оновлення?")})
+                  == Answer::Yes;
+    } else if (askSame && isNumber && published == current) {
+        offered = ask(QStringList{tr("На Вашому комп'ютері вже встановлена остання версія довідників.")} + site_ + tail
+                      + QStringList{tr("Провести процедуру оновлення все одно?")})
+                  == Answer::Yes;
+    } else if (report) {
+        ShowInf(isNumber ? tr("Оновлень довідників не знайдено.") + "\r\n"
+                               + tr("У ващій програмі вже встановлена остання версія довідників.")
+                         : tr("Не вдалось отримати останню версію довідників."));
+    }
+    if (!offered)
+        return false;
+    clearDownloads("*.7z");
+    const std::optional<QString> package = downloadInto(site, release.directoryUrl, progress);
+    if (package && execute_updates(*package) == 1)
+        return true;
+    removeUnpackedPackage();
+    return false;
+}
+
+} // namespace shell

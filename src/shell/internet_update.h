@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace shell {
+
+/// What the maker's site publishes: the newest program and the newest directories.
+struct SiteRelease
+{
+    QString programVersion;
+    QString programDate;
+    QString programUrl;
+    QString directoryVersion;
+    QString directoryDate;
+    QString directoryUrl;
+};
+
+/// Called with the bytes done and expected while a file comes in.
+using DownloadProgress = std::function<void(qint64 done, qint64 expected)>;
+
+/// The maker's site over HTTPS. Its certificate must be valid for the system's authorities, or for those given; a
+/// redirect to anything but HTTPS is refused. Failures throw FileError with a message fit to show.
+class UpdateSite
+{
+public:
+    /// `root` is the site's address, "https://host/"; `authorities` are trusted besides the system's.
+    explicit UpdateSite(QString root, QList<QSslCertificate> authorities = {});
+
+    /// The site of the settings; its root is empty when none is set.
+    static UpdateSite fromSettings();
+
+    bool isSet() const { return !m_root.isEmpty(); }
+
+    /// Reads the two descriptors.
+    SiteRelease readRelease() const;
+    /// Fetches a document, bounded in size.
+    QByteArray fetch(const QString& address) const;
+    /// Stores a file as the target, written aside and renamed.
+    void download(const QString& address, const QString& target, const DownloadProgress& progress = {}) const;
+
+private:
+    QByteArray get(const QString& address, qint64 limit, const DownloadProgress& progress) const;
+
+    QString m_root;
+    QList<QSslCertificate> m_authorities;
+};
+
+/// The last part of an address, when it is a plain file name; nothing for one that holds a path or is no name.
+std::optional<QString> plainFileName(const QString& address);
+
+/// Compares dotted versions number by number; a missing part counts as 0. Nothing when a part is no number.
+std::optional<int> compareVersions(const QString& left, const QString& right);
+
+/// The checks of the Help menu, of the update dialogs and of the start. `report` says when nothing new was found,
+/// `askSame` offers the same version again. Refusing a new program ends the program: true is returned when the
+/// program has to end, because it refused or because an installer or the copier has started.
+bool CheckForProgramInetUpdate(const UpdateSite& site, bool report, bool askSame,
+                               const DownloadProgress& progress = {});
+/// Refusing new directories does not end the program; true when the copier has started.
+bool CheckForDirectoryInetUpdate(const UpdateSite& site, bool report, bool askSame,
+                                 const DownloadProgress& progress = {});
+
+} // namespace shell

@@ -1,0 +1,575 @@
+#include "core/database/connection.h"
+#include "core/folders.h"
+#include "core/protocol/protocol_model.h"
+#include "office/form_print/form_print.h"
+#include "office/form_print/word_document.h"
+#include "office/form_print/word_processor_document.h"
+#include "office/ui/form_print_window.h"
+#include "office/word_processor.h"
+#include "platform/files/file_io.h"
+#include "support/database_fixture.h"
+#include "support/opened_spreadsheet.h"
+#include "support/paths.h"
+#include "support/program_fixture.h"
+
+#include "core/user_channel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString Namespace = R"(xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+
+/// A facility of the sample with figures in every table for 2026.
+const ReportKey Facility{.ogod = 2026, .roz = 0, .obl = 1, .ngr = 1, .ter = 1, .nlpu = 10101, .npodrazd = 0};
+
+/// A template holding the body, in a package of the sample's own.
+QString writeTemplate(const QString& path, const QString& body)
+{
+    WordPackage package(QFileInfo(paths::sampleDatabase()).path() + "/Templates/F12.dotx");
+    package.setPart("word/document.xml", ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + Namespace
+                                          + "><w:body>" + body + "</w:body></w:document>")
+                                             .toUtf8());
+    QDir().mkpath(QFileInfo(path).path());
+    package.save(path);
+    return path;
+}
+
+QString paragraph(const QString& text)
+{
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + text.toHtmlEscaped() + "</w:t></w:r></w:p>";
+}
+
+QString cell(const QString& text)
+{
+    return "<w:tc>" + paragraph(text) + "</w:tc>";
+}
+
+/// The text of a document part: a line for each paragraph, its table cells parted by "|".
+QStringList textLines(const QByteArray& xml)
+{
+    QStringList lines;
+    QString line;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters() && reader.name().isEmpty())
+            line += reader.text();
+        if (reader.isEndElement() && reader.qualifiedName() == u"w:p")
+            line += u'\n';
+        if (reader.isEndElement() && reader.qualifiedName() == u"w:tc")
+            line = line.chopped(line.endsWith(u'\n') ? 1 : 0) + u'|';
+        if (reader.isEndElement() && reader.qualifiedName() == u"w:tr") {
+            lines += line.split(u'\n', Qt::SkipEmptyParts);
+            line.clear();
+        }
+    }
+    lines += line.split(u'\n', Qt::SkipEmptyParts);
+    return lines;
+}
+
+QStringList documentLines(const QString& path)
+{
+    return textLines(*WordPackage(path).part("word/document.xml"));
+}
+
+QByteArray mainPart(const QString& path)
+{
+    return *WordPackage(path).part("word/document.xml");
+}
+
+class WordModel : public ProgramFixture
+{
+protected:
+    QString saved(TWordDocument& document) { return document.Save(path("out.dotx"), {}); }
+};
+
+TEST_F(WordModel, ReplacesAPlaceholderSplitOverRunsKeepingTheFirstFormatAndRunsWithoutText)
+{
+    TWordDocument document(writeTemplate(
+        path("t.dotx"), "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Усього &lt;1|</w:t></w:r><w:r><w:t>5</w:t></w:r>"
+                        "<w:r><w:tab/></w:r><w:r><w:t>|3&gt; осіб</w:t></w:r></w:p>"));
+    document.ReplaceText("<1|5|3>", "42", false);
+    const QString xml = QString::fromUtf8(mainPart(saved(document)));
+    EXPECT_THAT(xml.toStdString(), testing::HasSubstr("<w:r><w:rPr><w:b/></w:rPr><w:t>Усього 42</w:t></w:r>"
+                                                      "<w:r><w:tab/></w:r>"
+                                                      "<w:r><w:t xml:space=\"preserve\"> осіб</w:t></w:r>"));
+}
+
+TEST_F(WordModel, ReplacingAllGoesOnAfterTheInsertedTextAndEscapesIt)
+{
+    TWordDocument document(writeTemplate(path("t.dotx"), paragraph("рік <ogod>, знову <ogod>") + paragraph("<ogod>")));
+    EXPECT_EQ(document.ReplaceText("<ogod>", "<ogod> & <b>", true), 3);
+    EXPECT_EQ(documentLines(saved(document)), QStringList({"рік <ogod> & <b>, знову <ogod> & <b>", "<ogod> & <b>"}));
+}
+
+TEST_F(WordModel, SearchesNestedTablesAndTextBoxesAndReplacesEachPlaceholderOnce)
+{
+    const QString textBox = "<w:p><w:r><w:t>До </w:t></w:r><w:r><w:drawing><w:txbxContent>" + paragraph("<1|2|1>")
+                            + "</w:txbxContent></w:drawing></w:r><w:r><w:t> після &lt;1|2|1&gt;</w:t></w:r></w:p>";
+    const QString nested = "<w:tbl><w:tr><w:tc><w:tbl><w:tr>" + cell("<1|3|1>") + "</w:tr></w:tbl>" + paragraph("")
+                           + "</w:tc></w:tr></w:tbl>";
+    TWordDocument document(writeTemplate(path("t.dotx"), textBox + nested + paragraph("<1|3|1>")));
+    QHash<QString, QString> values{{"<1|2|1>", "7"}, {"<1|3|1>", "8"}, {"<1|9|1>", "0"}};
+    document.replaceFirstOccurrences(values);
+    EXPECT_EQ(values.keys(), QStringList{"<1|9|1>"});
+    // The paragraph around the text box is met first; the box's paragraph shows here inside it.
+    EXPECT_EQ(documentLines(saved(document)), QStringList({"До <1|2|1>", " після 7", "8|", "|", "<1|3|1>"}));
+    EXPECT_EQ(document.TableCount(), 2);
+}
+
+TEST_F(WordModel, CellsRowsAndTheLastParagraph)
+{
+    const QString runs = "<w:tc><w:p><w:r><w:t>а</w:t></w:r><w:r><w:t>б</w:t></w:r></w:p></w:tc>";
+    const QString empty = "<w:tc><w:p><w:pPr><w:rPr><w:i/><w:sz w:val=\"20\"/></w:rPr></w:pPr></w:p></w:tc>";
+    TWordDocument document(writeTemplate(path("t.dotx"), "<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/><w:gridCol/>"
+                                                         "</w:tblGrid><w:tr>"
+                                                             + runs + empty + "</w:tr></w:tbl>"
+                                                             + paragraph("F101 | F102")));
+    EXPECT_EQ(document.LastParagraph(), "F101 | F102");
+    TXWordTable& table = document.Tables(0);
+    EXPECT_EQ(table.ColCount(), 3);
+    table.UpdateColCount(0);
+    EXPECT_EQ(table.ColCount(), 2);
+
+    EXPECT_EQ(table.Cells(0, 0).Text(), "аб");
+    table.Cells(0, 0).setText(" 5 ");
+    table.Cells(0, 1).setText("6");
+    table.Cells(0, 7).setText("lost");
+    EXPECT_EQ(table.Cells(0, 7).Text(), "");
+    table.InsertRow(0);
+    EXPECT_EQ(table.RowCount(), 2);
+    table.Cells(1, 1).setText("9");
+    EXPECT_THROW(table.Cells(2, 0), std::out_of_range);
+
+    const QString xml = QString::fromUtf8(mainPart(saved(document)));
+    EXPECT_THAT(xml.toStdString(),
+                testing::HasSubstr("<w:r><w:t xml:space=\"preserve\"> 5 </w:t></w:r><w:r/></w:p></w:tc><w:tc><w:p>"
+                                   "<w:pPr><w:rPr><w:i/><w:sz w:val=\"20\"/></w:rPr></w:pPr>"
+                                   "<w:r><w:rPr><w:i/><w:sz w:val=\"20\"/></w:rPr><w:t>6</w:t></w:r>"));
+    EXPECT_EQ(documentLines(path("out.dotx")), QStringList({" 5 |6|", "|9|"}));
+}
+
+TEST_F(WordModel, ReadsSizesFromTheCentralDirectory)
+{
+    writeTemplate(path("t.dotx"), paragraph("текст"));
+    QByteArray bytes = readFile(path("t.dotx"));
+    // As a streaming writer leaves them: flag 3 set, and no sizes or checksum in the local headers.
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4)) {
+        bytes[at + 6] = char(bytes[at + 6] | 0x08);
+        for (int i = 14; i < 26; ++i)
+            bytes[at + i] = 0;
+    }
+    writeFile(path("stream.dotx"), bytes);
+    TWordDocument document(path("stream.dotx"));
+    EXPECT_TRUE(document.Find("текст"));
+}
+
+TEST_F(WordModel, RefusesWhatIsNoDocument)
+{
+    writeFile(path("t.dotx"), "not a package");
+    EXPECT_THROW(TWordDocument(path("t.dotx")), FileError);
+    for (const QString& body :
+         {QString("<w:p>"), QString("<w:p>").repeated(100'000), QString("<!DOCTYPE w [<!ENTITY a \"aaaa\">]>")}) {
+        writeTemplate(path("bad.dotx"), body);
+        EXPECT_THROW(TWordDocument(path("bad.dotx")), FileError);
+    }
+}
+
+TEST_F(WordModel, TakesTheNextNameWhileAnOfficeSuiteHoldsTheFile)
+{
+    TWordDocument document(writeTemplate(path("Templates/F101.dotx"), paragraph("x")));
+    const QString tmp = path("tmp/");
+    QDir().mkpath(tmp);
+    EXPECT_EQ(document.Save({}, tmp), tmp + "F101.dotx");
+    writeFile(tmp + ".~lock.F101.dotx#", "user");
+    EXPECT_EQ(document.Save({}, tmp), tmp + "F101_1.dotx");
+    EXPECT_EQ(documentLines(tmp + "F101_1.dotx"), QStringList{"x"});
+}
+
+class FormPrint : public SampleFixture
+{
+protected:
+    FormFillRequest request(const QString& form, QStringList ticked = {})
+    {
+        FormFillRequest result{.form = form, .key = Facility, .zeroMode = ZeroMode::Blanks};
+        if (ticked.isEmpty())
+            ticked = Transaction(GetDatabase(), Transaction::Read)
+                         .texts("select tabl from stables where shifr = :f order by 1", {{"f", form}});
+        for (const QString& table : ticked)
+            result.ticked.insert(table.trimmed());
+        result.requisites = {{"<org_nazv>", "Лікарня №1"}, {"<ogod>", "2026"}, {"<lpz>", "<lpz> центральна"}};
+        return result;
+    }
+
+    RunResult print(const FormFillRequest& fill)
+    {
+        RunControl control;
+        return printForm(fill, protocol, control, {.show = [&](const QString& file) { shown << file; }});
+    }
+
+    QString value(const QString& table, int row, int column, const ReportKey& key = Facility)
+    {
+        return sqlText(QString("select p%1 from %2 where ogod = :y and roz = :r and obl = :o and ngr = :g and "
+                               "ter = :t and nlpu = :l and npodrazd = 0 and shstr = :s")
+                           .arg(column)
+                           .arg(table),
+                       {{"y", key.ogod},
+                        {"r", key.roz},
+                        {"o", key.obl},
+                        {"g", key.ngr},
+                        {"t", key.ter},
+                        {"l", key.nlpu},
+                        {"s", row}});
+    }
+
+    QStringList protocolTexts() const
+    {
+        QStringList texts;
+        for (const auto& line : protocol.lines())
+            texts << line.cells.join(u' ').trimmed();
+        return texts;
+    }
+
+    ProtocolModel protocol;
+    QStringList shown;
+};
+
+TEST_F(FormPrint, FillsTheThreeKindsOfTablesAndTheRequisites)
+{
+    ASSERT_EQ(print(request("F12")), RunResult::Done) << protocolTexts().join('\n').toStdString();
+    ASSERT_EQ(shown, QStringList{GetTmpDir() + "F12.dotx"});
+    const QStringList lines = documentLines(shown[0]);
+
+    EXPECT_TRUE(lines.contains("Організація: Лікарня №1"));
+    EXPECT_TRUE(lines.contains("Звітний рік: 2026   Розріз: <roz>"));
+    EXPECT_TRUE(lines.contains("Заклад: <lpz> центральна   Підрозділ: <podr>"));
+    EXPECT_TRUE(lines.contains("Усього захворювань дітей: " + value("F121000", 100, 1) + " випадків"));
+    EXPECT_TRUE(lines.contains("Хвороби ендокринної системи: " + value("F121000", 400, 1)
+                               + ", цукровий діабет: " + value("F121000", 401, 1)));
+    // The place writes rows 1.0 to 3.0 of columns 1 and 2.
+    EXPECT_TRUE(lines.contains("1|" + value("F121000", 100, 1) + "|" + value("F121000", 100, 2) + "|"));
+    EXPECT_TRUE(lines.contains("3|" + value("F121000", 300, 1) + "|" + value("F121000", 300, 2) + "|"));
+    // The tagged table, its tag gone, and a value put before the text of its cell.
+    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Вперше|Повторно|"));
+    EXPECT_TRUE(lines.contains("Усі хвороби|1|" + value("F122000", 100, 1) + "|" + value("F122000", 100, 2) + "|"
+                               + value("F122000", 100, 3) + "|"));
+    EXPECT_TRUE(lines.contains("у тому числі цукровий діабет|4.1|" + value("F122000", 401, 1) + "|"
+                               + value("F122000", 401, 2) + "|" + value("F122000", 401, 3) + " осіб|"));
+    EXPECT_FALSE(lines.join('\n').contains("F121000")) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains("<1|"));
+    EXPECT_EQ(protocolTexts().filter("Вивід форми виконано").size(), 1);
+    EXPECT_TRUE(fileExists(GetProtocolTxtFileName("FormPrint")));
+}
+
+TEST_F(FormPrint, FillsTheDotxOfTheSecondFormWithDecimalsAndAnExpansion)
+{
+    // The sample's F20 is a .dot; the same template as a .dotx shows the fills of the package model.
+    const QString body = paragraph("Посад: <1|1|1>, <1|1|2>") + "<w:tbl><w:tr>" + cell("<F203100>Профіль") + cell("Код")
+                         + cell("Ліжок") + cell("Середньорічних") + "</w:tr><w:tr>" + cell("А") + cell("Б") + cell("1")
+                         + cell("2") + "</w:tr><w:tr>" + cell("") + cell("<not_empty>") + cell("") + cell("")
+                         + "</w:tr></w:tbl>" + paragraph("Дані: <F201100|1|2|2|3> посад") + paragraph("F201100");
+    writeTemplate(path("Templates/F20.dotx"), body);
+    sql("insert into F203100 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1, p2, p3) "
+        "values (2026, 0, 1, 1, 1, 10101, 0, 78, 5, 5, 5)");
+    ASSERT_EQ(print(request("F20")), RunResult::Done) << protocolTexts().join('\n').toStdString();
+    const QStringList lines = documentLines(shown.value(0));
+
+    EXPECT_TRUE(lines.contains("Посад: " + value("F201100", 1, 1) + ", " + value("F201100", 1, 2)));
+    EXPECT_THAT(value("F201100", 1, 1).toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
+    const QStringList beds = lines.filter(QRegularExpression("^[^|<]*\\|[0-9]+\\|[0-9]+\\|"));
+    const QStringList stored = sqlRows("select r.naim, f.shstr, f.p1, f.p2 from F203100 f join sras r on r.nzap = "
+                                       "'F203100' and r.shstr = f.shstr where f.ogod = 2026 and f.nlpu = 10101 "
+                                       "and f.roz = 0 and f.npodrazd = 0 order by f.shstr");
+    QStringList expected;
+    for (const QString& row : stored) {
+        const QStringList fields = row.split(u'|');
+        expected << fields[0] + "|" + fields[1] + "|" + fields[2] + "|" + fields[3] + "|";
+    }
+    ASSERT_EQ(expected.size(), 6);
+    EXPECT_EQ(beds, expected);
+    // The place of the sentence: its code and rows come from its own fields, not from the cell's edges. It is no
+    // table cell, so it stays as text.
+    EXPECT_TRUE(lines.contains("Дані: <F201100|1|2|2|3> посад"));
+}
+
+TEST_F(FormPrint, PlacesTakeTheirFieldsFromThePatternAndOnlyTablesOfTheForm)
+{
+    const QString body = "<w:tbl><w:tr>" + cell("Дані: <F201100|1|2|2|3> осіб") + cell("") + "</w:tr><w:tr>" + cell("")
+                         + cell("") + "</w:tr><w:tr>" + cell("<F121000|1|1|1|1>") + cell("") + "</w:tr></w:tbl>"
+                         + paragraph("");
+    writeTemplate(path("Templates/F20.dotx"), body);
+    EXPECT_EQ(print(request("F20")), RunResult::Failed);
+    const QStringList lines = documentLines(shown.value(0));
+    EXPECT_EQ(lines.value(0), value("F201100", 2, 1) + "|" + value("F201100", 2, 2) + "|");
+    EXPECT_EQ(lines.value(1), value("F201100", 3, 1) + "|" + value("F201100", 3, 2) + "|");
+    EXPECT_EQ(lines.value(2), "||");
+    EXPECT_TRUE(protocolTexts().contains("Таблиця: F121000 не належить до форми F20"));
+    EXPECT_TRUE(protocolTexts().contains("Помилка під час виведення."));
+    EXPECT_TRUE(protocolTexts().filter("Вивід форми виконано").isEmpty());
+}
+
+TEST_F(FormPrint, ZeroModesAndDecimals)
+{
+    const QString body = paragraph("<1|1|1>;<1|1|5>") + paragraph("F201100");
+    // Nothing is stored for 2024, so every value is a zero, whatever its decimals.
+    for (const auto& [mode, expected] : {std::pair{ZeroMode::Dash, "-;-"}, std::pair{ZeroMode::Blanks, "   ;   "},
+                                         std::pair{ZeroMode::Zeros, "0;0"}}) {
+        writeTemplate(path("Templates/F20.dotx"), body);
+        auto fill = request("F20");
+        fill.zeroMode = mode;
+        fill.key.ogod = 2024;
+        shown.clear();
+        ASSERT_EQ(print(fill), RunResult::Done);
+        EXPECT_EQ(documentLines(shown.value(0)).value(0), expected);
+    }
+    // 1234.5 with two decimals, without grouping.
+    sql("update F201100 set p1 = 1234.5 where ogod = 2026 and nlpu = 10101 and npodrazd = 0 and shstr = 1");
+    writeTemplate(path("Templates/F20.dotx"), body);
+    shown.clear();
+    ASSERT_EQ(print(request("F20")), RunResult::Done);
+    EXPECT_TRUE(documentLines(shown.value(0)).value(0).startsWith("1234.50;"));
+}
+
+TEST_F(FormPrint, AnEmptyFormLeavesBlanksAndFillsTheRequisites)
+{
+    ASSERT_EQ(print(request("F12", {"NONE"})), RunResult::Done);
+    const QStringList lines = documentLines(shown.value(0));
+    EXPECT_TRUE(lines.contains("Усього захворювань дітей:     випадків"));
+    EXPECT_TRUE(lines.contains("Організація: Лікарня №1"));
+    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Вперше|Повторно|"));
+    EXPECT_TRUE(lines.contains("1|||"));
+    EXPECT_TRUE(lines.contains("Усі хвороби|1||||"));
+    EXPECT_TRUE(protocolTexts().filter("Закінчено").size() >= 1);
+}
+
+TEST_F(FormPrint, AFormWithoutATemplateGivesOneErrorLine)
+{
+    // A code that is no table code never reaches a path, even where a file would answer to it.
+    QFile::rename(path("Templates/F12.dotx"), path("F12.dotx"));
+    for (const QString& form : {QString("F12"), QString("../F12")}) {
+        protocol.clear();
+        auto fill = request("F12", {"F121000"});
+        fill.form = form;
+        EXPECT_EQ(print(fill), RunResult::Failed);
+        EXPECT_EQ(protocol.count(LineKind::Error), 1);
+        EXPECT_TRUE(protocolTexts().contains("Не знайдено шаблон форми: " + form));
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(FormPrint, CancelledSavesNothing)
+{
+    RunControl control;
+    control.cancel();
+    EXPECT_EQ(printForm(request("F12"), protocol, control, {.show = [&](const QString& file) { shown << file; }}),
+              RunResult::Cancelled);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(fileExists(GetTmpDir() + "F12.dotx"));
+    EXPECT_TRUE(fileExists(GetProtocolTxtFileName("FormPrint")));
+}
+
+TEST_F(FormPrint, LibreOfficeShowsTheFiguresInTheirCells)
+{
+    auto fill = request("F12");
+    fill.zeroMode = ZeroMode::Dash;
+    fill.key.ogod = 2025;
+    ASSERT_EQ(print(fill), RunResult::Done);
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", convertDocument(shown.value(0), "pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const ReportKey key{.ogod = 2025, .roz = 0, .obl = 1, .ngr = 1, .ter = 1, .nlpu = 10101, .npodrazd = 0};
+    EXPECT_THAT(
+        text.toStdString(),
+        testing::HasSubstr(("Усього захворювань дітей: " + value("F121000", 100, 1, key) + " випадків").toStdString()));
+    EXPECT_THAT(text.toStdString(),
+                testing::ContainsRegex(("Усі хвороби +1 +" + value("F122000", 100, 1, key)).toStdString()));
+}
+
+} // namespace
+
+namespace {
+
+class FormPrintWindow : public FormPrint
+{
+};
+
+/// Looks at the window at the moment the run shows its document.
+class WatchingUser : public UserChannel
+{
+public:
+    std::function<void()> onOpen;
+
+private:
+    Answer showMessage(const MessageRequest&) override { return Answer::Ok; }
+    std::optional<QString> askText(const TextRequest&) override { return {}; }
+    std::optional<QString> askPath(const PathRequest&) override { return {}; }
+    bool open(const QUrl&) override
+    {
+        onOpen();
+        return true;
+    }
+};
+
+TEST_F(FormPrintWindow, ARunLocksBothStarts)
+{
+    office::TFormPrint window("F12", Facility);
+    window.show();
+    QApplication::processEvents();
+    auto* blank = window.findChild<QPushButton*>("btn1");
+    auto* start = window.findChild<QPushButton*>("BitBtn2");
+    for (QPushButton* button : {blank, start}) {
+        QStringList enabled;
+        int shown = 0;
+        {
+            WatchingUser watching;
+            watching.onOpen = [&] {
+                ++shown;
+                for (const char* name : {"btn1", "BitBtn2"})
+                    if (window.findChild<QPushButton*>(name)->isEnabled())
+                        enabled << name;
+            };
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(enabled, QStringList()) << button->objectName().toStdString();
+        EXPECT_TRUE(blank->isEnabled() && start->isEnabled());
+    }
+    window.close();
+}
+
+TEST_F(FormPrintWindow, ShowsTheRequisitesAndPrintsABlankForm)
+{
+    office::TFormPrint window("F12", Facility);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.minimumSizeHint().width(), 1366);
+    EXPECT_LE(window.minimumSizeHint().height(), 700);
+    EXPECT_EQ(window.findChild<QLineEdit*>("obl")->text(), "Наддніпрянська область");
+    EXPECT_FALSE(window.findChild<QLineEdit*>("lpz")->text().isEmpty());
+    auto* tables = window.findChild<QTreeWidget*>("ListView2");
+    ASSERT_EQ(tables->topLevelItemCount(), 2);
+    EXPECT_EQ(tables->topLevelItem(1)->checkState(0), Qt::Checked);
+
+    window.findChild<QLineEdit*>("org_nazv")->setText("Обласна лікарня");
+    QTest::mouseClick(window.findChild<QPushButton*>("btn1"), Qt::LeftButton);
+    ASSERT_EQ(user.opened, QStringList{GetTmpDir() + "F12.dotx"});
+    const QStringList lines = documentLines(user.opened[0]);
+    EXPECT_TRUE(lines.contains("Усього захворювань дітей:     випадків"));
+    EXPECT_TRUE(lines.contains("Організація: Обласна лікарня"));
+    EXPECT_TRUE(lines.contains(
+        "Область: Наддніпрянська область   Група: " + sqlText("select nazv from sgrup where obl = 1 and ngr = 1")
+        + "   Територія: " + sqlText("select nazv from ster where obl = 1 and ngr = 1 and ter = 1")));
+    // The ticks are as they were, and the title page is kept for the next time.
+    EXPECT_EQ(tables->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(window.findChild<QPushButton*>("btn1")->isEnabled());
+    window.close();
+
+    office::TFormPrint again("F12", Facility);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.findChild<QLineEdit*>("org_nazv")->text(), "Обласна лікарня");
+    again.close();
+}
+
+} // namespace
+
+namespace {
+
+/// Stores what it would show as a PDF, for the test to read.
+class PdfWriter : public office::TWriter
+{
+public:
+    explicit PdfWriter(const QString& pdf)
+        : m_pdf(pdf)
+    {
+    }
+
+    bool DocumentVisible() override
+    {
+        const bool saved = SaveDocument(m_pdf);
+        CloseDocument();
+        return saved;
+    }
+
+private:
+    QString m_pdf;
+};
+
+QString pdfText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+TEST_F(FormPrint, FillsTheDotInLibreOffice)
+{
+    const QString pdf = path("F20.pdf");
+    auto fill = request("F20");
+    fill.zeroMode = ZeroMode::Dash;
+    RunControl control;
+    const FormPrintHooks hooks{.openInWordProcessor = [&](const QString& file) {
+        auto writer = std::make_unique<PdfWriter>(pdf);
+        if (!writer->OpenDocument(file))
+            throw std::runtime_error("not opened");
+        return wordProcessorDocument(std::move(writer));
+    }};
+    ASSERT_EQ(printForm(fill, protocol, control, hooks), RunResult::Done) << protocolTexts().join('\n').toStdString();
+    const std::string text = pdfText(pdf).toStdString();
+
+    EXPECT_THAT(
+        text, testing::HasSubstr(
+                  ("Усього посад: " + value("F201100", 1, 1) + ", зайнятих: " + value("F201100", 1, 2)).toStdString()));
+    // Nothing is stored in F202100.
+    EXPECT_THAT(text, testing::HasSubstr("Відвідування: -"));
+    EXPECT_THAT(text, testing::HasSubstr("Організація: Лікарня №1"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("F201100")));
+    for (const QString& row : sqlRows("select r.naim, f.shstr, f.p1, f.p2 from F203100 f join sras r on r.nzap = "
+                                      "'F203100' and r.shstr = f.shstr where f.ogod = 2026 and f.nlpu = 10101 "
+                                      "and f.roz = 0 and f.npodrazd = 0 order by f.shstr")) {
+        const QStringList fields = row.split(u'|');
+        EXPECT_THAT(text, testing::ContainsRegex(
+                              (fields[0] + " +" + fields[1] + " +" + fields[2] + " +" + fields[3]).toStdString()));
+    }
+}
+
+TEST_F(FormPrint, ADotThatDoesNotOpenEndsWithAnErrorLine)
+{
+    const FormPrintHooks hooks{.openInWordProcessor = [](const QString&) -> std::unique_ptr<FormDocument> {
+        throw std::runtime_error("Не вдається відкрити шаблон");
+    }};
+    RunControl control;
+    EXPECT_EQ(printForm(request("F20"), protocol, control, hooks), RunResult::Failed);
+    EXPECT_TRUE(protocolTexts().contains("Помилка під час виведення."));
+    EXPECT_TRUE(protocolTexts().filter("Вивід форми виконано").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormPrint, WithoutLibreOfficeTheDotIsRefusedAndTheDotxStillFilled)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    const auto document = openInWordProcessor(paths::sampleDatabase() + "/../Templates/F20.dot");
+    EXPECT_EQ(user.takeMessages(),
+              QStringList{"Необхідний офісний пакет (Microsoft Word або OpenOffice.org Writer) в системі не знайдено"});
+    EXPECT_EQ(print(request("F12")), RunResult::Done);
+    qputenv("PATH", path);
+    EXPECT_EQ(document, nullptr);
+    EXPECT_EQ(shown, QStringList{GetTmpDir() + "F12.dotx"});
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "core/folders.h"
+#include "core/report/shared_keys.h"
+#include "core/trees/master_trees.h"
+#include "core/ui/protocol_view.h"
+#include "core/ui/trees/selection_panel.h"
+#include "office/print_settings.h"
+#include "office/ui/table_list_window.h"
+#include "platform/files/file_io.h"
+#include "support/database_fixture.h"
+#include "support/dialogs.h"
+#include "support/opened_spreadsheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <gmock/gmock.h>
+
+using namespace office;
+using testing::ElementsAre;
+
+namespace {
+
+class TableListWindowTest : public SampleFixture
+{
+protected:
+    TableListWindowTest()
+    {
+        sharedKeys() = {};
+        settings().DefYear = 2026;
+        masterTrees().UpdateMainTrees();
+        window = std::make_unique<TPrintTableList>();
+        window->show();
+    }
+
+    SelectionPanel& panel() { return *window->findChild<SelectionPanel*>(); }
+    ProtocolModel& protocol() { return window->findChild<ProtocolPanel*>()->protocol(); }
+    QComboBox& combo(const QString& name) { return child<QComboBox>(*window, name); }
+
+    QStringList headerModes()
+    {
+        QStringList texts;
+        for (int item = 0; item < combo("cbHeaderMode").count(); ++item)
+            texts << combo("cbHeaderMode").itemText(item);
+        return texts;
+    }
+
+    std::unique_ptr<TPrintTableList> window;
+};
+
+} // namespace
+
+TEST_F(TableListWindowTest, HeaderListFollowsPlacingOrderAndSplitting)
+{
+    EXPECT_THAT(headerModes(), ElementsAre("При зміні", "Для всіх", "Ніколи"));
+    combo("cbDataPlacing").setCurrentIndex(0);
+    EXPECT_THAT(headerModes(), ElementsAre("При зміні", "Для всіх", "Ніколи", "Вперше+крізна для всіх"));
+    combo("cbHeaderMode").setCurrentIndex(3);
+    EXPECT_EQ(window->options().header, HeaderMode::FirstAndRepeated);
+
+    trigger(*window, "PrintByLPZAct");
+    EXPECT_EQ(headerModes().size(), 3);
+    EXPECT_EQ(window->options().header, HeaderMode::ForAll);
+
+    combo("cbHeaderMode").setCurrentIndex(2);
+    child<QCheckBox>(*window, "cbSplitTbl").setChecked(true);
+    EXPECT_EQ(window->options().header, HeaderMode::ForAll);
+    EXPECT_FALSE(combo("cbHeaderMode").isEnabled());
+}
+
+TEST_F(TableListWindowTest, PrintsTheTickedTablesForARegionIntoAShownWorkbook)
+{
+    trigger(*window, "PrintAct");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Не вибрано жодної таблиці!"));
+
+    panel().formsTree().checkTables({"F121000", "F122000"});
+    trigger(*window, "PrintAct");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Не вибрано жодного ЛПЗ!"));
+
+    panel().networkTree().checkKeys({{1, 1, 1, 10101, 0}, {1, 1, 1, 10301, 0}});
+    const PrintSettings before = printSettings();
+    trigger(*window, "PrintAct");
+    EXPECT_EQ(printSettings(), before);
+    ASSERT_EQ(user.opened.size(), 1);
+    EXPECT_TRUE(user.opened[0].endsWith(".xlsx"));
+    int printed = 0;
+    for (const ProtocolLine& line : protocol().lines())
+        printed += line.cells.last() == "Надруковано";
+    EXPECT_EQ(printed, 2 * 2);
+
+    const std::vector<OpenedSheet> sheets = openSpreadsheet(user.opened[0]);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].name, "Друк списку таблиць");
+    EXPECT_EQ(sheets[0].lines().filter("ЛПЗ: (10301) Вербицька міська лікарня №1").size(), 2);
+}
+
+TEST_F(TableListWindowTest, AppendingNeedsAFileThatExistsAndTheProtocolIsSavedOnClosing)
+{
+    QCheckBox& append = child<QCheckBox>(*window, "CheckBox1");
+    user.willEnter(path("missing.xlsx"));
+    append.click();
+    EXPECT_FALSE(append.isChecked());
+
+    writeFile(path("book.xlsx"), "");
+    user.willEnter(path("book.xlsx"));
+    append.click();
+    EXPECT_TRUE(append.isChecked());
+    EXPECT_EQ(child<QLineEdit>(*window, "JvComboEdit1").text(), path("book.xlsx"));
+
+    protocol().AddProtocolLine(LineKind::Done, "Початок друку");
+    window->close();
+    EXPECT_TRUE(QFile::exists(GetProtocolTxtFileName("printtablelist")));
+}

@@ -1,0 +1,227 @@
+#include "shell/internet_update.h"
+
+#include "core/database/database_parameters.h"
+#include "core/folders.h"
+#include "platform/files/archive.h"
+#include "platform/files/file_io.h"
+#include "support/database_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using namespace shell;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// A certificate authority of the test's own, and certificates for the loopback made with it or by themselves.
+class Authority
+{
+public:
+    Authority()
+    {
+        openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Test authority",
+                 "-keyout", file("ca.key"), "-out", file("ca.pem")});
+        openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", file("server.key"),
+                 "-out", file("server.csr")});
+        writeFile(file("names.ext"), "subjectAltName=IP:127.0.0.1\n");
+        openssl({"x509", "-req", "-in", file("server.csr"), "-CA", file("ca.pem"), "-CAkey", file("ca.key"),
+                 "-CAcreateserial", "-days", "2", "-extfile", file("names.ext"), "-out", file("server.pem")});
+        openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                 "subjectAltName=IP:127.0.0.1", "-keyout", file("stranger.key"), "-out", file("stranger.pem")});
+    }
+
+    QString file(const QString& name) const { return m_folder.filePath(name); }
+    QList<QSslCertificate> certificates(const QString& name) const
+    {
+        return QSslCertificate::fromPath(file(name + ".pem"));
+    }
+    QSslKey key(const QString& name) const { return QSslKey(readFile(file(name + ".key")), QSsl::Rsa, QSsl::Pem); }
+
+private:
+    static void openssl(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start("openssl", arguments);
+        ASSERT_TRUE(process.waitForFinished(60'000)) << process.errorString().toStdString();
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+/// Serves fixed answers over TLS on the loopback, and notes the paths asked for.
+class LoopbackSite
+{
+public:
+    LoopbackSite(const Authority& authority, const QString& certificate)
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificateChain(authority.certificates(certificate));
+        tls.setPrivateKey(authority.key(certificate));
+        m_server.setSslConfiguration(tls);
+        QObject::connect(&m_server, &QSslServer::pendingConnectionAvailable, [this] {
+            while (m_server.hasPendingConnections())
+                serve(static_cast<QSslSocket*>(m_server.nextPendingConnection()));
+        });
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+    }
+
+    QString root() const { return QString("https://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    void answer(const QString& path, const QByteArray& body) { m_answers[path] = "200 OK\r\n\r\n" + body; }
+    void redirect(const QString& path, const QString& to)
+    {
+        m_answers[path] = "302 Found\r\nLocation: " + to.toUtf8() + "\r\n\r\n";
+    }
+
+    QStringList asked;
+
+private:
+    void serve(QSslSocket* socket)
+    {
+        QObject::connect(socket, &QSslSocket::readyRead, socket, [this, socket, request = QByteArray()]() mutable {
+            request += socket->readAll();
+            if (!request.contains("\r\n\r\n"))
+                return;
+            const QString target = QString::fromUtf8(request.split(' ').value(1));
+            asked << target;
+            const QString path = target.section(u'?', 0, 0);
+            const QByteArray answer = m_answers.value(path, "404 Not Found\r\n\r\n");
+            const QByteArray head = answer.left(answer.indexOf("\r\n\r\n"));
+            const QByteArray body = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+            socket->write("HTTP/1.1 " + head + "\r\nContent-Length: " + QByteArray::number(body.size())
+                          + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QSslServer m_server;
+    QHash<QString, QByteArray> m_answers;
+};
+
+class InternetUpdateTest : public SampleFixture
+{
+protected:
+    InternetUpdateTest()
+    {
+        site.answer("/zentrav/zentrav.xml", "<root><section update_version='1'><link target='old.xml'/></section>"
+                                            "<group><section update_version='2'><link target='zentrav/data.xml'/>"
+                                            "</section></group></root>");
+        // A copier that only notes that it started.
+        writeFile(path("Swapkin"), "#!/bin/sh\necho started > '" + path("copier-started").toUtf8() + "'\n");
+        QFile::setPermissions(path("Swapkin"), QFile::permissions(path("Swapkin")) | QFile::ExeOwner);
+    }
+
+    void publish(const QString& program, int directories)
+    {
+        site.answer("/zentrav/data.xml",
+                    QString("<release directory='files'><product full_version='%1' date='10.11.2026' "
+                            "directory_version='%2' directory_date='2026-11-20T00:00:00'/>"
+                            "<section index='2'><link target='zentrav-setup.exe'/></section>"
+                            "<section index='3'><link target='spr.7z'/></section></release>")
+                        .arg(program)
+                        .arg(directories)
+                        .toUtf8());
+    }
+
+    UpdateSite trusted() const { return UpdateSite(site.root(), authority.certificates("ca")); }
+
+    inline static const Authority authority;
+    LoopbackSite site{authority, "server"};
+};
+
+TEST(PlainFileNameTest, OnlyTheLastPartOfAnAddressAndOnlyWhenItIsAPlainName)
+{
+    EXPECT_EQ(plainFileName("https://a/files/zentrav-setup.exe?x=1"), "zentrav-setup.exe");
+    for (const char* address : {"https://a/files/", "https://a/files/..", "https://a/files/..%2F..%2Fetc",
+                                "https://a/f/%2E%2E", "https://a/f/.hidden", "https://a/f/a%5Cb.exe"})
+        EXPECT_EQ(plainFileName(address), std::nullopt) << address;
+}
+
+TEST_F(InternetUpdateTest, ANewerProgramIsDownloadedAndItsInstallerStarted)
+{
+    publish("2.6.18.0", 0);
+    site.answer("/files/zentrav-setup.exe", "#!/bin/sh\necho \"$@\" > '" + path("installer-ran").toUtf8()
+                                                + "'\nexit 0\nZentravInstaller:ZENTRAV|2.6.18.0" + QByteArray(1, 0));
+    writeFile(GetTmpDir() + "old-setup.exe", "left over");
+    user.willAnswer(Answer::Yes);
+    EXPECT_TRUE(CheckForProgramInetUpdate(trusted(), true, true));
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0].toStdString(),
+                HasSubstr("Доступне оновлення для програми!\r\nВерсія: 2.6.18.0\r\n"
+                          "Дата: 10.11.2026\r\n\r\nПоточна программа: \r\nВерсія: 1.16.1.0"));
+    QTRY_VERIFY(fileExists(path("installer-ran")));
+    EXPECT_FALSE(fileExists(GetTmpDir() + "old-setup.exe"));
+    for (const QString& asked : site.asked)
+        EXPECT_THAT(asked.toStdString(), testing::MatchesRegex(".*\\?fakevariable=[0-9]+"));
+}
+
+TEST_F(InternetUpdateTest, RefusingANewerProgramEndsTheProgramAndTheSameVersionIsOnlyOfferedWhenAsked)
+{
+    publish("2.6.18.0", 0);
+    user.willAnswer(Answer::No);
+    EXPECT_TRUE(CheckForProgramInetUpdate(trusted(), false, false));
+    user.takeMessages();
+
+    publish("1.16.1.0", 0);
+    EXPECT_FALSE(CheckForProgramInetUpdate(trusted(), true, false));
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Оновлень програми Зентрав не знайдено.\r\n"
+                                                 "На Вашому комп'ютері вже встановлена остання версія програми."));
+    user.willAnswer(Answer::No);
+    EXPECT_FALSE(CheckForProgramInetUpdate(trusted(), true, true));
+    EXPECT_THAT(user.takeMessages().value(0).toStdString(),
+                HasSubstr("На Вашому комп'ютері вже встановлена остання версія програми."));
+}
+
+TEST_F(InternetUpdateTest, AnUntrustedCertificateAndARedirectToHttpAreRefused)
+{
+    publish("2.6.18.0", 0);
+    EXPECT_FALSE(CheckForProgramInetUpdate(UpdateSite(site.root()), true, false));
+    QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("Помилка при з'єднанні з сайтом"));
+    EXPECT_EQ(messages[1], "Не вдалось отримати останню версію програми.");
+
+    LoopbackSite stranger(authority, "stranger");
+    stranger.answer("/zentrav/zentrav.xml", "<root/>");
+    EXPECT_FALSE(CheckForProgramInetUpdate(UpdateSite(stranger.root(), authority.certificates("ca")), true, false));
+    EXPECT_EQ(user.takeMessages().size(), 2);
+    EXPECT_THAT(stranger.asked, IsEmpty());
+
+    site.redirect("/zentrav/zentrav.xml", "http://127.0.0.1:9/zentrav/zentrav.xml");
+    EXPECT_FALSE(CheckForProgramInetUpdate(trusted(), true, false));
+    messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], "Не вдалось отримати останню версію програми.");
+}
+
+TEST_F(InternetUpdateTest, NewerDirectoriesGoToTheCopierAndRefusingThemLetsTheProgramGoOn)
+{
+    create_param(7, "spr_ver");
+    publish("1.16.1.0", 8);
+    QTemporaryDir sources;
+    writeFile(sources.filePath("UpdVer.ini"), "[version]\r\ncheck_version=0\r\n");
+    packArchive(sources.filePath("spr.7z"), {{sources.filePath("UpdVer.ini"), "Ini/UpdVer.ini"}});
+    site.answer("/files/spr.7z", readFile(sources.filePath("spr.7z")));
+
+    user.willAnswer(Answer::No);
+    EXPECT_FALSE(CheckForDirectoryInetUpdate(trusted(), true, true));
+    EXPECT_THAT(user.takeMessages().value(0).toStdString(), HasSubstr("Доступне оновлення для довідників!"));
+
+    user.willAnswer(Answer::Yes);
+    EXPECT_TRUE(CheckForDirectoryInetUpdate(trusted(), true, true));
+    user.takeMessages();
+    QTRY_VERIFY(fileExists(path("copier-started")));
+}
+
+} // namespace
