@@ -332,6 +332,14 @@ TEST_F(MapValues, ShowsTheCountryOrOneRegionAndRefusesWhatLiesBelow)
     EXPECT_EQ(regions.selection().Region, "1");
     EXPECT_FALSE(regions.items()[5].FHidden);
 
+    // A table without its data table changes nothing.
+    GetTransaction().rollback();
+    sql("drop table F121000");
+    EXPECT_ANY_THROW(regions.SetRequisites(cell("0"), GetTransaction()));
+    EXPECT_FALSE(regions.items()[5].FHidden);
+    EXPECT_TRUE(regions.items()[0].FHidden);
+    EXPECT_EQ(regions.selection().Region, "1");
+
     regions.setShowData(false);
     EXPECT_EQ(regions.items()[0].FCaptionText, regions.items()[0].FName);
 }

@@ -78,17 +78,28 @@ std::optional<TRegionDataLevel> TRegions::SetRequisites(const MapSelection& sele
     else
         level = TRegionDataLevel::rdlTerritory;
 
-    for (TRegion& shape : FItems) {
-        const bool shown = level == TRegionDataLevel::rdlRegion
-                               ? shape.FGroup == "0"
-                               : shape.FRegion == selection.Region && shape.FGroup != "0";
-        shape.FHidden = shape.FBroken || !shown;
+    // A select that fails leaves the map as it was: the shapes shown, their values and the selection.
+    const std::vector<TRegion> before = FItems;
+    const MapSelection selectionBefore = m_selection;
+    const auto formatsBefore = FPFldFormat;
+    try {
+        for (TRegion& shape : FItems) {
+            const bool shown = level == TRegionDataLevel::rdlRegion
+                                   ? shape.FGroup == "0"
+                                   : shape.FRegion == selection.Region && shape.FGroup != "0";
+            shape.FHidden = shape.FBroken || !shown;
+        }
+        m_selection = selection;
+        FHeightScale = 100;
+        FPFldFormat = std::make_shared<const TPFldPrintFormat>(loadTableFacts(selection.Table));
+        LoadRegionValues(transaction);
+    } catch (...) {
+        FItems = before;
+        m_selection = selectionBefore;
+        FPFldFormat = formatsBefore;
+        throw;
     }
-    FHeightScale = 100;
     FRegionDataLevel = level;
-    m_selection = selection;
-    FPFldFormat = std::make_shared<const TPFldPrintFormat>(loadTableFacts(selection.Table));
-    LoadRegionValues(transaction);
     GetCenter();
     return level;
 }

@@ -52,7 +52,8 @@ public:
     bool loadedWhole() const { return m_loadedWhole; }
 
     /// Chooses the shapes for the selection and loads their values. Nothing, and no change, for a place below a
-    /// region; the level shown for an empty table.
+    /// region; the level shown for an empty table. Throws DatabaseError and changes nothing when the values
+    /// cannot be read.
     std::optional<TRegionDataLevel> SetRequisites(const MapSelection& selection, Transaction& transaction);
     /// Reloads the values of the visible shapes; throws DatabaseError and leaves them as they were.
     void LoadRegionValues(Transaction& transaction);

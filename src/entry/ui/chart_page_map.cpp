@@ -91,7 +91,7 @@ void ChartPage::ShowMapForSelection()
         return;
     const QVariant code = row->data(TDBChartTuner::RowCodeRole);
     if (!code.isValid()) {
-        ShowErr("Node Data is nil!");
+        ShowErr(tr("Node Data is nil!"));
         return;
     }
     const ReportKeys& keys = sharedKeys();
