@@ -2,7 +2,7 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
 # A precompiled header is only valid under the macros it was made with, and these add nothing we use.
-set_target_properties(Qt6::Network Qt6::PrintSupport Qt6::Svg Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "")
+set_target_properties(Qt6::Network Qt6::PrintSupport Qt6::Svg Qt6::Test Qt6::OpenGL Qt6::OpenGLWidgets PROPERTIES INTERFACE_COMPILE_DEFINITIONS "")
 
 set(logic_headers
     <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <stdexcept> <unordered_map>

@@ -105,6 +105,9 @@ int main(int argc, char* argv[])
         qputenv("LC_ALL", "C.UTF-8");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+        // The map draws with OpenGL.
+        if (name.startsWith("map-"))
+            qputenv("ZENTRAV_TEST_OPENGL", "1");
         const VirtualDisplay display;
         QApplication application(argc, argv);
         setAppDir(folder.path());

@@ -79,6 +79,12 @@ QStringList DatabaseFixture::sqlRows(const QString& select, const Parameters& pa
 SampleFixture::SampleFixture()
     : DatabaseFixture(paths::sampleDatabase())
 {
+    // And its map, as ./run copies it.
+    const QString map = path("Map/Map.txt");
+    QDir().mkpath(path("Map"));
+    QFile::remove(map);
+    if (!QFile::copy(paths::sampleMap(), map))
+        throw std::runtime_error("cannot copy the sample map");
     // The sample's print templates come with it, as ./run copies them.
     const QDir templates(QFileInfo(paths::sampleDatabase()).path() + "/Templates");
     QDir().mkpath(path("Templates"));

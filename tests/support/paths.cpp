@@ -20,4 +20,9 @@ QString sampleDatabase()
     return QDir::cleanPath(binaries() + "/../databases/sample.gdb");
 }
 
+QString sampleMap()
+{
+    return QDir::cleanPath(binaries() + "/../databases/Map/Map.txt");
+}
+
 } // namespace paths

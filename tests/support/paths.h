@@ -9,5 +9,7 @@ namespace paths {
 QString binaries();
 QString deliveredDatabase();
 QString sampleDatabase();
+/// The map geometry of the sample's regions and territories.
+QString sampleMap();
 
 } // namespace paths

@@ -12,6 +12,12 @@
 
 namespace {
 
+/// The map draws with OpenGL; the other windows are quicker and steadier without it.
+bool wantsOpenGL()
+{
+    return std::getenv("ZENTRAV_TEST_OPENGL") != nullptr;
+}
+
 [[noreturn]] void becomeServer(int numberPipe)
 {
     // A test that crashes must not leave its server behind.
@@ -19,8 +25,12 @@ namespace {
     const int nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDOUT_FILENO);
     dup2(nowhere, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(numberPipe).c_str(), "-screen", "0", "1366x768x24", "-dpi",
-           "96", "-nolisten", "tcp", "-noreset", "-extension", "GLX", nullptr);
+    const std::string number = std::to_string(numberPipe);
+    if (wantsOpenGL())
+        execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten",
+               "tcp", "-noreset", "+extension", "GLX", nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten",
+           "tcp", "-noreset", "-extension", "GLX", nullptr);
     _exit(EXIT_FAILURE);
 }
 
@@ -50,7 +60,10 @@ VirtualDisplay::VirtualDisplay()
 
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    if (wantsOpenGL())
+        unsetenv("QT_XCB_GL_INTEGRATION");
+    else
+        setenv("QT_XCB_GL_INTEGRATION", "none", 1);
 }
 
 VirtualDisplay::~VirtualDisplay()

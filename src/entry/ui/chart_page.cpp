@@ -7,10 +7,12 @@
 #include "core/report/table_facts.h"
 #include "core/ui/page_panels.h"
 #include "core/ui/trees/selection_panel.h"
+#include "entry/map/map_chart.h"
 #include "entry/ui/chart_print_preview.h"
 #include "entry/ui/chart_props.h"
 #include "entry/ui/chart_tuner.h"
 #include "entry/ui/chart_view.h"
+#include "entry/ui/map_view.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +61,7 @@ ChartPage::ChartPage(SelectionPanel& panel, QWidget* parent)
     layOut();
     FDBChartTuner = std::make_unique<TDBChartTuner>(m_panel.networkTree(), *tvRows, *cbColumns, *pnlChart, true);
     makeActions();
+    makeMapActions();
 
     {
         const QSignalBlocker quiet(cbSrc);
@@ -69,6 +72,10 @@ ChartPage::ChartPage(SelectionPanel& panel, QWidget* parent)
     connect(cbSeriesType, &QComboBox::activated, this, [this] { runGuarded([this] { changeKind(); }); });
     connect(tvRows, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { runGuarded([&] { rowChanged(item); }); });
+    connect(tvRows, &QListWidget::currentRowChanged, this, [this] {
+        if (m_isActive && !isChartKind() && !m_filling)
+            runGuarded([this] { ShowMapForSelection(); });
+    });
     connect(&m_panel.networkTree(), &CheckTree::checksChanged, this, [this] {
         if (m_isActive && isChartKind() && !m_filling)
             runGuarded([this] { FDBChartTuner->RefreshAllSeries(); });
@@ -84,6 +91,7 @@ ChartPage::ChartPage(SelectionPanel& panel, QWidget* parent)
 
 ChartPage::~ChartPage()
 {
+    keepMapSettings();
     FDBChartTuner->FreeSeries();
 }
 
@@ -96,6 +104,8 @@ bool ChartPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnlChart && event->type() == QEvent::Resize && FDBChartTuner)
         FDBChartTuner->layOut();
+    if (watched == pnlMapWrapper && event->type() == QEvent::Resize)
+        fitMapPanel();
     return Page::eventFilter(watched, event);
 }
 
@@ -108,8 +118,10 @@ void ChartPage::enter()
     m_isActive = true;
     m_boxedLevel.reset();
     applyFacilityBoxes();
-    network.setChecksVisible(true);
+    network.setChecksVisible(isChartKind());
+    createMap();
     RefreshGraphPage(true);
+    updateRedrawTimer();
 }
 
 void ChartPage::leave()
@@ -121,6 +133,7 @@ void ChartPage::leave()
     network.setPolicy(std::make_unique<IndependentPolicy>());
     network.checkKeys(m_keptPlaces);
     m_boxedLevel.reset();
+    updateRedrawTimer();
 }
 
 void ChartPage::refresh(bool force)
@@ -128,7 +141,10 @@ void ChartPage::refresh(bool force)
     const ReportKeys& keys = sharedKeys();
     const bool changed = keys.KeyForm != m_shown.KeyForm || keys.KeyTabl != m_shown.KeyTabl
                          || keys.KeyOgod != m_shown.KeyOgod || keys.KeyRoz != m_shown.KeyRoz;
-    if (changed || force)
+    // The map shows the place chosen in the facility tree.
+    const bool moved = keys.KeyObl != m_shown.KeyObl || keys.KeyNgr != m_shown.KeyNgr || keys.KeyTer != m_shown.KeyTer
+                       || keys.KeyNlpu != m_shown.KeyNlpu;
+    if (changed || force || (moved && !isChartKind()))
         RefreshGraphPage(force);
 }
 
@@ -141,8 +157,10 @@ void ChartPage::RefreshGraphPage(bool force)
     if (keys.KeyTabl.isEmpty() || !TableExists(keys.KeyTabl))
         return;
     FillChartRows(newTable);
-    if (!isChartKind())
+    if (!isChartKind()) {
+        ShowMapForSelection();
         return;
+    }
     // The series of the table before must not be read for the rows and the column of this one.
     if (newTable)
         FDBChartTuner->FreeSeries();
@@ -211,8 +229,11 @@ void ChartPage::applyFacilityBoxes()
 void ChartPage::changeKind()
 {
     QApplication::processEvents();
-    if (!isChartKind())
+    if (!isChartKind()) {
+        showMapKind();
         return;
+    }
+    m_panel.networkTree().setChecksVisible(true);
     showRowBoxes(kind() != TSeriesType::stPie);
     cbSrc->setEnabled(true);
     lblSrc->setEnabled(true);
@@ -224,6 +245,7 @@ void ChartPage::changeKind()
     cbSrc->setCurrentIndex(int(FChartSrc));
     changeLevel();
     m_drawing->setCurrentWidget(pnlChart);
+    updateRedrawTimer();
     FDBChartTuner->SetSeriesType(kind());
     FDBChartTuner->SetRequisites(m_shown.KeyOgod, m_shown.KeyRoz);
     FDBChartTuner->SetTable(m_shown.KeyForm, m_shown.KeyTabl, m_shown.KeyTablName);
@@ -231,6 +253,8 @@ void ChartPage::changeKind()
 
 void ChartPage::changeLevel()
 {
+    if (!isChartKind())
+        return;
     applyFacilityBoxes();
     const auto level = TDataLevel(std::max(cbSrc->currentIndex(), 0));
     if (isChartKind())
@@ -242,6 +266,8 @@ void ChartPage::changeColumn()
 {
     if (isChartKind())
         FDBChartTuner->RefreshAllSeries();
+    else
+        ShowMapForSelection();
 }
 
 void ChartPage::rowChanged(QListWidgetItem* item)

@@ -15,10 +15,15 @@ class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
 class QSplitter;
+class QTimer;
 
 namespace entry {
 
+class MapView;
 class TDBChartTuner;
+namespace map {
+class TMapChart;
+}
 
 /// "Графік": one value column of the selected table drawn over the network, a series for each ticked row and a
 /// point for each ticked element of the data level. While it is in front the facility tree has boxes on the levels
@@ -40,6 +45,13 @@ public:
     QAction* ChartPropsAct = nullptr;
     QAction* SaveChartImageAct = nullptr;
     QAction* actPrintChart = nullptr;
+    QAction* MapPropsAct = nullptr;
+    QAction* SaveMapImageAct = nullptr;
+    QAction* actPrintMap = nullptr;
+
+    /// The cartogram, from the first showing of the page; null before.
+    map::TMapChart* mapChart() const { return FMapChart.get(); }
+    MapView* mapView() const { return m_mapView; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +77,18 @@ private:
     void saveImage();
     void printChart();
 
+    // chart_page_map.cpp
+    void makeMapActions();
+    void createMap();
+    void showMapKind();
+    void ShowMapForSelection();
+    void fitMapPanel();
+    void updateRedrawTimer();
+    void showMapProperties();
+    void saveMapImage();
+    void printMap();
+    void keepMapSettings() noexcept;
+
     SelectionPanel& m_panel;
     QListWidget* tvRows = nullptr;
     QLabel* lblSrc = nullptr;
@@ -74,6 +98,10 @@ private:
     QSplitter* m_splitter = nullptr;
     QStackedWidget* m_drawing = nullptr;
     QWidget* pnlChart = nullptr;
+    QWidget* pnlMapWrapper = nullptr;
+    MapView* m_mapView = nullptr;
+    QTimer* m_redraw = nullptr;
+    std::unique_ptr<map::TMapChart> FMapChart;
     std::unique_ptr<TDBChartTuner> FDBChartTuner;
     /// The chart's data level, kept while the map shows.
     TDataLevel FChartSrc = TDataLevel::dlRegion;

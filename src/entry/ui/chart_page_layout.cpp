@@ -27,6 +27,13 @@ void ChartPage::layOut()
     pnlChart->setBackgroundRole(QPalette::Dark);
     pnlChart->installEventFilter(this);
     m_drawing->addWidget(pnlChart);
+    // The map's page panel, laid out inside it as a printed page, comes with the first showing of the map.
+    pnlMapWrapper = new QWidget;
+    pnlMapWrapper->setObjectName("pnlMapWrapper");
+    pnlMapWrapper->setAutoFillBackground(true);
+    pnlMapWrapper->setBackgroundRole(QPalette::Dark);
+    pnlMapWrapper->installEventFilter(this);
+    m_drawing->addWidget(pnlMapWrapper);
     m_splitter->addWidget(m_drawing);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({260, 900});
@@ -64,8 +71,8 @@ QWidget* ChartPage::makeChoices()
     caption(tr("&Графа"), cbColumns);
     cbSeriesType = new QComboBox;
     cbSeriesType->setObjectName("cbSeriesType");
-    // In the order of TSeriesType; the map comes with its own drawing.
-    cbSeriesType->addItems({tr("Лінії"), tr("Стовпці"), tr("Кругова")});
+    // In the order of TSeriesType.
+    cbSeriesType->addItems({tr("Лінії"), tr("Стовпці"), tr("Кругова"), tr("Картограма")});
     caption(tr("&Тип графіку"), cbSeriesType);
 
     for (QComboBox* combo : {cbSrc, cbColumns, cbSeriesType})

@@ -1,0 +1,319 @@
+#include "entry/ui/map_view.h"
+
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/stored_color.h"
+#include "entry/map/labels.h"
+
+#include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLVersionFunctionsFactory>
+#include <QPainter>
+#include <cmath>
+
+namespace entry {
+namespace {
+
+using namespace map;
+
+QColor qColor(const TVec4f& c)
+{
+    return QColor::fromRgbF(std::clamp(c.x, 0.0f, 1.0f), std::clamp(c.y, 0.0f, 1.0f), std::clamp(c.z, 0.0f, 1.0f));
+}
+
+QFont scaledFont(const TGLFont& font, double scale)
+{
+    QFont face = font.font;
+    if (scale != 1)
+        face.setPointSize(std::max(1, int(std::lrint(face.pointSize() * scale))));
+    return face;
+}
+
+void setUpPipeline(QOpenGLFunctions_2_1& gl)
+{
+    gl.glShadeModel(GL_SMOOTH);
+    gl.glPointSize(7);
+    gl.glEnable(GL_NORMALIZE);
+    gl.glEnable(GL_LIGHTING);
+    gl.glEnable(GL_LIGHT0);
+    gl.glEnable(GL_COLOR_MATERIAL);
+    const GLfloat ambient[] = {0.7f, 0.7f, 0.7f, 1};
+    gl.glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glDisable(GL_CULL_FACE);
+    gl.glDisable(GL_BLEND);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glDisable(GL_STENCIL_TEST);
+    gl.glDisable(GL_TEXTURE_2D);
+    gl.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+/// A flat ring in the plane z = 0, inner radius 0.7, outer 1.2, in ten slices.
+void drawMarkerRing(QOpenGLFunctions_2_1& gl)
+{
+    constexpr int slices = 10;
+    gl.glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i <= slices; ++i) {
+        const double a = 2 * M_PI * i / slices;
+        gl.glVertex3f(float(0.7 * std::cos(a)), float(0.7 * std::sin(a)), 0);
+        gl.glVertex3f(float(1.2 * std::cos(a)), float(1.2 * std::sin(a)), 0);
+    }
+    gl.glEnd();
+}
+
+void loadMatrix(QOpenGLFunctions_2_1& gl, GLenum mode, const QMatrix4x4& matrix)
+{
+    gl.glMatrixMode(mode);
+    gl.glLoadMatrixf(matrix.constData());
+}
+
+} // namespace
+
+QString contextFailure()
+{
+    return QObject::tr("Помилка при створенні контексту OpenGL!");
+}
+
+QSurfaceFormat mapSurfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    return format;
+}
+
+void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSize& size,
+                    const std::optional<TVec4f>& background, bool topDown)
+{
+    if (size.isEmpty())
+        return;
+    setUpPipeline(gl);
+    const QRect view = TMapChart::viewport(size);
+    gl.glViewport(view.x(), view.y(), view.width(), view.height());
+    const TVec4f& bg = background.value_or(chart.FBgColor);
+    gl.glClearColor(bg.x, bg.y, bg.z, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    QMatrix4x4 projection = chart.FCamera.projection();
+    if (topDown) {
+        QMatrix4x4 flip;
+        flip.scale(1, -1, 1);
+        projection = flip * projection;
+    }
+    loadMatrix(gl, GL_PROJECTION, projection);
+    loadMatrix(gl, GL_MODELVIEW, chart.FCamera.modelView() * chart.modelTransform());
+    // Placed after the turn, the light turns with the map.
+    const GLfloat light[] = {500, 300, -500, 1};
+    gl.glLightfv(GL_LIGHT0, GL_POSITION, light);
+
+    const TRegions& regions = chart.FRegions;
+    gl.glEnableClientState(GL_VERTEX_ARRAY);
+    gl.glEnableClientState(GL_NORMAL_ARRAY);
+    for (const TRegion& shape : regions.items()) {
+        if (shape.FHidden || shape.FVerts.empty())
+            continue;
+        gl.glPushMatrix();
+        gl.glTranslatef(shape.FPivot.x, shape.FPivot.y, shape.FPivot.z);
+        const float size = regions.FMarkerSize;
+        gl.glScalef(size, size, size);
+        gl.glRotatef(90, 1, 0, 0);
+        gl.glDisable(GL_LIGHTING);
+        const TVec4f& marker = regions.FMarkerColor;
+        gl.glColor4f(marker.x, marker.y, marker.z, marker.w);
+        gl.glScalef(0.1f, 0.1f, 0.1f);
+        gl.glTranslatef(0, 0, -0.1f);
+        drawMarkerRing(gl);
+        gl.glEnable(GL_LIGHTING);
+        gl.glPopMatrix();
+
+        if (regions.DrawAsHeight())
+            gl.glEnable(GL_LIGHTING);
+        else
+            gl.glDisable(GL_LIGHTING);
+        gl.glColor3f(shape.FColor.x, shape.FColor.y, shape.FColor.z);
+        gl.glVertexPointer(3, GL_FLOAT, 0, shape.FVerts.data());
+        gl.glNormalPointer(GL_FLOAT, 0, shape.FNormals.data());
+        gl.glDrawElements(GL_TRIANGLES, GLsizei(shape.FFaces.size() * 3), GL_UNSIGNED_INT, shape.FFaces.data());
+
+        gl.glLineWidth(float(regions.FContourWidth));
+        const TVec4f& contour = regions.FContourColor;
+        gl.glColor4f(contour.x, contour.y, contour.z, contour.w);
+        gl.glPushMatrix();
+        gl.glTranslatef(0, 0.05f, 0);
+        gl.glDisable(GL_LIGHTING);
+        gl.glDrawElements(GL_LINES, GLsizei(shape.FContour.size() * 2), GL_UNSIGNED_INT, shape.FContour.data());
+        gl.glEnable(GL_LIGHTING);
+        gl.glPopMatrix();
+    }
+    gl.glDisableClientState(GL_NORMAL_ARRAY);
+    gl.glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size, double scale)
+{
+    if (size.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double height = size.height();
+
+    // Captions stand with their baseline at their anchor.
+    const QFont settlement = scaledFont(chart.FSettlementFont, scale);
+    painter.setFont(settlement);
+    painter.setPen(colorFromStored(chart.FSettlementFont.color));
+    for (const TRegion& shape : chart.FRegions.items()) {
+        if (shape.FHidden)
+            continue;
+        const QPointF anchor = chart.WorldToWin(TMapChart::captionAnchor(shape), size);
+        painter.drawText(QPointF(anchor.x(), height - anchor.y()), shape.FCaptionText);
+    }
+
+    // The title, centred, from the top, wrapped at blanks.
+    const QFont title = scaledFont(chart.FMapCaptionFont, scale);
+    const QFontMetricsF titleMetrics(title, painter.device());
+    painter.setFont(title);
+    painter.setPen(colorFromStored(chart.FMapCaptionFont.color));
+    const QStringList rows = WordWrap(
+        chart.FMapCaption, [&](const QString& text) { return titleMetrics.horizontalAdvance(text); }, size.width());
+    const double rowHeight = titleMetrics.height();
+    for (int r = 0; r < rows.size(); ++r)
+        painter.drawText(QPointF((size.width() - titleMetrics.horizontalAdvance(rows[r])) / 2,
+                                 rowHeight * (r + 1) - titleMetrics.descent()),
+                         rows[r]);
+
+    // The legend: n − 1 boxes in a black frame, and under them the n bounds.
+    const TGradations& classes = chart.FGradations;
+    const int n = classes.Count();
+    if (n < 2)
+        return;
+    const QFont legend = scaledFont(chart.FLegendFont, scale);
+    const QFontMetricsF legendMetrics(legend, painter.device());
+    const double textHeight = legendMetrics.height();
+    const QSizeF segment(0.05 * size.width(), 0.02 * size.height());
+    const QPointF origin(chart.FLegendPos.x, height - chart.FLegendPos.y - textHeight);
+    for (int i = 0; i + 1 < n; ++i)
+        painter.fillRect(
+            QRectF(origin.x() + i * segment.width(), origin.y() - segment.height(), segment.width(), segment.height()),
+            qColor(classes.GetGradation(i).FColor));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(origin.x(), origin.y() - segment.height(), (n - 1) * segment.width(), segment.height()));
+    painter.setFont(legend);
+    painter.setPen(colorFromStored(chart.FLegendFont.color));
+    for (int i = 0; i < n; ++i)
+        painter.drawText(QPointF(chart.FLegendPos.x + i * segment.width(), height - chart.FLegendPos.y),
+                         QString::number(roundedBound(classes.GetGradation(i).FLowBound)));
+}
+
+QImage mapPicture(const TMapChart& chart, const QSize& size)
+{
+    QOpenGLContext context;
+    context.setFormat(mapSurfaceFormat());
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
+        throw std::runtime_error(contextFailure().toStdString());
+    auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&context);
+    if (!gl || !gl->initializeOpenGLFunctions()) {
+        context.doneCurrent();
+        throw std::runtime_error(contextFailure().toStdString());
+    }
+    QImage picture;
+    {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        QOpenGLFramebufferObject target(size, format);
+        if (!target.isValid() || !target.bind()) {
+            context.doneCurrent();
+            throw std::runtime_error(contextFailure().toStdString());
+        }
+        // Drawn upside down, the rows come back in the order of an image.
+        renderMapScene(*gl, chart, size, TVec4f{1, 1, 1, 1}, true);
+        picture = QImage(size, QImage::Format_RGB32);
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+        target.release();
+    }
+    context.doneCurrent();
+    QPainter painter(&picture);
+    paintMapTexts(painter, chart, size, size.width() / 800.0);
+    return picture;
+}
+
+MapView::MapView(TMapChart& chart, QWidget* parent)
+    : QOpenGLWidget(parent)
+    , m_chart(chart)
+{
+    setObjectName("MapPanel");
+    setFormat(mapSurfaceFormat());
+    setMouseTracking(true);
+    setMinimumSize(50, 50);
+}
+
+void MapView::initializeGL()
+{
+    m_ready = context()->isValid() && initializeOpenGLFunctions();
+    if (!m_ready) {
+        LogStr("The map has no OpenGL 2.1 context.");
+        ShowErr(contextFailure());
+    }
+}
+
+void MapView::paintGL()
+{
+    if (!m_ready)
+        return;
+    const QSize size = this->size();
+    renderMapScene(*this, m_chart, size);
+    // Drawing goes on after a failed command; the box comes once, not at every frame of the timer.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !m_errorShown) {
+        m_errorShown = true;
+        ShowErr(tr("Остання команда OpenGL була помилковою!\n\rКод помилки\n\r") + QString::number(error));
+    }
+    QPainter painter(this);
+    paintMapTexts(painter, m_chart, size);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || FDblClick)
+        return;
+    m_mouse.UpdateCoords({int(event->position().x()), int(event->position().y())});
+    m_mouse.ButtonDown(event->button());
+    m_chart.BeginTransform(size(), m_mouse.FCoords);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_mouse.UpdateCoords({int(event->position().x()), int(event->position().y())});
+    if (!m_active)
+        return;
+    m_chart.CalcTransform(m_mouse.FDif, event->modifiers());
+    const bool over = m_chart.FState & mcsTransform ? false : m_chart.GetActiveCaption(size(), m_mouse.FCoords) >= 0;
+    if (over || m_chart.FState & mcsDragSettlementCaption)
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_mouse.ButtonUp(event->button());
+    m_chart.EndTransform();
+    FDblClick = false;
+    update();
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    FDblClick = true;
+    m_chart.EndTransform();
+    emit doubleClicked();
+}
+
+} // namespace entry
