@@ -366,6 +366,15 @@ TEST_F(FormPrint, AFormWithoutATemplateGivesOneErrorLine)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+TEST_F(FormPrint, AFormWhoseTablesCannotBeReadShowsNoDocument)
+{
+    sql("alter table stables drop prkodir");
+    EXPECT_EQ(print(request("F12", {"F121000"})), RunResult::Failed);
+    EXPECT_TRUE(protocolTexts().filter("Помилка при виконанні запиту select upper(TABL)").size() == 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(fileExists(GetTmpDir() + "F12.dotx"));
+}
+
 TEST_F(FormPrint, CancelledSavesNothing)
 {
     RunControl control;
