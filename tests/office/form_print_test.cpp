@@ -15,6 +15,7 @@
 #include "core/user_channel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -366,6 +367,15 @@ TEST_F(FormPrint, AFormWithoutATemplateGivesOneErrorLine)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+TEST_F(FormPrint, AFormWhoseTablesCannotBeReadShowsNoDocument)
+{
+    sql("alter table stables drop prkodir");
+    EXPECT_EQ(print(request("F12", {"F121000"})), RunResult::Failed);
+    EXPECT_TRUE(protocolTexts().filter("Помилка при виконанні запиту select upper(TABL)").size() == 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(fileExists(GetTmpDir() + "F12.dotx"));
+}
+
 TEST_F(FormPrint, CancelledSavesNothing)
 {
     RunControl control;
@@ -479,6 +489,27 @@ TEST_F(FormPrintWindow, ShowsTheRequisitesAndPrintsABlankForm)
     QApplication::processEvents();
     EXPECT_EQ(again.findChild<QLineEdit*>("org_nazv")->text(), "Обласна лікарня");
     again.close();
+}
+
+TEST_F(FormPrintWindow, TheFormsDirectoryLeavesItsFormsAndTablesInTheList)
+{
+    office::TFormPrint window("F12", Facility);
+    auto* forms = window.findChild<QComboBox*>("FormLkpCmb");
+    const int before = forms->count();
+    office::TFormPrint::chooseForm = [this](QString& code) {
+        EXPECT_EQ(code, "F12");
+        sql("insert into SFORMS values ('F30', 'Звіт, доданий у довіднику')");
+        code = "F20";
+        return true;
+    };
+    QTest::mouseClick(window.findChild<QPushButton*>("FormBtn"), Qt::LeftButton);
+    office::TFormPrint::chooseForm = nullptr;
+    EXPECT_EQ(forms->count(), before + 1);
+    EXPECT_EQ(window.formCode(), "F20");
+    EXPECT_EQ(forms->currentData().toString(), "F20");
+    const auto* tables = window.findChild<QTreeWidget*>("ListView2");
+    ASSERT_GT(tables->topLevelItemCount(), 0);
+    EXPECT_TRUE(tables->topLevelItem(0)->text(0).startsWith("F20"));
 }
 
 } // namespace

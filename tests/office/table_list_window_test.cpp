@@ -10,9 +10,11 @@
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSplitter>
 #include <gmock/gmock.h>
 
 using namespace office;
@@ -109,4 +111,21 @@ TEST_F(TableListWindowTest, AppendingNeedsAFileThatExistsAndTheProtocolIsSavedOn
     protocol().AddProtocolLine(LineKind::Done, "Початок друку");
     window->close();
     EXPECT_TRUE(QFile::exists(GetProtocolTxtFileName("printtablelist")));
+}
+
+TEST_F(TableListWindowTest, TheSectionsKeepAHundredPixelsWhateverTheSplitterAsks)
+{
+    window->resize(1366, 740);
+    QApplication::processEvents();
+    QSplitter* trees = panel().splitter();
+    const int forms = trees->sizes().value(0);
+    const int sections = trees->sizes().value(1);
+    // The forms and the network each take the panel's height over 2.7, the sections what is left.
+    EXPECT_NEAR(double(sections) / forms, (1 - 2 / 2.7) / (1 / 2.7), 0.05);
+    EXPECT_NEAR(double(panel().width()) / window->width(), 0.25, 0.03);
+
+    trees->setSizes({2000, 0, 1});
+    EXPECT_GE(panel().sectionsPane()->height(), 100);
+    trees->setSizes({1, 0, 2000});
+    EXPECT_GE(panel().sectionsPane()->height(), 100);
 }

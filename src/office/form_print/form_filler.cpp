@@ -165,6 +165,7 @@ RunResult FormFiller::run(const FormFillRequest& request)
         m_protocol.AddProtocolLine(LineKind::Error, statementFailure(formTablesSql));
         return RunResult::Failed;
     }
+    m_formRead = true;
 
     static const QRegularExpression tagPattern(QStringLiteral("<((F|P|f|p)\\w{2,3}\\d{2,4})>"));
     for (int i = 0; i < m_document.tableCount(); ++i) {

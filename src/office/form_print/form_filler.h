@@ -48,6 +48,8 @@ public:
     std::function<void(const QString&)> warn;
 
     RunResult run(const FormFillRequest& request);
+    /// False when the run ended before it read the form's tables: the document is then no printout to keep.
+    bool readTheForm() const { return m_formRead; }
 
     /// The parts of the text between the bars of a table list.
     static QStringList SplitTableList(const QString& text);
@@ -73,4 +75,5 @@ private:
     RunControl& m_control;
     const FormFillRequest* m_request = nullptr;
     QList<FormTableRow> m_formTables;
+    bool m_formRead = false;
 };

@@ -35,14 +35,18 @@ RunResult failed(ProtocolModel& protocol, const QString& message, const FormPrin
     return RunResult::Failed;
 }
 
+/// `kept` tells whether the document is a printout, filled in part at least, rather than the bare template.
 RunResult fill(FormDocument& document, const FormFillRequest& request, ProtocolModel& protocol, RunControl& control,
-               const FormPrintHooks& hooks)
+               const FormPrintHooks& hooks, bool& kept)
 {
+    FormFiller filler(document, GetReadTransaction(), protocol, control);
+    filler.warn = hooks.warn;
     try {
-        FormFiller filler(document, GetReadTransaction(), protocol, control);
-        filler.warn = hooks.warn;
-        return filler.run(request);
+        const RunResult result = filler.run(request);
+        kept = filler.readTheForm();
+        return result;
     } catch (const std::exception& error) {
+        kept = filler.readTheForm();
         return failed(protocol, QString::fromUtf8(error.what()), hooks);
     }
 }
@@ -75,16 +79,17 @@ RunResult printForm(const FormFillRequest& request, ProtocolModel& protocol, Run
         } catch (const std::exception& error) {
             failed(protocol, QString::fromUtf8(error.what()), hooks);
         }
-        if (document) {
-            result = fill(*document, request, protocol, control, hooks);
-            if (result != RunResult::Cancelled) {
-                try {
-                    const QString saved = document->document().Save({}, GetTmpDir());
-                    if (hooks.show)
-                        hooks.show(saved);
-                } catch (const std::exception& error) {
-                    result = failed(protocol, QString::fromUtf8(error.what()), hooks);
-                }
+        bool kept = false;
+        if (document)
+            result = fill(*document, request, protocol, control, hooks, kept);
+        // A template whose form could not be read is no printout, and is neither saved nor shown.
+        if (document && kept && result != RunResult::Cancelled) {
+            try {
+                const QString saved = document->document().Save({}, GetTmpDir());
+                if (hooks.show)
+                    hooks.show(saved);
+            } catch (const std::exception& error) {
+                result = failed(protocol, QString::fromUtf8(error.what()), hooks);
             }
         }
     } else {
@@ -100,8 +105,9 @@ RunResult printForm(const FormFillRequest& request, ProtocolModel& protocol, Run
         // Without a word processor the user has been told, and there is nothing to protocol.
         if (!document && opened)
             return RunResult::Failed;
+        bool kept = false;
         if (document)
-            result = fill(*document, request, protocol, control, hooks);
+            result = fill(*document, request, protocol, control, hooks, kept);
         // A failed document is closed unsaved with its object; what was cancelled is shown as it is.
         if (document && result != RunResult::Failed) {
             try {

@@ -72,14 +72,7 @@ TFormPrint::TFormPrint(const QString& form, const ReportKey& key, QWidget* paren
     makeControls();
     resize(1100, 700);
 
-    try {
-        Statement forms(GetReadTransaction(), "select SHIFR, NAZV from SFORMS order by 1");
-        forms.execute();
-        while (forms.next())
-            FormLkpCmb->addItem(forms[1].toString().trimmed(), forms[0].toString().trimmed());
-    } catch (const DatabaseError& error) {
-        showQueryFailure(error);
-    }
+    loadForms();
 
     WindowStorage& storage = storeIn("FormParams", "TFormPrint");
     storage.bindPlacement(this);
@@ -98,6 +91,20 @@ TFormPrint::TFormPrint(const QString& form, const ReportKey& key, QWidget* paren
     RadioButton1Click();
 
     SelectForm(form);
+}
+
+void TFormPrint::loadForms()
+{
+    const QSignalBlocker quiet(FormLkpCmb);
+    FormLkpCmb->clear();
+    try {
+        Statement forms(GetReadTransaction(), "select SHIFR, NAZV from SFORMS order by 1");
+        forms.execute();
+        while (forms.next())
+            FormLkpCmb->addItem(forms[1].toString().trimmed(), forms[0].toString().trimmed());
+    } catch (const DatabaseError& error) {
+        showQueryFailure(error);
+    }
 }
 
 void TFormPrint::show_form(const QString& form, const ReportKey& key)
@@ -129,8 +136,11 @@ void TFormPrint::makeControls()
     });
     connect(FormBtn, &QPushButton::clicked, this, [this] {
         QString code = m_form;
-        if (chooseForm && chooseForm(code))
-            SelectForm(code);
+        if (!chooseForm || !chooseForm(code))
+            return;
+        // The directory may have added, renamed or removed forms.
+        loadForms();
+        SelectForm(code);
     });
 
     auto* groups = new QHBoxLayout;

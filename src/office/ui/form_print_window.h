@@ -44,6 +44,7 @@ protected:
 
 private:
     void makeControls();
+    void loadForms();
     QWidget* makeTitleGroup();
     QWidget* makeFormGroup();
     QWidget* makeSettingsGroup();

@@ -107,6 +107,8 @@ void TPrintTableList::layOut()
     column->addWidget(right, 1);
 
     QSplitter* sides = makeSplitter(Qt::Horizontal, m_selection, 1, rightSide, 3);
+    // The forms and the network share the panel with the sections, which a splitter leaves 100 pixels at least.
+    m_selection->sectionsPane()->setMinimumHeight(100);
     frame()->setCentralWidget(sides);
     m_selection->formsTree().setFocus();
     resize(1280, 720);
