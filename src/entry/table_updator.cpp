@@ -126,7 +126,10 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
         if (noticeRivalRows())
             return false;
         refuseWhileRecreated();
+        const QString anyRow = QString("select first 1 1 from %1").arg(TableCode(m_table).text());
+        const bool hasRows = m_statements.try_emplace(anyRow, m_transaction, anyRow).first->second.execute().next();
         m_transaction.commit();
+        m_savedStatus = hasRows ? TableStatus::HasData : TableStatus::Empty;
     } catch (const DatabaseError& error) {
         fail(error);
         return false;
