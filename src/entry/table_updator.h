@@ -56,7 +56,8 @@ public:
 
 private:
     bool zeroLeadingBlanks(int row);
-    void write(int row, const QString& fieldName);
+    /// True when it has also tested for a re-creation, after the write.
+    bool write(int row, const QString& fieldName);
     Statement& prepared(const QString& sql, int row);
     bool noticeRivalRows();
     void fail(const DatabaseError& error);
