@@ -33,7 +33,65 @@ inline std::pair<QString, QString> rowText(const exchange::TSysTableItem& item, 
                                        .arg(table, conditions.join(" and "), values.join(u','))};
 }
 
+/// The same for deleting the rows of listed keys.
+inline std::pair<QString, QString> keyDeleteText(const exchange::TSysTableItem& item, int row)
+{
+    using exchange::quotedName;
+    const QString table = quotedName(item.SysTableName);
+    QStringList parameters;
+    QStringList conditions;
+    for (int i = 0; i < std::ssize(item.KeyFlds); ++i) {
+        parameters
+            << QString("k%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(item.KeyFlds[i]));
+        conditions << QString("%1 = :k%2_%3").arg(quotedName(item.KeyFlds[i])).arg(row).arg(i);
+    }
+    return {parameters.join(u','), QString("delete from %1 where %2;").arg(table, conditions.join(" and "))};
+}
+
 } // namespace directory_floor
+
+/// The least that deleting the rows of the listed keys costs, in one transaction: through a server as many deletes in
+/// one EXECUTE BLOCK as the engine's limits allow, embedded one prepared delete for each key.
+inline void deleteDirectoryKeys(const exchange::TSysTableItem& item, const exchange::RowSet& listed)
+{
+    using namespace exchange;
+    const std::vector<int> key = requireColumns(listed.columns, item.KeyFlds);
+    Transaction transaction(GetDatabase());
+    const int blockRows = [&] {
+        if (!sendsInBlocks(RowSending::ByConnection, GetDatabase()))
+            return 1;
+        const auto [parameters, statements] = directory_floor::keyDeleteText(item, 999);
+        return blockRowsWithin(64, 0, parameters.size() + statements.size() + 2, int(key.size()), 1);
+    }();
+    std::map<int, Statement> statements;
+    for (qsizetype first = 0; first < std::ssize(listed.rows); first += blockRows) {
+        const int rows = int(std::min<qsizetype>(blockRows, std::ssize(listed.rows) - first));
+        auto statement = statements.find(rows);
+        if (statement == statements.end()) {
+            QString sql;
+            if (rows == 1) {
+                sql = QString("delete from %1 where %2 = ?").arg(item.SysTableName, item.KeyFlds.join(" = ? and "));
+            } else {
+                QStringList parameters;
+                QStringList deletes;
+                for (int row = 0; row < rows; ++row) {
+                    const auto [rowParameters, rowDelete] = directory_floor::keyDeleteText(item, row);
+                    parameters << rowParameters;
+                    deletes << rowDelete;
+                }
+                sql = QString("execute block (%1) as begin %2 end").arg(parameters.join(u','), deletes.join(u' '));
+            }
+            statement = statements.emplace(rows, Statement(transaction, sql)).first;
+        }
+        int parameter = 0;
+        for (qsizetype row = first; row < first + rows; ++row) {
+            for (const int column : key)
+                statement->second.bind(parameter++, listed.rows[row][column]);
+        }
+        statement->second.execute();
+    }
+    transaction.commit();
+}
 
 /// The least that storing a directory file's rows costs, in one transaction: through a server, where each statement
 /// is a round trip, the delete of each row's key and its insert for as many rows in one EXECUTE BLOCK as the engine's

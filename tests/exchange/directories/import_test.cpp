@@ -476,5 +476,14 @@ TEST_F(DirectoryImport, RowsSentInBlocksEndAsRowsSentOneByOne)
         EXPECT_EQ(transaction.value("select count(*) from SOBL where OBL between 100 and 399").toInt(), 299);
         EXPECT_EQ(transaction.value("select list(NAZV) from SOBL where OBL in (1, 150, 399)").toString(),
                   "one,second,r399");
+
+        std::vector<int> others;
+        for (int row = 0; row < std::ssize(sink.stored().rows); ++row) {
+            if (row != first.front())
+                others.push_back(row);
+        }
+        ASSERT_GE(others.size(), 2u);
+        sink.remove(others);
+        EXPECT_EQ(transaction.value("select list(NAZV) from SOBL where OBL < 100").toString(), "one");
     }
 }

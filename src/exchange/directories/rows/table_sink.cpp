@@ -201,11 +201,35 @@ Statement& TableSink::block(int offers, int deletes)
 void TableSink::remove(const std::vector<int>& rows)
 {
     flush();
-    for (const int row : rows) {
-        if (!m_delete)
-            m_delete.emplace(m_transaction, m_deleteSql);
-        m_delete->bind(0, m_places[row]).execute();
+    const int perBlock = m_inBlocks ? blockOffers(1) : 1;
+    for (qsizetype first = 0; first < std::ssize(rows); first += perBlock) {
+        const int count = int(std::min<qsizetype>(perBlock, std::ssize(rows) - first));
+        if (count == 1) {
+            if (!m_delete)
+                m_delete.emplace(m_transaction, m_deleteSql);
+            m_delete->bind(0, m_places[rows[first]]).execute();
+            continue;
+        }
+        Statement& block = deleting(count);
+        for (int row = 0; row < count; ++row)
+            block.bind(row, m_places[rows[first + row]]);
+        block.execute();
     }
+}
+
+Statement& TableSink::deleting(int rows)
+{
+    auto found = m_deleting.find(rows);
+    if (found != m_deleting.end())
+        return found->second;
+    QStringList parameters;
+    QStringList statements;
+    for (int row = 0; row < rows; ++row) {
+        parameters << QString("d%1 char(8) character set octets = ?").arg(row);
+        statements << QString("delete from %1 where rdb$db_key = :d%2;").arg(quotedName(m_table)).arg(row);
+    }
+    const QString sql = QString("execute block (%1) as begin %2 end").arg(parameters.join(u','), statements.join(u' '));
+    return m_deleting.emplace(rows, Statement(m_transaction, sql)).first->second;
 }
 
 } // namespace exchange

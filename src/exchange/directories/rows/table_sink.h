@@ -30,7 +30,7 @@ public:
     void flush() override;
     /// Checks the right to add rows at once, so that a table which refuses them fails once and not at every row.
     void prepareInsert();
-    /// Deletes stored rows, known by their numbers.
+    /// Deletes stored rows, known by their numbers; many in one statement when rows are sent so.
     void remove(const std::vector<int>& rows);
     void commit() override;
 
@@ -46,6 +46,8 @@ private:
     Statement& replacing(size_t rows);
     /// The block that stores so many offers' first candidates, each after deleting up to `deletes` rows.
     Statement& block(int offers, int deletes);
+    /// The block that deletes so many rows.
+    Statement& deleting(int rows);
     /// How many offers one block may carry with up to so many deletes each.
     int blockOffers(int deletes);
     /// Sends the offers one by one, each trying its candidates in turn.
@@ -63,6 +65,7 @@ private:
     std::map<size_t, Statement> m_replacing;
     std::map<std::pair<int, int>, Statement> m_blocks;
     std::map<int, int> m_blockOffers;
+    std::map<int, Statement> m_deleting;
     QVariantList m_places;
     std::vector<Offer> m_waiting;
     /// The most deletes of one waiting offer.
