@@ -61,8 +61,8 @@ struct MergeCounts
 /// Puts the source's rows into the sink, matching columns by name, until the run is cancelled; the answer Cancel
 /// cancels it. The questions are those of putting the rows one by one, but each key is put once, in the turn of its
 /// last row, with the row that would have stayed; a row that a later one of its key replaces is not tried. So a
-/// file without repeated keys is put and reported as row after row. Nothing is committed. Throws ExchangeError when
-/// the sink lacks a key field.
+/// file without repeated keys is put and reported as row after row. The sink is flushed, nothing is committed. Throws
+/// ExchangeError when the sink lacks a key field.
 MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rules, RunControl& control);
 
 } // namespace exchange
