@@ -10,42 +10,36 @@
 
 namespace directory_floor {
 
+/// The delete of one row's key, compared so, with its parameters, for a block of such deletes.
+inline std::pair<QString, QString> keyDeleteText(const exchange::TSysTableItem& item, int row,
+                                                 const QString& comparison = "=")
+{
+    using exchange::quotedName;
+    const QString table = quotedName(item.SysTableName);
+    QStringList parameters;
+    QStringList conditions;
+    for (int i = 0; i < std::ssize(item.KeyFlds); ++i) {
+        parameters
+            << QString("k%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(item.KeyFlds[i]));
+        conditions << QString("%1 %2 :k%3_%4").arg(quotedName(item.KeyFlds[i]), comparison).arg(row).arg(i);
+    }
+    return {parameters.join(u','), QString("delete from %1 where %2;").arg(table, conditions.join(" and "))};
+}
+
 /// The delete of one row's key and the insert of the row, with their parameters, for a block of such rows.
 inline std::pair<QString, QString> rowText(const exchange::TSysTableItem& item, const exchange::Columns& columns,
                                            int row)
 {
     using exchange::quotedName;
     const QString table = quotedName(item.SysTableName);
-    QStringList parameters;
-    QStringList conditions;
-    for (int i = 0; i < std::ssize(item.KeyFlds); ++i) {
-        parameters
-            << QString("k%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(item.KeyFlds[i]));
-        conditions << QString("%1 is not distinct from :k%2_%3").arg(quotedName(item.KeyFlds[i])).arg(row).arg(i);
-    }
+    auto [parameters, statements] = keyDeleteText(item, row, "is not distinct from");
     QStringList values;
     for (int i = 0; i < std::ssize(columns); ++i) {
-        parameters
-            << QString("c%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(columns[i].name));
+        parameters +=
+            QString(",c%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(columns[i].name));
         values << QString(":c%1_%2").arg(row).arg(i);
     }
-    return {parameters.join(u','), QString("delete from %1 where %2; insert into %1 values (%3);")
-                                       .arg(table, conditions.join(" and "), values.join(u','))};
-}
-
-/// The same for deleting the rows of listed keys.
-inline std::pair<QString, QString> keyDeleteText(const exchange::TSysTableItem& item, int row)
-{
-    using exchange::quotedName;
-    const QString table = quotedName(item.SysTableName);
-    QStringList parameters;
-    QStringList conditions;
-    for (int i = 0; i < std::ssize(item.KeyFlds); ++i) {
-        parameters
-            << QString("k%1_%2 type of column %3.%4 = ?").arg(row).arg(i).arg(table, quotedName(item.KeyFlds[i]));
-        conditions << QString("%1 = :k%2_%3").arg(quotedName(item.KeyFlds[i])).arg(row).arg(i);
-    }
-    return {parameters.join(u','), QString("delete from %1 where %2;").arg(table, conditions.join(" and "))};
+    return {parameters, statements + QString(" insert into %1 values (%2);").arg(table, values.join(u','))};
 }
 
 } // namespace directory_floor
