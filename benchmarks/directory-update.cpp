@@ -51,18 +51,7 @@ public:
 
     void floor() override
     {
-        {
-            const TSysTableItem item("SRAS");
-            const std::vector<int> key = requireColumns(m_listed.columns, item.KeyFlds);
-            Transaction transaction(GetDatabase());
-            Statement remove(transaction, QString("delete from SRAS where %1 = ?").arg(item.KeyFlds.join(" = ? and ")));
-            for (const Row& row : m_listed.rows) {
-                for (int i = 0; i < std::ssize(key); ++i)
-                    remove.bind(i, row[key[i]]);
-                remove.execute();
-            }
-            transaction.commit();
-        }
+        deleteDirectoryKeys(TSysTableItem("SRAS"), m_listed);
         for (const auto& [item, rows] : m_directories)
             replaceDirectoryRows(item, rows);
     }

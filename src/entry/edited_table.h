@@ -48,6 +48,7 @@ public:
     bool isChanged() const { return m_updator.isChanged(); }
     /// See TTableUpdator.
     bool CheckChanges(bool withoutConfirmation) { return m_updator.CheckChanges(withoutConfirmation); }
+    TableStatus savedStatus() const { return m_updator.savedStatus(); }
 
     const LiveChecks& checks() const { return m_checks; }
     void setChecks(bool horizontal, bool vertical);

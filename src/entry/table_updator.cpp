@@ -95,10 +95,10 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& befor
     MemTable::Record record = m_rows.record(row);
     record[m_rows.fieldIndex(field)] = before;
     try {
-        write(row, field);
         // At once, so that the user learns it before typing more, and the transaction lets go of the table that the
         // re-creation waits for.
-        refuseWhileRecreated();
+        if (!write(row, field))
+            refuseWhileRecreated();
     } catch (const DatabaseError& error) {
         if (!isRefusedStatement(error)) {
             fail(error);
@@ -126,7 +126,10 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
         if (noticeRivalRows())
             return false;
         refuseWhileRecreated();
+        const QString anyRow = QString("select first 1 1 from %1").arg(TableCode(m_table).text());
+        const bool hasRows = m_statements.try_emplace(anyRow, m_transaction, anyRow).first->second.execute().next();
         m_transaction.commit();
+        m_savedStatus = hasRows ? TableStatus::HasData : TableStatus::Empty;
     } catch (const DatabaseError& error) {
         fail(error);
         return false;
@@ -135,6 +138,25 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
     m_insertedUnder.reset();
     return true;
 }
+
+namespace {
+
+/// The update, run in a block that then tells how many rows it changed and whether the table is being re-created. A
+/// block that returns values is read as a cursor, whose opening and first fetch travel together; its one row comes
+/// after the update, so the rest of the block is not waited for.
+QString probingUpdateSql(const QString& table, const QString& field, const QString& update)
+{
+    QStringList parameters;
+    for (const char* key : {"ogod", "roz", "obl", "ngr", "ter", "nlpu", "npodrazd", "shstr"})
+        parameters << QString("%1 type of column %2.%1 = :%1").arg(key, table);
+    parameters << QString("figure type of column %1.%2 = :figure").arg(table, TableCode(field).text());
+    parameters << "tabl type of column recreations.tabl = :tabl";
+    return QString("execute block (%1) returns (changed integer, recreated integer) as begin %2; changed = row_count; "
+                   "recreated = iif(exists(select 1 from recreations where tabl = :tabl), 1, 0); suspend; end")
+        .arg(parameters.join(", "), update);
+}
+
+} // namespace
 
 /// Turns the empty cells before the row's first figure into zeros, and tells whether there is a figure.
 bool TTableUpdator::zeroLeadingBlanks(int row)
@@ -149,7 +171,7 @@ bool TTableUpdator::zeroLeadingBlanks(int row)
 }
 
 /// Of the statements that it runs, only the last can change anything, so a refused one leaves the row as it was.
-void TTableUpdator::write(int row, const QString& fieldName)
+bool TTableUpdator::write(int row, const QString& fieldName)
 {
     const bool hasFigures = zeroLeadingBlanks(row);
     const QString table = TableCode(m_table).text();
@@ -164,14 +186,26 @@ void TTableUpdator::write(int row, const QString& fieldName)
                 empty += " and coalesce(" + field + ", 0) = 0";
         }
         if (prepared("delete from " + table + where + empty, row).execute().rowsAffected() > 0)
-            return;
+            return false;
     }
 
-    const bool stored = prepared("update " + table + " set " + TableCode(fieldName).text() + " = :figure" + where, row)
-                            .bind("figure", valueOrZero(m_rows, row, fieldName))
-                            .execute()
-                            .rowsAffected()
-                        > 0;
+    // The figure of a stored row, the most frequent write, travels with the test for a re-creation in one statement;
+    // a Snapshot does not see a re-creation begin, so there the test stays apart.
+    const QString update = "update " + table + " set " + TableCode(fieldName).text() + " = :figure" + where;
+    const bool probing = m_transaction.mode() != Transaction::Snapshot;
+    Statement& statement = prepared(probing ? probingUpdateSql(table, fieldName, update) : update, row)
+                               .bind("figure", valueOrZero(m_rows, row, fieldName));
+    bool stored = false;
+    if (probing) {
+        statement.bind("tabl", table).execute();
+        if (!statement.next())
+            throw DatabaseError("The update of a figure gave no outcome.");
+        stored = statement[0].toInt() > 0;
+        if (statement[1].toInt() != 0)
+            refuseAsRecreated(TableCode(m_table));
+    } else {
+        stored = statement.execute().rowsAffected() > 0;
+    }
 
     if (!stored && hasFigures) {
         Statement& insert = prepared(insertRowSql(TableCode(m_table), fields), row);
@@ -179,7 +213,9 @@ void TTableUpdator::write(int row, const QString& fieldName)
             insert.bind(field, valueOrZero(m_rows, row, field));
         insert.execute();
         m_insertedUnder = currentKey(m_rows);
+        return false;
     }
+    return probing;
 }
 
 void TTableUpdator::refuseWhileRecreated()

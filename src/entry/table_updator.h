@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/report_key.h"
+#include "core/trees/report_forms.h"
 #include "platform/firebird/transaction.h"
 
 #include <QString>
@@ -46,13 +47,17 @@ public:
     /// them back. True when it committed. A failed commit, or a new row that another workstation has saved
     /// meanwhile, is treated like a failed write.
     bool CheckChanges(bool withoutConfirmation);
+    /// Whether the table held rows when the last CheckChanges() committed, as read in its transaction: so the trees
+    /// learn it without another transaction.
+    TableStatus savedStatus() const { return m_savedStatus; }
     /// To be called before anything else runs on the transaction, which would start it again. When a reconnection
     /// has ended it with changes pending, tells the user, acts as after a rollback and gives true.
     bool noticeLostChanges();
 
 private:
     bool zeroLeadingBlanks(int row);
-    void write(int row, const QString& fieldName);
+    /// True when it has also tested for a re-creation, after the write.
+    bool write(int row, const QString& fieldName);
     Statement& prepared(const QString& sql, int row);
     bool noticeRivalRows();
     void fail(const DatabaseError& error);
@@ -70,6 +75,7 @@ private:
     /// The key of the pending changes, once they include a new row.
     std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;
+    TableStatus m_savedStatus = TableStatus::HasData;
 };
 
 } // namespace entry

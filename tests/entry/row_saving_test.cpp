@@ -171,9 +171,14 @@ TEST_F(RowSaving, NothingIsSavedIntoATableThatIsBeingRecreated)
 {
     const QString refusal = "Таблицю F010100 зараз перестворюють на іншому робочому місці. Спробуйте пізніше. "
                             "Незбережені зміни таблиці скасовано.";
-    for (const bool typedBefore : {false, true}) {
-        SCOPED_TRACE(typedBefore ? "typed before the step was committed" : "typed after it");
+    // A figure of a stored row travels with the test for a re-creation, a new row's figure is followed by it.
+    for (const auto& [typedBefore, storedRow] : {std::pair(false, false), {true, false}, {false, true}}) {
+        SCOPED_TRACE(QString("typed %1 the step was committed, into a %2 row")
+                         .arg(typedBefore ? "before" : "after", storedRow ? "stored" : "new")
+                         .toStdString());
         sql("delete from recreations");
+        if (storedRow)
+            sql("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5, 8, 8)");
         show("F010100");
         const QStringList before = saved();
         if (typedBefore) {

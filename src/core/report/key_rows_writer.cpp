@@ -4,7 +4,7 @@
 #include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
 #include "platform/firebird/database.h"
-#include "platform/firebird/database_path.h"
+#include "platform/firebird/row_sending.h"
 
 #include <QObject>
 #include <algorithm>
@@ -14,12 +14,8 @@ namespace {
 constexpr int rowCodeParameter = 7;
 constexpr int keyColumnCount = 7;
 
-/// The engine's limits for one statement: its text, and the tables that one request may name (each INSERT in a block
-/// names its table once more). Kept a little under them.
-constexpr qsizetype maxStatementLength = 60'000;
-constexpr int maxBlockRows = 250;
-/// The parameters of one block all travel in one message, whose size the engine bounds; this keeps it modest.
-constexpr int maxBlockParameters = 2'000;
+/// The row whose text is the longest that a block may hold, as its number has the most digits.
+constexpr int longestRow = 250;
 
 QStringList insertedColumns(const QStringList& valueColumns)
 {
@@ -60,10 +56,9 @@ int blockRowsOf(const TableCode& table, const QStringList& valueColumns)
     // Room for the frame, the delete of the old rows and the test for a re-creation.
     const qsizetype fixed = keyParameters(table, columns).size() + 512;
     const qsizetype perRow =
-        blockParameters(table, columns, maxBlockRows).size() + blockInsert(table, columns, maxBlockRows).size() + 4;
-    const qsizetype byLength = (maxStatementLength - fixed) / perRow;
-    const qsizetype byParameters = (maxBlockParameters - keyColumnCount - 1) / (columns.size() - keyColumnCount);
-    return int(std::clamp<qsizetype>(std::min(byLength, byParameters), 1, maxBlockRows));
+        blockParameters(table, columns, longestRow).size() + blockInsert(table, columns, longestRow).size() + 4;
+    // Each INSERT in a block names its table once more.
+    return blockRowsWithin(fixed, keyColumnCount + 1, perRow, int(columns.size()) - keyColumnCount, 1);
 }
 
 } // namespace
@@ -82,10 +77,7 @@ KeyRowsWriter::KeyRowsWriter(Database& database, const TableCode& table, Sending
     , m_delete(m_transaction, QString("delete from %1 where %2").arg(table.text(), keyCondition()))
     , m_insert(m_transaction, insertRowSql(table, m_valueColumns))
     , m_recreation(m_transaction, recreationProbeSql)
-    , m_blockRows(sending == Sending::RowByRow
-                          || (sending == Sending::ByConnection && DatabasePath::parse(database.name()).isEmbedded())
-                      ? 1
-                      : blockRowsOf(table, m_valueColumns))
+    , m_blockRows(sendsInBlocks(sending, database) ? blockRowsOf(table, m_valueColumns) : 1)
 {
 }
 

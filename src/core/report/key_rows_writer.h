@@ -3,6 +3,7 @@
 #include "core/database/table_code.h"
 #include "core/report/data_rows.h"
 #include "core/report/report_key.h"
+#include "platform/firebird/row_sending.h"
 #include "platform/firebird/transaction.h"
 
 #include <QStringList>
@@ -31,13 +32,7 @@ class KeyRowsWriter
 public:
     class Change;
 
-    enum class Sending {
-        /// Many rows to a statement through a server, where each statement is a round trip; row by row to the
-        /// embedded engine, which runs the single INSERT faster than a block's share of it.
-        ByConnection,
-        InBlocks,
-        RowByRow,
-    };
+    using Sending = RowSending;
 
     KeyRowsWriter(Database& database, const TableCode& table, Sending sending = Sending::ByConnection);
 

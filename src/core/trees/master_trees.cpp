@@ -135,9 +135,9 @@ void MasterTrees::UpdateMainTrees()
     });
 }
 
-void MasterTrees::UpdateMainNodeStatus(const QString& tableCode)
+void MasterTrees::UpdateMainNodeStatus(const QString& tableCode, std::optional<TableStatus> known)
 {
-    const TableStatus status = readTableStatus(tableCode);
+    const TableStatus status = known ? *known : readTableStatus(tableCode);
     for (ReportForms& forms : m_forms) {
         for (ReportForm& form : forms) {
             for (ReportTable& table : form.tables) {

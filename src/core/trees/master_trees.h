@@ -38,8 +38,8 @@ public:
     /// directories.
     void UpdateMainLPZTree(bool aMsg = false);
     void UpdateMainTrees();
-    /// Reads the state of one data table anew. Throws DatabaseError.
-    void UpdateMainNodeStatus(const QString& tableCode);
+    /// Reads the state of one data table anew, unless it is known. Throws DatabaseError.
+    void UpdateMainNodeStatus(const QString& tableCode, std::optional<TableStatus> known = std::nullopt);
 
     /// The function shows the wait panel, which stays for as long as its result lives.
     void setWaitPanel(std::function<std::shared_ptr<void>()> showWait) { m_showWait = std::move(showWait); }

@@ -39,9 +39,9 @@ void requestRefresh(RefreshMessage message)
     postRefresh(message);
 }
 
-void refreshTableStatus(const QString& tableCode, const QObject* poster)
+void refreshTableStatus(const QString& tableCode, const QObject* poster, std::optional<TableStatus> known)
 {
-    masterTrees().UpdateMainNodeStatus(tableCode);
+    masterTrees().UpdateMainNodeStatus(tableCode, known);
     postRefresh(WM_TABLES_CHANGED, poster);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/trees/report_forms.h"
+
 #include <QObject>
 
 #include <optional>
@@ -35,8 +37,10 @@ void postRefresh(RefreshMessage message, const QObject* poster = nullptr);
 /// wait panel, and posts the message.
 void requestRefresh(RefreshMessage message);
 
-/// The cheap way when rows of one table were saved: reads that table's state and posts WM_TABLES_CHANGED.
-void refreshTableStatus(const QString& tableCode, const QObject* poster = nullptr);
+/// The cheap way when rows of one table were saved: takes that table's state, read anew unless the saver knows it,
+/// and posts WM_TABLES_CHANGED.
+void refreshTableStatus(const QString& tableCode, const QObject* poster = nullptr,
+                        std::optional<TableStatus> known = std::nullopt);
 
 /// Collects what an import changes, to refresh each tree once at its end.
 class TUpdateMessages

@@ -277,7 +277,7 @@ bool TablePage::SaveTableChanges(bool withoutConfirmation)
     const bool committed = m_table.CheckChanges(withoutConfirmation);
     showState();
     if (committed) {
-        refreshTableStatus(m_shown.KeyTabl, window());
+        refreshTableStatus(m_shown.KeyTabl, window(), m_table.savedStatus());
         for (FormsTree* tree : m_panel.formsPane()->trees())
             tree->UpdateNodeStatus(m_shown.KeyTabl);
     }

@@ -237,6 +237,11 @@ void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, cons
     QString failureText = QObject::tr("Імпорт таблиці не виконаний. Не вдається підготувати збереження даних!");
     try {
         Transaction transaction(GetDatabase(), Transaction::Snapshot);
+        // Another workstation's import of the directory waits for this one and then merges into what it stored: two at
+        // once would each add the rows that neither saw, and a directory without a unique key would hold them twice.
+        transaction.execute(
+            QString("SET TRANSACTION WAIT LOCK TIMEOUT 30 ISOLATION LEVEL SNAPSHOT RESERVING %1 FOR PROTECTED WRITE")
+                .arg(quotedName(item.SysTableName)));
         KeptColumnWidths widths;
         if (options.keepColumnWidths && !options.rewrite && item.SysTableName == u"SCOL") {
             widths = KeptColumnWidths(transaction, source);

@@ -69,13 +69,14 @@ std::optional<int> ListedDeletion::matchRecords(const TSysTableItem& item, const
         const RecordKey key(table.stored().columns, item.KeyFlds);
         RecordKey::Index present = key.index(table.stored().rows);
 
-        int count = 0;
+        std::vector<int> matches;
         for (const Row& row : listed.rows) {
-            const std::vector<int> matches = present.take(key.text(convert(row)));
-            count += int(matches.size());
-            if (deleting)
-                table.remove(matches);
+            const std::vector<int> found = present.take(key.text(convert(row)));
+            matches.insert(matches.end(), found.begin(), found.end());
         }
+        const int count = int(matches.size());
+        if (deleting)
+            table.remove(matches);
         table.commit();
         if (deleting)
             DataTableCache().Clear();

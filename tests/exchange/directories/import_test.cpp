@@ -2,6 +2,7 @@
 #include "exchange/directories/directory_comparison.h"
 #include "exchange/directories/listed_deletion.h"
 #include "exchange/directories/listing_book.h"
+#include "exchange/directories/rows/table_sink.h"
 #include "exchange/directories/rows/xml_rows.h"
 #include "platform/files/file_io.h"
 
@@ -430,4 +431,59 @@ TEST_F(DirectoryImport, ADirectoryThatRefusesNewRowsFailsOnceAndKeepsItsRows)
     EXPECT_THAT(errors(),
                 ElementsAre(HasText("Імпорт таблиці не виконаний. Не вдається підготувати збереження даних!")));
     EXPECT_EQ(dump("SOBL"), before);
+}
+
+TEST_F(DirectoryImport, RowsSentInBlocksEndAsRowsSentOneByOne)
+{
+    // Through a server rows travel many in one statement; a refused one must still be found, named and replaced by the
+    // next candidate, and the rows around it stored, as when each is sent alone.
+    for (const RowSending sending : {RowSending::InBlocks, RowSending::RowByRow}) {
+        Transaction transaction(GetDatabase(), Transaction::Snapshot);
+        TableSink sink(transaction, "SOBL", {"OBL", "NAZV"}, sending);
+        std::vector<int> first;
+        for (int row = 0; row < std::ssize(sink.stored().rows); ++row) {
+            if (sink.stored().rows[row][0].toInt() == 1)
+                first.push_back(row);
+        }
+        ASSERT_EQ(first.size(), 1u);
+
+        QStringList refused;
+        int written = 0;
+        const auto offer = [&](int region, const std::vector<QString>& names, const std::vector<int>& replaced) {
+            std::vector<Row> candidates;
+            for (const QString& name : names)
+                candidates.push_back({region, name});
+            sink.offer(candidates, replaced,
+                       {[&, region](int candidate, const std::exception&) {
+                            refused << QString("%1/%2").arg(region).arg(candidate);
+                        },
+                        [&] { ++written; }});
+        };
+        const QString tooLong(71, u'x');
+        offer(1, {"one"}, first);
+        for (int region = 100; region < 400; ++region) {
+            if (region == 150)
+                offer(region, {tooLong, "second"}, {});
+            else if (region == 250)
+                offer(region, {tooLong}, {});
+            else
+                offer(region, {QString("r%1").arg(region)}, {});
+        }
+        sink.flush();
+
+        EXPECT_THAT(refused, ElementsAre("150/0", "250/0"));
+        EXPECT_EQ(written, 300);
+        EXPECT_EQ(transaction.value("select count(*) from SOBL where OBL between 100 and 399").toInt(), 299);
+        EXPECT_EQ(transaction.value("select list(NAZV) from SOBL where OBL in (1, 150, 399)").toString(),
+                  "one,second,r399");
+
+        std::vector<int> others;
+        for (int row = 0; row < std::ssize(sink.stored().rows); ++row) {
+            if (row != first.front())
+                others.push_back(row);
+        }
+        ASSERT_GE(others.size(), 2u);
+        sink.remove(others);
+        EXPECT_EQ(transaction.value("select list(NAZV) from SOBL where OBL < 100").toString(), "one");
+    }
 }

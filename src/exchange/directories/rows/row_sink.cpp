@@ -20,6 +20,19 @@ struct Settlement
 
 } // namespace
 
+void RowSink::offer(const std::vector<Row>& candidates, const std::vector<int>& replaced, const Outcome& outcome)
+{
+    for (int candidate = 0; candidate < std::ssize(candidates); ++candidate) {
+        try {
+            put(candidates[candidate], replaced);
+            outcome.written();
+            return;
+        } catch (const std::runtime_error& failure) {
+            outcome.refused(candidate, failure);
+        }
+    }
+}
+
 MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rules, RunControl& control)
 {
     const RowSet& stored = sink.stored();
@@ -46,15 +59,14 @@ MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rul
         rules.onFailure(source.rows[row], failure);
     };
     const auto write = [&](const Settlement& settlement) {
-        for (auto taker = settlement.takers.rbegin(); taker != settlement.takers.rend(); ++taker) {
-            try {
-                sink.put(convert(source.rows[*taker]), settlement.stored);
-                ++counts.written;
-                return;
-            } catch (const std::runtime_error& failure) {
-                fail(*taker, failure);
-            }
-        }
+        // The takers from the last, each of which the sink may refuse; their rows are known to convert.
+        std::vector<int> takers(settlement.takers.rbegin(), settlement.takers.rend());
+        std::vector<Row> candidates;
+        for (const int taker : takers)
+            candidates.push_back(convert(source.rows[taker]));
+        sink.offer(candidates, settlement.stored,
+                   {[&fail, takers](int candidate, const std::exception& failure) { fail(takers[candidate], failure); },
+                    [&counts] { ++counts.written; }});
     };
 
     QHash<QString, Settlement> open;
@@ -88,6 +100,8 @@ MergeCounts mergeRows(const RowSet& source, RowSink& sink, const MergeRules& rul
                 open.remove(text);
         }
     }
+    // Also when cancelled, for the outcomes of the rows held back refer to this call.
+    sink.flush();
     return counts;
 }
 
