@@ -5,8 +5,11 @@
 #include "core/report/key_sql.h"
 #include "platform/firebird/transaction.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <cstdio>
 
 namespace {
 
@@ -193,7 +196,7 @@ void dropTable(Database& database, const TableCode& table)
 /// integer, whose text is at most a sign, 19 digits, a point and a leading 0.
 constexpr int packedWidth = 21;
 /// The values of so many columns go into one set-aside row, the first of them into the row of keys.
-constexpr int columnsPerRow = 1000;
+constexpr int columnsPerRow = 100;
 
 /// The values of a run of columns, one field each, a missing value as blanks.
 QString packedValues(QList<StoredColumn>::const_iterator first, QList<StoredColumn>::const_iterator last)
@@ -437,6 +440,8 @@ void putBack(Database& database, const TableCode& table)
 
     QStringList names;
     QStringList values;
+    QStringList furtherRows;
+    QSet<int> joinedChunks;
     for (const StoredColumn& column : *columns) {
         names << QString("P%1").arg(column.number);
         QString oldValue = "0";
@@ -452,15 +457,21 @@ void putBack(Database& database, const TableCode& table)
         QString packedValue = "0";
         if (column.number <= packedColumns) {
             const int chunk = (column.number - 1) / columnsPerRow;
-            const QString field = QString("nullif(trim(substring(%3.vals from %1 for %2)), '')")
-                                      .arg((column.number - 1) % columnsPerRow * packedWidth + 1)
-                                      .arg(packedWidth);
-            packedValue = chunk == 0 ? field.arg("k")
-                                     : QString("(select first 1 %1 from set_aside_rows c where c.tabl = k.tabl and "
-                                               "c.row_id = k.row_id and c.col = %2 and c.vals is not null order by "
-                                               "iif(c.rdb$record_version = k.rdb$record_version, 0, 1))")
-                                           .arg(field.arg("c"))
-                                           .arg(chunk);
+            const QString row = chunk == 0 ? QString("k") : QString("c%1").arg(chunk);
+            packedValue = QString("nullif(trim(substring(%1.vals from %2 for %3)), '')")
+                              .arg(row)
+                              .arg((column.number - 1) % columnsPerRow * packedWidth + 1)
+                              .arg(packedWidth);
+            // A table's set-aside rows of the present form never share a ROW_ID, and the further rows of one came
+            // in the same commit as it.
+            if (chunk > 0 && !joinedChunks.contains(chunk)) {
+                joinedChunks.insert(chunk);
+                furtherRows << QString("left join set_aside_rows %1 on %1.tabl = k.tabl and %1.row_id = k.row_id and "
+                                       "%1.col = %2 and %1.vals is not null and "
+                                       "%1.rdb$record_version = k.rdb$record_version")
+                                   .arg(row)
+                                   .arg(chunk);
+            }
         }
         values << (!hasOldRows          ? packedValue
                    : packedColumns == 0 ? oldValue
@@ -481,10 +492,15 @@ void putBack(Database& database, const TableCode& table)
                                      "l.rdb$record_version > k.rdb$record_version, 1, 0) = 1 and l.col = 0 and %2)")
                                  .arg(lateMarker(0) + "000000000000", sameKey.join(" and "));
     const QString storedRow = QString("exists (select 1 from %1 l where %2)").arg(table.text(), sameKey.join(" and "));
-    transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k where k.tabl = :tabl and "
-                                "k.col = 0 and not %6 and not %7")
+    const bool hasLateRows =
+        transaction.hasRows(QString("select first 1 1 from set_aside_rows where tabl = :tabl and row_id >= x'%1'")
+                                .arg(lateMarker(0) + "000000000000"),
+                            tabl);
+    transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k %6 where k.tabl = :tabl and "
+                                "k.col = 0 %7 and not %8")
                             .arg(table.text(), keys, names.isEmpty() ? "" : ", " + names.join(", "), heldKeys,
-                                 values.isEmpty() ? "" : ", " + values.join(", "), laterRow, storedRow),
+                                 values.isEmpty() ? "" : ", " + values.join(", "), furtherRows.join(' '),
+                                 hasLateRows ? "and not " + laterRow : QString(), storedRow),
                         tabl);
     transaction.execute("delete from set_aside_rows where tabl = :tabl", tabl);
     transaction.execute("delete from recreations where tabl = :tabl", tabl);
