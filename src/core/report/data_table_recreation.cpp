@@ -496,11 +496,15 @@ void putBack(Database& database, const TableCode& table)
         transaction.hasRows(QString("select first 1 1 from set_aside_rows where tabl = :tabl and row_id >= x'%1'")
                                 .arg(lateMarker(0) + "000000000000"),
                             tabl);
+    // The statement does not see its own rows, and the reservation keeps other writers out: only rows that the new
+    // table had before it can stand in place of set-aside ones.
+    const bool hasStoredRows = transaction.hasRows(QString("select first 1 1 from %1").arg(table.text()));
     transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k %6 where k.tabl = :tabl and "
-                                "k.col = 0 %7 and not %8")
+                                "k.col = 0 %7 %8")
                             .arg(table.text(), keys, names.isEmpty() ? "" : ", " + names.join(", "), heldKeys,
                                  values.isEmpty() ? "" : ", " + values.join(", "), furtherRows.join(' '),
-                                 hasLateRows ? "and not " + laterRow : QString(), storedRow),
+                                 hasLateRows ? "and not " + laterRow : QString(),
+                                 hasStoredRows ? "and not " + storedRow : QString()),
                         tabl);
     transaction.execute("delete from set_aside_rows where tabl = :tabl", tabl);
     transaction.execute("delete from recreations where tabl = :tabl", tabl);
