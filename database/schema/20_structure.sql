@@ -45,7 +45,7 @@ CREATE INDEX STABLES_BY_TABLE ON STABLES (TABL);
 
 -- While a data table is re-created its rows wait here under their original addresses: a row of keys (COL 0) whose VALS
 -- holds the exact texts of the value columns one after another, each in 21 characters, and for a table of more than
--- 100 columns a further row (COL n) for each further 100. A row set aside by an older version has VALS empty and a
+-- 30 columns a further row (COL n) for each further 30. A row set aside by an older version has VALS empty and a
 -- row (COL n) for each value column Pn, its exact text in VAL. Neither table is ever dropped.
 CREATE TABLE SET_ASIDE_ROWS (
     TABL     VARCHAR(8) NOT NULL,
@@ -61,7 +61,7 @@ CREATE TABLE SET_ASIDE_ROWS (
     SHSTR    FLOAT,
     VAL      VARCHAR(40) CHARACTER SET ASCII,
     SCALE    SMALLINT,
-    VALS     VARCHAR(2100) CHARACTER SET ASCII);
+    VALS     VARCHAR(630) CHARACTER SET ASCII);
 CREATE INDEX SET_ASIDE_ROWS_BY_ROW ON SET_ASIDE_ROWS (TABL, ROW_ID, COL);
 
 -- The step that each unfinished re-creation has committed.

@@ -195,8 +195,9 @@ void dropTable(Database& database, const TableCode& table)
 /// A set-aside row holds the exact text of each value in a field of this width: a NUMERIC(18, s) is a scaled 64-bit
 /// integer, whose text is at most a sign, 19 digits, a point and a leading 0.
 constexpr int packedWidth = 21;
-/// The values of so many columns go into one set-aside row, the first of them into the row of keys.
-constexpr int columnsPerRow = 100;
+/// The values of so many columns go into one set-aside row, the first of them into the row of keys. The engine works
+/// through a row at its declared width, and few tables have more columns than this.
+constexpr int columnsPerRow = 30;
 
 /// The values of a run of columns, one field each, a missing value as blanks.
 QString packedValues(QList<StoredColumn>::const_iterator first, QList<StoredColumn>::const_iterator last)
@@ -458,10 +459,12 @@ void putBack(Database& database, const TableCode& table)
         if (column.number <= packedColumns) {
             const int chunk = (column.number - 1) / columnsPerRow;
             const QString row = chunk == 0 ? QString("k") : QString("c%1").arg(chunk);
-            packedValue = QString("nullif(trim(substring(%1.vals from %2 for %3)), '')")
+            // The engine reads a number past leading blanks.
+            packedValue = QString("nullif(substring(%1.vals from %2 for %3), '%4')")
                               .arg(row)
                               .arg((column.number - 1) % columnsPerRow * packedWidth + 1)
-                              .arg(packedWidth);
+                              .arg(packedWidth)
+                              .arg(QString(packedWidth, ' '));
             // A table's set-aside rows of the present form never share a ROW_ID, and the further rows of one came
             // in the same commit as it.
             if (chunk > 0 && !joinedChunks.contains(chunk)) {
