@@ -5,11 +5,9 @@
 #include "core/report/key_sql.h"
 #include "platform/firebird/transaction.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
-#include <cstdio>
 
 namespace {
 
