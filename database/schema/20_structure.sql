@@ -43,8 +43,10 @@ CREATE TABLE STABLES (
     CONSTRAINT STABLES_KEY UNIQUE (SHIFR, TABL));
 CREATE INDEX STABLES_BY_TABLE ON STABLES (TABL);
 
--- While a data table is re-created its rows wait here, a row of keys (COL 0) and the exact text of each value
--- column Pn (COL n) under the row's original address. Neither table is ever dropped.
+-- While a data table is re-created its rows wait here under their original addresses: a row of keys (COL 0) whose VALS
+-- holds the exact texts of the value columns one after another, each in 21 characters, and for a table of more than
+-- 30 columns a further row (COL n) for each further 30. A row set aside by an older version has VALS empty and a
+-- row (COL n) for each value column Pn, its exact text in VAL. Neither table is ever dropped.
 CREATE TABLE SET_ASIDE_ROWS (
     TABL     VARCHAR(8) NOT NULL,
     ROW_ID   CHAR(8) CHARACTER SET OCTETS NOT NULL,
@@ -58,7 +60,8 @@ CREATE TABLE SET_ASIDE_ROWS (
     NPODRAZD D_ID,
     SHSTR    FLOAT,
     VAL      VARCHAR(40) CHARACTER SET ASCII,
-    SCALE    SMALLINT);
+    SCALE    SMALLINT,
+    VALS     VARCHAR(630) CHARACTER SET ASCII);
 CREATE INDEX SET_ASIDE_ROWS_BY_ROW ON SET_ASIDE_ROWS (TABL, ROW_ID, COL);
 
 -- The step that each unfinished re-creation has committed.

@@ -51,7 +51,8 @@ END)";
 const char* const recreationTables[] = {
     "CREATE TABLE SET_ASIDE_ROWS (TABL VARCHAR(8) NOT NULL, ROW_ID CHAR(8) CHARACTER SET OCTETS NOT NULL, "
     "COL SMALLINT NOT NULL, OGOD SMALLINT, ROZ SMALLINT, OBL SMALLINT, NGR SMALLINT, TER SMALLINT, "
-    "NLPU NUMERIC(15,2), NPODRAZD D_ID, SHSTR FLOAT, VAL VARCHAR(40) CHARACTER SET ASCII, SCALE SMALLINT)",
+    "NLPU NUMERIC(15,2), NPODRAZD D_ID, SHSTR FLOAT, VAL VARCHAR(40) CHARACTER SET ASCII, SCALE SMALLINT, "
+    "VALS VARCHAR(630) CHARACTER SET ASCII)",
     "CREATE INDEX SET_ASIDE_ROWS_BY_ROW ON SET_ASIDE_ROWS (TABL, ROW_ID, COL)",
     "CREATE TABLE RECREATIONS (TABL VARCHAR(8) NOT NULL, STEP SMALLINT NOT NULL, "
     "CONSTRAINT RECREATIONS_KEY UNIQUE (TABL))",
@@ -133,10 +134,16 @@ void CheckUndescribedTables(const Confirm& dropThem)
 
 void CheckRecreationTables()
 {
-    if (GetReadTransaction().hasRows("select 1 from rdb$relations where rdb$relation_name = 'RECREATIONS'"))
+    if (!GetReadTransaction().hasRows("select 1 from rdb$relations where rdb$relation_name = 'RECREATIONS'")) {
+        for (const char* sql : recreationTables)
+            Exec(sql);
         return;
-    for (const char* sql : recreationTables)
-        Exec(sql);
+    }
+    // An older version kept each value of a set-aside row in a row of its own; such rows stay readable beside the
+    // packed ones.
+    if (!GetReadTransaction().hasRows("select 1 from rdb$relation_fields where rdb$relation_name = 'SET_ASIDE_ROWS' "
+                                      "and rdb$field_name = 'VALS'"))
+        Exec("ALTER TABLE SET_ASIDE_ROWS ADD VALS VARCHAR(630) CHARACTER SET ASCII");
 }
 
 void SettleInterruptedRecreations()

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -189,8 +190,28 @@ void dropTable(Database& database, const TableCode& table)
     dropping.commit();
 }
 
-/// Copies the rows of the table aside and deletes them. The exact text of each value keeps any scale and any number of
-/// columns. Each row is set aside under its address, with the first two bytes replaced by the marker when there is one.
+/// A set-aside row holds the exact text of each value in a field of this width: a NUMERIC(18, s) is a scaled 64-bit
+/// integer, whose text is at most a sign, 19 digits, a point and a leading 0.
+constexpr int packedWidth = 21;
+/// The values of so many columns go into one set-aside row, the first of them into the row of keys. The engine works
+/// through a row at its declared width, and few tables have more columns than this.
+constexpr int columnsPerRow = 30;
+
+/// The values of a run of columns, one field each, a missing value as blanks.
+QString packedValues(QList<StoredColumn>::const_iterator first, QList<StoredColumn>::const_iterator last)
+{
+    QStringList fields;
+    for (auto column = first; column != last; ++column)
+        fields << QString("coalesce(lpad(cast(P%1 as varchar(%2)), %2), '%3')")
+                      .arg(column->number)
+                      .arg(packedWidth)
+                      .arg(QString(packedWidth, ' '));
+    return fields.isEmpty() ? QString("''") : fields.join(" || ");
+}
+
+/// Copies the rows of the table aside and deletes them, one set-aside row for each row of up to columnsPerRow columns.
+/// The exact text of each value keeps any scale. Each row is set aside under its address, with the first two bytes
+/// replaced by the marker when there is one.
 void copyAside(Transaction& transaction, const TableCode& table, const QList<StoredColumn>& columns,
                const QString& marker = {})
 {
@@ -200,17 +221,19 @@ void copyAside(Transaction& transaction, const TableCode& table, const QList<Sto
             : QString("cast(overlay(rdb$db_key placing x'%1' from 1 for 2) as char(8) character set octets)")
                   .arg(marker);
     const Parameters tabl{{"tabl", table.text()}};
-    transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, %1, shstr) "
-                                "select cast(:tabl as varchar(8)), %2, 0, %1, shstr from %3")
-                            .arg(keyColumns, rowId, table.text()),
+    const auto chunkEnd = [&](qsizetype from) {
+        return columns.cbegin() + std::min(from + columnsPerRow, columns.size());
+    };
+    transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, %1, shstr, vals) "
+                                "select cast(:tabl as varchar(8)), %2, 0, %1, shstr, %3 from %4")
+                            .arg(keyColumns, rowId, packedValues(columns.cbegin(), chunkEnd(0)), table.text()),
                         tabl);
-    for (const StoredColumn& column : columns) {
-        transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
-                                    "select cast(:tabl as varchar(8)), %4, %1, cast(P%1 as varchar(40)), %2 "
-                                    "from %3")
-                                .arg(column.number)
-                                .arg(column.scale)
-                                .arg(table.text(), rowId),
+    for (qsizetype from = columnsPerRow; from < columns.size(); from += columnsPerRow) {
+        transaction.execute(QString("insert into set_aside_rows (tabl, row_id, col, vals) "
+                                    "select cast(:tabl as varchar(8)), %1, %2, %3 from %4")
+                                .arg(rowId)
+                                .arg(from / columnsPerRow)
+                                .arg(packedValues(columns.cbegin() + from, chunkEnd(from)), table.text()),
                             tabl);
     }
     transaction.execute("delete from " + table.text());
@@ -398,25 +421,62 @@ void putBack(Database& database, const TableCode& table)
     Transaction transaction(database);
     reserve(transaction, table);
     const Parameters tabl{{"tabl", table.text()}};
+    // Rows set aside by an older version keep each value in a row of its own; a settle may have added rows of the
+    // present form to them.
     QMap<int, int> heldScales;
-    for (const Statement& row :
-         transaction.query("select distinct col, scale from set_aside_rows where tabl = :tabl and col > 0", tabl))
+    for (const Statement& row : transaction.query(
+             "select distinct col, scale from set_aside_rows where tabl = :tabl and col > 0 and vals is null", tabl))
         heldScales.insert(row[0].toInt(), row[1].toInt());
+    const bool hasOldRows =
+        transaction.hasRows("select 1 from set_aside_rows where tabl = :tabl and col = 0 and vals is null", tabl);
+    const int packedColumns = transaction
+                                  .value(QString("select max(col * %1 + char_length(vals) / %2) from set_aside_rows "
+                                                 "where tabl = :tabl and vals is not null")
+                                             .arg(columnsPerRow)
+                                             .arg(packedWidth),
+                                         tabl)
+                                  .toInt();
 
     QStringList names;
     QStringList values;
+    QStringList furtherRows;
+    QSet<int> joinedChunks;
     for (const StoredColumn& column : *columns) {
         names << QString("P%1").arg(column.number);
+        QString oldValue = "0";
         if (const auto held = heldScales.constFind(column.number); held != heldScales.cend())
             // Rows set aside by an older version could share a ROW_ID across two settles (see nextLateRound); the
             // values that came in the same commit as the row are its own, and nothing else may stop the put-back.
-            values << QString("(select first 1 cast(v.val as numeric(18, %2)) from set_aside_rows v "
-                              "where v.tabl = k.tabl and v.row_id = k.row_id and v.col = %1 "
-                              "order by iif(v.rdb$record_version = k.rdb$record_version, 0, 1))")
-                          .arg(column.number)
-                          .arg(*held);
-        else
-            values << "0";
+            oldValue = QString("(select first 1 cast(v.val as numeric(18, %2)) from set_aside_rows v "
+                               "where v.tabl = k.tabl and v.row_id = k.row_id and v.col = %1 and v.vals is null "
+                               "order by iif(v.rdb$record_version = k.rdb$record_version, 0, 1))")
+                           .arg(column.number)
+                           .arg(*held);
+        // The engine rounds the exact text to the column's scale as it would round the number.
+        QString packedValue = "0";
+        if (column.number <= packedColumns) {
+            const int chunk = (column.number - 1) / columnsPerRow;
+            const QString row = chunk == 0 ? QString("k") : QString("c%1").arg(chunk);
+            // The engine reads a number past leading blanks.
+            packedValue = QString("nullif(substring(%1.vals from %2 for %3), '%4')")
+                              .arg(row)
+                              .arg((column.number - 1) % columnsPerRow * packedWidth + 1)
+                              .arg(packedWidth)
+                              .arg(QString(packedWidth, ' '));
+            // A table's set-aside rows of the present form never share a ROW_ID, and the further rows of one came
+            // in the same commit as it.
+            if (chunk > 0 && !joinedChunks.contains(chunk)) {
+                joinedChunks.insert(chunk);
+                furtherRows << QString("left join set_aside_rows %1 on %1.tabl = k.tabl and %1.row_id = k.row_id and "
+                                       "%1.col = %2 and %1.vals is not null and "
+                                       "%1.rdb$record_version = k.rdb$record_version")
+                                   .arg(row)
+                                   .arg(chunk);
+            }
+        }
+        values << (!hasOldRows          ? packedValue
+                   : packedColumns == 0 ? oldValue
+                                        : QString("iif(k.vals is null, %1, %2)").arg(oldValue, packedValue));
     }
     QString keys = QString(keyColumns) + ", shstr";
     QString heldKeys = "k." + QString(keys).replace(", ", ", k.");
@@ -433,10 +493,19 @@ void putBack(Database& database, const TableCode& table)
                                      "l.rdb$record_version > k.rdb$record_version, 1, 0) = 1 and l.col = 0 and %2)")
                                  .arg(lateMarker(0) + "000000000000", sameKey.join(" and "));
     const QString storedRow = QString("exists (select 1 from %1 l where %2)").arg(table.text(), sameKey.join(" and "));
-    transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k where k.tabl = :tabl and "
-                                "k.col = 0 and not %6 and not %7")
+    const bool hasLateRows =
+        transaction.hasRows(QString("select first 1 1 from set_aside_rows where tabl = :tabl and row_id >= x'%1'")
+                                .arg(lateMarker(0) + "000000000000"),
+                            tabl);
+    // The statement does not see its own rows, and the reservation keeps other writers out: only rows that the new
+    // table had before it can stand in place of set-aside ones.
+    const bool hasStoredRows = transaction.hasRows(QString("select first 1 1 from %1").arg(table.text()));
+    transaction.execute(QString("insert into %1 (%2%3) select %4%5 from set_aside_rows k %6 where k.tabl = :tabl and "
+                                "k.col = 0 %7 %8")
                             .arg(table.text(), keys, names.isEmpty() ? "" : ", " + names.join(", "), heldKeys,
-                                 values.isEmpty() ? "" : ", " + values.join(", "), laterRow, storedRow),
+                                 values.isEmpty() ? "" : ", " + values.join(", "), furtherRows.join(' '),
+                                 hasLateRows ? "and not " + laterRow : QString(),
+                                 hasStoredRows ? "and not " + storedRow : QString()),
                         tabl);
     transaction.execute("delete from set_aside_rows where tabl = :tabl", tabl);
     transaction.execute("delete from recreations where tabl = :tabl", tabl);

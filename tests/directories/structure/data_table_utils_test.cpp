@@ -208,6 +208,56 @@ TEST_F(DataTableUtils, RowsSetAsideUnderOneRowIdAllGoBack)
     EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
 }
 
+TEST_F(DataTableUtils, EveryValueOfAWideTableComesBackRoundedToTheNewScale)
+{
+    // More columns than one set-aside row holds, values at the ends of the range, a missing one, and halves to round.
+    describe("kgraf = 230, len = 18, kzpt = 6");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    sql("update F201100 set p1 = -999999999999.999999, p100 = 1.235, p101 = -1.225, p201 = null, "
+        "p230 = 999999999999.999999 where ogod = (select min(ogod) from F201100)");
+    sql("update F201100 set p2 = 0.000001, p150 = 12, p230 = -0.5");
+    const QStringList wide = stored("p1, p2, p100, p101, p150, p201, p230");
+    describe("kgraf = 231");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    EXPECT_EQ(stored("p1, p2, p100, p101, p150, p201, p230"), wide);
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where p231 <> 0 or p231 is null"), 0);
+
+    describe("kgraf = 101, kzpt = 2");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    EXPECT_EQ(sqlRows("select distinct p100, p101 from F201100 where p100 <> 0 or p101 <> 0"),
+              QStringList("1.24|-1.23"));
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+}
+
+TEST_F(DataTableUtils, RowsSetAsideByAnOlderVersionGoBackBesideLateOnes)
+{
+    // An older version kept each value in a row of its own and was stopped once the rows were set aside; a row was
+    // then written into the emptied table, which the settle sets aside in the present form.
+    describe("kgraf = 6");
+    const QStringList before = stored("p1, p5");
+    const int columns = GetPFldCount("F201100");
+    const int scale = sqlInt("select kzpt from stables where tabl = 'F201100'");
+    {
+        Transaction settingAside(GetDatabase());
+        settingAside.execute("insert into set_aside_rows (tabl, row_id, col, " + QString(keyColumns)
+                             + ", shstr) select 'F201100', rdb$db_key, 0, " + keyColumns + ", shstr from F201100");
+        for (int column = 1; column <= columns; ++column)
+            settingAside.execute(QString("insert into set_aside_rows (tabl, row_id, col, val, scale) "
+                                         "select 'F201100', rdb$db_key, %1, cast(p%1 as varchar(40)), %2 from F201100")
+                                     .arg(column)
+                                     .arg(scale));
+        settingAside.execute("delete from F201100");
+        settingAside.execute("insert into recreations (tabl, step) values ('F201100', 1)");
+        settingAside.commit();
+    }
+    sql("insert into F201100 (ogod, shstr, p1, p5) values (1999, 1, 7, 8)");
+
+    EXPECT_TRUE(settleRecreation(GetDatabase(), TableCode("F201100")));
+    EXPECT_EQ(stored("p1, p5"), QStringList("1999|null|0|1|7.00|8.00") + before);
+    EXPECT_EQ(GetPFldCount("F201100"), 6);
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+}
+
 TEST_F(DataTableUtils, AFailedCommitOfTheDropLeavesTheRowsWaiting)
 {
     // The commit may have freed pages of the table before it failed, so the table is not read again.
