@@ -147,3 +147,29 @@ TEST_F(BreakdownWindowTest, ATickedListGoesToAWorkbookWithASheetForEachTable)
         return line.cells.value(0).startsWith("Формування таблиць виконано.");
     }));
 }
+
+TEST_F(BreakdownWindowTest, ATableWithoutRowsIsToldOfAndLeftOut)
+{
+    sql("delete from F122000");
+    window->chooseForm("F12");
+    window->finishTableScan();
+    regionByFacilities();
+
+    window->selectTable("F122000");
+    EXPECT_TRUE(window->form(TRTables::Forming::Screen));
+    EXPECT_EQ(user.takeMessages(), QStringList{"Відсутні дані в таблиці \"F122000\"!"});
+    EXPECT_FALSE(window->hasResult());
+
+    // In a list run it gets its warning and no sheet, and the run goes on.
+    window->setListMode(true);
+    window->tablesTree().checkTables({"F121000", "F122000"});
+    ASSERT_TRUE(window->form(TRTables::Forming::File));
+    EXPECT_EQ(user.takeMessages(), QStringList());
+    ASSERT_EQ(user.opened.size(), 1);
+    const std::vector<OpenedSheet> sheets = openSpreadsheet(user.opened[0]);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].name, "F121000");
+    EXPECT_TRUE(std::ranges::any_of(window->protocol().lines(), [](const ProtocolLine& line) {
+        return line.cells.value(0) == "Відсутні дані в таблиці!" && line.cells.value(1) == "F122000";
+    }));
+}

@@ -115,6 +115,10 @@ bool TRTables::form(Forming forming)
         tell(QMessageBox::Information, tr("Таблиця ") + "\"" + table->tabl + "\"" + tr(" відсутня!"));
         return true;
     }
+    if (table->empty) {
+        tell(QMessageBox::Information, tr("Відсутні дані в таблиці ") + "\"" + table->tabl + "\"!");
+        return true;
+    }
     RunGuard guard(*this, cancelAction());
     try {
         const BreakdownChoice chosen = choice(*years);
@@ -179,8 +183,10 @@ void TRTables::formList(const std::vector<int>& years)
                 lines.AddProtocolLine(LineKind::Warning, tr("Відсутня таблиця!"), table->tabl);
                 continue;
             }
-            if (table->empty)
+            if (table->empty) {
                 lines.AddProtocolLine(LineKind::Warning, tr("Відсутні дані в таблиці!"), table->tabl);
+                continue;
+            }
             selectTable(table->tabl);
             lines.AddProtocolLine(LineKind::Done, tr("Формування розроблювальної таблиці..."), table->tabl);
             try {
