@@ -150,6 +150,9 @@ bool TRTables::formTable(const FrameTable& table, const BreakdownChoice& choice,
             tell(QMessageBox::Critical, tr("Не вдається сформувати таблицю!"));
         return false;
     }
+    // The last result goes first: a big breakdown held twice would double the peak.
+    clearResult();
+    m_formed.reset();
     std::unique_ptr<MemTable> rows = formBreakdown(GetReadTransaction(), *facts, choice, elements, control);
     if (!rows)
         return false;
