@@ -30,6 +30,8 @@ public:
 
     void work() override
     {
+        // The last round's lines go first, as a window lets its grid go before it forms again.
+        m_rows.reset();
         BreakdownChoice choice{.high = ReportLevel::rlObl,
                                .low = ReportLevel::rlLpu,
                                .years = {2026},

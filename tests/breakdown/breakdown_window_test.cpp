@@ -43,6 +43,17 @@ protected:
         child<QAction>(*window, "ActionTotal4").setChecked(false);
     }
 
+    /// Forms F121000 and F122000 in one list run to the workbook, which it reads back.
+    std::vector<OpenedSheet> formBothTablesToWorkbook()
+    {
+        window->setListMode(true);
+        window->tablesTree().checkTables({"F121000", "F122000"});
+        EXPECT_TRUE(window->form(TRTables::Forming::File));
+        EXPECT_EQ(user.takeMessages(), QStringList());
+        EXPECT_EQ(user.opened.size(), 1);
+        return user.opened.size() == 1 ? openSpreadsheet(user.opened[0]) : std::vector<OpenedSheet>();
+    }
+
     std::unique_ptr<TRTables> window;
 };
 
@@ -132,12 +143,7 @@ TEST_F(BreakdownWindowTest, NothingRunsWithoutAFacilityOrWithABadYear)
 TEST_F(BreakdownWindowTest, ATickedListGoesToAWorkbookWithASheetForEachTable)
 {
     regionByFacilities();
-    window->setListMode(true);
-    window->tablesTree().checkTables({"F121000", "F122000"});
-    ASSERT_TRUE(window->form(TRTables::Forming::File));
-    EXPECT_EQ(user.takeMessages(), QStringList());
-    ASSERT_EQ(user.opened.size(), 1);
-    const std::vector<OpenedSheet> sheets = openSpreadsheet(user.opened[0]);
+    const std::vector<OpenedSheet> sheets = formBothTablesToWorkbook();
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0].name, "F121000");
     EXPECT_EQ(sheets[1].name, "F122000");
@@ -145,5 +151,26 @@ TEST_F(BreakdownWindowTest, ATickedListGoesToAWorkbookWithASheetForEachTable)
     EXPECT_FALSE(sheets[0].lines().filter("Разом: ").isEmpty());
     EXPECT_TRUE(std::ranges::any_of(window->protocol().lines(), [](const ProtocolLine& line) {
         return line.cells.value(0).startsWith("Формування таблиць виконано.");
+    }));
+}
+
+TEST_F(BreakdownWindowTest, ATableWithoutRowsIsToldOfAndLeftOut)
+{
+    sql("delete from F122000");
+    window->chooseForm("F12");
+    window->finishTableScan();
+    regionByFacilities();
+
+    window->selectTable("F122000");
+    EXPECT_TRUE(window->form(TRTables::Forming::Screen));
+    EXPECT_EQ(user.takeMessages(), QStringList{"Відсутні дані в таблиці \"F122000\"!"});
+    EXPECT_FALSE(window->hasResult());
+
+    // In a list run it gets its warning and no sheet, and the run goes on.
+    const std::vector<OpenedSheet> sheets = formBothTablesToWorkbook();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].name, "F121000");
+    EXPECT_TRUE(std::ranges::any_of(window->protocol().lines(), [](const ProtocolLine& line) {
+        return line.cells.value(0) == "Відсутні дані в таблиці!" && line.cells.value(1) == "F122000";
     }));
 }

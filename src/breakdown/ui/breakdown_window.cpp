@@ -115,6 +115,10 @@ bool TRTables::form(Forming forming)
         tell(QMessageBox::Information, tr("Таблиця ") + "\"" + table->tabl + "\"" + tr(" відсутня!"));
         return true;
     }
+    if (table->empty) {
+        tell(QMessageBox::Information, tr("Відсутні дані в таблиці ") + "\"" + table->tabl + "\"!");
+        return true;
+    }
     RunGuard guard(*this, cancelAction());
     try {
         const BreakdownChoice chosen = choice(*years);
@@ -146,6 +150,9 @@ bool TRTables::formTable(const FrameTable& table, const BreakdownChoice& choice,
             tell(QMessageBox::Critical, tr("Не вдається сформувати таблицю!"));
         return false;
     }
+    // The last result goes first: a big breakdown held twice would double the peak.
+    clearResult();
+    m_formed.reset();
     std::unique_ptr<MemTable> rows = formBreakdown(GetReadTransaction(), *facts, choice, elements, control);
     if (!rows)
         return false;
@@ -179,8 +186,10 @@ void TRTables::formList(const std::vector<int>& years)
                 lines.AddProtocolLine(LineKind::Warning, tr("Відсутня таблиця!"), table->tabl);
                 continue;
             }
-            if (table->empty)
+            if (table->empty) {
                 lines.AddProtocolLine(LineKind::Warning, tr("Відсутні дані в таблиці!"), table->tabl);
+                continue;
+            }
             selectTable(table->tabl);
             lines.AddProtocolLine(LineKind::Done, tr("Формування розроблювальної таблиці..."), table->tabl);
             try {

@@ -31,7 +31,7 @@ namespace breakdown {
 
 TControlDataTables::TControlDataTables(QWidget* parent)
     : TfrmModal(parent)
-    , m_selection(new SelectionPanel(this, {.sharedKeys = false}))
+    , m_selection(new SelectionPanel(this, {.sharedKeys = false, .yearCaption = tr("Роки:")}))
     , m_years(new QLineEdit)
     , m_lines(new MemTable(this))
     , m_grid(new Grid)
@@ -39,12 +39,11 @@ TControlDataTables::TControlDataTables(QWidget* parent)
     setWindowTitle(tr("Контроль наявності інформації"));
     m_years->setObjectName("EdYears");
     m_selection->yearEdit().hide();
-    auto* yearRow = new QHBoxLayout;
-    auto* yearLabel = new QLabel(tr("Роки:"));
-    yearLabel->setBuddy(m_years);
-    yearRow->addWidget(yearLabel);
-    yearRow->addWidget(m_years, 1);
-    qobject_cast<QBoxLayout*>(m_selection->yearPane()->layout())->addLayout(yearRow);
+    // The list takes the place of the panel's one year, under the panel's caption.
+    auto* yearRow = qobject_cast<QBoxLayout*>(m_selection->yearPane()->layout());
+    yearRow->insertWidget(yearRow->indexOf(&m_selection->yearEdit()), m_years, 1);
+    if (auto* yearLabel = m_selection->yearPane()->findChild<QLabel*>())
+        yearLabel->setBuddy(m_years);
 
     QAction* formAction = makeAction(
         this,
@@ -91,6 +90,7 @@ void TControlDataTables::setUpGrid()
     m_grid->setTable(m_lines);
     m_grid->setColumns({{"data_exists_text", tr("Дані")},
                         {"form_code", tr("Форма")},
+                        {"form_name", name},
                         {"table_code", tr("Таблиця")},
                         {"table_name", name},
                         {"year", tr("Рік")},
