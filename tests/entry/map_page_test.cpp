@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/report/shared_keys.h"
+#include "core/stored_color.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/trees/selection_panel.h"
 #include "entry/map/map_chart.h"
@@ -12,6 +13,7 @@
 #include "support/dialogs.h"
 #include "support/paths.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QImageReader>
@@ -225,6 +227,30 @@ TEST_F(MapPageTest, TheClassEditorOpensOnlyWithHandMadeClassesAndKeepsEachInterv
     });
     trigger(page(), "MapPropsAct");
     EXPECT_TRUE(chart().FGradations.AutoGradation());
+}
+
+TEST_F(MapPageTest, TheFontDialogGivesTheFaceAndItsColourAndOkKeepsThem)
+{
+    const QColor teal(0x12, 0x80, 0x80);
+    const OnDialog<TfrmMapProps> props([&](TfrmMapProps& dialog) {
+        const OnDialog<MapFontDialog> fonts([&](MapFontDialog& font) {
+            const OnDialog<QColorDialog> colour([&](QColorDialog& pick) {
+                pick.setCurrentColor(teal);
+                pick.accept();
+            });
+            trigger(font, "pnlFontColor");
+            font.accept();
+        });
+        trigger(dialog, "btnSelectSettlementFont");
+        EXPECT_EQ(chart().FSettlementFont.color, storedColor(teal));
+        // A face that is only substituted comes back as the one shown, at its size.
+        EXPECT_EQ(chart().FSettlementFont.font.family(), QFontInfo(TGLFont::defaultFont()).family());
+        EXPECT_EQ(chart().FSettlementFont.font.pointSize(), 8);
+        trigger(dialog, "btnOk");
+    });
+    trigger(page(), "MapPropsAct");
+    EXPECT_EQ(IniFile(GetFormStorageIniFileName("TFontReader")).readInteger("Map", "SettlementFontColor"),
+              storedColor(teal));
 }
 
 TEST_F(MapPageTest, ThePrintedMapFillsTheTopLeftQuarterUnscaled)
