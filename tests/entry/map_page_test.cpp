@@ -71,6 +71,13 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredMapOnWhiteTheRightWayUp)
     };
     EXPECT_TRUE(bluish(at(3))) << std::hex << at(3);
     EXPECT_FALSE(bluish(at(5))) << std::hex << at(5);
+
+    // Buffers kept from one picture to the next draw each anew, at each size, nothing left of the one before.
+    MapPictureTarget kept;
+    EXPECT_EQ(mapPicture(chart, size, kept), picture);
+    EXPECT_EQ(mapPicture(chart, size / 2, kept), mapPicture(chart, size / 2));
+    chart.FXAngle = 40;
+    EXPECT_EQ(mapPicture(chart, size, kept), mapPicture(chart, size));
 }
 
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
