@@ -250,6 +250,15 @@ TEST_F(MapPageTest, TheFontDialogGivesTheFaceAndItsColourAndOkKeepsThem)
         });
         trigger(dialog, "btnSelectSettlementFont");
         EXPECT_EQ(chart().FSettlementFont.color, storedColor(teal));
+        // Esc among the faces cancels the whole dialog.
+        const TGLFont legend = chart().FLegendFont;
+        const OnDialog<MapFontDialog> escaped([&](MapFontDialog& font) {
+            ASSERT_NE(font.focusWidget(), nullptr);
+            QTest::keyClick(font.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(font.isVisible());
+        });
+        trigger(dialog, "btnSelectLegendFont");
+        EXPECT_EQ(chart().FLegendFont, legend);
         // A face that is only substituted comes back as the one shown, at its size.
         EXPECT_EQ(chart().FSettlementFont.font.family(), QFontInfo(TGLFont::defaultFont()).family());
         EXPECT_EQ(chart().FSettlementFont.font.pointSize(), 8);

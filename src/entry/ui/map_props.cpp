@@ -376,6 +376,8 @@ MapFontDialog::MapFontDialog(const TGLFont& font, QWidget* parent)
     m_faces = new QFontDialog(face, this);
     m_faces->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_faces->setWindowFlags(Qt::Widget);
+    // Esc in the faces would close only them, leaving this dialog open and empty.
+    connect(m_faces, &QDialog::finished, this, &QDialog::done);
     pnlFontColor = new ColorSwatch("pnlFontColor");
     pnlFontColor->setColor(colorFromStored(font.color));
     connect(pnlFontColor, &QPushButton::clicked, this, [this] {
