@@ -38,7 +38,7 @@ public:
         blank.save(m_folder.filePath("floor.jpg"), "jpg");
     }
 
-    void work() override { entry::mapPicture(m_chart, size).save(m_folder.filePath("map.jpg"), "jpg"); }
+    void work() override { entry::mapPicture(m_chart, size, m_target).save(m_folder.filePath("map.jpg"), "jpg"); }
 
     void check() override
     {
@@ -50,6 +50,7 @@ public:
 private:
     const QSize size{3365, 2360};
     entry::map::TMapChart m_chart;
+    entry::MapPictureTarget m_target;
     QTemporaryDir m_folder;
 };
 

@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/report/shared_keys.h"
+#include "core/stored_color.h"
 #include "core/trees/master_trees.h"
 #include "core/ui/trees/selection_panel.h"
 #include "entry/map/map_chart.h"
@@ -12,6 +13,7 @@
 #include "support/dialogs.h"
 #include "support/paths.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QImageReader>
@@ -69,6 +71,13 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredMapOnWhiteTheRightWayUp)
     };
     EXPECT_TRUE(bluish(at(3))) << std::hex << at(3);
     EXPECT_FALSE(bluish(at(5))) << std::hex << at(5);
+
+    // Buffers kept from one picture to the next draw each anew, at each size, nothing left of the one before.
+    MapPictureTarget kept;
+    EXPECT_EQ(mapPicture(chart, size, kept), picture);
+    EXPECT_EQ(mapPicture(chart, size / 2, kept), mapPicture(chart, size / 2));
+    chart.FXAngle = 40;
+    EXPECT_EQ(mapPicture(chart, size, kept), mapPicture(chart, size));
 }
 
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
@@ -225,6 +234,39 @@ TEST_F(MapPageTest, TheClassEditorOpensOnlyWithHandMadeClassesAndKeepsEachInterv
     });
     trigger(page(), "MapPropsAct");
     EXPECT_TRUE(chart().FGradations.AutoGradation());
+}
+
+TEST_F(MapPageTest, TheFontDialogGivesTheFaceAndItsColourAndOkKeepsThem)
+{
+    const QColor teal(0x12, 0x80, 0x80);
+    const OnDialog<TfrmMapProps> props([&](TfrmMapProps& dialog) {
+        const OnDialog<MapFontDialog> fonts([&](MapFontDialog& font) {
+            const OnDialog<QColorDialog> colour([&](QColorDialog& pick) {
+                pick.setCurrentColor(teal);
+                pick.accept();
+            });
+            trigger(font, "pnlFontColor");
+            font.accept();
+        });
+        trigger(dialog, "btnSelectSettlementFont");
+        EXPECT_EQ(chart().FSettlementFont.color, storedColor(teal));
+        // Esc among the faces cancels the whole dialog.
+        const TGLFont legend = chart().FLegendFont;
+        const OnDialog<MapFontDialog> escaped([&](MapFontDialog& font) {
+            ASSERT_NE(font.focusWidget(), nullptr);
+            QTest::keyClick(font.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(font.isVisible());
+        });
+        trigger(dialog, "btnSelectLegendFont");
+        EXPECT_EQ(chart().FLegendFont, legend);
+        // A face that is only substituted comes back as the one shown, at its size.
+        EXPECT_EQ(chart().FSettlementFont.font.family(), QFontInfo(TGLFont::defaultFont()).family());
+        EXPECT_EQ(chart().FSettlementFont.font.pointSize(), 8);
+        trigger(dialog, "btnOk");
+    });
+    trigger(page(), "MapPropsAct");
+    EXPECT_EQ(IniFile(GetFormStorageIniFileName("TFontReader")).readInteger("Map", "SettlementFontColor"),
+              storedColor(teal));
 }
 
 TEST_F(MapPageTest, ThePrintedMapFillsTheTopLeftQuarterUnscaled)

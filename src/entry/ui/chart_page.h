@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QImage;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -19,6 +20,7 @@ class QTimer;
 
 namespace entry {
 
+class MapPictureTarget;
 class MapView;
 class TDBChartTuner;
 namespace map {
@@ -87,6 +89,8 @@ private:
     void showMapProperties();
     void saveMapImage();
     void printMap();
+    /// The picture of the map at that size, in buffers kept a while for the next picture.
+    QImage takeMapPicture(const QSize& size);
     void keepMapSettings() noexcept;
 
     SelectionPanel& m_panel;
@@ -102,6 +106,9 @@ private:
     MapView* m_mapView = nullptr;
     QTimer* m_redraw = nullptr;
     std::unique_ptr<map::TMapChart> FMapChart;
+    std::unique_ptr<MapPictureTarget> m_pictureTarget;
+    /// Lets the buffers of the pictures go when no further picture follows soon.
+    QTimer* m_pictureRelease = nullptr;
     std::unique_ptr<TDBChartTuner> FDBChartTuner;
     /// The chart's data level, kept while the map shows.
     TDataLevel FChartSrc = TDataLevel::dlRegion;

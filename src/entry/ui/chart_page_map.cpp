@@ -43,6 +43,18 @@ void ChartPage::makeMapActions()
         if (m_mapView)
             m_mapView->update();
     });
+    m_pictureRelease = new QTimer(this);
+    m_pictureRelease->setSingleShot(true);
+    m_pictureRelease->setInterval(60'000);
+    connect(m_pictureRelease, &QTimer::timeout, this, [this] { m_pictureTarget.reset(); });
+}
+
+QImage ChartPage::takeMapPicture(const QSize& size)
+{
+    if (!m_pictureTarget)
+        m_pictureTarget = std::make_unique<MapPictureTarget>();
+    m_pictureRelease->start();
+    return mapPicture(*FMapChart, size, *m_pictureTarget);
 }
 
 void ChartPage::createMap()
@@ -155,7 +167,7 @@ void ChartPage::saveMapImage()
     if (name) {
         bool saved = false;
         try {
-            const QImage picture = mapPicture(*FMapChart, pictureSize(FMapChart->FOrientation));
+            const QImage picture = takeMapPicture(pictureSize(FMapChart->FOrientation));
             QImageWriter writer(*name, "jpg");
             saved = writer.write(picture);
             if (!saved)
@@ -186,7 +198,7 @@ void ChartPage::printMap()
             printer.setResolution(600);
         const QSize page = printer.pageLayout().fullRectPixels(printer.resolution()).size();
         // Unscaled: the picture covers the page's top-left quarter.
-        const QImage picture = mapPicture(*FMapChart, page / 2);
+        const QImage picture = takeMapPicture(page / 2);
         QPainter painter;
         if (!painter.begin(&printer))
             throw std::runtime_error(tr("Не вдається почати друк.").toStdString());

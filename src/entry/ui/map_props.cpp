@@ -9,10 +9,13 @@
 #include "entry/ui/map_view.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace entry {
 namespace {
@@ -254,10 +257,9 @@ void TfrmMapProps::chooseFont(int which)
     TGLFont& font = which == 0   ? FEditMapChart.FSettlementFont
                     : which == 1 ? FEditMapChart.FLegendFont
                                  : FEditMapChart.FMapCaptionFont;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font.font, this);
-    if (ok) {
-        font.font = chosen;
+    MapFontDialog dialog(font, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        font = dialog.chosen();
         changed();
     }
 }
@@ -359,6 +361,45 @@ void TfrmGradationEditor::boundsChanged()
         FNextGradation->FLowBound = high;
     runGuarded([this] { FMapChart.FRegions.LoadRegionValues(GetTransaction()); });
     m_view.update();
+}
+
+MapFontDialog::MapFontDialog(const TGLFont& font, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("dlgFont");
+    setWindowTitle(tr("Шрифт"));
+    // For a family that is only substituted, the faces would start on an unrelated one, in its first style.
+    QFont face = font.font;
+    const QFontInfo shownFace(face);
+    face.setFamily(shownFace.family());
+    face.setStyleName(shownFace.styleName());
+    m_faces = new QFontDialog(face, this);
+    m_faces->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    m_faces->setWindowFlags(Qt::Widget);
+    // Esc in the faces would close only them, leaving this dialog open and empty.
+    connect(m_faces, &QDialog::finished, this, &QDialog::done);
+    pnlFontColor = new ColorSwatch("pnlFontColor");
+    pnlFontColor->setColor(colorFromStored(font.color));
+    connect(pnlFontColor, &QPushButton::clicked, this, [this] {
+        if (const auto color = askForColor(this, pnlFontColor->color()))
+            pnlFontColor->setColor(*color);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("ОК"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Скасувати"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* color = new QFormLayout;
+    color->addRow(tr("&Колір"), pnlFontColor);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_faces);
+    layout->addLayout(color);
+    layout->addWidget(buttons);
+}
+
+TGLFont MapFontDialog::chosen() const
+{
+    return {m_faces->currentFont(), storedColor(pnlFontColor->color())};
 }
 
 } // namespace entry

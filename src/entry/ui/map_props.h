@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class QFontDialog;
 class QPlainTextEdit;
 class QRadioButton;
 class QTreeWidget;
@@ -16,6 +17,7 @@ class MapView;
 namespace map {
 class TMapChart;
 struct TGradation;
+struct TGLFont;
 } // namespace map
 
 /// "Параметри картограми": every change shows on the map at once; OK writes the map's settings, anything else puts
@@ -113,6 +115,21 @@ private:
     LimitedSpinBox* seLowBound = nullptr;
     LimitedSpinBox* seHighBound = nullptr;
     ColorSwatch* pnlColor = nullptr;
+};
+
+/// The font of one of the map's texts: the face and its colour, which the map keeps beside it.
+class MapFontDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MapFontDialog(const map::TGLFont& font, QWidget* parent);
+
+    map::TGLFont chosen() const;
+
+private:
+    QFontDialog* m_faces;
+    ColorSwatch* pnlFontColor;
 };
 
 } // namespace entry

@@ -208,40 +208,79 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
                          QString::number(roundedBound(classes.GetGradation(i).FLowBound)));
 }
 
-QImage mapPicture(const TMapChart& chart, const QSize& size)
+MapPictureTarget::MapPictureTarget() = default;
+
+MapPictureTarget::~MapPictureTarget()
 {
-    QOpenGLContext context;
-    context.setFormat(mapSurfaceFormat());
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
-        throw std::runtime_error(contextFailure().toStdString());
-    auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&context);
-    if (!gl || !gl->initializeOpenGLFunctions()) {
-        context.doneCurrent();
-        throw std::runtime_error(contextFailure().toStdString());
+    // The framebuffer goes with its own context current.
+    if (m_buffer && m_context && m_context->makeCurrent(m_surface.get())) {
+        m_buffer.reset();
+        m_context->doneCurrent();
     }
-    QImage picture;
-    {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::Depth);
-        QOpenGLFramebufferObject target(size, format);
-        if (!target.isValid() || !target.bind()) {
-            context.doneCurrent();
+}
+
+QOpenGLFunctions_2_1& MapPictureTarget::begin(const QSize& size)
+{
+    if (!m_context) {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(mapSurfaceFormat());
+        auto surface = std::make_unique<QOffscreenSurface>();
+        surface->setFormat(context->format());
+        surface->create();
+        if (!context->create() || !surface->isValid())
+            throw std::runtime_error(contextFailure().toStdString());
+        m_context = std::move(context);
+        m_surface = std::move(surface);
+    }
+    if (!m_context->makeCurrent(m_surface.get()))
+        throw std::runtime_error(contextFailure().toStdString());
+    if (!m_gl) {
+        auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(m_context.get());
+        if (!gl || !gl->initializeOpenGLFunctions()) {
+            end();
             throw std::runtime_error(contextFailure().toStdString());
         }
-        // Drawn upside down, the rows come back in the order of an image.
-        renderMapScene(*gl, chart, size, TVec4f{1, 1, 1, 1}, true);
-        picture = QImage(size, QImage::Format_RGB32);
-        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
-        target.release();
+        m_gl = gl;
     }
-    context.doneCurrent();
+    if (!m_buffer || m_buffer->size() != size) {
+        m_buffer.reset();
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        m_buffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    }
+    if (!m_buffer->isValid() || !m_buffer->bind()) {
+        m_buffer.reset();
+        end();
+        throw std::runtime_error(contextFailure().toStdString());
+    }
+    return *m_gl;
+}
+
+void MapPictureTarget::end()
+{
+    if (m_buffer)
+        m_buffer->release();
+    m_context->doneCurrent();
+}
+
+QImage mapPicture(const TMapChart& chart, const QSize& size, MapPictureTarget& target)
+{
+    QOpenGLFunctions_2_1& gl = target.begin(size);
+    // Drawn upside down, the rows come back in the order of an image.
+    renderMapScene(gl, chart, size, TVec4f{1, 1, 1, 1}, true);
+    QImage picture(size, QImage::Format_RGB32);
+    gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+    target.end();
     QPainter painter(&picture);
     paintMapTexts(painter, chart, size, size.width() / 800.0);
     return picture;
+}
+
+QImage mapPicture(const TMapChart& chart, const QSize& size)
+{
+    MapPictureTarget target;
+    return mapPicture(chart, size, target);
 }
 
 MapView::MapView(TMapChart& chart, QWidget* parent)

@@ -5,7 +5,11 @@
 #include <QImage>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLWidget>
+#include <memory>
 #include <optional>
+
+class QOffscreenSurface;
+class QOpenGLFramebufferObject;
 
 namespace entry {
 
@@ -53,8 +57,30 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const
 /// The captions, the title and the legend, with the fonts grown by scale.
 void paintMapTexts(QPainter& painter, const map::TMapChart& chart, const QSize& size, double scale = 1);
 
+/// The off-screen context and buffers of the map's pictures, kept from one picture to the next of the same size: at
+/// thousands of pixels a side, fresh buffers cost more than the drawing itself. Main thread only.
+class MapPictureTarget
+{
+public:
+    MapPictureTarget();
+    ~MapPictureTarget();
+    Q_DISABLE_COPY_MOVE(MapPictureTarget)
+
+    /// Makes the context current on a bound framebuffer of that size; throws std::runtime_error when OpenGL cannot.
+    QOpenGLFunctions_2_1& begin(const QSize& size);
+    /// Leaves no context current.
+    void end();
+
+private:
+    std::unique_ptr<QOpenGLContext> m_context;
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOpenGLFramebufferObject> m_buffer;
+    QOpenGLFunctions_2_1* m_gl = nullptr;
+};
+
 /// The map drawn off screen at that size on white, its texts scaled to the width as 800 pixels are to the screen.
 /// Throws std::runtime_error when OpenGL cannot draw it.
+QImage mapPicture(const map::TMapChart& chart, const QSize& size, MapPictureTarget& target);
 QImage mapPicture(const map::TMapChart& chart, const QSize& size);
 
 /// "Помилка при створенні контексту OpenGL!"
