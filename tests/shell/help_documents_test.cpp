@@ -1,4 +1,5 @@
 #include "core/navigation.h"
+#include "platform/files/file_io.h"
 #include "shell/started_program.h"
 
 #include <QAction>
@@ -62,6 +63,8 @@ TEST_F(HelpDocumentsTest, EachDocumentReadsBackWithItsTitleAndItsEntryOpensIt)
     const auto titles = titlesReadBack(path("Doc"));
     for (const auto& document : documents) {
         SCOPED_TRACE(document.file.toStdString());
+        // A Word 97 file is a compound document, whatever LibreOffice would read besides.
+        EXPECT_TRUE(readFile(path("Doc/" + document.file)).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
         EXPECT_EQ(titles.value(document.file), document.title);
         ASSERT_TRUE(entryEnabled(mainWindow, document.command));
         user.opened.clear();
