@@ -6,7 +6,11 @@
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 
+#include "support/paths.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 /// Plays the user in the next log-on dialog.
@@ -27,7 +31,20 @@ public:
     }
 };
 
-/// The main window on the sample, after its start sequence.
+/// Copies the documents of the help menu that the build made into the folder, as an installation has them; true when
+/// all but those left out were copied.
+inline bool copyHelpDocuments(const QString& folder, const QStringList& leftOut = {})
+{
+    QDir().mkpath(folder);
+    bool copied = true;
+    for (const QString& name : QDir(paths::helpDocuments()).entryList({"*.doc"}, QDir::Files)) {
+        if (!leftOut.contains(name))
+            copied = QFile::copy(paths::helpDocuments() + "/" + name, folder + "/" + name) && copied;
+    }
+    return copied;
+}
+
+/// The main window on the sample, after its start sequence, with the help documents in place.
 class StartedProgram : public SampleFixture
 {
 protected:
@@ -37,5 +54,7 @@ protected:
         EXPECT_TRUE(mainWindow.FormActivate());
     }
 
+    // Before the main window, which looks for them when it is made.
+    const bool helpDocumentsCopied = copyHelpDocuments(path("Doc"));
     shell::TForm1 mainWindow;
 };

@@ -25,4 +25,9 @@ QString sampleMap()
     return QDir::cleanPath(binaries() + "/../databases/Map/Map.txt");
 }
 
+QString helpDocuments()
+{
+    return QDir::cleanPath(binaries() + "/../Doc");
+}
+
 } // namespace paths

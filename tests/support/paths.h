@@ -11,5 +11,7 @@ QString deliveredDatabase();
 QString sampleDatabase();
 /// The map geometry of the sample's regions and territories.
 QString sampleMap();
+/// The folder of the documents of the help menu, made by the build.
+QString helpDocuments();
 
 } // namespace paths
