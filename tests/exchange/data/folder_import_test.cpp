@@ -1,8 +1,15 @@
-#include "exchange/data/folder_import.h"
 #include "core/folders.h"
+#include "exchange/data/folder_import.h"
 #include "exchange_fixture.h"
 
+#include "core/settings.h"
+#include "support/server_fixture.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -152,6 +159,59 @@ TEST_F(FolderImport, CodesMissingFromTheDirectoriesAreAskedAbout)
     goesOnWithMissingCodes = true;
     importKeySets({entry});
     EXPECT_EQ(stored(), QStringList("1|1|11.00"));
+}
+
+} // namespace
+
+namespace {
+
+/// The import in a process of its own on a private server, killed at seeded moments.
+class FolderImportKills : public ServerFixture
+{
+protected:
+    QString runTool(const QStringList& arguments)
+    {
+        QProcess process;
+        start(process, arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    void start(QProcess& process, const QStringList& arguments)
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationDirPath() + "/folder_import",
+                      QStringList{settings().DBPath, settings().AdminPassword} + arguments);
+    }
+};
+
+TEST_F(FolderImportKills, EveryKeySetIsWholeInOneVersionAfterAKill)
+{
+    disconnectDatabase();
+    const QString folder = path("files");
+    runTool({"prepare", folder});
+    const QString before = runTool({"check"});
+    ASSERT_TRUE(before.startsWith("whole=60 broken=0 ")) << before.toStdString();
+
+    const QString kept = before.section(" newer=", 0, 0);
+    // At least one kill is to fall between two key sets of one run, not only between runs.
+    bool halfway = false;
+    QRandomGenerator random(27);
+    for (int kill = 0; kill < 6; ++kill) {
+        QProcess process;
+        start(process, {"run", folder});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(200 + random.bounded(600));
+        process.kill();
+        process.waitForFinished();
+        const QString after = runTool({"check"});
+        EXPECT_EQ(after.section(" newer=", 0, 0), kept) << "kill " << kill;
+        const int newer = after.section(" newer=", 1).toInt();
+        halfway = halfway || (newer > 0 && newer < 60);
+    }
+    EXPECT_TRUE(halfway);
 }
 
 } // namespace
