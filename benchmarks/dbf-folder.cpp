@@ -43,7 +43,8 @@ private:
         }
         const exchange::NetworkNames names(GetReadTransaction());
         exchange::TablePresenceChoices choices;
-        m_rows = exchange::FillTablesPresence(ticked, names, {}, choices, [](const QString&) {});
+        m_rows = exchange::FillTablesPresence(
+            ticked, names, {}, choices, [](const QString&) {}, m_keyLines);
         exchange::sortTablesPresence(m_rows, exchange::tablesSortSpecification({}));
     }
 

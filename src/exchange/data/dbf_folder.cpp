@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace exchange {
 
@@ -56,6 +57,14 @@ QString fieldText(const TablePresenceRow& row, const QString& field)
     return {};
 }
 
+/// The exact codes of a record's key fields: each one's unscaled value and scale, the scale -1 for a blank.
+using RawKey = std::array<qint64, 14>;
+
+struct RawKeyHash
+{
+    size_t operator()(const RawKey& key) const { return qHashRange(key.begin(), key.end()); }
+};
+
 /// A key code; a fraction ends the fill, as the files must hold whole codes.
 int keyCode(const dbf::TDBaseTable& table, int field)
 {
@@ -63,6 +72,16 @@ int keyCode(const dbf::TDBaseTable& table, int field)
     if (code.withScale(0) != code)
         throw dbf::Error(QObject::tr("%1: код %2 не є цілим числом").arg(table.TableName(), code.toString()));
     return int(code.toInt64());
+}
+
+/// The same for a code of the key list.
+int keyCode(const QString& text, const QString& fileName)
+{
+    bool isInteger = false;
+    const int code = text.toInt(&isInteger);
+    if (!isInteger)
+        throw dbf::Error(QObject::tr("%1: код %2 не є цілим числом").arg(fileName, text));
+    return code;
 }
 
 } // namespace
@@ -140,7 +159,22 @@ void FillKeyList(const QStringList& paths, QStringList& lines,
             continue;
         }
         const int codes = table.FindField("NPODRAZD") ? 7 : 6;
+        // Records are compared by their exact codes, and only a new key set is made into text.
+        std::unordered_set<RawKey, RawKeyHash> seen;
+        // The rows of a key set mostly follow one another.
+        std::optional<RawKey> previous;
         for (; !table.Eof(); table.Next()) {
+            RawKey raw{};
+            for (int field = 0; field < codes; ++field) {
+                const std::optional<Decimal> code = table.number(field);
+                raw[2 * field] = code ? code->unscaled() : 0;
+                raw[2 * field + 1] = code ? code->scale() : -1;
+            }
+            if (raw == previous)
+                continue;
+            previous = raw;
+            if (!seen.insert(raw).second)
+                continue;
             QString line = path;
             for (int field = 0; field < codes; ++field)
                 line += u'|' + cellText(table, field);
@@ -224,11 +258,16 @@ bool TablePresenceRow::hasMissingNames() const
 
 std::vector<TablePresenceRow> FillTablesPresence(const std::vector<TickedFile>& files, const NetworkNames& names,
                                                  const TablePresenceFilters& filters, TablePresenceChoices& choices,
-                                                 const std::function<void(const QString& message)>& failed)
+                                                 const std::function<void(const QString& message)>& failed,
+                                                 const QStringList& keyList)
 {
     choices.fileNames = QStringList{all()};
     for (QStringList& list : choices.names)
         list = QStringList{all()};
+    // A list of thousands of facilities is searched through a set.
+    std::array<QSet<QString>, 6> offered;
+    for (QSet<QString>& names : offered)
+        names.insert(all());
 
     std::vector<TablePresenceRow> rows;
     for (const TickedFile& file : files) {
@@ -249,19 +288,32 @@ std::vector<TablePresenceRow> FillTablesPresence(const std::vector<TickedFile>& 
             failed(QObject::tr("Не правильна структура : ") + file.path);
             continue;
         }
-        const std::optional<int> subdivision = table->FindField("NPODRAZD");
         std::vector<ReportKey> keys;
-        QSet<ReportKey> known;
-        for (; !table->Eof(); table->Next()) {
-            std::array<int, 7> codes{};
-            for (int field = 0; field < 6; ++field)
-                codes[field] = keyCode(*table, field);
-            if (subdivision)
-                codes[6] = keyCode(*table, *subdivision);
-            const ReportKey key{codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6]};
-            if (!known.contains(key)) {
-                known.insert(key);
-                keys.push_back(key);
+        if (filters.codes.isEmpty() && !keyList.isEmpty()) {
+            const QString prefix = file.path + u'|';
+            for (const QString& line : keyList) {
+                if (!line.startsWith(prefix))
+                    continue;
+                const QStringList pieces = line.mid(prefix.size()).split(u'|');
+                std::array<int, 7> codes{};
+                for (int piece = 0; piece < std::min<int>(7, pieces.size()); ++piece)
+                    codes[piece] = keyCode(pieces[piece], fileName);
+                keys.push_back({codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6]});
+            }
+        } else {
+            const std::optional<int> subdivision = table->FindField("NPODRAZD");
+            QSet<ReportKey> known;
+            for (; !table->Eof(); table->Next()) {
+                std::array<int, 7> codes{};
+                for (int field = 0; field < 6; ++field)
+                    codes[field] = keyCode(*table, field);
+                if (subdivision)
+                    codes[6] = keyCode(*table, *subdivision);
+                const ReportKey key{codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6]};
+                if (!known.contains(key)) {
+                    known.insert(key);
+                    keys.push_back(key);
+                }
             }
         }
         for (const ReportKey& key : keys) {
@@ -270,8 +322,10 @@ std::vector<TablePresenceRow> FillTablesPresence(const std::vector<TickedFile>& 
             bool kept = true;
             for (size_t column = 0; column < row.names.size() && kept; ++column) {
                 kept = passes(filters.names[column], row.names[column]);
-                if (kept)
-                    addOnce(choices.names[column], row.names[column]);
+                if (kept && !offered[column].contains(row.names[column])) {
+                    offered[column].insert(row.names[column]);
+                    choices.names[column] << row.names[column];
+                }
             }
             if (kept)
                 rows.push_back(std::move(row));

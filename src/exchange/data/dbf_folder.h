@@ -117,10 +117,12 @@ struct TickedFile
 };
 
 /// The distinct key sets of each file in order of first appearance. A file that cannot be opened or lacks the key
-/// fields is passed to `failed` with the message, and left out.
+/// fields is passed to `failed` with the message, and left out. Without a code filter the key sets are those of the
+/// key list, which holds them in the same order; with one, the file is read again.
 std::vector<TablePresenceRow> FillTablesPresence(const std::vector<TickedFile>& files, const NetworkNames& names,
                                                  const TablePresenceFilters& filters, TablePresenceChoices& choices,
-                                                 const std::function<void(const QString& message)>& failed);
+                                                 const std::function<void(const QString& message)>& failed,
+                                                 const QStringList& keyList = {});
 
 /// The typed filters of Рік, Розріз, Область, Група, Територія and ЛПЗ.
 struct CodeFilter

@@ -112,6 +112,13 @@ TEST_F(DbfFolder, PresenceListNamesTheCodesAndNarrowsTheNameChoicesByTheColumnsB
     EXPECT_FALSE(rows[0].hasMissingNames());
     EXPECT_EQ(rows[4].fileName, "P201100.DBF");
     EXPECT_EQ(choices.fileNames, QStringList({"Всі", "F201100.DBF", "P201100.DBF"}));
+    // The key list holds the same key sets in the same order.
+    QStringList keyList;
+    FillKeyList({folder + "/F201100.DBF", folder + "/P201100.DBF"}, keyList, [](const QString&) {});
+    const std::vector<TablePresenceRow> fromList = FillTablesPresence(files, names, {}, choices, {}, keyList);
+    ASSERT_EQ(fromList.size(), rows.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(fromList[row].key, rows[row].key);
 
     // Only the rows of region 1 pass, so the facility choices are theirs.
     rows = fill({tablesFilter({"2025", "", "", "", "", ""}).expression, "F201100.DBF", {"", region}});
