@@ -1,0 +1,41 @@
+#include "exchange/data/ui/folder_window.h"
+#include "exchange_fixture.h"
+#include "platform/data/mem_table.h"
+#include "platform/widgets/check_tree.h"
+
+#include <QTabWidget>
+
+namespace {
+
+using FolderWindow = DataExchange;
+
+TEST_F(FolderWindow, ListsTheKeySetsOfTheChosenFilesAndImportsAndDeletesTheTickedOnes)
+{
+    writeDataFile({{1, 1, 11}, {2, 1, 21}, {2, 2, 22}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    EXPECT_EQ(window.keyList().size(), 2);
+
+    window.pages().setCurrentIndex(1);
+    window.activeTree().click(Outline::Root);
+    window.ControlDBFActExecute();
+    MemTable& list = window.tablesList();
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.integer(1, "NLPU"), 2);
+    list.setValue(1, "isImport", true);
+
+    // The sample has no facility 2 in territory 1, so the import asks first.
+    EXPECT_EQ(list.text(1, "NLPUNAZV"), "Код відсутній в довіднику");
+    user.willAnswer(Answer::Yes);
+    window.ImportTablesActExecute();
+    EXPECT_EQ(stored(), QStringList({"2|1|21.00", "2|2|22.00"}));
+
+    user.willAnswer(Answer::Yes);
+    window.DeleteTableActExecute();
+    EXPECT_EQ(inFile(), QStringList("1|1|11"));
+    // The key list is read again, and the tables list is closed until it is filled anew.
+    EXPECT_EQ(window.keyList().size(), 1);
+    EXPECT_EQ(list.rowCount(), 0);
+}
+
+} // namespace
