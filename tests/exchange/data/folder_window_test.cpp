@@ -1,3 +1,4 @@
+#include "core/folders.h"
 #include "exchange/data/ui/folder_window.h"
 #include "exchange_fixture.h"
 #include "platform/data/mem_table.h"
@@ -36,6 +37,32 @@ TEST_F(FolderWindow, ListsTheKeySetsOfTheChosenFilesAndImportsAndDeletesTheTicke
     // The key list is read again, and the tables list is closed until it is filled anew.
     EXPECT_EQ(window.keyList().size(), 1);
     EXPECT_EQ(list.rowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, TheEditorGetsAUtf8CopyOnlyWhenItWasSaved)
+{
+    exchange::TControlDataDBF window;
+    window.protocol().AddProtocolLine(LineKind::Done, "Імпорт таблиці: F201100");
+    const QString copy = GetProtocolTxtFileName("tmp");
+
+    ASSERT_TRUE(window.RepToNPActExecute());
+    EXPECT_EQ(user.opened, QStringList(copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF"));
+    file.close();
+
+    // A folder in the file's place cannot be written.
+    user.opened.clear();
+    QFile::remove(copy);
+    QDir().mkpath(copy);
+    EXPECT_FALSE(window.RepToNPActExecute());
+    EXPECT_TRUE(user.opened.isEmpty());
+    EXPECT_EQ(window.protocol().count(LineKind::Error), 1);
 }
 
 } // namespace

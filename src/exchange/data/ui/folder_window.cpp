@@ -1,7 +1,9 @@
 #include "exchange/data/ui/folder_window.h"
 
 #include "core/database/connection.h"
+#include "core/folders.h"
 #include "core/messages.h"
+#include "core/protocol/protocol_file.h"
 #include "core/ui/run_guard.h"
 #include "exchange/common/ui/path_chooser.h"
 #include "exchange/data/folder_deletion.h"
@@ -140,9 +142,27 @@ void TControlDataDBF::layOut()
     m_pages->addTab(m_formGrid, tr("Наявність форм"));
     m_pages->addTab(tablesPage, tr("Наявність таблиць"));
 
+    QToolBar* protocolTools = makeToolBar(
+        this, {makeAction(this, {"SaveRepAct", tr("Зберегти"), "document-save", {}, tr("Зберегти протокол")},
+                          [this] {
+                              if (const auto path = chooseFileToSave(
+                                      tr("Зберегти"), workingFolder("Protocol") + "Protokol.txt", "*.txt", "txt"))
+                                  SaveProtocolToFile(protocol(), *path);
+                          }),
+               makeAction(this, {"RepToNPAct", tr("Блокнот"), "document-edit", {}, tr("Відкрити протокол в редакторі")},
+                          [this] { RepToNPActExecute(); }),
+               makeAction(this, {"CleanRepAct", tr("Очистити"), "edit-clear-history", {}, tr("Очистити протокол")},
+                          [this] { protocol().clear(); })});
+    protocolTools->setObjectName("ActionToolBar2");
+    auto* protocolSide = new QWidget;
+    auto* protocolLayout = new QVBoxLayout(protocolSide);
+    protocolLayout->setContentsMargins({});
+    protocolLayout->addWidget(protocolPane(), 1);
+    protocolLayout->addWidget(protocolTools);
+
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(m_pages);
-    right->addWidget(protocolPane());
+    right->addWidget(protocolSide);
     right->setStretchFactor(0, 2);
     right->setStretchFactor(1, 1);
     auto* sides = new QSplitter;
@@ -379,6 +399,19 @@ void TControlDataDBF::ImportTablesActExecute()
     run(tr("Зачекайте. Виконується імпорт таблиць..."), [&](RunControl& control) {
         ImportFolderKeySets(GetDatabase(), protocol(), control, questions, list, treeFiles());
     });
+}
+
+bool TControlDataDBF::RepToNPActExecute()
+{
+    // The protocol file stays ANSI for other programs; the copy for the editor is in UTF-8 with its signature.
+    const QString path = GetProtocolTxtFileName("tmp");
+    if (!SaveProtocolToFile(protocol(), path, TextEncoding::Utf8))
+        return false;
+    if (!openDocument(path)) {
+        ShowErr(tr("Невдається відкрити файл: ") + "\r\n" + path);
+        return false;
+    }
+    return true;
 }
 
 void TControlDataDBF::DeleteTableActExecute()

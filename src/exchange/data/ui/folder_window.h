@@ -34,6 +34,8 @@ public:
     void ControlDBFActExecute();
     void ImportTablesActExecute();
     void DeleteTableActExecute();
+    /// Opens a copy of the protocol in the desktop's editor, only when it could be written. False when not shown.
+    bool RepToNPActExecute();
 
 private:
     struct Tree
