@@ -6,6 +6,10 @@
 #include "dbf/table.h"
 #include "exchange/data/table_export.h"
 #include "harness/bench_case.h"
+#include "harness/key_insert.h"
+
+#include "core/report/data_table.h"
+#include "core/report/key_sql.h"
 
 /// What the cases of the data exchange share: one year of F101000 for every facility, and its file.
 class ExchangeCase : public BenchCase
@@ -43,6 +47,27 @@ protected:
         }
     }
 
+    /// F101000 dropped and made again empty, as an import into it starts.
+    void recreateTable() const
+    {
+        Transaction transaction(GetDatabase(), Transaction::Schema);
+        transaction.execute("drop table F101000");
+        transaction.commit();
+        createDataTable(GetDatabase(), m_table, readDataTableShape(GetReadTransaction(), m_table.text()));
+    }
+
+    /// The floor of an import: the rows of each facility inserted and committed.
+    void insertEveryKey() const
+    {
+        Transaction transaction(GetDatabase());
+        KeyInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
+                         rowCount / facilityCount());
+        for (const NetworkPlace& place : m_selection.nodes) {
+            insert.insert(place.key.reportKey(m_selection.year, 0));
+            transaction.commit();
+        }
+    }
+
     void checkFile() const
     {
         qint64 sum = 0;
@@ -55,6 +80,7 @@ protected:
                 "the file and the table have the same figures");
     }
 
+    const TableCode m_table{"F101000"};
     Selection m_selection{.year = 2025};
     const QString m_folder = workingFolder("TableExportDBF");
 

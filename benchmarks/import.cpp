@@ -1,8 +1,5 @@
 #include "exchange_case.h"
-#include "harness/key_insert.h"
 
-#include "core/report/data_table.h"
-#include "core/report/key_sql.h"
 #include "core/trees/refresh.h"
 #include "exchange/data/table_import.h"
 
@@ -16,24 +13,9 @@ public:
 private:
     double budget() const override { return 1.5; }
 
-    void prepare() override
-    {
-        Transaction transaction(GetDatabase(), Transaction::Schema);
-        transaction.execute("drop table F101000");
-        transaction.commit();
-        createDataTable(GetDatabase(), m_table, readDataTableShape(GetReadTransaction(), m_table.text()));
-    }
+    void prepare() override { recreateTable(); }
 
-    void floor() override
-    {
-        Transaction transaction(GetDatabase());
-        KeyInsert insert(transaction, m_table, *readValueColumns(transaction, m_table.text()),
-                         rowCount / facilityCount());
-        for (const NetworkPlace& place : m_selection.nodes) {
-            insert.insert(place.key.reportKey(m_selection.year, 0));
-            transaction.commit();
-        }
-    }
+    void floor() override { insertEveryKey(); }
 
     void work() override
     {
@@ -46,8 +28,6 @@ private:
         checkFile();
         require(GetReadTransaction().value("select count(*) from F101000").toInt() == rowCount, "every row is stored");
     }
-
-    const TableCode m_table{"F101000"};
 };
 
 } // namespace

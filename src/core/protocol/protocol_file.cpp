@@ -49,7 +49,7 @@ void SaveProtocol(const ProtocolModel& protocol, const QString& fileName, const 
     writeLines(fileName, text);
 }
 
-bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName)
+bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName, TextEncoding encoding)
 {
     QStringList text{protocol.captions().join("\t\t\t\t")};
     for (const ProtocolLine& line : protocol.lines()) {
@@ -57,7 +57,7 @@ bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName)
         text << (action.isEmpty() ? QString() : action + "\t\t") + line.cells.value(1);
     }
     try {
-        writeLines(fileName, text);
+        writeLines(fileName, text, encoding);
         return true;
     } catch (const FileError& error) {
         protocol.AddProtocolLine(LineKind::Error,

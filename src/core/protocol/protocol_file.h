@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/code_page.h"
+
 #include <QString>
 
 class ProtocolModel;
@@ -9,5 +11,5 @@ class ProtocolModel;
 void SaveProtocol(const ProtocolModel& protocol, const QString& fileName, const QString& title);
 
 /// Writes a two-column protocol, its columns parted by tabs. A failure becomes an error line of the protocol and
-/// gives false.
-bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName);
+/// gives false. A copy for an editor may be in UTF-8; the protocol file itself stays ANSI.
+bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName, TextEncoding encoding = TextEncoding::Ansi);

@@ -1,0 +1,68 @@
+#include "core/folders.h"
+#include "exchange/data/ui/folder_window.h"
+#include "exchange_fixture.h"
+#include "platform/data/mem_table.h"
+#include "platform/widgets/check_tree.h"
+
+#include <QTabWidget>
+
+namespace {
+
+using FolderWindow = DataExchange;
+
+TEST_F(FolderWindow, ListsTheKeySetsOfTheChosenFilesAndImportsAndDeletesTheTickedOnes)
+{
+    writeDataFile({{1, 1, 11}, {2, 1, 21}, {2, 2, 22}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    EXPECT_EQ(window.keyList().size(), 2);
+
+    window.pages().setCurrentIndex(1);
+    window.activeTree().click(Outline::Root);
+    window.ControlDBFActExecute();
+    MemTable& list = window.tablesList();
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.integer(1, "NLPU"), 2);
+    list.setValue(1, "isImport", true);
+
+    // The sample has no facility 2 in territory 1, so the import asks first.
+    EXPECT_EQ(list.text(1, "NLPUNAZV"), "Код відсутній в довіднику");
+    user.willAnswer(Answer::Yes);
+    window.ImportTablesActExecute();
+    EXPECT_EQ(stored(), QStringList({"2|1|21.00", "2|2|22.00"}));
+
+    user.willAnswer(Answer::Yes);
+    window.DeleteTableActExecute();
+    EXPECT_EQ(inFile(), QStringList("1|1|11"));
+    // The key list is read again, and the tables list is closed until it is filled anew.
+    EXPECT_EQ(window.keyList().size(), 1);
+    EXPECT_EQ(list.rowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, TheEditorGetsAUtf8CopyOnlyWhenItWasSaved)
+{
+    exchange::TControlDataDBF window;
+    window.protocol().AddProtocolLine(LineKind::Done, "Імпорт таблиці: F201100");
+    const QString copy = GetProtocolTxtFileName("tmp");
+
+    ASSERT_TRUE(window.RepToNPActExecute());
+    EXPECT_EQ(user.opened, QStringList(copy));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF"));
+    file.close();
+
+    // A folder in the file's place cannot be written.
+    user.opened.clear();
+    QFile::remove(copy);
+    QDir().mkpath(copy);
+    EXPECT_FALSE(window.RepToNPActExecute());
+    EXPECT_TRUE(user.opened.isEmpty());
+    EXPECT_EQ(window.protocol().count(LineKind::Error), 1);
+}
+
+} // namespace
