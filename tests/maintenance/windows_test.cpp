@@ -2,6 +2,7 @@
 #include "core/folders.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
+#include "core/ui/progress_windows.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/selection_panel.h"
 #include "maintenance/ui/confirm_save_dialog.h"
@@ -138,6 +139,21 @@ TEST_F(RowWindowsTest, TheTableWindowDropsAndCreatesTheTickedTables)
     EXPECT_FALSE(TableExists("F202100"));
     trigger(*window, "CreateTablesAct");
     EXPECT_TRUE(TableExists("F202100"));
+
+    // A table with rows is asked about on its own, with the run's progress out of the way.
+    panel.formsTree().checkTables({"F121000"});
+    {
+        const auto yes = press<TConfirmTablesWarningDlg>("BtnYes");
+        bool progressShown = true;
+        const OnDialog<TConfirmTablesDialog> no([&](TConfirmTablesDialog& dialog) {
+            const TProgress* progress = window->findChild<TProgress*>();
+            progressShown = progress && progress->isVisible();
+            trigger(dialog, "BtnNo");
+        });
+        trigger(*window, "DropTablesAct");
+        EXPECT_FALSE(progressShown);
+    }
+    EXPECT_TRUE(TableExists("F121000"));
 
     listen();
     window->close();
