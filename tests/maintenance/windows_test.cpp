@@ -12,6 +12,7 @@
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -118,6 +119,14 @@ TEST_F(RowWindowsTest, OneRecordModeRecodesTheChosenLineOnly)
     child<QSpinBox>(*window, "Ogod2").setValue(2030);
     EXPECT_FALSE(child<QAction>(*window, "RunListAct").isEnabled());
     EXPECT_FALSE(child<QSpinBox>(*window, "Ogod1").isEnabled());
+    // Another form in the tree lists its sections, but the old key set stays the line's.
+    SelectionPanel& panel = *window->findChild<SelectionPanel*>();
+    panel.PosTrees({.KeyForm = "F20", .KeyTabl = "F201100"});
+    panel.PosTrees({.KeyForm = "F12", .KeyTabl = "F121000"});
+    EXPECT_GT(child<QComboBox>(*window, "Roz2").count(), 0);
+    EXPECT_TRUE(child<QWidget>(*window, "SelectRoz2").isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*window, "Roz1").isEnabled());
+    EXPECT_FALSE(child<QWidget>(*window, "SelectRoz1").isEnabled());
 
     trigger(*window, "RunCurrentAct");
     EXPECT_EQ(stored(2030), line);
