@@ -39,6 +39,8 @@ public:
     TImportSysTable(ProtocolModel& protocol, RunControl& control, AskConflict ask, TUpdateMessages& refreshes);
 
     void ImportSysTable(const TSysTableItem& item, const TImportFileList& files, const DirectoryImportOptions& options);
+    /// The same for rows that are already read, as from a file of another form.
+    void ImportRows(const TSysTableItem& item, RowSet rows, const DirectoryImportOptions& options);
 
 private:
     bool ApplyTableFilter(const TSysTableItem& item, const FormFilter& filter, RowSet& source) const;
