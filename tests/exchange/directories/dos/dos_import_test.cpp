@@ -1,12 +1,17 @@
 #include "core/run_control.h"
 #include "dbf/table.h"
+#include "exchange/common/ui/path_field.h"
 #include "exchange/directories/dos/dos_headers.h"
 #include "exchange/directories/dos/dos_import.h"
+#include "exchange/directories/ui/dos_import_window.h"
 #include "platform/files/file_io.h"
 #include "support/database_fixture.h"
+#include "support/dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 using namespace exchange;
@@ -306,6 +311,39 @@ TEST_F(DosImportIntoSample, AddModeMergesTheOldStructures)
     EXPECT_EQ(sqlRows("select kstrok, dld, str1 from stables where tabl = 'F0201'"), QStringList{"5|20.00|null"});
     EXPECT_EQ(sqlText("select nazv from slpu where obl = 2 and ngr = 1 and ter = 1 and nlpu = 1"), "Лікарня їжаків");
     EXPECT_EQ(sqlInt("select count(*) from wtabl"), 0);
+}
+
+TEST_F(DosImportIntoSample, TheWindowSkipsAGroupWithAMissingFileAndImportsTheOthers)
+{
+    writeSet();
+    QFile::remove(folder + "/SZAG.DBF");
+    const int tables = sqlInt("select count(*) from stables");
+    TImportZentravSysTables window;
+    for (int show = 0; show < 2; ++show) {
+        showAndActivate(window);
+        auto& list = child<QTreeWidget>(window, "lvSysTables");
+        ASSERT_EQ(list.topLevelItemCount(), 14);
+        for (int row = 0; row < 14; ++row)
+            EXPECT_EQ(list.topLevelItem(row)->checkState(0), Qt::Unchecked) << row;
+        window.findChild<ImportPathField*>()->setChoice({folder});
+        for (const char* files : {"SFOTA, WTABL, SZAG", "SRAS"}) {
+            list.setCurrentItem(list.findItems(files, Qt::MatchExactly, 2).at(0), 2);
+            QTest::keyClick(&list, Qt::Key_Space);
+        }
+        user.willAnswer(Answer::Yes);
+        trigger(window, "ActionImportSysTable");
+        EXPECT_EQ(user.takeMessages().size(), 1);
+        QStringList errors;
+        for (const ProtocolLine& line : window.protocol().lines()) {
+            if (line.kind == LineKind::Error)
+                errors << line.cells.value(0) + " @" + line.cells.value(1);
+        }
+        EXPECT_THAT(errors, ElementsAre("Відсутня таблиця! @SZAG"));
+        EXPECT_EQ(sqlInt("select count(*) from stables"), tables);
+        EXPECT_THAT(sqlRows("select shstr, naim from sras where nzap = 'F0101' order by 1"),
+                    ElementsAre("100|Всього", "503|Лікарі", "1201|Інші"));
+        window.close();
+    }
 }
 
 } // namespace
