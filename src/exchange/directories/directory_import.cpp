@@ -284,6 +284,8 @@ void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, cons
             failureText = QObject::tr("Не вдається зберегти додані в результаті імпорту дані!");
             restoreRecords(transaction, item, failed);
             widths.restore(transaction);
+            if (options.beforeCommit)
+                options.beforeCommit(transaction);
             sink.commit();
             DataTableCache().Clear();
             m_refreshes.Add(refreshAfterChangeOf(item.SysTableName));

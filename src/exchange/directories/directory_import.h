@@ -27,6 +27,8 @@ struct DirectoryImportOptions
     bool keepColumnWidths = false;
     /// Is told the statements that will restore those widths.
     std::function<void(const QStringList&)> onKeptWidths = {};
+    /// Runs in the directory's transaction after its rows are written, for changes that must stand or fall with them.
+    std::function<void(Transaction&)> beforeCommit = {};
 };
 
 /// Loads exchange files into the directories. A directory is changed in one transaction: a bad file, a failure or a

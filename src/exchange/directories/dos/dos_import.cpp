@@ -2,7 +2,6 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
-#include "core/report/table_cache.h"
 #include "core/run_control.h"
 #include "core/text.h"
 #include "dbf/dos_text.h"
@@ -256,7 +255,6 @@ TImportZentravSysTable::TImportZentravSysTable(ProtocolModel& protocol, RunContr
                                                TUpdateMessages& refreshes)
     : TCustomImportExportSysTable(protocol, control)
     , m_directories(protocol, control, std::move(ask), refreshes)
-    , m_refreshes(refreshes)
 {
 }
 
@@ -269,10 +267,11 @@ void TImportZentravSysTable::ImportSysTable(const TImportZentravSysTableItem& gr
     for (const QString& name : group.ImpTables) {
         if (!loadFile(name, files, options, loaded))
             return;
-        if (options.rewrite)
+        // The forms and tables wait for their layouts and header lines, so that STABLES is written once.
+        if (options.rewrite && group.ImpTables.first() != u"SFOTA")
             ConvertImportedTable(name, options, loaded);
     }
-    if (!options.rewrite)
+    if (!options.rewrite || group.ImpTables.first() == u"SFOTA")
         convertGroup(group.ImpTables.first(), options, loaded);
 }
 
@@ -405,14 +404,7 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
     if (!loaded.files.contains(name))
         return;
     const RowSet& rows = loaded.files[name];
-    if (name == u"SFOTA") {
-        report(LineKind::Done, QObject::tr("Імпорт довідника форм..."), TSysTableItem("SFORMS"));
-        write("SFORMS", formsOf(rows), options);
-        report(LineKind::Done, QObject::tr("Імпорт довідника таблиць..."), TSysTableItem("STABLES"));
-        write("STABLES", tablesOf(rows), options);
-    } else if (name == u"WTABL" || name == u"SZAG") {
-        updateTables(name, rows);
-    } else if (name == u"SSLPU") {
+    if (name == u"SSLPU") {
         static const QHash<QString, QString> headings = {
             {"SOBL", QT_TR_NOOP("Імпорт ЛПЗ (Область)...")},
             {"SGRUP", QT_TR_NOOP("Імпорт ЛПЗ (Група)...")},
@@ -430,19 +422,26 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
 
 void TImportZentravSysTable::convertGroup(const QString& first, const DosImportOptions& options, Loaded& loaded)
 {
-    if (first == u"SFOTA") {
-        const RowSet none;
+    if (first == u"SFOTA" && options.rewrite) {
+        report(LineKind::Done, QObject::tr("Імпорт довідника форм..."), TSysTableItem("SFORMS"));
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
-        write("STABLES",
-              describedTablesOf(loaded.files["SFOTA"], loaded.files.value("WTABL", none),
-                                loaded.files.value("SZAG", none)),
+        report(LineKind::Done, QObject::tr("Імпорт довідника таблиць..."), TSysTableItem("STABLES"));
+        if (!m_control.cancelled())
+            m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
+                                     {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
+                                          updateTables(transaction, "WTABL", loaded.files["WTABL"]);
+                                          updateTables(transaction, "SZAG", loaded.files["SZAG"]);
+                                      }});
+    } else if (first == u"SFOTA") {
+        write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
+        write("STABLES", describedTablesOf(loaded.files["SFOTA"], loaded.files["WTABL"], loaded.files["SZAG"]),
               options);
     } else if (first == u"SSLPU" || first == u"SHAPKA") {
         ConvertImportedTable(first, options, loaded);
     }
 }
 
-void TImportZentravSysTable::updateTables(const QString& staging, const RowSet& rows)
+void TImportZentravSysTable::updateTables(Transaction& transaction, const QString& staging, const RowSet& rows)
 {
     const bool layouts = staging == u"WTABL";
     const TSysTableItem item("STABLES");
@@ -450,7 +449,6 @@ void TImportZentravSysTable::updateTables(const QString& staging, const RowSet& 
            layouts ? QObject::tr("Імпорт даних опису таблиць...") : QObject::tr("Імпорт даних заголовків таблиць..."),
            item);
     try {
-        Transaction transaction(GetDatabase(), Transaction::Snapshot);
         transaction.execute("DELETE FROM " + staging);
         TableSink sink(transaction, staging, columnNames(rows.columns));
         for (const Row& row : rows.rows)
@@ -458,13 +456,11 @@ void TImportZentravSysTable::updateTables(const QString& staging, const RowSet& 
         transaction.execute(layouts ? "execute procedure SP_STABLES_UPDATE_WTABL"
                                     : "execute procedure SP_STABLES_UPDATE_SZAG");
         transaction.execute("DELETE FROM " + staging);
-        transaction.commit();
-        DataTableCache().Clear();
-        m_refreshes.Add(refreshAfterChangeOf("STABLES"));
-    } catch (const std::exception& failure) {
+    } catch (const DatabaseError& failure) {
         reportFailure(layouts ? QObject::tr("Не вдається імпортувати опис таблиць!")
                               : QObject::tr("Не вдається імпортувати заголовки таблиць!"),
                       failure, item);
+        throw;
     }
 }
 

@@ -48,12 +48,11 @@ private:
     void ConvertImportedTable(const QString& name, const DosImportOptions& options, Loaded& loaded);
     void convertGroup(const QString& first, const DosImportOptions& options, Loaded& loaded);
     void write(const QString& directory, RowSet rows, const DosImportOptions& options);
-    /// Stages WTABL or SZAG and runs the procedure that writes them into STABLES, all in one transaction.
-    void updateTables(const QString& staging, const RowSet& rows);
+    /// Stages WTABL or SZAG and runs the procedure that writes them into STABLES, in the transaction of STABLES.
+    void updateTables(Transaction& transaction, const QString& staging, const RowSet& rows);
     void ConvertShapka(const RowSet& shapka, const DosImportOptions& options);
 
     TImportSysTable m_directories;
-    TUpdateMessages& m_refreshes;
 };
 
 } // namespace exchange

@@ -18,7 +18,6 @@ using namespace exchange;
 using dbf::FieldType;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -231,6 +230,17 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
     importGroup("Назви стовпців");
     const QStringList columns = sqlRows("select * from scol order by col");
     ASSERT_EQ(columns.size(), 3);
+
+    // Without the procedure that writes the header lines, the tables keep what they had: names, layouts and lines.
+    sql("update stables set nazv = 'власна назва' where tabl = 'F0101'");
+    const QStringList tables = sqlRows("select * from stables order by tabl");
+    sql("drop procedure sp_stables_update_szag");
+    importGroup("Форми і Таблиці");
+    EXPECT_TRUE(lines(LineKind::Error).join(u'\n').contains("Не вдається імпортувати заголовки таблиць!"))
+        << lines(LineKind::Error).join(u'\n').toStdString();
+    EXPECT_EQ(sqlRows("select * from stables order by tabl"), tables);
+    EXPECT_EQ(sqlInt("select count(*) from wtabl") + sqlInt("select count(*) from szag"), 0);
+    protocol.clear();
 
     ASSERT_TRUE(QFile::remove(resolvePath(folder + "/SHAPKA.DBT")));
     importGroup("Назви стовпців");
