@@ -27,6 +27,8 @@ void writeDos(const QString& path, const dbf::TDBaseFieldDefs& fields, const QLi
 {
     dbf::TDBaseTable::CreateTableEx(path, fields).Close();
     QByteArray contents = readFile(path);
+    contents[0] = char(
+        std::ranges::any_of(fields, [](const auto& field) { return field.Type == FieldType::Memo; }) ? 0x83 : 0x03);
     contents[29] = char(0x65);
     writeFile(path, contents);
     auto table = dbf::TDBaseTable::Open(path, dbf::TDBaseTable::Access::Exclusive);

@@ -185,6 +185,11 @@ TEST(DosHeaders, ReadsMultiLevelCaptionsAndDropsTheRowNumberCaption)
     EXPECT_THAT(converted.names, ElementsAre("Назва", "Посади|штатні", "Посади|зайняті"));
     EXPECT_THAT(converted.warnings, IsEmpty());
 
+    const ConvertedHeader two = convertHeader("|     А        |      1       |      2       |\r\n"
+                                              "|Назва         |Усього        |Жінки         |\r\n");
+    EXPECT_THAT(two.names, ElementsAre("Назва", "Усього", "Жінки"));
+    EXPECT_THAT(two.warnings, IsEmpty());
+
     const ConvertedHeader unnumbered = convertHeader("| Назва | Всього |\n| x | y |");
     EXPECT_THAT(unnumbered.names, ElementsAre(""));
     EXPECT_THAT(unnumbered.warnings, ElementsAre("Не вдається визначити назву рядка розшифровки шапки!",
