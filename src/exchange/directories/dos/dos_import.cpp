@@ -342,6 +342,8 @@ bool TImportZentravSysTable::loadFile(const QString& name, const TImportFileList
         return !m_control.cancelled();
     }
 
+    if (!hasRows(*source, name))
+        return false;
     bool fits = hasColumns(source->columns, usedFields().value(name));
     if (name == u"WTABL" || name == u"SZAG") {
         try {
@@ -376,7 +378,8 @@ bool TImportZentravSysTable::loadFile(const QString& name, const TImportFileList
         fileLine(LineKind::Error, withDetails(QObject::tr("Не вдається застосувати умови фільтрації!"), failure), name);
         return false;
     }
-    if (!hasRows(*source, name))
+    // The chosen tables need not all have a layout or header lines.
+    if (name != u"WTABL" && name != u"SZAG" && !hasRows(*source, name))
         return false;
     fileLine(LineKind::Done, QObject::tr("Імпорт таблиці..."), name);
     if (!fits) {

@@ -297,6 +297,15 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
     }
 }
 
+TEST_F(DosImport, AFilteredFormKeepsItsOwnRowAndItsChosenTables)
+{
+    writeSet();
+    importGroup("Форми і Таблиці", {.filter = {{{"F01", {"F0102"}}}}});
+    EXPECT_THAT(lines(LineKind::Error), IsEmpty());
+    EXPECT_THAT(sqlRows("select shifr, nazv from sforms"), ElementsAre("F01|Форма шість"));
+    EXPECT_THAT(sqlRows("select tabl, kstrok from stables"), ElementsAre("F0102|1"));
+}
+
 TEST_F(DosImport, AddModeAsksAtEachConflict)
 {
     writeSet();
