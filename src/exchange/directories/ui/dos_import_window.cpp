@@ -1,5 +1,7 @@
 #include "exchange/directories/ui/dos_import_window.h"
 
+#include "core/database/db_properties.h"
+#include "core/database/queries.h"
 #include "core/messages.h"
 #include "exchange/common/run_lines.h"
 #include "exchange/common/ui/path_field.h"
@@ -89,6 +91,12 @@ void TImportZentravSysTables::startImport()
 {
     if (!hasCheckedDirectories(ShowInf))
         return;
+    // A fresh connection sees the structure as other programs on the database have left it.
+    try {
+        TDBProperties::GetInstance().DbCurrentUserConnect();
+    } catch (const DatabaseError& failure) {
+        logDatabaseError(failure);
+    }
     if (m_folder->path().isEmpty()) {
         ShowInf(tr("Не заданий шлях імпорту довідників!"));
         m_folder->setFocus();

@@ -1,3 +1,4 @@
+#include "core/database/connection.h"
 #include "core/run_control.h"
 #include "dbf/table.h"
 #include "exchange/common/ui/path_field.h"
@@ -342,7 +343,21 @@ TEST_F(DosImportIntoSample, TheWindowSkipsAGroupWithAMissingFileAndImportsTheOth
     writeSet();
     QFile::remove(folder + "/SZAG.DBF");
     const int tables = sqlInt("select count(*) from stables");
+    int connections = 0;
+    QObject::connect(&connectionEvents(), &ConnectionEvents::connected, [&] { ++connections; });
     TImportZentravSysTables window;
+    showAndActivate(window);
+    child<QTreeWidget>(window, "lvSysTables").topLevelItem(1)->setCheckState(0, Qt::Checked);
+    trigger(window, "ActionImportSysTable");
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Не заданий шлях імпорту довідників!"));
+    window.findChild<ImportPathField*>()->setChoice({folder});
+    user.willAnswer(Answer::No);
+    trigger(window, "ActionImportSysTable");
+    EXPECT_EQ(user.takeMessages().size(), 1);
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(window.protocol().lines().size(), 0);
+    window.close();
+
     for (int show = 0; show < 2; ++show) {
         showAndActivate(window);
         auto& list = child<QTreeWidget>(window, "lvSysTables");
