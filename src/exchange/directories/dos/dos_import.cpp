@@ -207,8 +207,6 @@ bool sameFields(const Columns& file, const Columns& table)
 {
     QStringList a = columnNames(file);
     QStringList b = columnNames(table);
-    for (QString& name : a)
-        name = name.toUpper();
     a.sort();
     b.sort();
     return a == b;
@@ -344,6 +342,9 @@ bool TImportZentravSysTable::loadFile(const QString& name, const TImportFileList
 
     if (!hasRows(*source, name))
         return false;
+    // The names go into the staging tables' insert only after they are found to be those tables' columns.
+    for (SqlColumn& column : source->columns)
+        column.name = column.name.toUpper();
     bool fits = hasColumns(source->columns, usedFields().value(name));
     if (name == u"WTABL" || name == u"SZAG") {
         try {
