@@ -66,3 +66,23 @@ TEST_F(FolderWindow, TheEditorGetsAUtf8CopyOnlyWhenItWasSaved)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderWindow, AFailedFormsFillIsReported)
+{
+    writeDataFile({{1, 1, 11}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.activeTree().click(Outline::Root);
+    sql("alter table SFORMS alter NAZV to NAZV_GONE");
+
+    window.ControlDBFActExecute();
+    EXPECT_EQ(window.formsList().rowCount(), 0);
+    EXPECT_EQ(window.protocol().count(LineKind::Error), 1);
+    const QStringList boxes = user.takeMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Не вдалося сформувати список форм: ")) << boxes[0].toStdString();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "core/database/connection.h"
 #include "core/folders.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/protocol/protocol_file.h"
 #include "core/ui/run_guard.h"
@@ -340,11 +341,20 @@ void TControlDataDBF::FillFormsPresence()
         if (active().view->state(node) != ThreeStatePolicy::Unchecked)
             codes << outline.caption(node);
     }
-    const NetworkNames names(GetReadTransaction());
-    QStringList choices;
     m_forms->clear();
-    for (const FormPresenceRow& row : exchange::FillFormsPresence(codes, names, {}, {}, choices))
-        m_forms->append({row.code, row.name});
+    try {
+        const NetworkNames names(GetReadTransaction());
+        QStringList choices;
+        for (const FormPresenceRow& row : exchange::FillFormsPresence(codes, names, {}, {}, choices))
+            m_forms->append({row.code, row.name});
+    } catch (const DatabaseError& failure) {
+        // An empty list alone would read as "no forms in the files".
+        LogStr(failure.message());
+        const QString text = tr("Не вдалося сформувати список форм: ") + failure.message();
+        protocol().AddProtocolLine(LineKind::Error, text);
+        protocol().AddProtocolSeparator();
+        ShowErr(text);
+    }
     m_formGrid->fitColumns();
 }
 

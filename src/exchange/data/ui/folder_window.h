@@ -28,6 +28,7 @@ public:
     void loadChoice(const PathChoice& choice);
     QTabWidget& pages() const { return *m_pages; }
     CheckTree& activeTree() const;
+    MemTable& formsList() const { return *m_forms; }
     MemTable& tablesList() const { return *m_tables; }
     const QStringList& keyList() const { return m_keyList; }
 
