@@ -1,9 +1,13 @@
 #include "core/folders.h"
 #include "exchange/data/ui/folder_window.h"
+#include "exchange/data/ui/recoding_page.h"
 #include "exchange_fixture.h"
 #include "platform/data/mem_table.h"
 #include "platform/widgets/check_tree.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace {
@@ -63,6 +67,69 @@ TEST_F(FolderWindow, TheEditorGetsAUtf8CopyOnlyWhenItWasSaved)
     EXPECT_FALSE(window.RepToNPActExecute());
     EXPECT_TRUE(user.opened.isEmpty());
     EXPECT_EQ(window.protocol().count(LineKind::Error), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, AFailedFormsFillIsReported)
+{
+    writeDataFile({{1, 1, 11}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.activeTree().click(Outline::Root);
+    sql("alter table SFORMS alter NAZV to NAZV_GONE");
+
+    window.ControlDBFActExecute();
+    EXPECT_EQ(window.formsList().rowCount(), 0);
+    EXPECT_EQ(window.protocol().count(LineKind::Error), 1);
+    const QStringList boxes = user.takeMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Не вдалося сформувати список форм: ")) << boxes[0].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, RecodesTheKeysChosenOnItsPageAsTheyStand)
+{
+    using Page = exchange::RecodingPage;
+    writeDataFile({{1, 1, 11}, {2, 1, 21}, {2, 2, 22}, {10, 1, 31}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.activeTree().click(Outline::Root);
+    window.pages().setCurrentIndex(3);
+    Page& page = window.recodingPage();
+    QComboBox& facility = page.current(Page::Facility);
+    ASSERT_EQ(facility.count(), 3);
+    // Values come as text.
+    EXPECT_EQ(facility.itemText(1), "10");
+
+    // All regions force every level below; the year does not.
+    page.all(Page::Region).setChecked(true);
+    EXPECT_TRUE(page.all(Page::Subdivision).isChecked());
+    EXPECT_FALSE(page.all(Page::Facility).isEnabled());
+    page.all(Page::Region).setChecked(false);
+    page.all(Page::Group).setChecked(false);
+    page.all(Page::Territory).setChecked(false);
+    page.all(Page::Facility).setChecked(false);
+    page.all(Page::Subdivision).setChecked(false);
+    ASSERT_TRUE(facility.isEnabled());
+
+    facility.setCurrentText("2");
+    page.recodes(5).setChecked(true);
+    page.newCode(5).setValue(7);
+    // Started from another page, the run keeps the facility that was chosen.
+    window.pages().setCurrentIndex(1);
+    user.willAnswer(Answer::Yes);
+    window.RecodeActExecute();
+    EXPECT_EQ(window.pages().currentIndex(), 3);
+    EXPECT_EQ(inFile(), QStringList({"1|1|11", "7|1|21", "7|2|22", "10|1|31"}));
+    EXPECT_EQ(window.protocol().count(LineKind::Error), 0);
+    // The key list is read again.
+    EXPECT_TRUE(window.keyList().filter("|7|").size() == 1);
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 
 #include "core/database/connection.h"
 #include "core/folders.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/protocol/protocol_file.h"
 #include "core/ui/run_guard.h"
 #include "exchange/common/ui/path_chooser.h"
 #include "exchange/data/folder_deletion.h"
 #include "exchange/data/folder_import.h"
+#include "exchange/data/folder_recoding.h"
 #include "exchange/data/presence_sheets.h"
 #include "exchange/data/ui/folder_dialogs.h"
+#include "exchange/data/ui/recoding_page.h"
 #include "office/show_workbook.h"
 #include "platform/widgets/check_tree.h"
 #include "platform/widgets/grid/grid.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -58,6 +62,7 @@ TControlDataDBF::TControlDataDBF(QWidget* parent)
     , m_tables(new MemTable(tablesFields(), this))
     , m_formGrid(new Grid)
     , m_tableGrid(new Grid)
+    , m_recoding(new RecodingPage)
     , m_showNames(new QCheckBox(tr("Відображати назви реквізитів")))
     , m_tickAll(new QCheckBox(tr("Відмітити всі")))
 {
@@ -141,6 +146,17 @@ void TControlDataDBF::layOut()
     m_pages->setObjectName("PageControl1");
     m_pages->addTab(m_formGrid, tr("Наявність форм"));
     m_pages->addTab(tablesPage, tr("Наявність таблиць"));
+    // Kept hidden so that the pages keep their numbers.
+    m_pages->addTab(new QWidget, tr("Протокол"));
+    m_pages->setTabVisible(2, false);
+    m_pages->setTabEnabled(2, false);
+    m_recoding->setObjectName("RecodingPage");
+    m_pages->addTab(m_recoding, tr("Перокодування кодів"));
+    connect(m_recoding, &RecodingPage::recodeRequested, this, [this] { RecodeActExecute(); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { refreshRecoding(); });
+    connect(m_trees, &QTabWidget::currentChanged, this, [this] { refreshRecoding(); });
+    for (CheckTree* tree : {m_formsTree.view, m_indicatorsTree.view})
+        connect(tree, &CheckTree::checksChanged, this, [this] { refreshRecoding(); });
 
     QToolBar* protocolTools = makeToolBar(
         this, {makeAction(this, {"SaveRepAct", tr("Зберегти"), "document-save", {}, tr("Зберегти протокол")},
@@ -197,7 +213,10 @@ void TControlDataDBF::layOut()
             }
             office::showWorkbook(book, tr("Протокол"));
         });
-    frame()->addToolBar(makeToolBar(this, {fill, toFile, cancelAction()}));
+    QAction* recode =
+        makeAction(this, {"RecodeAct", tr("Перекодувати"), "document-edit", {}, tr("Перекодувати вибрані реквізити")},
+                   [this] { RecodeActExecute(); });
+    frame()->addToolBar(makeToolBar(this, {fill, toFile, recode, cancelAction()}));
     setMinimumSize(1000, 700);
 }
 
@@ -265,6 +284,7 @@ void TControlDataDBF::loadChoice(const PathChoice& choice)
     fillTree(m_formsTree, tr("Форми"), trees.forms);
     fillTree(m_indicatorsTree, tr("Показники"), trees.indicators);
     reloadKeyList();
+    refreshRecoding();
 }
 
 void TControlDataDBF::reloadKeyList()
@@ -326,6 +346,8 @@ void TControlDataDBF::ControlDBFActExecute()
     if (!hasFiles())
         return;
     const TWaitForm wait = ShowWait();
+    if (m_pages->currentIndex() > 1)
+        m_pages->setCurrentIndex(1);
     if (m_pages->currentIndex() == 0)
         FillFormsPresence();
     else
@@ -340,11 +362,20 @@ void TControlDataDBF::FillFormsPresence()
         if (active().view->state(node) != ThreeStatePolicy::Unchecked)
             codes << outline.caption(node);
     }
-    const NetworkNames names(GetReadTransaction());
-    QStringList choices;
     m_forms->clear();
-    for (const FormPresenceRow& row : exchange::FillFormsPresence(codes, names, {}, {}, choices))
-        m_forms->append({row.code, row.name});
+    try {
+        const NetworkNames names(GetReadTransaction());
+        QStringList choices;
+        for (const FormPresenceRow& row : exchange::FillFormsPresence(codes, names, {}, {}, choices))
+            m_forms->append({row.code, row.name});
+    } catch (const DatabaseError& failure) {
+        // An empty list alone would read as "no forms in the files".
+        LogStr(failure.message());
+        const QString text = tr("Не вдалося сформувати список форм: ") + failure.message();
+        protocol().AddProtocolLine(LineKind::Error, text);
+        protocol().AddProtocolSeparator();
+        ShowErr(text);
+    }
     m_formGrid->fitColumns();
 }
 
@@ -399,6 +430,56 @@ void TControlDataDBF::ImportTablesActExecute()
     run(tr("Зачекайте. Виконується імпорт таблиць..."), [&](RunControl& control) {
         ImportFolderKeySets(GetDatabase(), protocol(), control, questions, list, treeFiles());
     });
+}
+
+void TControlDataDBF::refreshRecoding()
+{
+    if (m_pages->currentWidget() != m_recoding)
+        return;
+    const TWaitForm wait = ShowWait();
+    const Tree& tree = active();
+    const Outline& outline = tree.view->outline();
+    std::vector<TickedForm> forms;
+    for (const int node : outline.nodesAtDepth(1)) {
+        if (tree.view->state(node) == ThreeStatePolicy::Unchecked)
+            continue;
+        TickedForm form{outline.caption(node), {}};
+        for (const int file : outline.children(node)) {
+            if (tree.view->isChecked(file))
+                form.files << tree.paths[file];
+        }
+        forms.push_back(form);
+    }
+    if (!m_names) {
+        try {
+            m_names = std::make_unique<NetworkNames>(GetReadTransaction());
+        } catch (const DatabaseError& failure) {
+            // The page works on codes alone then.
+            LogStr(failure.message());
+        }
+    }
+    m_recoding->refresh(forms, m_keyList, m_names.get());
+}
+
+void TControlDataDBF::RecodeActExecute()
+{
+    {
+        // Showing the page must not refill its choices: the run recodes what the user chose.
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentWidget(m_recoding);
+    }
+    if (!m_recoding->recodesAnything())
+        return;
+    if (!ShowQuestion(tr("У відмічених таблицях буде перекодовано вибрані реквізити") + "\n\r" + tr("Продовжити?")))
+        return;
+    RecodeFiles(
+        protocol(), m_recoding->recodingForms(), m_recoding->request(),
+        {[this](const QString& keys) { return CollisionChoice(TDoubleRecDBFUserChoiceFrm::show_form(keys, this)); },
+         [](const QString& text) { ShowErr(text); },
+         [this] {
+             reloadKeyList();
+             refreshRecoding();
+         }});
 }
 
 bool TControlDataDBF::RepToNPActExecute()
