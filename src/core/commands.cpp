@@ -73,8 +73,8 @@ constexpr CommandInfo commands[] = {
      "document-import", 9, Kept},
     {ExportSysTablesAct, Service, "ExportSysTablesAct", QT_TRANSLATE_NOOP("QObject", "Експорт (копіювання) довідників"),
      "document-export", 10, Kept},
-    {ImportDov, Service, "ImportDov", QT_TRANSLATE_NOOP("QObject", "Імпорт довідників з \"Зентраву\" (DOS)"), "", 0,
-     Kept},
+    {ImportDov, Service, "ImportDov", QT_TRANSLATE_NOOP("QObject", "Імпорт довідників з \"Зентраву\" (DOS)"),
+     "document-import", 0, Kept},
     {UpdateBySetupAct, Service, "UpdateBySetupAct", QT_TRANSLATE_NOOP("QObject", "Оновлення програми"), "download", 12},
     {UpdateProgAct, Service, "UpdateProgAct", QT_TRANSLATE_NOOP("QObject", "Оновлення довідників"), "view-refresh", 11},
     {EditUsers, Service, "EditUsers", QT_TRANSLATE_NOOP("QObject", "Права користувачів"), "system-users"},
@@ -140,7 +140,7 @@ MenuLayout menuLayout(MainMenu menu, bool withPreviousSummaries)
                  {RenameFormAct, DeleteFormAct},
                  {CreateTbl, ImportTbl, ExportTbl},
                  {ControlDataDBFAct},
-                 {ImportSysTablesAct, ExportSysTablesAct},
+                 {ImportSysTablesAct, ExportSysTablesAct, ImportDov},
                  {UpdateBySetupAct, UpdateProgAct},
                  {EditUsers, Config}}};
     case MainMenu::Help:

@@ -83,6 +83,7 @@ bool prepareForWork(const StartWindows& windows)
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     ReadConfigGBack();
     CheckEmptyTable();
+    CheckDosStagingTables();
     UpgradeDirectoryTables();
     CheckRecreationTables();
     SettleInterruptedRecreations();

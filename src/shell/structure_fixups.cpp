@@ -60,6 +60,16 @@ const char* const recreationTables[] = {
     "GRANT ALL ON RECREATIONS TO ROLE POWERADMIN",
 };
 
+// The tables in which a DOS directory set waits to be written into STABLES; the delivered database has them.
+const char* const dosStagingTables[][2] = {
+    {"WTABL", "CREATE TABLE WTABL (SHIFR VARCHAR(8), TABL VARCHAR(8), KSTROK SMALLINT, KGRAF SMALLINT, "
+              "LEN SMALLINT, KZPT SMALLINT, NZAG VARCHAR(8), NSH VARCHAR(8), DLGRSH SMALLINT, NRASTR VARCHAR(8), "
+              "DL SMALLINT, DL2 SMALLINT, KGRL1 SMALLINT, KGRL2 SMALLINT, KGRL3 SMALLINT, PRKODIR SMALLINT, "
+              "PRVGR SMALLINT)"},
+    {"SZAG", "CREATE TABLE SZAG (NZAP VARCHAR(8), STR1 VARCHAR(80), STR2 VARCHAR(80), STR3 VARCHAR(80), "
+             "STR4 VARCHAR(80))"},
+};
+
 void Exec(const QString& sql)
 {
     if (!executeWriteQuery(sql))
@@ -130,6 +140,17 @@ void CheckUndescribedTables(const Confirm& dropThem)
     const QStringList tables = undescribedTables();
     if (!tables.isEmpty() && dropThem(droppingQuestion(tables)))
         dropTables(tables);
+}
+
+void CheckDosStagingTables()
+{
+    for (const auto& [table, definition] : dosStagingTables) {
+        if (GetReadTransaction().hasRows("select 1 from rdb$relations where rdb$relation_name = :name",
+                                         {{"name", QString(table)}}))
+            continue;
+        Exec(definition);
+        Exec(QString("GRANT ALL ON %1 TO ROLE POWERADMIN").arg(table));
+    }
 }
 
 void CheckRecreationTables()

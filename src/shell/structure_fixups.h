@@ -17,6 +17,10 @@ void CheckUndescribedTables(const Confirm& dropThem);
 /// Makes the procedure ISEMPTYTABLE and its grants where they are missing. Failures are only logged.
 void CheckIsEmptyTableProc();
 
+/// Makes the tables in which a DOS directory set is staged, where they are missing. Comes before
+/// UpgradeDirectoryTables, whose procedure reads WTABL.
+void CheckDosStagingTables();
+
 /// Makes the tables in which re-creations keep their rows and their progress, where they are missing.
 void CheckRecreationTables();
 

@@ -471,6 +471,13 @@ TEST_F(EditForm, ListsExistingDataAndKeepsFavorites)
     };
     trigger(*window, "RecodeExistingAct");
     EXPECT_EQ(recoded, QStringList({"F20", "F203100", "2026", "20103", "Сосногірська поліклініка"}));
+    // A menu item of the recoding window that leads to another window takes this one along.
+    navigation().recodeKeySet = [](const QString&, const QString&, const TTablInfo&) {
+        navigation().PendingAction = Command::CopyTablAct;
+    };
+    trigger(*window, "RecodeExistingAct");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(std::exchange(navigation().PendingAction, std::nullopt), Command::CopyTablAct);
 
     reopen();
     EXPECT_EQ(readFile(path("Ini/FavoritesTables.csv")),

@@ -2,6 +2,7 @@
 #include "core/folders.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
+#include "core/ui/progress_windows.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/trees/selection_panel.h"
 #include "maintenance/ui/confirm_save_dialog.h"
@@ -11,6 +12,7 @@
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -117,6 +119,14 @@ TEST_F(RowWindowsTest, OneRecordModeRecodesTheChosenLineOnly)
     child<QSpinBox>(*window, "Ogod2").setValue(2030);
     EXPECT_FALSE(child<QAction>(*window, "RunListAct").isEnabled());
     EXPECT_FALSE(child<QSpinBox>(*window, "Ogod1").isEnabled());
+    // Another form in the tree lists its sections, but the old key set stays the line's.
+    SelectionPanel& panel = *window->findChild<SelectionPanel*>();
+    panel.PosTrees({.KeyForm = "F20", .KeyTabl = "F201100"});
+    panel.PosTrees({.KeyForm = "F12", .KeyTabl = "F121000"});
+    EXPECT_GT(child<QComboBox>(*window, "Roz2").count(), 0);
+    EXPECT_TRUE(child<QWidget>(*window, "SelectRoz2").isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*window, "Roz1").isEnabled());
+    EXPECT_FALSE(child<QWidget>(*window, "SelectRoz1").isEnabled());
 
     trigger(*window, "RunCurrentAct");
     EXPECT_EQ(stored(2030), line);
@@ -138,6 +148,21 @@ TEST_F(RowWindowsTest, TheTableWindowDropsAndCreatesTheTickedTables)
     EXPECT_FALSE(TableExists("F202100"));
     trigger(*window, "CreateTablesAct");
     EXPECT_TRUE(TableExists("F202100"));
+
+    // A table with rows is asked about on its own, with the run's progress out of the way.
+    panel.formsTree().checkTables({"F121000"});
+    {
+        const auto yes = press<TConfirmTablesWarningDlg>("BtnYes");
+        bool progressShown = true;
+        const OnDialog<TConfirmTablesDialog> no([&](TConfirmTablesDialog& dialog) {
+            const TProgress* progress = window->findChild<TProgress*>();
+            progressShown = progress && progress->isVisible();
+            trigger(dialog, "BtnNo");
+        });
+        trigger(*window, "DropTablesAct");
+        EXPECT_FALSE(progressShown);
+    }
+    EXPECT_TRUE(TableExists("F121000"));
 
     listen();
     window->close();

@@ -369,6 +369,7 @@ TEST_F(FormPrint, AFormWithoutATemplateGivesOneErrorLine)
 
 TEST_F(FormPrint, AFormWhoseTablesCannotBeReadShowsNoDocument)
 {
+    sql("drop procedure sp_stables_update_wtabl");
     sql("alter table stables drop prkodir");
     EXPECT_EQ(print(request("F12", {"F121000"})), RunResult::Failed);
     EXPECT_TRUE(protocolTexts().filter("Помилка при виконанні запиту select upper(TABL)").size() == 1);

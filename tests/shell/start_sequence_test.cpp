@@ -46,10 +46,23 @@ TEST_F(StartSequenceTest, APowerAdministratorCanBeTheFirstToStartOnADatabase)
     EXPECT_EQ(sqlInt("select countrecords from isemptytable('F121000')"), 1);
 }
 
+TEST_F(StartSequenceTest, AnOlderDatabaseGetsTheTablesInWhichADosSetIsStaged)
+{
+    for (const char* statement : {"drop procedure sp_stables_update_wtabl", "drop procedure sp_stables_update_szag",
+                                  "drop table wtabl", "drop table szag"})
+        sql(statement);
+    prepareForWork();
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    connectAs("OLHA");
+    EXPECT_EQ(sql("insert into wtabl (shifr, tabl, dl) values ('F12', 'F121000', 21)"), 1);
+    EXPECT_EQ(sql("insert into szag (nzap, str1) values ('F121000', 'Штати')"), 1);
+}
+
 TEST_F(StartSequenceTest, OldWidthsBecomeBothTheScreenAndThePrintWidths)
 {
     for (const char* statement :
-         {"alter table scol drop widthp", "alter table scol alter widthd to width", "update scol set width = 17",
+         {"drop procedure sp_stables_update_wtabl", "drop table wtabl", "alter table scol drop widthp",
+          "alter table scol alter widthd to width", "update scol set width = 17",
           "alter table stables drop dlp, drop dlshstrp", "alter table stables alter dld to dl",
           "alter table stables alter dlshstrd to dlshstr", "update stables set dl = 33, dlshstr = 4",
           "create table wtabl (shifr varchar(8), tabl varchar(8), nzag varchar(8), nsh varchar(8), nrastr varchar(8), "

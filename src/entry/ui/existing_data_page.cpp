@@ -69,6 +69,14 @@ void ExistingDataPage::recodeLine()
                          code(key.nlpu), code(key.npodrazd), name("ROZN"),     name("OBLN"),  name("GRN"),
                          name("TERN"),   name("LPUN"),       name("NPODRAZDN")};
     navigation().recodeKeySet(sharedKeys().KeyForm, m_table, keys);
+
+    // A menu item of the recoding window names the window to go to and closes it; this one closes too, so that the
+    // report loop goes there now and not whenever this window happens to close.
+    Navigation& requests = navigation();
+    if ((requests.PendingAction || requests.CloseCode) && !window()->close()) {
+        requests.PendingAction.reset();
+        requests.CloseCode.reset();
+    }
 }
 
 } // namespace entry

@@ -107,7 +107,14 @@ void TImportSysTable::ImportSysTable(const TSysTableItem& item, const TImportFil
         return;
     const QString path = findFile(files, item.stFileName());
     std::optional<RowSet> source = path.isEmpty() ? std::nullopt : readFile(path, options.fileType, item);
-    const std::optional<bool> exists = source ? IsTableExists(item) : std::nullopt;
+    if (source)
+        ImportRows(item, std::move(*source), options);
+}
+
+void TImportSysTable::ImportRows(const TSysTableItem& item, RowSet rows, const DirectoryImportOptions& options)
+{
+    std::optional<RowSet> source = std::move(rows);
+    const std::optional<bool> exists = IsTableExists(item);
     if (!exists)
         return;
     if (!hasColumns(source->columns, item.KeyFlds))
@@ -282,6 +289,8 @@ void TImportSysTable::ImportData(const TSysTableItem& item, RowSet& source, cons
             failureText = QObject::tr("Не вдається зберегти додані в результаті імпорту дані!");
             restoreRecords(transaction, item, failed);
             widths.restore(transaction);
+            if (options.beforeCommit)
+                options.beforeCommit(transaction);
             sink.commit();
             DataTableCache().Clear();
             m_refreshes.Add(refreshAfterChangeOf(item.SysTableName));

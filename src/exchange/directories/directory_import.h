@@ -27,6 +27,8 @@ struct DirectoryImportOptions
     bool keepColumnWidths = false;
     /// Is told the statements that will restore those widths.
     std::function<void(const QStringList&)> onKeptWidths = {};
+    /// Runs in the directory's transaction after its rows are written, for changes that must stand or fall with them.
+    std::function<void(Transaction&)> beforeCommit = {};
 };
 
 /// Loads exchange files into the directories. A directory is changed in one transaction: a bad file, a failure or a
@@ -39,6 +41,8 @@ public:
     TImportSysTable(ProtocolModel& protocol, RunControl& control, AskConflict ask, TUpdateMessages& refreshes);
 
     void ImportSysTable(const TSysTableItem& item, const TImportFileList& files, const DirectoryImportOptions& options);
+    /// The same for rows that are already read, as from a file of another form.
+    void ImportRows(const TSysTableItem& item, RowSet rows, const DirectoryImportOptions& options);
 
 private:
     bool ApplyTableFilter(const TSysTableItem& item, const FormFilter& filter, RowSet& source) const;

@@ -1,7 +1,7 @@
 #include "maintenance/ui/confirm_save_dialog.h"
 
 #include "core/ui/dialog_channel.h"
-#include "core/ui/progress_windows.h"
+#include "maintenance/ui/confirm_tables_dialogs.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -14,13 +14,7 @@ namespace maintenance {
 ReplaceAnswer TConfirmSaveDlg::ask(const QString& text)
 {
     TConfirmSaveDlg dialog(text, frontWindow());
-    // The run shows its progress again with its next step.
-    if (const QWidget* window = dialog.parentWidget()) {
-        for (QObject* child : window->children()) {
-            if (auto* progress = dynamic_cast<TProgress*>(child))
-                progress->hide();
-        }
-    }
+    hideRunProgress(dialog.parentWidget());
     dialog.exec();
     return dialog.m_answer;
 }

@@ -1,6 +1,7 @@
 #include "maintenance/ui/confirm_tables_dialogs.h"
 
 #include "core/ui/dialog_channel.h"
+#include "core/ui/progress_windows.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -9,6 +10,16 @@
 #include <QStyle>
 
 namespace maintenance {
+
+void hideRunProgress(const QWidget* window)
+{
+    if (!window)
+        return;
+    for (QObject* child : window->children()) {
+        if (auto* progress = dynamic_cast<TProgress*>(child))
+            progress->hide();
+    }
+}
 
 ConfirmTablesQuestion::ConfirmTablesQuestion(const QString& caption, const QString& text, QWidget* parent)
     : TfrmModal(parent)
@@ -60,9 +71,11 @@ TConfirmTablesDialog::TConfirmTablesDialog(const QString& table, QWidget* parent
 {
 }
 
-bool TConfirmTablesDialog::ask(const QString& table)
+bool TConfirmTablesDialog::ask(const QString& table, QWidget* window)
 {
-    return TConfirmTablesDialog(table, frontWindow()).answer();
+    TConfirmTablesDialog dialog(table, window ? window : frontWindow());
+    hideRunProgress(dialog.parentWidget());
+    return dialog.answer();
 }
 
 } // namespace maintenance

@@ -4,6 +4,10 @@
 
 namespace maintenance {
 
+/// Hides the progress panel of a run in the window, which would show around a question asked during the run; the run
+/// shows it again with its next step.
+void hideRunProgress(const QWidget* window);
+
 /// A question with the answers yes and no; Esc says no. The two dialogs of table maintenance differ in caption.
 class ConfirmTablesQuestion : public TfrmModal
 {
@@ -34,7 +38,8 @@ class TConfirmTablesDialog : public ConfirmTablesQuestion
     Q_OBJECT
 
 public:
-    static bool ask(const QString& table);
+    /// On top of the window whose run asks, or of the front window.
+    static bool ask(const QString& table, QWidget* window = nullptr);
 
 private:
     TConfirmTablesDialog(const QString& table, QWidget* parent);

@@ -99,7 +99,8 @@ void TCreateTables::runJob(TableJob job)
     TableMaintenance maintenance(GetDatabase(), m_protocol->protocol());
     {
         RunGuard guard(*this, m_cancel);
-        maintenance.run(job, tables, guard, &TConfirmTablesDialog::ask);
+        maintenance.run(job, tables, guard,
+                        [this](const QString& table) { return TConfirmTablesDialog::ask(table, this); });
     }
     for (const QString& table : maintenance.changedTables())
         refreshTableStatus(table);

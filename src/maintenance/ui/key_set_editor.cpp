@@ -85,7 +85,9 @@ void KeySetEditor::listSections(const QString& form)
 {
     m_form = form;
     FillRozCB(*m_section, form);
-    m_takeSection->setEnabled(m_section->count() > 0);
+    // Filling turns the box on again.
+    m_section->setEnabled(m_editable && m_section->count() > 0);
+    m_takeSection->setEnabled(m_section->isEnabled());
 }
 
 void KeySetEditor::takeSection()
@@ -116,6 +118,7 @@ QToolButton* KeySetEditor::makeTakeButton(const QString& name, const QString& hi
 
 void KeySetEditor::setEditable(bool editable)
 {
+    m_editable = editable;
     m_year->setEnabled(editable);
     m_takePlace->setEnabled(editable);
     // A box without items stays off, as the boxes keep it.

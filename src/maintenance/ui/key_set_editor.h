@@ -51,6 +51,7 @@ private:
     NetworkCombos* m_place;
     QToolButton* m_takePlace;
     QString m_form;
+    bool m_editable = true;
 };
 
 } // namespace maintenance

@@ -19,6 +19,7 @@
 #include "entry/ui/edit_form.h"
 #include "exchange/data/ui/export_window.h"
 #include "exchange/data/ui/import_window.h"
+#include "exchange/directories/ui/dos_import_window.h"
 #include "exchange/directories/ui/export_window.h"
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/rename_form.h"
@@ -143,6 +144,7 @@ void setServiceHandlers(TForm1& mainWindow)
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
     onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);
     onWindow<exchange::TExportSysTables>(Command::ExportSysTablesAct, mainWindow);
+    onWindow<exchange::TImportZentravSysTables>(Command::ImportDov, mainWindow);
     on(Command::SrvReserve, [&mainWindow] { mainWindow.reserveDatabase(); });
     on(Command::SrvRestore, [&mainWindow] { mainWindow.restoreDatabase(); });
     on(Command::SrvFix, [&mainWindow] { mainWindow.correctDatabase(); });

@@ -23,15 +23,21 @@ enum MainPage { DirectoriesPage, FilterPage };
 } // namespace
 
 DirectoryExchangeWindow::DirectoryExchangeWindow(const QString& caption, const QString& fileCaption,
-                                                 const ActionSpec& cancel, QWidget* parent)
+                                                 const ActionSpec& cancel, QWidget* parent, ListedRows rows)
     : ExchangeWindow(caption, tr("Ім'я таблиці"), cancel, parent)
     , m_list(new DirectoryList("lvSysTables", {tr("Довідник"), tr("Назва довідника"), fileCaption}))
     , m_filterPages(new FilterPages(this))
     , m_pages(new QTabWidget)
     , m_filter(makeAction(this, {"ActionFilter", tr("Фільтрація (відповідно заданих умов)"), {}, "Ctrl+F", {}, false}))
 {
-    for (const TSysTableItem& item : m_directories)
-        m_list->addRow({item.Caption, item.CaptionLong, item.stFileName()});
+    if (rows.texts.isEmpty()) {
+        for (const TSysTableItem& item : m_directories)
+            rows.texts << QStringList{item.Caption, item.CaptionLong, item.stFileName()};
+        rows.filtered = [this](int row) { return IsTableInFilterOptions(m_directories[row].SysTableName); };
+    }
+    for (const QStringList& texts : rows.texts)
+        m_list->addRow(texts);
+    m_filtered = std::move(rows.filtered);
     makeViewActions();
 }
 
@@ -87,10 +93,7 @@ WindowStorage& DirectoryExchangeWindow::layOut(QLayout* options, const ActionLis
                     "view-filter",
                     {},
                     tr("Вибрати довідники режиму фільтрації")},
-                   [this] {
-                       m_list->checkOnly(
-                           [this](int row) { return IsTableInFilterOptions(m_directories[row].SysTableName); });
-                   }),
+                   [this] { m_list->checkOnly(m_filtered); }),
     };
     const ActionList views = {m_viewTables,
                               makeMenu(this, tr("Умови фільтрації"), {m_viewCheck, m_viewEdit})->menuAction()};
@@ -130,7 +133,7 @@ FormCriteria DirectoryExchangeWindow::criteria() const
 
 bool DirectoryExchangeWindow::hasCheckedDirectories(void (*tell)(const QString&))
 {
-    if (!m_list->checkedOf(m_directories).isEmpty())
+    if (!checkedRows().isEmpty())
         return true;
     tell(tr("Оберіть необхідні довідники!"));
     m_pages->setCurrentIndex(DirectoriesPage);
@@ -153,6 +156,14 @@ bool DirectoryExchangeWindow::forEachChecked(RunControl& control,
             return false;
     }
     return true;
+}
+
+QList<int> DirectoryExchangeWindow::checkedRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        rows << row;
+    return m_list->checkedOf(rows);
 }
 
 } // namespace exchange

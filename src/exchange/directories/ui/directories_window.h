@@ -19,9 +19,18 @@ class DirectoryExchangeWindow : public ExchangeWindow
     Q_OBJECT
 
 protected:
-    /// `fileCaption` heads the column of the file names.
+    /// Rows that stand for something else than the directories that travel, such as groups of files.
+    struct ListedRows
+    {
+        /// The caption, the long caption and the files of each row.
+        QList<QStringList> texts;
+        /// Whether filtering applies to a row, by its number.
+        std::function<bool(int)> filtered;
+    };
+
+    /// `fileCaption` heads the column of the file names. Without `rows`, the list holds the directories that travel.
     DirectoryExchangeWindow(const QString& caption, const QString& fileCaption, const ActionSpec& cancel,
-                            QWidget* parent);
+                            QWidget* parent, ListedRows rows = {});
 
     void FormShow() override;
 
@@ -39,12 +48,15 @@ protected:
     void runOnDirectories(const QString& waitText, const std::function<void(RunControl&)>& work);
     /// Calls `step` for each checked directory until the run is cancelled; false when it was.
     bool forEachChecked(RunControl& control, const std::function<void(const TSysTableItem&)>& step) const;
+    /// The numbers of the checked rows.
+    QList<int> checkedRows() const;
 
 private:
     void makeViewActions();
     void followPages();
 
     const QList<TSysTableItem> m_directories = exchangedDirectories();
+    std::function<bool(int)> m_filtered;
     DirectoryList* m_list;
     FilterPages* m_filterPages;
     QTabWidget* m_pages;
