@@ -15,11 +15,13 @@ const struct
     Command command;
     QString file;
     QString title;
+    bool illustrated;
 } documents[] = {
-    {Command::OpenDoc0Act, "ZentravReleaseNotes.doc", "Зміни в программі"},
-    {Command::OpenDoc1Act, "ZentravGuide.doc", "Посібник користувача"},
-    {Command::OpenDoc2Act, "zentrav-install-update.doc", "Інструкція з встановлення та оновлення програми, довідників"},
-    {Command::OpenDoc3Act, "install-network-version.doc", "Інструкція з встановлення мережевої версії програми"},
+    {Command::OpenDoc0Act, "ZentravReleaseNotes.doc", "Зміни в программі", false},
+    {Command::OpenDoc1Act, "ZentravGuide.doc", "Посібник користувача", true},
+    {Command::OpenDoc2Act, "zentrav-install-update.doc", "Інструкція з встановлення та оновлення програми, довідників",
+     true},
+    {Command::OpenDoc3Act, "install-network-version.doc", "Інструкція з встановлення мережевої версії програми", false},
 };
 
 /// The first line of each document's text as LibreOffice reads it back, under a profile of its own.
@@ -64,7 +66,10 @@ TEST_F(HelpDocumentsTest, EachDocumentReadsBackWithItsTitleAndItsEntryOpensIt)
     for (const auto& document : documents) {
         SCOPED_TRACE(document.file.toStdString());
         // A Word 97 file is a compound document, whatever LibreOffice would read besides.
-        EXPECT_TRUE(readFile(path("Doc/" + document.file)).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+        const QByteArray bytes = readFile(path("Doc/" + document.file));
+        EXPECT_TRUE(bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+        // The screenshots travel inside the file, not as links to the sources.
+        EXPECT_EQ(bytes.contains("\x89PNG\r\n"), document.illustrated);
         EXPECT_EQ(titles.value(document.file), document.title);
         ASSERT_TRUE(entryEnabled(mainWindow, document.command));
         user.opened.clear();
