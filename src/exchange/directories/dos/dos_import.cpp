@@ -131,11 +131,11 @@ RowSet describedTablesOf(const RowSet& sfota, const RowSet& wtabl, const RowSet&
     QList<Field> fields = {{"SHIFR"}, {"TABL"}, {"NAZV"}};
     for (const QString& name : layout)
         fields.push_back({name, texts.contains(name) ? SqlColumn::Text : SqlColumn::Integer});
-    for (const QString& name : {"DLD", "DLP", "DLSHSTRD", "DLSHSTRP", "ORIENT", "FONTSIZE"})
+    for (const QString name : {"DLD", "DLP", "DLSHSTRD", "DLSHSTRP", "ORIENT", "FONTSIZE"})
         fields.push_back({name, SqlColumn::Integer});
-    for (const QString& name : {"STR1", "STR2", "STR3", "STR4", "FONTNAME"})
+    for (const QString name : {"STR1", "STR2", "STR3", "STR4", "FONTNAME"})
         fields.push_back({name});
-    for (const QString& name : {"LMARGIN", "RMARGIN", "TMARGIN", "BMARGIN"})
+    for (const QString name : {"LMARGIN", "RMARGIN", "TMARGIN", "BMARGIN"})
         fields.push_back({name, SqlColumn::Double});
     RowSet set = emptySet(fields);
 
@@ -160,7 +160,7 @@ RowSet describedTablesOf(const RowSet& sfota, const RowSet& wtabl, const RowSet&
         for (const QString& name : layout)
             row << fromLayout(name);
         row << fromLayout("DL") << fromLayout("DL") << 5 << 5 << 0 << 8;
-        for (const QString& name : {"STR1", "STR2", "STR3", "STR4"})
+        for (const QString name : {"STR1", "STR2", "STR3", "STR4"})
             row << (headerRow ? headerValue(*headerRow, name) : QVariant());
         row << QString("Arial") << 1.5 << 1.5 << 1.5 << 1.5;
         set.rows.push_back(row);
