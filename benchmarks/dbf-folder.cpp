@@ -45,7 +45,7 @@ private:
         exchange::TablePresenceChoices choices;
         m_rows = exchange::FillTablesPresence(
             ticked, names, {}, choices, [](const QString&) {}, m_keyLines);
-        exchange::sortTablesPresence(m_rows, exchange::tablesSortSpecification({}));
+        exchange::sortTablesPresence(m_rows, exchange::tablesSortOrder({}));
     }
 
     void check() override

@@ -182,14 +182,8 @@ void TRTables::formList(const std::vector<int>& years)
                 cancelled = true;
                 break;
             }
-            if (table->missing) {
-                lines.AddProtocolLine(LineKind::Warning, tr("Відсутня таблиця!"), table->tabl);
+            if (!takesPart(*table))
                 continue;
-            }
-            if (table->empty) {
-                lines.AddProtocolLine(LineKind::Warning, tr("Відсутні дані в таблиці!"), table->tabl);
-                continue;
-            }
             selectTable(table->tabl);
             lines.AddProtocolLine(LineKind::Done, tr("Формування розроблювальної таблиці..."), table->tabl);
             try {

@@ -353,23 +353,23 @@ CodeFilter tablesFilter(const std::array<QString, 6>& typed)
     return filter;
 }
 
-QString tablesSortSpecification(const std::vector<SortMark>& marks)
+QString tablesSortOrder(const std::vector<SortMark>& marks)
 {
     QStringList parts;
     for (const SortMark& mark : marks)
         parts << mark.field + (mark.ascending ? " ASC" : " DESC");
-    QString specification = parts.isEmpty() ? QStringLiteral("FILENAME ASC") : parts.join(u';');
+    QString order = parts.isEmpty() ? QStringLiteral("FILENAME ASC") : parts.join(u';');
     for (const char* field : {"FILENAME", "OGOD", "NOMRAZ", "OBL", "NGR", "TER", "NLPU"}) {
-        if (!specification.contains(QLatin1String(field)))
-            specification += QString(";%1 ASC").arg(QLatin1String(field));
+        if (!order.contains(QLatin1String(field)))
+            order += QString(";%1 ASC").arg(QLatin1String(field));
     }
-    return specification;
+    return order;
 }
 
-void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& specification)
+void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& order)
 {
     std::vector<SortMark> marks;
-    for (const QString& part : specification.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& part : order.split(u';', Qt::SkipEmptyParts)) {
         const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
         marks.push_back({words.value(0), words.value(1) != "DESC"});
     }

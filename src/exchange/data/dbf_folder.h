@@ -143,8 +143,8 @@ struct SortMark
 };
 
 /// "FILENAME ASC;OGOD ASC;…": the marks, then every key field that no mark names within its own.
-QString tablesSortSpecification(const std::vector<SortMark>& marks);
-/// Sorts by the specification, every field compared as text.
-void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& specification);
+QString tablesSortOrder(const std::vector<SortMark>& marks);
+/// Sorts by such an order, every field compared as text.
+void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& order);
 
 } // namespace exchange

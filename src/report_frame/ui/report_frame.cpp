@@ -967,6 +967,15 @@ void TReportFrame::startListProtocol(const QString& first)
                                               + tr(" Поточний час: ") + QTime::currentTime().toString("hh:mm:ss"));
 }
 
+bool TReportFrame::takesPart(const FrameTable& table)
+{
+    if (!table.missing && !table.empty)
+        return true;
+    protocol().AddProtocolLine(LineKind::Warning,
+                               table.missing ? tr("Відсутня таблиця!") : tr("Відсутні дані в таблиці!"), table.tabl);
+    return false;
+}
+
 void TReportFrame::finishListProtocol(bool cancelled)
 {
     ProtocolModel& lines = protocol();

@@ -173,6 +173,8 @@ public:
     void startListProtocol(const QString& first);
     /// The last lines: done or cancelled with the time, the writing of the file, and the end.
     void finishListProtocol(bool cancelled);
+    /// In a run over a list, whether the table takes part: a missing or empty one gets its warning line instead.
+    bool takesPart(const FrameTable& table);
     void showProtocolPage();
     void showResultPage();
 

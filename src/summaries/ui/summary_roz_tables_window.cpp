@@ -392,12 +392,8 @@ bool TSummaryRozTables::form(Forming forming)
             cancelled = true;
             break;
         }
-        if (table->missing || table->empty) {
-            lines.AddProtocolLine(LineKind::Warning,
-                                  table->missing ? tr("Відсутня таблиця!") : tr("Відсутні дані в таблиці!"),
-                                  table->tabl);
+        if (!takesPart(*table))
             continue;
-        }
         selectTable(table->tabl);
         lines.AddProtocolLine(LineKind::Done, tr("Формування зведених даних по розрізу..."), table->tabl);
         if (save) {

@@ -370,14 +370,8 @@ void TSummaryTables::formList(Forming forming, const std::vector<int>& years)
             cancelled = true;
             break;
         }
-        if (table->missing) {
-            lines.AddProtocolLine(LineKind::Warning, tr("Відсутня таблиця!"), table->tabl);
+        if (!takesPart(*table))
             continue;
-        }
-        if (table->empty) {
-            lines.AddProtocolLine(LineKind::Warning, tr("Відсутні дані в таблиці!"), table->tabl);
-            continue;
-        }
         selectTable(table->tabl);
         lines.AddProtocolLine(LineKind::Done, tr("Формування зведеної таблиці..."), table->tabl);
         if (!formTable(*table, years, forming == Forming::Save ? &saving : nullptr, cancelled))

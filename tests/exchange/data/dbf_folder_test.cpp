@@ -145,12 +145,12 @@ TEST_F(DbfFolder, CodeFiltersJoinIntoOneExpressionAndANonIntegerDropsThemAll)
 
 TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesAsText)
 {
-    EXPECT_EQ(tablesSortSpecification({}), "FILENAME ASC;OGOD ASC;NOMRAZ ASC;OBL ASC;NGR ASC;TER ASC;NLPU ASC");
-    EXPECT_EQ(tablesSortSpecification({{"OBLNAZV", false}}),
+    EXPECT_EQ(tablesSortOrder({}), "FILENAME ASC;OGOD ASC;NOMRAZ ASC;OBL ASC;NGR ASC;TER ASC;NLPU ASC");
+    EXPECT_EQ(tablesSortOrder({{"OBLNAZV", false}}),
               "OBLNAZV DESC;FILENAME ASC;OGOD ASC;NOMRAZ ASC;NGR ASC;TER ASC;NLPU ASC");
 
     std::vector<TablePresenceRow> rows{{"B", {2025, 0, 3}}, {"A", {2025, 0, 12}}, {"A", {2025, 0, 3}}};
-    sortTablesPresence(rows, tablesSortSpecification({{"OBL", true}}));
+    sortTablesPresence(rows, tablesSortOrder({{"OBL", true}}));
     EXPECT_EQ(rows[0].key.obl, 12);
     EXPECT_EQ(rows[1].fileName, "A");
     EXPECT_EQ(rows[2].fileName, "B");

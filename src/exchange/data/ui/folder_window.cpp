@@ -391,7 +391,7 @@ void TControlDataDBF::FillTablesPresence()
     TablePresenceChoices choices;
     m_listed = exchange::FillTablesPresence(
         files, names, {}, choices, [](const QString& text) { ShowErr(text); }, m_keyList);
-    sortTablesPresence(m_listed, tablesSortSpecification({}));
+    sortTablesPresence(m_listed, tablesSortOrder({}));
     m_tables->clear();
     for (const TablePresenceRow& row : m_listed) {
         const ReportKey& key = row.key;
