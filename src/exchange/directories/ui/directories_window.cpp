@@ -1,5 +1,6 @@
 #include "exchange/directories/ui/directories_window.h"
 
+#include "core/ui/actions.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/run_guard.h"
 #include "core/ui/splitter.h"
@@ -9,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +166,17 @@ QList<int> DirectoryExchangeWindow::checkedRows() const
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
         rows << row;
     return m_list->checkedOf(rows);
+}
+
+QHBoxLayout* DirectoryExchangeWindow::makeImportModes(QAction* rewrite, QAction* add) const
+{
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(new QLabel(tr("Очищати довідники перед імпортом:")));
+    modes->addWidget(makeRadioButton(rewrite));
+    modes->addWidget(makeRadioButton(add));
+    modes->addStretch();
+    modes->addWidget(makeCheckBox(filterAction()));
+    return modes;
 }
 
 } // namespace exchange

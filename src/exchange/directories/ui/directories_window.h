@@ -4,6 +4,8 @@
 #include "exchange/directories/directory_item.h"
 #include "exchange/directories/form_filter.h"
 
+#include <QHBoxLayout>
+
 class QLayout;
 class QTabWidget;
 
@@ -14,6 +16,7 @@ class FilterPages;
 
 /// What the windows that export and import directories share: the page of the directories with the protocol, the
 /// page of the filter, and the menu "Вид". Each showing starts with nothing checked and an empty protocol.
+
 class DirectoryExchangeWindow : public ExchangeWindow
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ protected:
     WindowStorage& layOut(QLayout* options, const ActionList& popupActions, const QString& section);
 
     QAction* filterAction() const { return m_filter; }
+    /// The line of an import: whether the directories are emptied first, and the filter's box.
+    QHBoxLayout* makeImportModes(QAction* rewrite, QAction* add) const;
     /// Empty while the filter is off.
     FormCriteria criteria() const;
 

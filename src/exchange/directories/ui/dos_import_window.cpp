@@ -62,12 +62,7 @@ void TImportZentravSysTables::layOutWindow()
 
 QLayout* TImportZentravSysTables::makeOptions()
 {
-    auto* modes = new QHBoxLayout;
-    modes->addWidget(new QLabel(tr("Очищати довідники перед імпортом:")));
-    modes->addWidget(makeRadioButton(m_rewrite));
-    modes->addWidget(makeRadioButton(m_add));
-    modes->addStretch();
-    modes->addWidget(makeCheckBox(filterAction()));
+    QHBoxLayout* modes = makeImportModes(m_rewrite, m_add);
 
     auto* options = new QVBoxLayout;
     options->addWidget(m_folder);

@@ -107,12 +107,7 @@ QLayout* TImportSysTables::makeOptions()
     folder->addWidget(makeRadioButton(m_asDbf));
     folder->addWidget(makeRadioButton(m_asXml));
 
-    auto* modes = new QHBoxLayout;
-    modes->addWidget(new QLabel(tr("Очищати довідники перед імпортом:")));
-    modes->addWidget(makeRadioButton(m_rewrite));
-    modes->addWidget(makeRadioButton(m_add));
-    modes->addStretch();
-    modes->addWidget(makeCheckBox(filterAction()));
+    QHBoxLayout* modes = makeImportModes(m_rewrite, m_add);
 
     auto* options = new QVBoxLayout;
     options->addLayout(folder);
