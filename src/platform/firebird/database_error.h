@@ -25,6 +25,8 @@ public:
         UnknownTable = 335544580,
         MultipleRows = 335544652,
         UniqueKeyViolation = 335544665,
+        /// The service manager still finishes the request before.
+        ServiceBusy = 335544716,
         /// A database that ignores its checksums for one attachment is open to no other kind at the same time.
         DamagedMode = 335545085,
     };

@@ -3,7 +3,9 @@
 #include "platform/firebird/database_error.h"
 #include "platform/firebird/engine.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtEndian>
 
 using engine::Options;
@@ -174,9 +176,21 @@ void Service::deleteUser(const QString& name)
     run(Request(isc_action_svc_delete_user).add(isc_spb_sec_username, name));
 }
 
+/// A request that failed is still wound up by the service manager for a moment after its error came back, and a new
+/// one is refused meanwhile; it is tried again until the manager is free.
 void Service::start(const Options& request)
 {
-    m_service->start(status(), request.size(), request.data());
+    QDeadlineTimer deadline(std::chrono::seconds(30));
+    for (;;) {
+        try {
+            m_service->start(status(), request.size(), request.data());
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.has(DatabaseError::ServiceBusy) || deadline.hasExpired())
+                throw;
+        }
+        QThread::msleep(50);
+    }
 }
 
 /// A backup that runs out of disk and a restore from a cut file stop without any error, so only their closing words
