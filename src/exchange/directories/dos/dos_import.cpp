@@ -168,12 +168,15 @@ RowSet describedTablesOf(const RowSet& sfota, const RowSet& wtabl, const RowSet&
     return set;
 }
 
-/// The four levels of the network; the code of a node is also its place in the order.
-QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
+/// The four levels of the network; the code of a node is also its place in the order. A code that stands for two
+/// nodes gives neither. When the directories are emptied first, a node listed twice alike is kept once; a merge takes
+/// neither of them.
+QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu, bool rewrite)
 {
     static const QStringList codes = {"OBL", "NGR", "TER", "NLPU"};
     static const QStringList directories = {"SOBL", "SGRUP", "STER", "SLPU"};
-    dropRepeatedKeys(sslpu, codes);
+    if (!rewrite)
+        dropRepeatedKeys(sslpu, codes);
     const RowReader value(sslpu.columns);
     QList<std::pair<QString, RowSet>> levels;
     for (int level = 0; level < directories.size(); ++level) {
@@ -198,6 +201,8 @@ QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
             set.rows.push_back(node);
         }
         dropRepeatedRows(set);
+        if (rewrite)
+            dropRepeatedKeys(set, codes.first(level + 1));
         levels.push_back({directories[level], std::move(set)});
     }
     return levels;
@@ -415,7 +420,7 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
             {"STER", QT_TR_NOOP("Імпорт ЛПЗ (Територія)...")},
             {"SLPU", QT_TR_NOOP("Імпорт ЛПЗ (ЛПЗ)...")},
         };
-        for (auto& [directory, level] : networkOf(rows)) {
+        for (auto& [directory, level] : networkOf(rows, options.rewrite)) {
             report(LineKind::Done, QObject::tr(headings.value(directory).toUtf8()), TSysTableItem(directory));
             write(directory, std::move(level), options);
         }

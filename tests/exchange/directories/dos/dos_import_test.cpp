@@ -100,7 +100,8 @@ protected:
                  {{"F0101", "Штати закладу", "на кінець року", {}, {}},
                   {"F0201", "Кадри", {}, {}, {}},
                   {"F0201", "Кадри ще раз", {}, {}, {}}});
-        // Unmarked, and its facilities' codes recur in the second region.
+        // Unmarked, and its facilities' codes recur in the second region. One facility is listed twice alike, and one
+        // code stands for two facilities.
         writeDos("SSLPU",
                  {{"OBL", FieldType::Numeric, 3},
                   {"NGR", FieldType::Numeric, 3},
@@ -111,6 +112,9 @@ protected:
                   {1, 1, 0, 0, "Міста"},
                   {1, 1, 1, 0, "Біла Церква"},
                   {1, 1, 1, 1, "Лікарня Ш"},
+                  {1, 1, 1, 1, "Лікарня Ш"},
+                  {1, 1, 1, 2, "Поліклініка"},
+                  {1, 1, 1, 2, "Поліклініка нова"},
                   {2, 0, 0, 0, "Львівська"},
                   {2, 1, 0, 0, "Міста"},
                   {2, 1, 1, 0, "Дрогобич"},
