@@ -40,6 +40,9 @@ TImportZentravSysTables::TImportZentravSysTables(QWidget* parent)
     , m_add(makeAction(this, {.name = "ActionAddImportData", .text = tr("Ні"), .checked = false}))
 {
     makeExclusive({m_rewrite, m_add});
+    filterAction()->setText(tr("Фільтрація"));
+    filterAction()->setToolTip(tr("Режим фільтрації імпорту"));
+    filterAction()->setIcon(QIcon::fromTheme("view-filter"));
     layOutWindow();
 }
 
@@ -52,7 +55,7 @@ void TImportZentravSysTables::layOutWindow()
     QMenu* mode = makeMenu(this, tr("Очищати довідники перед імпортом:"), {m_rewrite, m_add});
 
     frame()->menuBar()->addMenu(makeMenu(this, tr("Імпорт"),
-                                         {start, cancelAction(), nullptr, filterAction(), nullptr, m_rewrite, m_add,
+                                         {start, cancelAction(), nullptr, filterAction(), nullptr, mode->menuAction(),
                                           nullptr, m_folder->browseAction()}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, filterAction()}));
     layOut(makeOptions(),
