@@ -58,7 +58,8 @@ void writeSet(const QString& folder, const QString& mark)
         for (int table = 1; table <= 10; ++table) {
             const QString tableCode = code + QString("%1").arg(table, 2, 10, QChar(u'0'));
             forms << QVariantList{code, tableCode, "Таблиця " + mark};
-            layouts << QVariantList{code, tableCode, 50, 12, 1, 0, {}, {}, {}, {}, 30, 0, 0, 0, 0, 1, 0};
+            // The header lines and the column captions are those of the table's own code.
+            layouts << QVariantList{code, tableCode, 50, 12, 1, 0, tableCode, tableCode, {}, {}, 30, 0, 0, 0, 0, 1, 0};
             headers << QVariantList{tableCode, "Заголовок " + mark, {}, {}, {}};
             lines << QVariantList{tableCode, header + mark};
             for (int row = 1; row <= 50; ++row)

@@ -87,7 +87,10 @@ void TImportZentravSysTables::FormClose()
 
 void TImportZentravSysTables::startImport()
 {
-    if (!hasCheckedDirectories(ShowInf))
+    const auto tell = [](const QString& text) {
+        Msg_Dlg(text, MessageKind::Information, {Answer::Ok}, Answer::Ok, tr("Імпорт довідників"));
+    };
+    if (!hasCheckedDirectories(tell))
         return;
     // A fresh connection sees the structure as other programs on the database have left it.
     try {
@@ -96,7 +99,7 @@ void TImportZentravSysTables::startImport()
         logDatabaseError(failure);
     }
     if (m_folder->path().isEmpty()) {
-        ShowInf(tr("Не заданий шлях імпорту довідників!"));
+        tell(tr("Не заданий шлях імпорту довідників!"));
         m_folder->setFocus();
         return;
     }
