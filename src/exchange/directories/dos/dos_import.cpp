@@ -307,7 +307,9 @@ std::optional<RowSet> TImportZentravSysTable::DoOpenDBFTable(const QString& path
         }
         return set;
     } catch (const std::exception& failure) {
-        m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
+        // A cancelled read is no fault of the file.
+        if (!m_control.cancelled())
+            m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
         return {};
     }
 }

@@ -277,6 +277,7 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
     importGroup("ЛПЗ");
     const QStringList fresh = network();
     ASSERT_NE(old, fresh);
+    protocol.clear();
     for (int cancelAt = 1;; ++cancelAt) {
         sql("delete from sobl");
         sql("delete from sgrup");
@@ -297,6 +298,8 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
         for (int level = 0; level < 4; ++level)
             EXPECT_TRUE(after[level] == before[level] || after[level] == fresh[level])
                 << cancelAt << " " << after[level].toStdString();
+        // A cancel is no failure.
+        EXPECT_THAT(lines(LineKind::Error), IsEmpty()) << cancelAt;
         if (polls < cancelAt)
             break;
     }
