@@ -423,6 +423,8 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
             {"SLPU", QT_TR_NOOP("Імпорт ЛПЗ (ЛПЗ)...")},
         };
         for (auto& [directory, level] : networkOf(rows, options.rewrite)) {
+            if (m_control.cancelled())
+                return;
             report(LineKind::Done, QObject::tr(headings.value(directory).toUtf8()), TSysTableItem(directory));
             write(directory, std::move(level), options);
         }
@@ -436,13 +438,14 @@ void TImportZentravSysTable::convertGroup(const QString& first, const DosImportO
     if (first == u"SFOTA" && options.rewrite) {
         report(LineKind::Done, QObject::tr("Імпорт довідника форм..."), TSysTableItem("SFORMS"));
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
+        if (m_control.cancelled())
+            return;
         report(LineKind::Done, QObject::tr("Імпорт довідника таблиць..."), TSysTableItem("STABLES"));
-        if (!m_control.cancelled())
-            m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
-                                     {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
-                                          updateTables(transaction, "WTABL", loaded.files["WTABL"]);
-                                          updateTables(transaction, "SZAG", loaded.files["SZAG"]);
-                                      }});
+        m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
+                                 {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
+                                      updateTables(transaction, "WTABL", loaded.files["WTABL"]);
+                                      updateTables(transaction, "SZAG", loaded.files["SZAG"]);
+                                  }});
     } else if (first == u"SFOTA") {
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
         write("STABLES", describedTablesOf(loaded.files["SFOTA"], loaded.files["WTABL"], loaded.files["SZAG"]),
@@ -477,6 +480,8 @@ void TImportZentravSysTable::updateTables(Transaction& transaction, const QStrin
 
 void TImportZentravSysTable::ConvertShapka(const RowSet& shapka, const DosImportOptions& options)
 {
+    if (m_control.cancelled())
+        return;
     const TSysTableItem item("SCOL");
     report(LineKind::Done, QObject::tr("Перетворення шапок таблиць в назви стовпців..."), item);
     RowSet names = emptySet({{"SHIFR"}, {"TABL"}, {"COL", SqlColumn::Integer}, {"NAME"}});
