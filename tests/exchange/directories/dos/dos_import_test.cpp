@@ -205,6 +205,9 @@ TEST(DosHeaders, ReadsMultiLevelCaptionsAndDropsTheRowNumberCaption)
 
 TEST_F(DosImport, ClearModeGivesWorkingDirectoriesInANewDatabase)
 {
+    // An administrator of the network's statistics, not the database's owner, takes the set over.
+    connectAs("OLHA", "POWERADMIN");
+    ASSERT_EQ(sqlText("select current_user || ' ' || current_role from rdb$database"), "OLHA POWERADMIN");
     writeSet();
     for (const auto& group : dosDirectoryGroups()) {
         if (QFile::exists(folder + u'/' + group.ImpTables.first() + ".DBF"))
