@@ -1,7 +1,7 @@
 #include "core/ui/application.h"
 
 #include "core/errors.h"
-#include "platform/widgets/activation_return.h"
+#include "platform/widgets/dialog_activation.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -75,7 +75,7 @@ void setUpApplication(const QString& language)
     QApplication::setApplicationName("Zentrav");
     QApplication::setStyle(new ProgramStyle(QLocale(language)));
     QLocale::setDefault(QLocale::c());
-    returnActivationAfterDialogs(*qApp);
+    manageDialogActivation(*qApp);
     setUpIcons();
     QApplication::setWindowIcon(QIcon::fromTheme("office-chart-bar"));
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/activation_return.h"
+#include "platform/widgets/dialog_activation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +18,7 @@ bool takesActivation(const QWidget& widget)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
 }
 
-class ActivationReturn : public QObject
+class DialogActivation : public QObject
 {
 public:
     using QObject::QObject;
@@ -54,7 +54,7 @@ public:
 
 } // namespace
 
-void returnActivationAfterDialogs(QApplication& application)
+void manageDialogActivation(QApplication& application)
 {
-    application.installEventFilter(new ActivationReturn(&application));
+    application.installEventFilter(new DialogActivation(&application));
 }
