@@ -9,7 +9,11 @@
 #include "ui/layout_check.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -71,9 +75,12 @@ const QStringList dialogActions = {
     "NewZ",
     "EditZ",
     "CopyZ",
+    "InsertRowAct",
     "GroupEditAct",
     "TableGroupEditAction",
+    "FilterZ",
     "FilterOptAct",
+    "ActionFilter",
     "ActionFilterAdditionalOptions",
     "SettingsAct",
     "SettingsMenuAct",
@@ -82,10 +89,15 @@ const QStringList dialogActions = {
     "SetLPUTypesAct",
     "SelectLPUByTypeAct",
     "SelectPodrByTypeAct",
+    "FacilityTypesAct",
+    "SubdivisionTypesAct",
     "FldsWidthAct",
+    "Columns",
     "ActionCofig",
     "ConfigLPUTreeAct",
+    "ConfigRozTreeAction",
     "ConfigTableTreeAction",
+    "ActionLpuFilter",
     "TableFilterAct",
     "SetTableFilterAction",
     "FacilityFilterAct",
@@ -206,6 +218,35 @@ QList<Command> commandsOf(MainMenu menu, bool withPreviousSummaries = false)
     for (const QList<Command>& group : menuLayout(menu, withPreviousSummaries).groups)
         commands << group;
     return commands;
+}
+
+// The walk passes only as far as the check sees: a window with one of each fault and its sound twins.
+TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
+{
+    TfrmModal window;
+    auto* layout = new QGridLayout(&window);
+    const auto add = [&](QWidget* widget, const QString& name, int row, int column) {
+        widget->setObjectName(name);
+        layout->addWidget(widget, row, column);
+        return widget;
+    };
+    add(new QLabel("Рік звіту"), "whole", 0, 0);
+    add(new QLabel("Рік звіту"), "cut", 0, 1)->setFixedWidth(20);
+    add(new QCheckBox("Автоширина"), "wholeBox", 1, 0);
+    add(new QCheckBox("Автоширина"), "cutBox", 1, 1)->setFixedWidth(40);
+    auto* tall = static_cast<QListWidget*>(add(new QListWidget, "tall", 2, 0));
+    auto* low = static_cast<QListWidget*>(add(new QListWidget, "low", 2, 1));
+    low->setFixedHeight(low->fontMetrics().height() * 2);
+    for (QListWidget* list : {tall, low})
+        list->addItems({"1", "2", "3", "4"});
+    showAndActivate(window);
+
+    LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
+    check.inspect(window);
+    ASSERT_EQ(check.faults().size(), 3) << check.faults().join('\n').toStdString();
+    EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
+    EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
+    EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
 }
 
 TEST_F(LayoutWalk, Directories)
