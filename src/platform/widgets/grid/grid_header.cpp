@@ -143,8 +143,8 @@ QStringList GridHeader::cutTitles() const
     const int lineHeight = fontMetrics().height();
     QStringList cut;
     for (const TitleCell& cell : std::as_const(m_layout.cells)) {
-        // As paintEvent() draws it: a column's own title in its whole box, a group's in the part in sight.
-        const QRect rect = cell.firstColumn == cell.lastColumn ? cellRect(cell) : cellRect(cell) & viewport()->rect();
+        // Wrapped to the whole box, as paintTitle() does; a caption moved into sight is not cut.
+        const QRect rect = cellRect(cell);
         if (cell.number || rect.isEmpty())
             continue;
         const QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
