@@ -1,7 +1,8 @@
 // Opens every window of the menus on the sample at the size of the test screen, and the dialogs that their own menus
 // open, and fails on cut captions and on lists too low to use. ZENTRAV_LANGUAGE names the interface language (uk
 // when unset); for another one ZENTRAV_TRANSLATIONS names the folder of its zentrav_<language>.qm and
-// qtbase_<language>.qm. Pictures of every page go to the build tree, under layout/<language>/<area>.
+// qtbase_<language>.qm, the build's own translations when unset. Pictures of every page go to the build tree, under
+// layout/<language>/<area>.
 
 #include "core/navigation.h"
 #include "core/ui/modal_window.h"
@@ -36,7 +37,8 @@ struct InLanguage
     {
         if (language() == "uk")
             return;
-        const QString folder = qEnvironmentVariable("ZENTRAV_TRANSLATIONS");
+        const QString named = qEnvironmentVariable("ZENTRAV_TRANSLATIONS");
+        const QString folder = named.isEmpty() ? QString(LAYOUT_TRANSLATIONS) : named;
         for (const QString& name : {"zentrav_" + language(), "qtbase_" + language()}) {
             auto* translator = new QTranslator(qApp);
             if (translator->load(name, folder)
@@ -44,7 +46,7 @@ struct InLanguage
                     && translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
                 QApplication::installTranslator(translator);
             else
-                ADD_FAILURE() << "no " << name.toStdString() << ".qm in ZENTRAV_TRANSLATIONS";
+                ADD_FAILURE() << "no " << name.toStdString() << ".qm in " << folder.toStdString();
         }
     }
 };
@@ -107,8 +109,9 @@ const QStringList dialogActions = {
     "EditGradationAct",
 };
 
-/// Faults of windows whose layout is being reworked elsewhere; each line starts a fault's description.
-const QStringList pending = {};
+/// Faults accepted for the time being, each by the start of its description, as in "TSummary: list ControlProtocol".
+/// The walk prints those that it still finds.
+const QStringList allowed = {};
 
 /// The program on the sample, its main window filling the screen, with a user who refuses everything.
 class LayoutWalk : private InLanguage, public SampleFixture
@@ -128,7 +131,7 @@ protected:
     {
         EXPECT_THAT(refusing.errors, testing::IsEmpty());
         for (const QString& fault : check.allowedFound())
-            std::cout << "pending: " << fault.toStdString() << "\n";
+            std::cout << "allowed: " << fault.toStdString() << "\n";
         std::cout << "pictures in " << pictures.toStdString() << "\n";
     }
 
@@ -209,7 +212,7 @@ protected:
     RefusingUser refusing;
     const QString pictures = QString(LAYOUT_PICTURES) + "/" + language() + "/"
                              + testing::UnitTest::GetInstance()->current_test_info()->name();
-    LayoutCheck check{pictures, pending};
+    LayoutCheck check{pictures, allowed};
 };
 
 QList<Command> commandsOf(MainMenu menu, bool withPreviousSummaries = false)
