@@ -1,6 +1,7 @@
 #include "core/ui/application.h"
 
 #include "core/errors.h"
+#include "platform/widgets/dialog_activation.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -74,6 +75,7 @@ void setUpApplication(const QString& language)
     QApplication::setApplicationName("Zentrav");
     QApplication::setStyle(new ProgramStyle(QLocale(language)));
     QLocale::setDefault(QLocale::c());
+    manageDialogActivation(*qApp);
     setUpIcons();
     QApplication::setWindowIcon(QIcon::fromTheme("office-chart-bar"));
 

@@ -13,5 +13,6 @@ public:
 };
 
 /// Gives the application its look: the style, the icons, the language of Qt's own texts, and numbers with a decimal
-/// point and no grouping. Call it once, before the first window.
+/// point and no grouping; and gives the activation back to the window under each box or dialog that closes. Call it
+/// once, before the first window.
 void setUpApplication(const QString& language = "uk");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -134,6 +135,27 @@ int GridHeader::leastWidth(const GridColumn& column) const
          column.title.mid(column.title.indexOf('|') + 1).replace('|', ' ').simplified().split(' '))
         widest = std::max(widest, fontMetrics().horizontalAdvance(word));
     return widest + 2 * titleMargin + 3;
+}
+
+QStringList GridHeader::cutTitles() const
+{
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(R"(\s)")); };
+    const int lineHeight = fontMetrics().height();
+    QStringList cut;
+    for (const TitleCell& cell : std::as_const(m_layout.cells)) {
+        // Wrapped to the whole box, as paintTitle() does; a caption moved into sight is not cut.
+        const QRect rect = cellRect(cell);
+        if (cell.number || rect.isEmpty())
+            continue;
+        const QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
+        const QStringList lines = wrap(cell.text, font(), room.width(), std::max(1, room.height() / lineHeight));
+        const bool wordBroken = std::ranges::any_of(cell.text.simplified().split(' '), [&](const QString& word) {
+            return fontMetrics().horizontalAdvance(word) > room.width();
+        });
+        if (wordBroken || letters(lines.join("")) != letters(cell.text))
+            cut << cell.text;
+    }
+    return cut;
 }
 
 void GridHeader::setTitlesVisible(bool visible)

@@ -21,6 +21,8 @@ public:
     void followColumns();
     /// The width at which no word of the column's title is broken, leaving aside the top group, which spans others.
     int leastWidth(const GridColumn& column) const;
+    /// The titles that their cells show only in part: ending in an ellipsis, or with a word broken across lines.
+    QStringList cutTitles() const;
     bool isBeingDragged() const { return m_dragging; }
 
     void setTitlesVisible(bool visible);
