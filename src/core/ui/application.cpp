@@ -1,14 +1,13 @@
 #include "core/ui/application.h"
 
 #include "core/errors.h"
+#include "core/translations.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QProxyStyle>
-#include <QTranslator>
 
 namespace {
 
@@ -76,9 +75,5 @@ void setUpApplication(const QString& language)
     QLocale::setDefault(QLocale::c());
     setUpIcons();
     QApplication::setWindowIcon(QIcon::fromTheme("office-chart-bar"));
-
-    auto* translator = new QTranslator(qApp);
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load("qtbase_" + language, folder) || translator->load("qtbase_uk", folder))
-        QApplication::installTranslator(translator);
+    installTranslations(language);
 }
