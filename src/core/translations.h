@@ -10,8 +10,8 @@ const QStringList& interfaceLanguages();
 QString translationsFolder();
 
 /// Makes the texts of the program and of Qt's own dialogs speak the language, before any window or setting that
-/// holds a text is made. A language without its file keeps the Ukrainian texts, with no word to the user; Qt's dialogs
-/// then speak Ukrainian too. Files that the program writes in the ANSI code page are written as UTF-8 with a signature
+/// holds a text is made. A language without its file keeps the Ukrainian texts, with no word to the user; likewise Qt's
+/// dialogs without theirs. Files that the program writes in the ANSI code page are written as UTF-8 with a signature
 /// in a language that the code page cannot spell. True when the program's own translation was loaded.
 bool installTranslations(const QString& language);
 
