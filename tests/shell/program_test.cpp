@@ -42,7 +42,7 @@ public:
     /// The translations of the build, but those left out, and the language chosen in the settings.
     void speak(const QString& language, const QStringList& leftOut = {})
     {
-        for (const QString& folder : {"translations", "Ini"}) {
+        for (const QString folder : {"translations", "Ini"}) {
             QDir(path()).mkdir(folder);
             giveAway(path(folder));
         }
