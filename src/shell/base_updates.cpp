@@ -227,7 +227,7 @@ bool restoreLocalFile(const QString& archive, const QString& file)
             upd_message(tr("Помилка при переіменуванні файлу ") + file + "!", MessageKind::Error);
             return false;
         }
-        std::filesystem::rename(nativeName(restored), nativeName(file), error);
+        error = replaceFile(restored, file);
         if (error)
             throw FileError(QString::fromStdString(error.message()));
         return true;

@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <filesystem>
 
 namespace shell {
 namespace {
@@ -84,9 +83,7 @@ void checkOpens(const QString& file)
 
 void renameOver(const QString& from, const QString& to)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    if (error)
+    if (const std::error_code error = replaceFile(from, to))
         throw FileError(
             QObject::tr("Не вдалося замінити файл %1: %2").arg(to, QString::fromStdString(error.message())));
 }

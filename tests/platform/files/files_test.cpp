@@ -36,6 +36,19 @@ TEST_F(Files, PathsAreFoundInAnyCase)
     EXPECT_THROW(writeFile(path("none/a.txt"), "a"), FileError);
 }
 
+TEST_F(Files, AReplacementTakesThePlaceWholeOrNotAtAll)
+{
+    writeFile(path("base.gdb"), "old");
+    writeFile(path("new.gdb"), "new");
+    EXPECT_FALSE(replaceFile(path("new.gdb"), path("base.gdb")));
+    EXPECT_EQ(readFile(path("base.gdb")), "new");
+    EXPECT_FALSE(fileExists(path("new.gdb")));
+
+    EXPECT_TRUE(replaceFile(path("none.gdb"), path("base.gdb")));
+    EXPECT_TRUE(replaceFile(path("base.gdb"), path("none/base.gdb")));
+    EXPECT_EQ(readFile(path("base.gdb")), "new");
+}
+
 TEST_F(Files, IniKeepsWhatItDoesNotKnow)
 {
     writeFile(path("a.ini"),
