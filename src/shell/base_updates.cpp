@@ -13,6 +13,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/scratch_folder.h"
 #include "shell/database_storage.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <array>
 #include <filesystem>
 
@@ -207,7 +207,7 @@ bool restore_db(bool trial, CareTimer& timer)
 bool restoreLocalFile(const QString& archive, const QString& file)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    QTemporaryDir unpacked(folder + "/.restore-XXXXXX");
+    ScratchFolder unpacked(folder + "/.restore-XXXXXX");
     if (!unpacked.isValid())
         return false;
     try {

@@ -9,12 +9,12 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "platform/files/file_io.h"
+#include "platform/files/scratch_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 namespace shell {
 namespace {
@@ -286,7 +286,7 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     });
     m_timer.start(false);
 
-    const QTemporaryDir work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
+    const ScratchFolder work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
     QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });
