@@ -1030,10 +1030,6 @@
         <translation>Название столбца не определено!</translation>
     </message>
     <message>
-        <source>АБВГДЕЄЖЗИІЙКЛМНОПРСТУФХЦЧШЩЬЮЯ</source>
-        <translation>АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯ</translation>
-    </message>
-    <message>
         <source>Помилка</source>
         <translation>Ошибка</translation>
     </message>
@@ -1298,54 +1294,6 @@
     <message>
         <source>Україна</source>
         <translation>Украина</translation>
-    </message>
-    <message>
-        <source>січня</source>
-        <translation>января</translation>
-    </message>
-    <message>
-        <source>лютого</source>
-        <translation>февраля</translation>
-    </message>
-    <message>
-        <source>березня</source>
-        <translation>марта</translation>
-    </message>
-    <message>
-        <source>квітня</source>
-        <translation>апреля</translation>
-    </message>
-    <message>
-        <source>травня</source>
-        <translation>мая</translation>
-    </message>
-    <message>
-        <source>червня</source>
-        <translation>июня</translation>
-    </message>
-    <message>
-        <source>липня</source>
-        <translation>июля</translation>
-    </message>
-    <message>
-        <source>серпня</source>
-        <translation>августа</translation>
-    </message>
-    <message>
-        <source>вересня</source>
-        <translation>сентября</translation>
-    </message>
-    <message>
-        <source>жовтня</source>
-        <translation>октября</translation>
-    </message>
-    <message>
-        <source>листопада</source>
-        <translation>ноября</translation>
-    </message>
-    <message>
-        <source>грудня</source>
-        <translation>декабря</translation>
     </message>
     <message>
         <source>%1 %2 %3 р.</source>
@@ -4542,10 +4490,6 @@
         <translation>Дисплей</translation>
     </message>
     <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
         <source>Автоматично підтверджувати зміни</source>
         <translation>Автоматически подтверждать изменения</translation>
     </message>
@@ -5220,6 +5164,579 @@
     <message>
         <source>Підтвердження збереження зводу</source>
         <translation>Подтверждение сохранения свода</translation>
+    </message>
+    <message>
+        <source>АБВГДЕЄЖЗИІЙКЛМНОПРСТУФХЦЧШЩЬЮЯ</source>
+        <comment>the 31 letters that label the columns, in order</comment>
+        <translation>АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЬЭЮЯ</translation>
+    </message>
+    <message>
+        <source>січня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>января</translation>
+    </message>
+    <message>
+        <source>лютого</source>
+        <comment>genitive month name in a date</comment>
+        <translation>февраля</translation>
+    </message>
+    <message>
+        <source>березня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>марта</translation>
+    </message>
+    <message>
+        <source>квітня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>апреля</translation>
+    </message>
+    <message>
+        <source>травня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>мая</translation>
+    </message>
+    <message>
+        <source>червня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>июня</translation>
+    </message>
+    <message>
+        <source>липня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>июля</translation>
+    </message>
+    <message>
+        <source>серпня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>августа</translation>
+    </message>
+    <message>
+        <source>вересня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>сентября</translation>
+    </message>
+    <message>
+        <source>жовтня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>октября</translation>
+    </message>
+    <message>
+        <source>листопада</source>
+        <comment>genitive month name in a date</comment>
+        <translation>ноября</translation>
+    </message>
+    <message>
+        <source>грудня</source>
+        <comment>genitive month name in a date</comment>
+        <translation>декабря</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <comment>group of indicators</comment>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>В результаті оновлення дані в довідниках буде повністю або частково змінено.
+<byte value="xd"/>Список довідників, що оновлюються:</source>
+        <translation>В результате обновления данные в справочниках будут полностью или частично изменены.
+<byte value="xd"/>Список обновляемых справочников:</translation>
+    </message>
+    <message>
+        <source>Перед оновленям наявні дані у довідниках будуть видалені.</source>
+        <translation>Перед обновлением имеющиеся данные в справочниках будут удалены.</translation>
+    </message>
+    <message>
+        <source>Перед оновленням буде видалено дані по таким формам: </source>
+        <translation>Перед обновлением будут удалены данные по следующим формам: </translation>
+    </message>
+    <message>
+        <source>При оновлені нові записи будуть додані до наявного вмісту довідників.</source>
+        <translation>При обновлении новые записи будут добавлены к имеющемуся содержимому справочников.</translation>
+    </message>
+    <message>
+        <source>При збігу записів буде виводитись запит користувачеві.</source>
+        <translation>При совпадении записей пользователю будет выводиться запрос.</translation>
+    </message>
+    <message>
+        <source>При збігу записів у довідниках будуть записані нові записи.</source>
+        <translation>При совпадении записей в справочниках будут записаны новые записи.</translation>
+    </message>
+    <message>
+        <source>При збігу записів у довідниках будуть збережені старі записи.</source>
+        <translation>При совпадении записей в справочниках будут сохранены старые записи.</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Не знайдено файл: </source>
+        <translation>Не найден файл: </translation>
+    </message>
+    <message>
+        <source>Невірний параметр у : </source>
+        <translation>Неверный параметр в : </translation>
+    </message>
+    <message>
+        <source>Оновлення довідників перервано: </source>
+        <translation>Обновление справочников прервано: </translation>
+    </message>
+    <message>
+        <source>Оновлення довідників перервано.</source>
+        <translation>Обновление справочников прервано.</translation>
+    </message>
+    <message>
+        <source>Початок імпорту довідників.</source>
+        <translation>Начало импорта справочников.</translation>
+    </message>
+    <message>
+        <source>Імпорт довідників скасовано.</source>
+        <translation>Импорт справочников отменён.</translation>
+    </message>
+    <message>
+        <source>Імпорт довідників виконано.</source>
+        <translation>Импорт справочников выполнен.</translation>
+    </message>
+    <message>
+        <source>Імпорт ЛПЗ (Область)...</source>
+        <translation>Импорт ЛПУ (область)...</translation>
+    </message>
+    <message>
+        <source>Імпорт ЛПЗ (Група)...</source>
+        <translation>Импорт ЛПУ (группа)...</translation>
+    </message>
+    <message>
+        <source>Імпорт ЛПЗ (Територія)...</source>
+        <translation>Импорт ЛПУ (территория)...</translation>
+    </message>
+    <message>
+        <source>Імпорт ЛПЗ (ЛПЗ)...</source>
+        <translation>Импорт ЛПУ (ЛПУ)...</translation>
+    </message>
+    <message>
+        <source>Архівування бази.</source>
+        <translation>Архивирование базы.</translation>
+    </message>
+    <message>
+        <source>Початок бекапу.</source>
+        <translation>Начало резервного копирования.</translation>
+    </message>
+    <message>
+        <source>Помилка при бекапі: </source>
+        <translation>Ошибка при резервном копировании: </translation>
+    </message>
+    <message>
+        <source>Бекап виконано.</source>
+        <translation>Резервное копирование выполнено.</translation>
+    </message>
+    <message>
+        <source>Початок відновлення з бекапу.</source>
+        <translation>Начало восстановления из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Помилка при відновленні з бекапу: </source>
+        <translation>Ошибка при восстановлении из резервной копии: </translation>
+    </message>
+    <message>
+        <source>Відновлення виконано.</source>
+        <translation>Восстановление выполнено.</translation>
+    </message>
+    <message>
+        <source>Архів не містить файлу бази %1.</source>
+        <translation>Архив не содержит файла базы %1.</translation>
+    </message>
+    <message>
+        <source>Помилка при переіменуванні файлу </source>
+        <translation>Ошибка при переименовании файла </translation>
+    </message>
+    <message>
+        <source>База має бути відновлена з бекапу.<byte value="xd"/>
+</source>
+        <translation>База должна быть восстановлена из резервной копии.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Відновити?</source>
+        <translation>Восстановить?</translation>
+    </message>
+    <message>
+        <source>Помилка при відновленні бази!</source>
+        <translation>Ошибка при восстановлении базы!</translation>
+    </message>
+    <message>
+        <source>Стоврення резервної копії бази.</source>
+        <translation>Создание резервной копии базы.</translation>
+    </message>
+    <message>
+        <source>Не вдалося зробити архів бази!</source>
+        <translation>Не удалось создать архив базы!</translation>
+    </message>
+    <message>
+        <source>Не вдалося зробити бекап бази!</source>
+        <translation>Не удалось создать резервную копию базы!</translation>
+    </message>
+    <message>
+        <source>Архів з базою відсутній!<byte value="xd"/>
+Зверніться до адміністратора. База може бути відновлена з бекапу.</source>
+        <translation>Архив с базой отсутствует!<byte value="xd"/>
+Обратитесь к администратору. База может быть восстановлена из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Помилка при розархівуванні архіву </source>
+        <translation>Ошибка при распаковке архива </translation>
+    </message>
+    <message>
+        <source>Відновлення бази пройшло успішно!</source>
+        <translation>Восстановление базы прошло успешно!</translation>
+    </message>
+    <message>
+        <source>Помилка при перевірці наявної версії бази!</source>
+        <translation>Ошибка при проверке имеющейся версии базы!</translation>
+    </message>
+    <message>
+        <source>Минуле оновлення структури бази пройшло з помилками!<byte value="xd"/>
+Буде запущена процедура відновлення старої бази.</source>
+        <translation>Прошлое обновление структуры базы прошло с ошибками!<byte value="xd"/>
+Будет запущена процедура восстановления старой базы.</translation>
+    </message>
+    <message>
+        <source>Помилка при перевірці наявної версії довідників!</source>
+        <translation>Ошибка при проверке имеющейся версии справочников!</translation>
+    </message>
+    <message>
+        <source>Минуле оновлення довідників пройшло з помилками!<byte value="xd"/>
+Буде запущена процедура відновлення старої бази.</source>
+        <translation>Прошлое обновление справочников прошло с ошибками!<byte value="xd"/>
+Будет запущена процедура восстановления старой базы.</translation>
+    </message>
+    <message>
+        <source>Встановлений сервер Firebird повинен бути версії 3.0!<byte value="xd"/>
+Версія вашого сервера - %1.</source>
+        <translation>Установленный сервер Firebird должен быть версии 3.0!<byte value="xd"/>
+Версия вашего сервера - %1.</translation>
+    </message>
+    <message>
+        <source>Потрібно оновити базу даних для роботи з новою версією сервера.<byte value="xd"/>
+Перетворення бази цієї версії програмою не підтримується.</source>
+        <translation>Необходимо обновить базу данных для работы с новой версией сервера.<byte value="xd"/>
+Преобразование базы этой версии программой не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Для роботи нової версії програми, буде створено необхідні об&apos;єкти у базі!</source>
+        <translation>Для работы новой версии программы в базе будут созданы необходимые объекты!</translation>
+    </message>
+    <message>
+        <source>Сворення об&apos;єктів.</source>
+        <translation>Создание объектов.</translation>
+    </message>
+    <message>
+        <source>Початок процедури.</source>
+        <translation>Начало процедуры.</translation>
+    </message>
+    <message>
+        <source>Створення резервної копії бази.</source>
+        <translation>Создание резервной копии базы.</translation>
+    </message>
+    <message>
+        <source>Резервної копію бази створено.</source>
+        <translation>Резервная копия базы создана.</translation>
+    </message>
+    <message>
+        <source>Створено таблицю: V_PARAM_VALUES</source>
+        <translation>Создана таблица: V_PARAM_VALUES</translation>
+    </message>
+    <message>
+        <source>Додано параметр: db_ver</source>
+        <translation>Добавлен параметр: db_ver</translation>
+    </message>
+    <message>
+        <source>Додано параметр: spr_ver</source>
+        <translation>Добавлен параметр: spr_ver</translation>
+    </message>
+    <message>
+        <source>Кінець процедури.</source>
+        <translation>Конец процедуры.</translation>
+    </message>
+    <message>
+        <source>Встановленя скрипта оновлення: </source>
+        <translation>Установка скрипта обновления: </translation>
+    </message>
+    <message>
+        <source>Оновлення встановлено.</source>
+        <translation>Обновление установлено.</translation>
+    </message>
+    <message>
+        <source>Помилка при отриманні версії бази!</source>
+        <translation>Ошибка при получении версии базы!</translation>
+    </message>
+    <message>
+        <source>Невірний формат версії бази в таблиці!</source>
+        <translation>Неверный формат версии базы в таблице!</translation>
+    </message>
+    <message>
+        <source>Невірний формат версії програми!</source>
+        <translation>Неверный формат версии программы!</translation>
+    </message>
+    <message>
+        <source>Увага!
+<byte value="xd"/>Версія бази вища за версію програми!</source>
+        <translation>Внимание!
+<byte value="xd"/>Версия базы выше версии программы!</translation>
+    </message>
+    <message>
+        <source>Процедуру виконано.</source>
+        <translation>Процедура выполнена.</translation>
+    </message>
+    <message>
+        <source>Присутнє оновлення структури бази даних.
+<byte value="xd"/>Для його встановлення увійдіть до програми під користувачем SYSDBA.</source>
+        <translation>Имеется обновление структуры базы данных.
+<byte value="xd"/>Для его установки войдите в программу под пользователем SYSDBA.</translation>
+    </message>
+    <message>
+        <source>Зараз буде встановлено оновлення структури бази!</source>
+        <translation>Сейчас будет установлено обновление структуры базы!</translation>
+    </message>
+    <message>
+        <source>Встановлення: </source>
+        <translation>Установка: </translation>
+    </message>
+    <message>
+        <source>Помилка при виконанні файлу </source>
+        <translation>Ошибка при выполнении файла </translation>
+    </message>
+    <message>
+        <source>Не вірний формат версії бази в таблиці!</source>
+        <translation>Неверный формат версии базы в таблице!</translation>
+    </message>
+    <message>
+        <source>Скрипт %1 не підвищив версію бази (%2)!</source>
+        <translation>Скрипт %1 не повысил версию базы (%2)!</translation>
+    </message>
+    <message>
+        <source>Запуск та очікування: </source>
+        <translation>Запуск и ожидание: </translation>
+    </message>
+    <message>
+        <source>Файл </source>
+        <translation>Файл </translation>
+    </message>
+    <message>
+        <source> відсутній!
+<byte value="xd"/>Імпорт довідників не можливий.</source>
+        <translation> отсутствует!
+<byte value="xd"/>Импорт справочников невозможен.</translation>
+    </message>
+    <message>
+        <source>Параметр відсутній</source>
+        <translation>Параметр отсутствует</translation>
+    </message>
+    <message>
+        <source>Підтвердження заміни довідників.</source>
+        <translation>Подтверждение замены справочников.</translation>
+    </message>
+    <message>
+        <source>Замінити встановлені довідники</source>
+        <translation>Заменить установленные справочники</translation>
+    </message>
+    <message>
+        <source>Версія: </source>
+        <translation>Версия: </translation>
+    </message>
+    <message>
+        <source>№: </source>
+        <translation>№: </translation>
+    </message>
+    <message>
+        <source> Дата: </source>
+        <translation> Дата: </translation>
+    </message>
+    <message>
+        <source>На нові довідники</source>
+        <translation>На новые справочники</translation>
+    </message>
+    <message>
+        <source>Увага: Версії довідників відрізняються.
+<byte value="xd"/>Замінити довідники?</source>
+        <translation>Внимание: Версии справочников отличаются.
+<byte value="xd"/>Заменить справочники?</translation>
+    </message>
+    <message>
+        <source>Для виконання процедури оновлення довідників, необхідно увійти в програму, як користвач - SYSDBA!</source>
+        <translation>Для выполнения процедуры обновления справочников необходимо войти в программу как пользователь SYSDBA!</translation>
+    </message>
+    <message>
+        <source>Помилка при імпорті довідників!</source>
+        <translation>Ошибка при импорте справочников!</translation>
+    </message>
+    <message>
+        <source>Помилка при встановленні нової версії довідників у базі!</source>
+        <translation>Ошибка при установке новой версии справочников в базе!</translation>
+    </message>
+    <message>
+        <source>Версія бази (</source>
+        <translation>Версия базы (</translation>
+    </message>
+    <message>
+        <source>) менша за мінімально можливу для даної версії програми (</source>
+        <translation>) меньше минимально возможной для данной версии программы (</translation>
+    </message>
+    <message>
+        <source>Помилка в описі версій на сайті: </source>
+        <translation>Ошибка в описании версий на сайте: </translation>
+    </message>
+    <message>
+        <source>Не вдалося загрузити файл: </source>
+        <translation>Не удалось загрузить файл: </translation>
+    </message>
+    <message>
+        <source>Не вдалося видалити файл: </source>
+        <translation>Не удалось удалить файл: </translation>
+    </message>
+    <message>
+        <source>Адреса оновлення має бути захищеною (https): </source>
+        <translation>Адрес обновления должен быть защищённым (https): </translation>
+    </message>
+    <message>
+        <source>Завеликий файл на сайті: </source>
+        <translation>Слишком большой файл на сайте: </translation>
+    </message>
+    <message>
+        <source>Помилка при з&apos;єднанні з сайтом: </source>
+        <translation>Ошибка при соединении с сайтом: </translation>
+    </message>
+    <message>
+        <source>Поточна программа: </source>
+        <translation>Текущая программа: </translation>
+    </message>
+    <message>
+        <source>Дата: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Доступне оновлення для програми!</source>
+        <translation>Доступно обновление для программы!</translation>
+    </message>
+    <message>
+        <source>Провести процедуру оновлення?</source>
+        <translation>Провести процедуру обновления?</translation>
+    </message>
+    <message>
+        <source>На Вашому комп&apos;ютері вже встановлена остання версія програми.</source>
+        <translation>На Вашем компьютере уже установлена последняя версия программы.</translation>
+    </message>
+    <message>
+        <source>Провести процедуру оновлення все одно?</source>
+        <translation>Провести процедуру обновления всё равно?</translation>
+    </message>
+    <message>
+        <source>Не вдалось отримати останню версію програми.</source>
+        <translation>Не удалось получить последнюю версию программы.</translation>
+    </message>
+    <message>
+        <source>Оновлень програми Зентрав не знайдено.</source>
+        <translation>Обновлений программы Зентрав не найдено.</translation>
+    </message>
+    <message>
+        <source>Поточні довідники: </source>
+        <translation>Текущие справочники: </translation>
+    </message>
+    <message>
+        <source>Доступне оновлення для довідників!</source>
+        <translation>Доступно обновление для справочников!</translation>
+    </message>
+    <message>
+        <source>На Вашому комп&apos;ютері вже встановлена остання версія довідників.</source>
+        <translation>На Вашем компьютере уже установлена последняя версия справочников.</translation>
+    </message>
+    <message>
+        <source>Оновлень довідників не знайдено.</source>
+        <translation>Обновлений справочников не найдено.</translation>
+    </message>
+    <message>
+        <source>У ващій програмі вже встановлена остання версія довідників.</source>
+        <translation>В вашей программе уже установлена последняя версия справочников.</translation>
+    </message>
+    <message>
+        <source>Не вдалось отримати останню версію довідників.</source>
+        <translation>Не удалось получить последнюю версию справочников.</translation>
+    </message>
+    <message>
+        <source>Не вдається замінити файл: </source>
+        <translation>Не удаётся заменить файл: </translation>
+    </message>
+    <message>
+        <source>Початок програмного оновлення.</source>
+        <translation>Начало программного обновления.</translation>
+    </message>
+    <message>
+        <source>Вибраний файл не знайдено!</source>
+        <translation>Выбранный файл не найден!</translation>
+    </message>
+    <message>
+        <source>Не вдається знайти файл: </source>
+        <translation>Не удаётся найти файл: </translation>
+    </message>
+    <message>
+        <source>Не вдається створити директорію: </source>
+        <translation>Не удаётся создать каталог: </translation>
+    </message>
+    <message>
+        <source>Помилка під час розархівування пакету оновлення!</source>
+        <translation>Ошибка во время распаковки пакета обновления!</translation>
+    </message>
+    <message>
+        <source>Архів - не є пакетом оновлення!</source>
+        <translation>Архив не является пакетом обновления!</translation>
+    </message>
+    <message>
+        <source>Помилка при видаленні файлу!</source>
+        <translation>Ошибка при удалении файла!</translation>
+    </message>
+    <message>
+        <source>Версія оновлення в архіві (%1), менша версії оновлення програми (%2)!</source>
+        <translation>Версия обновления в архиве (%1) меньше версии обновления программы (%2)!</translation>
+    </message>
+    <message>
+        <source>Версія оновлення в архіві (%1), рівна версії оновлення програми (%2)!</source>
+        <translation>Версия обновления в архиве (%1) равна версии обновления программы (%2)!</translation>
+    </message>
+    <message>
+        <source>Продовжувати оновлення?</source>
+        <translation>Продолжать обновление?</translation>
+    </message>
+    <message>
+        <source>Запуск програми копіювання.</source>
+        <translation>Запуск программы копирования.</translation>
+    </message>
+    <message>
+        <source>Не вдається запустити програму копіювання: </source>
+        <translation>Не удаётся запустить программу копирования: </translation>
+    </message>
+    <message>
+        <source>Файл - </source>
+        <translation>Файл - </translation>
+    </message>
+    <message>
+        <source> - не знайдено!</source>
+        <translation> - не найден!</translation>
+    </message>
+    <message>
+        <source> - не є виконуваним!</source>
+        <translation> - не является исполняемым!</translation>
+    </message>
+    <message>
+        <source> - не є файлом оновлення!</source>
+        <translation> - не является файлом обновления!</translation>
+    </message>
+    <message>
+        <source>Не вдається запустити файл: </source>
+        <translation>Не удаётся запустить файл: </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <comment>column widths on paper</comment>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
@@ -8303,97 +8820,6 @@
     </message>
 </context>
 <context>
-    <name>exchange</name>
-    <message>
-        <source>Розрізи</source>
-        <translation>Разрезы</translation>
-    </message>
-    <message>
-        <source>Довідник розрізів</source>
-        <translation>Справочник разрезов</translation>
-    </message>
-    <message>
-        <source>Типи ЛПЗ</source>
-        <translation>Типы ЛПУ</translation>
-    </message>
-    <message>
-        <source>Довідник типів ЛПЗ</source>
-        <translation>Справочник типов ЛПУ</translation>
-    </message>
-    <message>
-        <source>Розшифровка рядків</source>
-        <translation>Расшифровка строк</translation>
-    </message>
-    <message>
-        <source>Довідник розшифровки рядків</source>
-        <translation>Справочник расшифровки строк</translation>
-    </message>
-    <message>
-        <source>Горизонтальний контроль</source>
-        <translation>Горизонтальный контроль</translation>
-    </message>
-    <message>
-        <source>Довідник горизонтального контролю</source>
-        <translation>Справочник горизонтального контроля</translation>
-    </message>
-    <message>
-        <source>Вертикальний контроль</source>
-        <translation>Вертикальный контроль</translation>
-    </message>
-    <message>
-        <source>Довідник вертикального контролю</source>
-        <translation>Справочник вертикального контроля</translation>
-    </message>
-    <message>
-        <source>Міжтабличний контроль</source>
-        <translation>Межтабличный контроль</translation>
-    </message>
-    <message>
-        <source>Довідник міжтабличного контролю</source>
-        <translation>Справочник межтабличного контроля</translation>
-    </message>
-    <message>
-        <source>Міжформовий контроль</source>
-        <translation>Межформенный контроль</translation>
-    </message>
-    <message>
-        <source>Довідник міжформового контролю</source>
-        <translation>Справочник межформенного контроля</translation>
-    </message>
-    <message>
-        <source>Міжрічний контроль</source>
-        <translation>Межгодовой контроль</translation>
-    </message>
-    <message>
-        <source>Довідник міжрічного контролю</source>
-        <translation>Справочник межгодового контроля</translation>
-    </message>
-    <message>
-        <source>Алгоритми показників</source>
-        <translation>Алгоритмы показателей</translation>
-    </message>
-    <message>
-        <source>Довідник алгоритмів розрахунків показників</source>
-        <translation>Справочник алгоритмов расчёта показателей</translation>
-    </message>
-    <message>
-        <source>Вихідні форми</source>
-        <translation>Выходные формы</translation>
-    </message>
-    <message>
-        <source>Довідник опису вихідних форм</source>
-        <translation>Справочник описания выходных форм</translation>
-    </message>
-    <message>
-        <source>Алгоритми формування F47</source>
-        <translation>Алгоритмы формирования F47</translation>
-    </message>
-    <message>
-        <source>Довідник алгоритмів формування F47</source>
-        <translation>Справочник алгоритмов формирования F47</translation>
-    </message>
-</context>
-<context>
     <name>exchange::ChosenTablesPage</name>
     <message>
         <source>Показати вибрані таблиці</source>
@@ -8566,71 +8992,6 @@
     <message>
         <source>Очищати довідники перед імпортом:</source>
         <translation>Очищать справочники перед импортом:</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::DirectoryUpdate</name>
-    <message>
-        <source>В результаті оновлення дані в довідниках буде повністю або частково змінено.
-<byte value="xd"/>Список довідників, що оновлюються:</source>
-        <translation>В результате обновления данные в справочниках будут полностью или частично изменены.
-<byte value="xd"/>Список обновляемых справочников:</translation>
-    </message>
-    <message>
-        <source>Перед оновленям наявні дані у довідниках будуть видалені.</source>
-        <translation>Перед обновлением имеющиеся данные в справочниках будут удалены.</translation>
-    </message>
-    <message>
-        <source>Перед оновленням буде видалено дані по таким формам: </source>
-        <translation>Перед обновлением будут удалены данные по следующим формам: </translation>
-    </message>
-    <message>
-        <source>При оновлені нові записи будуть додані до наявного вмісту довідників.</source>
-        <translation>При обновлении новые записи будут добавлены к имеющемуся содержимому справочников.</translation>
-    </message>
-    <message>
-        <source>При збігу записів буде виводитись запит користувачеві.</source>
-        <translation>При совпадении записей пользователю будет выводиться запрос.</translation>
-    </message>
-    <message>
-        <source>При збігу записів у довідниках будуть записані нові записи.</source>
-        <translation>При совпадении записей в справочниках будут записаны новые записи.</translation>
-    </message>
-    <message>
-        <source>При збігу записів у довідниках будуть збережені старі записи.</source>
-        <translation>При совпадении записей в справочниках будут сохранены старые записи.</translation>
-    </message>
-    <message>
-        <source>Продовжити?</source>
-        <translation>Продолжить?</translation>
-    </message>
-    <message>
-        <source>Не знайдено файл: </source>
-        <translation>Не найден файл: </translation>
-    </message>
-    <message>
-        <source>Невірний параметр у : </source>
-        <translation>Неверный параметр в : </translation>
-    </message>
-    <message>
-        <source>Оновлення довідників перервано: </source>
-        <translation>Обновление справочников прервано: </translation>
-    </message>
-    <message>
-        <source>Оновлення довідників перервано.</source>
-        <translation>Обновление справочников прервано.</translation>
-    </message>
-    <message>
-        <source>Початок імпорту довідників.</source>
-        <translation>Начало импорта справочников.</translation>
-    </message>
-    <message>
-        <source>Імпорт довідників скасовано.</source>
-        <translation>Импорт справочников отменён.</translation>
-    </message>
-    <message>
-        <source>Імпорт довідників виконано.</source>
-        <translation>Импорт справочников выполнен.</translation>
     </message>
 </context>
 <context>
@@ -9585,25 +9946,6 @@
     <message>
         <source>Порівняння таблиць</source>
         <translation>Сравнение таблиц</translation>
-    </message>
-</context>
-<context>
-    <name>exchange::TImportZentravSysTable</name>
-    <message>
-        <source>Імпорт ЛПЗ (Область)...</source>
-        <translation>Импорт ЛПУ (область)...</translation>
-    </message>
-    <message>
-        <source>Імпорт ЛПЗ (Група)...</source>
-        <translation>Импорт ЛПУ (группа)...</translation>
-    </message>
-    <message>
-        <source>Імпорт ЛПЗ (Територія)...</source>
-        <translation>Импорт ЛПУ (территория)...</translation>
-    </message>
-    <message>
-        <source>Імпорт ЛПЗ (ЛПЗ)...</source>
-        <translation>Импорт ЛПУ (ЛПУ)...</translation>
     </message>
 </context>
 <context>
@@ -11202,429 +11544,6 @@
     </message>
 </context>
 <context>
-    <name>shell</name>
-    <message>
-        <source>Не вдається з&apos;єднатися з базою даних!</source>
-        <translation>Не удаётся соединиться с базой данных!</translation>
-    </message>
-    <message>
-        <source>Архівування бази.</source>
-        <translation>Архивирование базы.</translation>
-    </message>
-    <message>
-        <source>Початок бекапу.</source>
-        <translation>Начало резервного копирования.</translation>
-    </message>
-    <message>
-        <source>Не вдалося повернути базу даних %1 у звичайний режим.</source>
-        <translation>Не удалось вернуть базу данных %1 в обычный режим.</translation>
-    </message>
-    <message>
-        <source>Помилка при бекапі: </source>
-        <translation>Ошибка при резервном копировании: </translation>
-    </message>
-    <message>
-        <source>Бекап виконано.</source>
-        <translation>Резервное копирование выполнено.</translation>
-    </message>
-    <message>
-        <source>Початок відновлення з бекапу.</source>
-        <translation>Начало восстановления из резервной копии.</translation>
-    </message>
-    <message>
-        <source>Помилка при відновленні з бекапу: </source>
-        <translation>Ошибка при восстановлении из резервной копии: </translation>
-    </message>
-    <message>
-        <source>Відновлення виконано.</source>
-        <translation>Восстановление выполнено.</translation>
-    </message>
-    <message>
-        <source>Архів не містить файлу бази %1.</source>
-        <translation>Архив не содержит файла базы %1.</translation>
-    </message>
-    <message>
-        <source>Помилка при переіменуванні файлу </source>
-        <translation>Ошибка при переименовании файла </translation>
-    </message>
-    <message>
-        <source>База має бути відновлена з бекапу.<byte value="xd"/>
-</source>
-        <translation>База должна быть восстановлена из резервной копии.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Відновити?</source>
-        <translation>Восстановить?</translation>
-    </message>
-    <message>
-        <source>Помилка при відновленні бази!</source>
-        <translation>Ошибка при восстановлении базы!</translation>
-    </message>
-    <message>
-        <source>Стоврення резервної копії бази.</source>
-        <translation>Создание резервной копии базы.</translation>
-    </message>
-    <message>
-        <source>Не вдалося зробити архів бази!</source>
-        <translation>Не удалось создать архив базы!</translation>
-    </message>
-    <message>
-        <source>Не вдалося зробити бекап бази!</source>
-        <translation>Не удалось создать резервную копию базы!</translation>
-    </message>
-    <message>
-        <source>Архів з базою відсутній!<byte value="xd"/>
-Зверніться до адміністратора. База може бути відновлена з бекапу.</source>
-        <translation>Архив с базой отсутствует!<byte value="xd"/>
-Обратитесь к администратору. База может быть восстановлена из резервной копии.</translation>
-    </message>
-    <message>
-        <source>Помилка при розархівуванні архіву </source>
-        <translation>Ошибка при распаковке архива </translation>
-    </message>
-    <message>
-        <source>Відновлення бази пройшло успішно!</source>
-        <translation>Восстановление базы прошло успешно!</translation>
-    </message>
-    <message>
-        <source>Помилка при перевірці наявної версії бази!</source>
-        <translation>Ошибка при проверке имеющейся версии базы!</translation>
-    </message>
-    <message>
-        <source>Минуле оновлення структури бази пройшло з помилками!<byte value="xd"/>
-Буде запущена процедура відновлення старої бази.</source>
-        <translation>Прошлое обновление структуры базы прошло с ошибками!<byte value="xd"/>
-Будет запущена процедура восстановления старой базы.</translation>
-    </message>
-    <message>
-        <source>Помилка при перевірці наявної версії довідників!</source>
-        <translation>Ошибка при проверке имеющейся версии справочников!</translation>
-    </message>
-    <message>
-        <source>Минуле оновлення довідників пройшло з помилками!<byte value="xd"/>
-Буде запущена процедура відновлення старої бази.</source>
-        <translation>Прошлое обновление справочников прошло с ошибками!<byte value="xd"/>
-Будет запущена процедура восстановления старой базы.</translation>
-    </message>
-    <message>
-        <source>Встановлений сервер Firebird повинен бути версії 3.0!<byte value="xd"/>
-Версія вашого сервера - %1.</source>
-        <translation>Установленный сервер Firebird должен быть версии 3.0!<byte value="xd"/>
-Версия вашего сервера - %1.</translation>
-    </message>
-    <message>
-        <source>Потрібно оновити базу даних для роботи з новою версією сервера.<byte value="xd"/>
-Перетворення бази цієї версії програмою не підтримується.</source>
-        <translation>Необходимо обновить базу данных для работы с новой версией сервера.<byte value="xd"/>
-Преобразование базы этой версии программой не поддерживается.</translation>
-    </message>
-    <message>
-        <source>Для роботи нової версії програми, буде створено необхідні об&apos;єкти у базі!</source>
-        <translation>Для работы новой версии программы в базе будут созданы необходимые объекты!</translation>
-    </message>
-    <message>
-        <source>Сворення об&apos;єктів.</source>
-        <translation>Создание объектов.</translation>
-    </message>
-    <message>
-        <source>Початок процедури.</source>
-        <translation>Начало процедуры.</translation>
-    </message>
-    <message>
-        <source>Створення резервної копії бази.</source>
-        <translation>Создание резервной копии базы.</translation>
-    </message>
-    <message>
-        <source>Резервної копію бази створено.</source>
-        <translation>Резервная копия базы создана.</translation>
-    </message>
-    <message>
-        <source>Створено таблицю: V_PARAM_VALUES</source>
-        <translation>Создана таблица: V_PARAM_VALUES</translation>
-    </message>
-    <message>
-        <source>Додано параметр: db_ver</source>
-        <translation>Добавлен параметр: db_ver</translation>
-    </message>
-    <message>
-        <source>Додано параметр: spr_ver</source>
-        <translation>Добавлен параметр: spr_ver</translation>
-    </message>
-    <message>
-        <source>Кінець процедури.</source>
-        <translation>Конец процедуры.</translation>
-    </message>
-    <message>
-        <source>Встановленя скрипта оновлення: </source>
-        <translation>Установка скрипта обновления: </translation>
-    </message>
-    <message>
-        <source>Оновлення встановлено.</source>
-        <translation>Обновление установлено.</translation>
-    </message>
-    <message>
-        <source>Помилка при отриманні версії бази!</source>
-        <translation>Ошибка при получении версии базы!</translation>
-    </message>
-    <message>
-        <source>Невірний формат версії бази в таблиці!</source>
-        <translation>Неверный формат версии базы в таблице!</translation>
-    </message>
-    <message>
-        <source>Невірний формат версії програми!</source>
-        <translation>Неверный формат версии программы!</translation>
-    </message>
-    <message>
-        <source>Увага!
-<byte value="xd"/>Версія бази вища за версію програми!</source>
-        <translation>Внимание!
-<byte value="xd"/>Версия базы выше версии программы!</translation>
-    </message>
-    <message>
-        <source>Процедуру виконано.</source>
-        <translation>Процедура выполнена.</translation>
-    </message>
-    <message>
-        <source>Присутнє оновлення структури бази даних.
-<byte value="xd"/>Для його встановлення увійдіть до програми під користувачем SYSDBA.</source>
-        <translation>Имеется обновление структуры базы данных.
-<byte value="xd"/>Для его установки войдите в программу под пользователем SYSDBA.</translation>
-    </message>
-    <message>
-        <source>Зараз буде встановлено оновлення структури бази!</source>
-        <translation>Сейчас будет установлено обновление структуры базы!</translation>
-    </message>
-    <message>
-        <source>Встановлення: </source>
-        <translation>Установка: </translation>
-    </message>
-    <message>
-        <source>Помилка при виконанні файлу </source>
-        <translation>Ошибка при выполнении файла </translation>
-    </message>
-    <message>
-        <source>Не вірний формат версії бази в таблиці!</source>
-        <translation>Неверный формат версии базы в таблице!</translation>
-    </message>
-    <message>
-        <source>Скрипт %1 не підвищив версію бази (%2)!</source>
-        <translation>Скрипт %1 не повысил версию базы (%2)!</translation>
-    </message>
-    <message>
-        <source>Запуск та очікування: </source>
-        <translation>Запуск и ожидание: </translation>
-    </message>
-    <message>
-        <source>Файл </source>
-        <translation>Файл </translation>
-    </message>
-    <message>
-        <source> відсутній!
-<byte value="xd"/>Імпорт довідників не можливий.</source>
-        <translation> отсутствует!
-<byte value="xd"/>Импорт справочников невозможен.</translation>
-    </message>
-    <message>
-        <source>Параметр відсутній</source>
-        <translation>Параметр отсутствует</translation>
-    </message>
-    <message>
-        <source>Підтвердження заміни довідників.</source>
-        <translation>Подтверждение замены справочников.</translation>
-    </message>
-    <message>
-        <source>Замінити встановлені довідники</source>
-        <translation>Заменить установленные справочники</translation>
-    </message>
-    <message>
-        <source>Версія: </source>
-        <translation>Версия: </translation>
-    </message>
-    <message>
-        <source>№: </source>
-        <translation>№: </translation>
-    </message>
-    <message>
-        <source> Дата: </source>
-        <translation> Дата: </translation>
-    </message>
-    <message>
-        <source>На нові довідники</source>
-        <translation>На новые справочники</translation>
-    </message>
-    <message>
-        <source>Увага: Версії довідників відрізняються.
-<byte value="xd"/>Замінити довідники?</source>
-        <translation>Внимание: Версии справочников отличаются.
-<byte value="xd"/>Заменить справочники?</translation>
-    </message>
-    <message>
-        <source>Для виконання процедури оновлення довідників, необхідно увійти в програму, як користвач - SYSDBA!</source>
-        <translation>Для выполнения процедуры обновления справочников необходимо войти в программу как пользователь SYSDBA!</translation>
-    </message>
-    <message>
-        <source>Початок імпорту довідників.</source>
-        <translation>Начало импорта справочников.</translation>
-    </message>
-    <message>
-        <source>Помилка при імпорті довідників!</source>
-        <translation>Ошибка при импорте справочников!</translation>
-    </message>
-    <message>
-        <source>Помилка при встановленні нової версії довідників у базі!</source>
-        <translation>Ошибка при установке новой версии справочников в базе!</translation>
-    </message>
-    <message>
-        <source>Версія бази (</source>
-        <translation>Версия базы (</translation>
-    </message>
-    <message>
-        <source>) менша за мінімально можливу для даної версії програми (</source>
-        <translation>) меньше минимально возможной для данной версии программы (</translation>
-    </message>
-    <message>
-        <source>Помилка в описі версій на сайті: </source>
-        <translation>Ошибка в описании версий на сайте: </translation>
-    </message>
-    <message>
-        <source>Не вдалося загрузити файл: </source>
-        <translation>Не удалось загрузить файл: </translation>
-    </message>
-    <message>
-        <source>Не вдалося видалити файл: </source>
-        <translation>Не удалось удалить файл: </translation>
-    </message>
-    <message>
-        <source>Поточна программа: </source>
-        <translation>Текущая программа: </translation>
-    </message>
-    <message>
-        <source>Дата: </source>
-        <translation>Дата: </translation>
-    </message>
-    <message>
-        <source>Доступне оновлення для програми!</source>
-        <translation>Доступно обновление для программы!</translation>
-    </message>
-    <message>
-        <source>Провести процедуру оновлення?</source>
-        <translation>Провести процедуру обновления?</translation>
-    </message>
-    <message>
-        <source>На Вашому комп&apos;ютері вже встановлена остання версія програми.</source>
-        <translation>На Вашем компьютере уже установлена последняя версия программы.</translation>
-    </message>
-    <message>
-        <source>Провести процедуру оновлення все одно?</source>
-        <translation>Провести процедуру обновления всё равно?</translation>
-    </message>
-    <message>
-        <source>Не вдалось отримати останню версію програми.</source>
-        <translation>Не удалось получить последнюю версию программы.</translation>
-    </message>
-    <message>
-        <source>Оновлень програми Зентрав не знайдено.</source>
-        <translation>Обновлений программы Зентрав не найдено.</translation>
-    </message>
-    <message>
-        <source>Поточні довідники: </source>
-        <translation>Текущие справочники: </translation>
-    </message>
-    <message>
-        <source>Доступне оновлення для довідників!</source>
-        <translation>Доступно обновление для справочников!</translation>
-    </message>
-    <message>
-        <source>На Вашому комп&apos;ютері вже встановлена остання версія довідників.</source>
-        <translation>На Вашем компьютере уже установлена последняя версия справочников.</translation>
-    </message>
-    <message>
-        <source>Оновлень довідників не знайдено.</source>
-        <translation>Обновлений справочников не найдено.</translation>
-    </message>
-    <message>
-        <source>У ващій програмі вже встановлена остання версія довідників.</source>
-        <translation>В вашей программе уже установлена последняя версия справочников.</translation>
-    </message>
-    <message>
-        <source>Не вдалось отримати останню версію довідників.</source>
-        <translation>Не удалось получить последнюю версию справочников.</translation>
-    </message>
-    <message>
-        <source>Не вдається замінити файл: </source>
-        <translation>Не удаётся заменить файл: </translation>
-    </message>
-    <message>
-        <source>Початок програмного оновлення.</source>
-        <translation>Начало программного обновления.</translation>
-    </message>
-    <message>
-        <source>Вибраний файл не знайдено!</source>
-        <translation>Выбранный файл не найден!</translation>
-    </message>
-    <message>
-        <source>Не вдається знайти файл: </source>
-        <translation>Не удаётся найти файл: </translation>
-    </message>
-    <message>
-        <source>Не вдається створити директорію: </source>
-        <translation>Не удаётся создать каталог: </translation>
-    </message>
-    <message>
-        <source>Помилка під час розархівування пакету оновлення!</source>
-        <translation>Ошибка во время распаковки пакета обновления!</translation>
-    </message>
-    <message>
-        <source>Архів - не є пакетом оновлення!</source>
-        <translation>Архив не является пакетом обновления!</translation>
-    </message>
-    <message>
-        <source>Помилка при видаленні файлу!</source>
-        <translation>Ошибка при удалении файла!</translation>
-    </message>
-    <message>
-        <source>Версія оновлення в архіві (%1), менша версії оновлення програми (%2)!</source>
-        <translation>Версия обновления в архиве (%1) меньше версии обновления программы (%2)!</translation>
-    </message>
-    <message>
-        <source>Версія оновлення в архіві (%1), рівна версії оновлення програми (%2)!</source>
-        <translation>Версия обновления в архиве (%1) равна версии обновления программы (%2)!</translation>
-    </message>
-    <message>
-        <source>Продовжувати оновлення?</source>
-        <translation>Продолжать обновление?</translation>
-    </message>
-    <message>
-        <source>Запуск програми копіювання.</source>
-        <translation>Запуск программы копирования.</translation>
-    </message>
-    <message>
-        <source>Не вдається запустити програму копіювання: </source>
-        <translation>Не удаётся запустить программу копирования: </translation>
-    </message>
-    <message>
-        <source>Файл - </source>
-        <translation>Файл - </translation>
-    </message>
-    <message>
-        <source> - не знайдено!</source>
-        <translation> - не найден!</translation>
-    </message>
-    <message>
-        <source> - не є виконуваним!</source>
-        <translation> - не является исполняемым!</translation>
-    </message>
-    <message>
-        <source> - не є файлом оновлення!</source>
-        <translation> - не является файлом обновления!</translation>
-    </message>
-    <message>
-        <source>Не вдається запустити файл: </source>
-        <translation>Не удаётся запустить файл: </translation>
-    </message>
-</context>
-<context>
     <name>shell::TAbout</name>
     <message>
         <source>Версія %1</source>
@@ -12320,21 +12239,6 @@
     <message>
         <source>По цій команді буде видалено усі знайдені помилкові записи в таблицях!</source>
         <translation>По этой команде будут удалены все найденные ошибочные записи в таблицах!</translation>
-    </message>
-</context>
-<context>
-    <name>shell::UpdateSite</name>
-    <message>
-        <source>Адреса оновлення має бути захищеною (https): </source>
-        <translation>Адрес обновления должен быть защищённым (https): </translation>
-    </message>
-    <message>
-        <source>Завеликий файл на сайті: </source>
-        <translation>Слишком большой файл на сайте: </translation>
-    </message>
-    <message>
-        <source>Помилка при з&apos;єднанні з сайтом: </source>
-        <translation>Ошибка при соединении с сайтом: </translation>
     </message>
 </context>
 <context>
