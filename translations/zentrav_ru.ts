@@ -5738,6 +5738,30 @@
         <comment>column widths on paper</comment>
         <translation>Печать</translation>
     </message>
+    <message>
+        <source>oбласть</source>
+        <translation>область</translation>
+    </message>
+    <message>
+        <source>Помилка при отриманні версії бази перед запуском скрипта оновлення!</source>
+        <translation>Ошибка при получении версии базы перед запуском скрипта обновления!</translation>
+    </message>
+    <message>
+        <source>Помилка при встановленні мітки перед оновленням бази!</source>
+        <translation>Ошибка при установке метки перед обновлением базы!</translation>
+    </message>
+    <message>
+        <source>Помилка при встановленні мітки у базі!</source>
+        <translation>Ошибка при установке метки в базе!</translation>
+    </message>
+    <message>
+        <source>Рік: %1 Розріз: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПЗ: %9 %10</source>
+        <translation>Год: %1 Разрез: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПУ: %9 %10</translation>
+    </message>
+    <message>
+        <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
+        <translation>Год: %1 Разрез: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПУ: %6</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>
@@ -6133,6 +6157,10 @@
     <message>
         <source>Не вдається прочитати дерево установ!</source>
         <translation>Не удаётся прочитать дерево учреждений!</translation>
+    </message>
+    <message>
+        <source>Розроблювальні таблиці</source>
+        <translation>Разработочные таблицы</translation>
     </message>
 </context>
 <context>
@@ -12781,6 +12809,10 @@
         <source>Друк таблиці в файл...</source>
         <translation>Печать таблицы в файл...</translation>
     </message>
+    <message>
+        <source>Звід по розрізу</source>
+        <translation>Свод по разрезу</translation>
+    </message>
 </context>
 <context>
     <name>summaries::TSummaryTables</name>
@@ -12883,6 +12915,10 @@
     <message>
         <source>Друк таблиці в файл...</source>
         <translation>Печать таблицы в файл...</translation>
+    </message>
+    <message>
+        <source>Звід</source>
+        <translation>Свод</translation>
     </message>
 </context>
 <context>
