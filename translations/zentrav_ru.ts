@@ -10046,6 +10046,18 @@
         <source>Імпорт довідників скасовано.</source>
         <translation>Импорт справочников отменён.</translation>
     </message>
+    <message>
+        <source>Фільтрація</source>
+        <translation>Фильтрация</translation>
+    </message>
+    <message>
+        <source>Режим фільтрації імпорту</source>
+        <translation>Режим фильтрации импорта</translation>
+    </message>
+    <message>
+        <source>Імпорт довідників</source>
+        <translation>Импорт справочников</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TRenameForm</name>
