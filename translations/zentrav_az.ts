@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Відмічено вузлів ЛПЗ</source>
-        <translation>Tibb müəssisələri şəbəkəsində qeyd olunmuş düyünlər</translation>
+        <translation>Qeyd olunmuş tibb müəssisəsi düyünləri</translation>
     </message>
     <message>
         <source>Вибрати всі: області                        Ctrl+Shift+Spase</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Автоширина</source>
-        <translation>Avtoen</translation>
+        <translation>Avtomatik en</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>сумі</source>
-        <translation>cəmə</translation>
+        <translation>cəminə</translation>
     </message>
     <message>
         <source>суми</source>
-        <translation>cəmi</translation>
+        <translation>cəmindən</translation>
     </message>
     <message>
         <source>Рядок %1 %2 %3 по графам</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Рядок %1 %2 %3 рядків %4 по графам</source>
-        <translation>Sətir %1 %2 %3 sətirlərin %4 qrafalar üzrə</translation>
+        <translation>Sətir %1 %2 %4 sətirlərinin %3 qrafalar üzrə</translation>
     </message>
     <message>
         <source>Форма</source>
@@ -7982,7 +7982,7 @@ Göstəricilərin hesablanma alqoritmləri məlumat kitabçasında bu cədvəll�
     </message>
     <message>
         <source>Підписи даних</source>
-        <translation>Verilənlərin imzaları</translation>
+        <translation>Verilənlərin nişanları</translation>
     </message>
     <message>
         <source>Вибрати...</source>
@@ -8094,7 +8094,7 @@ Göstəricilərin hesablanma alqoritmləri məlumat kitabçasında bu cədvəll�
     </message>
     <message>
         <source>Підписи</source>
-        <translation>İmzalar</translation>
+        <translation>Nişanlar</translation>
     </message>
     <message>
         <source>Значення по вісі X</source>
@@ -8122,11 +8122,11 @@ Göstəricilərin hesablanma alqoritmləri məlumat kitabçasında bu cədvəll�
     </message>
     <message>
         <source>Показувати підписи даних</source>
-        <translation>Verilənlərin imzalarını göstər</translation>
+        <translation>Verilənlərin nişanlarını göstər</translation>
     </message>
     <message>
         <source>Показувати фон підписів</source>
-        <translation>İmzaların fonunu göstər</translation>
+        <translation>Nişanların fonunu göstər</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@ Nəzarət üçün Görünüş menyusunda Bütün cədvəllər rejimini söndürm
     </message>
     <message>
         <source>&amp;Шрифт підписів</source>
-        <translation>İmzaların &amp;şrifti</translation>
+        <translation>Nişanların &amp;şrifti</translation>
     </message>
     <message>
         <source>Колір &amp;фону</source>
@@ -10902,7 +10902,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Крізні стовпці</source>
-        <translation>Keçid sütunlar</translation>
+        <translation>Təkrarlanan sütunlar</translation>
     </message>
     <message>
         <source>Шаблон</source>
@@ -10926,7 +10926,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Розташувати на</source>
-        <translation>Yerləşdir:</translation>
+        <translation>Yerləşdir</translation>
     </message>
     <message>
         <source>Для всіх таблиць загальні параметри задані в даному вікні</source>
@@ -11105,7 +11105,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Вперше+крізна для всіх</source>
-        <translation>İlk dəfə+hamısı üçün keçid</translation>
+        <translation>İlk dəfə+hamısı üçün təkrarlanan</translation>
     </message>
     <message>
         <source>Вибір файлу</source>
@@ -11245,7 +11245,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>В ширину на</source>
-        <translation>Enə:</translation>
+        <translation>En üzrə</translation>
     </message>
     <message>
         <source>Дописувати в файл:</source>
@@ -11336,7 +11336,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Крізні стовпці</source>
-        <translation>Keçid sütunlar</translation>
+        <translation>Təkrarlanan sütunlar</translation>
     </message>
     <message>
         <source>Стовбці     </source>
@@ -12572,7 +12572,7 @@ Bu düyünlərdə verilənlər varsa, onlar itiriləcək (üzərinə yazılacaq)
     </message>
     <message>
         <source>Відмічено вузлів ЛПЗ</source>
-        <translation>Tibb müəssisələri şəbəkəsində qeyd olunmuş düyünlər</translation>
+        <translation>Qeyd olunmuş tibb müəssisəsi düyünləri</translation>
     </message>
     <message>
         <source>Вид</source>
