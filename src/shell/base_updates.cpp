@@ -13,6 +13,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/scratch_folder.h"
 #include "shell/database_storage.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <array>
 #include <filesystem>
 
@@ -202,7 +202,7 @@ bool restore_db(bool trial, CareTimer& timer)
 bool restoreLocalFile(const QString& archive, const QString& file)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    QTemporaryDir unpacked(folder + "/.restore-XXXXXX");
+    ScratchFolder unpacked(folder + "/.restore-XXXXXX");
     if (!unpacked.isValid())
         return false;
     try {
@@ -222,7 +222,7 @@ bool restoreLocalFile(const QString& archive, const QString& file)
             upd_message(QObject::tr("Помилка при переіменуванні файлу ") + file + "!", MessageKind::Error);
             return false;
         }
-        std::filesystem::rename(nativeName(restored), nativeName(file), error);
+        error = replaceFile(restored, file);
         if (error)
             throw FileError(QString::fromStdString(error.message()));
         return true;
