@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Очікується дужка &quot;]&quot;. Вираз %1. Позиція %2.</source>
-        <translation>"]" mötərizəsi gözlənilir. İfadə %1. Mövqe %2.</translation>
+        <translation>&quot;]&quot; mötərizəsi gözlənilir. İfadə %1. Mövqe %2.</translation>
     </message>
     <message>
         <source>Очікується вираз для граф. Вираз %1. Позиція %2.</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Очікується дужка &quot;[&quot;. Вираз %1. Позиція %2.</source>
-        <translation>"[" mötərizəsi gözlənilir. İfadə %1. Mövqe %2.</translation>
+        <translation>&quot;[&quot; mötərizəsi gözlənilir. İfadə %1. Mövqe %2.</translation>
     </message>
     <message>
         <source>Дисбаланс дужок. Вираз %1. Позиція %2.</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Імпорт довідників з &quot;Зентраву&quot; (DOS)</source>
-        <translation>"Zentrav" (DOS) proqramından məlumat kitabçalarının idxalı</translation>
+        <translation>&quot;Zentrav&quot; (DOS) proqramından məlumat kitabçalarının idxalı</translation>
     </message>
     <message>
         <source>Оновлення програми</source>
@@ -1013,7 +1013,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>Неприпустиме ім&apos;я &quot;%1&quot;: дозволено лише латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
-        <translation>Yolverilməz ad "%1": yalnız latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
+        <translation>Yolverilməz ad &quot;%1&quot;: yalnız latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
     </message>
     <message>
         <source>При виконанні програми виникла помилка: %1
@@ -1382,7 +1382,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>&apos;%1&apos; не є цілим числом</source>
-        <translation>'%1' tam ədəd deyil</translation>
+        <translation>&apos;%1&apos; tam ədəd deyil</translation>
     </message>
     <message>
         <source>Гаразд</source>
@@ -1418,7 +1418,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>Неможливо знайти перший символ поля &quot;%1&quot;</source>
-        <translation>"%1" sahəsinin birinci simvolunu tapmaq mümkün deyil</translation>
+        <translation>&quot;%1&quot; sahəsinin birinci simvolunu tapmaq mümkün deyil</translation>
     </message>
     <message>
         <source>Шрифт дерев</source>
@@ -1434,15 +1434,15 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>значення &quot;%1&quot; не вміщується в поле %2</source>
-        <translation>"%1" qiyməti %2 sahəsinə sığmır</translation>
+        <translation>&quot;%1&quot; qiyməti %2 sahəsinə sığmır</translation>
     </message>
     <message>
         <source>поле %1: недопустиме значення &quot;%2&quot;</source>
-        <translation>%1 sahəsi: yolverilməz qiymət "%2"</translation>
+        <translation>%1 sahəsi: yolverilməz qiymət &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Помилка у виразі фільтра біля &quot;%1&quot;</source>
-        <translation>Süzgəc ifadəsində "%1" yaxınlığında xəta</translation>
+        <translation>Süzgəc ifadəsində &quot;%1&quot; yaxınlığında xəta</translation>
     </message>
     <message>
         <source>заголовок файлу пошкоджений</source>
@@ -1466,7 +1466,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>ім&apos;я поля &quot;%1&quot; порожнє або повторюється</source>
-        <translation>"%1" sahə adı boşdur və ya təkrarlanır</translation>
+        <translation>&quot;%1&quot; sahə adı boşdur və ya təkrarlanır</translation>
     </message>
     <message>
         <source>недопустима кількість полів</source>
@@ -1518,7 +1518,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:
     </message>
     <message>
         <source>файл має атрибут &quot;тільки для читання&quot;</source>
-        <translation>faylın "yalnız oxumaq üçün" atributu var</translation>
+        <translation>faylın &quot;yalnız oxumaq üçün&quot; atributu var</translation>
     </message>
     <message>
         <source>файл використовується іншим користувачем</source>
@@ -1780,7 +1780,7 @@ Məsələn, 10512 kodlu tibb müəssisəsi kodu 12 olan mərkəzi rayon xəstəx
     </message>
     <message>
         <source>Поле &quot;Код ЄДРПОУ&quot; повинно мати 8-10 цифр!</source>
-        <translation>"VÖEN kodu" sahəsində 8-10 rəqəm olmalıdır!</translation>
+        <translation>&quot;VÖEN kodu&quot; sahəsində 8-10 rəqəm olmalıdır!</translation>
     </message>
     <message>
         <source>Тип ЛПЗ</source>
@@ -1960,7 +1960,7 @@ Məlumat kitabçaları: %2</translation>
     </message>
     <message>
         <source>Заповніть поле &quot;%1&quot;!</source>
-        <translation>"%1" sahəsini doldurun!</translation>
+        <translation>&quot;%1&quot; sahəsini doldurun!</translation>
     </message>
     <message>
         <source>Такий запис вже існує.</source>
@@ -2001,7 +2001,7 @@ Məlumat kitabçaları: %2</translation>
     </message>
     <message>
         <source>Для рядка &quot;%1&quot; таблиці &quot;%2&quot; назва вже існує.</source>
-        <translation>"%2" cədvəlinin "%1" sətri üçün ad artıq mövcuddur.</translation>
+        <translation>&quot;%2&quot; cədvəlinin &quot;%1&quot; sətri üçün ad artıq mövcuddur.</translation>
     </message>
     <message>
         <source>Довідник назв рядків</source>
@@ -2025,7 +2025,7 @@ Məlumat kitabçaları: %2</translation>
     </message>
     <message>
         <source>Для стовпця &quot;%1&quot; назва вже існує.</source>
-        <translation>"%1" sütunu üçün ad artıq mövcuddur.</translation>
+        <translation>&quot;%1&quot; sütunu üçün ad artıq mövcuddur.</translation>
     </message>
     <message>
         <source>Таблиця з таким шифром вже існує.</source>
@@ -2061,19 +2061,19 @@ Məlumat kitabçaları: %2</translation>
     </message>
     <message>
         <source>Не вказана ширина стовбцю &quot;№ п/п&quot; розшифровки рядків для дисплея!</source>
-        <translation>Ekran üçün sətirlərin açıqlamasının "№ п/п" sütununun eni göstərilməyib!</translation>
+        <translation>Ekran üçün sətirlərin açıqlamasının &quot;№ п/п&quot; sütununun eni göstərilməyib!</translation>
     </message>
     <message>
         <source>Не вказана ширина стовбцю &quot;Найменування&quot; розшифровки рядків для дисплея!</source>
-        <translation>Ekran üçün sətirlərin açıqlamasının "Adı" sütununun eni göstərilməyib!</translation>
+        <translation>Ekran üçün sətirlərin açıqlamasının &quot;Adı&quot; sütununun eni göstərilməyib!</translation>
     </message>
     <message>
         <source>Не вказана ширина стовбцю &quot;№ п/п&quot; розшифровки рядків для друку!</source>
-        <translation>Çap üçün sətirlərin açıqlamasının "№ п/п" sütununun eni göstərilməyib!</translation>
+        <translation>Çap üçün sətirlərin açıqlamasının &quot;№ п/п&quot; sütununun eni göstərilməyib!</translation>
     </message>
     <message>
         <source>Не вказана ширина стовбцю &quot;Найменування&quot; розшифровки рядків для друку!</source>
-        <translation>Çap üçün sətirlərin açıqlamasının "Adı" sütununun eni göstərilməyib!</translation>
+        <translation>Çap üçün sətirlərin açıqlamasının &quot;Adı&quot; sütununun eni göstərilməyib!</translation>
     </message>
     <message>
         <source>верхнього</source>
@@ -2245,7 +2245,7 @@ Bu yazını həqiqətən silmək istəyirsiniz?</translation>
     </message>
     <message>
         <source>Для форми &quot;%1&quot; не обрано жодного розрізу!</source>
-        <translation>"%1" forması üçün heç bir kəsik seçilməyib!</translation>
+        <translation>&quot;%1&quot; forması üçün heç bir kəsik seçilməyib!</translation>
     </message>
     <message>
         <source>Скасовано користувачем</source>
@@ -2306,7 +2306,7 @@ Bu yazını həqiqətən silmək istəyirsiniz?</translation>
     <message>
         <source>%1 &quot;%2&quot; вже містить записи, ключові реквізити яких,
 співпадають з даними, що %3!</source>
-        <translation>%1 "%2" artıq açar rekvizitləri %3 verilənlərlə üst-üstə düşən
+        <translation>%1 &quot;%2&quot; artıq açar rekvizitləri %3 verilənlərlə üst-üstə düşən
 yazılar ehtiva edir!</translation>
     </message>
     <message>
@@ -2371,7 +2371,7 @@ yazılar ehtiva edir!</translation>
     </message>
     <message>
         <source>&quot;%1&quot; не є цілим числом</source>
-        <translation>"%1" tam ədəd deyil</translation>
+        <translation>&quot;%1&quot; tam ədəd deyil</translation>
     </message>
     <message>
         <source>ОК</source>
@@ -2619,13 +2619,13 @@ yazılar ehtiva edir!</translation>
     </message>
     <message>
         <source>Таблиця &quot;%1&quot;, що імпортується, містить дублікати рядків!</source>
-        <translation>İdxal edilən "%1" cədvəlində təkrarlanan sətirlər var!</translation>
+        <translation>İdxal edilən &quot;%1&quot; cədvəlində təkrarlanan sətirlər var!</translation>
     </message>
     <message>
         <source>&quot;Так&quot; - видалити дублікати рядків і продовжити імпорт.
 &quot;Пропустити&quot; - пропустити імпорт даної таблиці.</source>
-        <translation>"Bəli" - təkrarlanan sətirləri sil və idxala davam et.
-"Ötür" - bu cədvəlin idxalını ötür.</translation>
+        <translation>&quot;Bəli&quot; - təkrarlanan sətirləri sil və idxala davam et.
+&quot;Ötür&quot; - bu cədvəlin idxalını ötür.</translation>
     </message>
     <message>
         <source>Видалити дублікати рядків?</source>
@@ -2883,7 +2883,7 @@ Ola bilsin ki, o, CD və ya DVD diskdədir.</translation>
     </message>
     <message>
         <source>Помилка: Не вдається створити файл &quot;%1&quot;.</source>
-        <translation>Xəta: "%1" faylını yaratmaq mümkün deyil.</translation>
+        <translation>Xəta: &quot;%1&quot; faylını yaratmaq mümkün deyil.</translation>
     </message>
     <message>
         <source>Формат файлу (DBF-файл), у який експортуються дані, несумісний з версією 2.0.0!
@@ -2893,7 +2893,7 @@ Ya ixrac qovluğundan bütün köhnəlmiş DBF fayllarını silmək, ya da ixrac
     </message>
     <message>
         <source>Помилка: Структура файлу &quot;%1&quot; не відповідає таблиці! Файл не змінено.</source>
-        <translation>Xəta: "%1" faylının strukturu cədvələ uyğun gəlmir! Fayl dəyişdirilmədi.</translation>
+        <translation>Xəta: &quot;%1&quot; faylının strukturu cədvələ uyğun gəlmir! Fayl dəyişdirilmədi.</translation>
     </message>
     <message>
         <source>Експорт таблиці не виконаний. Не вдається перевірити унікальність ключових реквізитів даних, що додаються!</source>
@@ -3229,11 +3229,11 @@ yoxdur!
     </message>
     <message>
         <source>Не вдається підготувати створення файла експорту &quot;%1&quot;.</source>
-        <translation>"%1" ixrac faylının yaradılmasını hazırlamaq mümkün deyil.</translation>
+        <translation>&quot;%1&quot; ixrac faylının yaradılmasını hazırlamaq mümkün deyil.</translation>
     </message>
     <message>
         <source>Не вдається створити файл &quot;%1&quot;.</source>
-        <translation>"%1" faylını yaratmaq mümkün deyil.</translation>
+        <translation>&quot;%1&quot; faylını yaratmaq mümkün deyil.</translation>
     </message>
     <message>
         <source>Не вірний набір стовпців ключових реквізитів таблиці, що імпортується!</source>
@@ -3249,7 +3249,7 @@ yoxdur!
     </message>
     <message>
         <source>Не вдається імпортувати запис %1! Код таблиці &quot;%2&quot; не може бути назвою таблиці: дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
-        <translation>%1 yazısını idxal etmək mümkün deyil! "%2" cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
+        <translation>%1 yazısını idxal etmək mümkün deyil! &quot;%2&quot; cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
     </message>
     <message>
         <source>Помилка: Не вдається отримати інформацію про структуру таблиці!</source>
@@ -3407,7 +3407,7 @@ yoxdur!
     </message>
     <message>
         <source> (Подробиці: Файл &quot;SHAPKA.DBT&quot; відсутній!)</source>
-        <translation> (Təfərrüat: "SHAPKA.DBT" faylı yoxdur!)</translation>
+        <translation> (Təfərrüat: &quot;SHAPKA.DBT&quot; faylı yoxdur!)</translation>
     </message>
     <message>
         <source>Імпорт ЛПЗ (Область)...</source>
@@ -3891,7 +3891,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:<byte value="xd"/>
     </message>
     <message>
         <source>Неможливо назвати лист &quot;%1&quot;.</source>
-        <translation>Vərəqi "%1" adlandırmaq mümkün deyil.</translation>
+        <translation>Vərəqi &quot;%1&quot; adlandırmaq mümkün deyil.</translation>
     </message>
     <message>
         <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
@@ -3975,7 +3975,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:<byte value="xd"/>
     </message>
     <message>
         <source>шлях &quot;%1&quot; виходить за межі каталогу</source>
-        <translation>"%1" yolu kataloqun hüdudlarından kənara çıxır</translation>
+        <translation>&quot;%1&quot; yolu kataloqun hüdudlarından kənara çıxır</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -3983,7 +3983,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:<byte value="xd"/>
     </message>
     <message>
         <source>&quot;%1&quot; не є звичайним файлом</source>
-        <translation>"%1" adi fayl deyil</translation>
+        <translation>&quot;%1&quot; adi fayl deyil</translation>
     </message>
     <message>
         <source>не вдалося створити каталог для %1</source>
@@ -4003,7 +4003,7 @@ Cədvəli bu əmrlə yenidən yaratmaq lazımdır:<byte value="xd"/>
     </message>
     <message>
         <source>Значення &quot;%1&quot; не є числом.</source>
-        <translation>"%1" qiyməti ədəd deyil.</translation>
+        <translation>&quot;%1&quot; qiyməti ədəd deyil.</translation>
     </message>
     <message>
         <source>Значення %1 завелике для цілого числа.</source>
@@ -4431,11 +4431,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник таблиць: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Cədvəllər məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Cədvəllər məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник таблиць: поле &quot;Код розшифровки рядків&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Cədvəllər məlumat kitabçası: "Sətirlərin açıqlamasının kodu" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Cədvəllər məlumat kitabçası: &quot;Sətirlərin açıqlamasının kodu&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>№ стовпця:</source>
@@ -4443,11 +4443,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник назв стовпців: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Sütun adları məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Sütun adları məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник назв стовпців: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Sütun adları məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Sütun adları məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Рядок:</source>
@@ -4455,7 +4455,7 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник назв рядків: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Sətir adları məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Sətir adları məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Макет показників</source>
@@ -4467,15 +4467,15 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Макет показників: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Göstəricilər maketi: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Göstəricilər maketi: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Макет показників: поле &quot;Розш.табл.&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Göstəricilər maketi: "Açıql. cədv." sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Göstəricilər maketi: &quot;Açıql. cədv.&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Макет показників: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Göstəricilər maketi: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Göstəricilər maketi: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Код форми:</source>
@@ -4487,7 +4487,7 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник показників: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Göstəricilər məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Göstəricilər məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Код розрізу:</source>
@@ -4495,7 +4495,7 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник розрізів: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Kəsiklər məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Kəsiklər məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів формування форми №47</source>
@@ -4507,7 +4507,7 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів формування форми №47: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>47 №-li formanın formalaşdırılma alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>47 №-li formanın formalaşdırılma alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів горизонтального контролю</source>
@@ -4515,11 +4515,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів горизонтального контролю: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Üfüqi nəzarət alqoritmləri məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Üfüqi nəzarət alqoritmləri məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів горизонтального контролю: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Üfüqi nəzarət alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Üfüqi nəzarət alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів вертикального контролю</source>
@@ -4527,11 +4527,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів вертикального контролю: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Şaquli nəzarət alqoritmləri məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Şaquli nəzarət alqoritmləri məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів вертикального контролю: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Şaquli nəzarət alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Şaquli nəzarət alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів міжтабличного контролю</source>
@@ -4539,11 +4539,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів міжтабличного контролю: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>Cədvəllərarası nəzarət alqoritmləri məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>Cədvəllərarası nəzarət alqoritmləri məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів міжтабличного контролю: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Cədvəllərarası nəzarət alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Cədvəllərarası nəzarət alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів міжформового контролю</source>
@@ -4551,7 +4551,7 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів міжформового контролю: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>Formalararası nəzarət alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>Formalararası nəzarət alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів міжрічного контролю</source>
@@ -4559,11 +4559,11 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
     </message>
     <message>
         <source>Довідник алгоритмів міжрічного контролю: поле &quot;Форма&quot; посилається на форму, яка не існує в довіднику форм</source>
-        <translation>İllərarası nəzarət alqoritmləri məlumat kitabçası: "Forma" sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
+        <translation>İllərarası nəzarət alqoritmləri məlumat kitabçası: &quot;Forma&quot; sahəsi formalar məlumat kitabçasında olmayan formaya istinad edir</translation>
     </message>
     <message>
         <source>Довідник алгоритмів міжрічного контролю: поле &quot;Таблиця&quot; посилається на таблицю, яка не існує в довіднику таблиць</source>
-        <translation>İllərarası nəzarət alqoritmləri məlumat kitabçası: "Cədvəl" sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
+        <translation>İllərarası nəzarət alqoritmləri məlumat kitabçası: &quot;Cədvəl&quot; sahəsi cədvəllər məlumat kitabçasında olmayan cədvələ istinad edir</translation>
     </message>
     <message>
         <source>Відсутні області, на які посилається довідник груп</source>
@@ -4733,7 +4733,7 @@ Davam edilsin?</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не існує!</source>
-        <translation>"%1" faylı mövcud deyil!</translation>
+        <translation>&quot;%1&quot; faylı mövcud deyil!</translation>
     </message>
     <message>
         <source>Зберегти зміни поточної бази?</source>
@@ -4955,15 +4955,15 @@ Davam edilsin?</translation>
         <source>Критичка помилка при відновленні бази даних!
 <byte value="xd"/>Адміністратор БД має відновити базу з бекапу, або перейменувати базу, що була відновлена в тестовому режимі (знаходиться там же де і основна база, до її імені додано розширення &apos;.bak&apos;)</source>
         <translation>Verilənlər bazası bərpa edilərkən kritik xəta!
-<byte value="xd"/>Verilənlər bazasının administratoru bazanı ehtiyat nüsxədən bərpa etməli və ya test rejimində bərpa edilmiş bazanın adını dəyişməlidir (o, əsas bazanın olduğu yerdədir, adına '.bak' genişlənməsi əlavə edilib)</translation>
+<byte value="xd"/>Verilənlər bazasının administratoru bazanı ehtiyat nüsxədən bərpa etməli və ya test rejimində bərpa edilmiş bazanın adını dəyişməlidir (o, əsas bazanın olduğu yerdədir, adına &apos;.bak&apos; genişlənməsi əlavə edilib)</translation>
     </message>
     <message>
         <source>Не вдається виконати оновлення таблиці &quot;Empty&quot;!</source>
-        <translation>"Empty" cədvəlinin yenilənməsini icra etmək mümkün deyil!</translation>
+        <translation>&quot;Empty&quot; cədvəlinin yenilənməsini icra etmək mümkün deyil!</translation>
     </message>
     <message>
         <source>Не вдається перевірити дані таблиці &quot;Empty&quot;!</source>
-        <translation>"Empty" cədvəlinin verilənlərini yoxlamaq mümkün deyil!</translation>
+        <translation>&quot;Empty&quot; cədvəlinin verilənlərini yoxlamaq mümkün deyil!</translation>
     </message>
     <message>
         <source>Оновлення програми було проведено невдало!
@@ -5423,7 +5423,7 @@ Bu cədvəllər verilənlər bazasından silinsin?</translation>
     <message>
         <source>Враховувати розріз &quot;Україна&quot;,
 як помилковий</source>
-        <translation>"Ukrayna" kəsiyini
+        <translation>&quot;Ukrayna&quot; kəsiyini
 səhv kimi nəzərə al</translation>
     </message>
     <message>
@@ -5444,7 +5444,7 @@ səhv kimi nəzərə al</translation>
     </message>
     <message>
         <source>Ім&apos;я користувача повинно складатися лише з латинських літер, цифр або символу &apos;_&apos;</source>
-        <translation>İstifadəçi adı yalnız latın hərflərindən, rəqəmlərdən və ya '_' simvolundan ibarət olmalı</translation>
+        <translation>İstifadəçi adı yalnız latın hərflərindən, rəqəmlərdən və ya &apos;_&apos; simvolundan ibarət olmalı</translation>
     </message>
     <message>
         <source>та починатися з латинської літери!</source>
@@ -5464,11 +5464,11 @@ səhv kimi nəzərə al</translation>
     </message>
     <message>
         <source>Значення &quot;%1&quot; не є числом. Вираз %2</source>
-        <translation>"%1" qiyməti ədəd deyil. İfadə %2</translation>
+        <translation>&quot;%1&quot; qiyməti ədəd deyil. İfadə %2</translation>
     </message>
     <message>
         <source>Значення &quot;%1&quot; не є цілим числом.</source>
-        <translation>"%1" qiyməti tam ədəd deyil.</translation>
+        <translation>&quot;%1&quot; qiyməti tam ədəd deyil.</translation>
     </message>
     <message>
         <source>Помилка синтаксису. Вираз: %1</source>
@@ -5724,7 +5724,7 @@ səhv kimi nəzərə al</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; вже містить записи, ключові реквізити яких,<byte value="xd"/>співпадають із зведеними даними!</source>
-        <translation>%1 "%2" artıq açar rekvizitləri<byte value="xd"/>yekun verilənlərlə üst-üstə düşən yazılar ehtiva edir!</translation>
+        <translation>%1 &quot;%2&quot; artıq açar rekvizitləri<byte value="xd"/>yekun verilənlərlə üst-üstə düşən yazılar ehtiva edir!</translation>
     </message>
     <message>
         <source>Реквізити зводу:</source>
@@ -5856,7 +5856,7 @@ səhv kimi nəzərə al</translation>
     <name>TEditColumns</name>
     <message>
         <source>Фіксовані стовпці: Коди реквізитів, &quot;№ п/п&quot;, &quot;Найменування&quot;</source>
-        <translation>Sabit sütunlar: Rekvizit kodları, "№ п/п", "Adı"</translation>
+        <translation>Sabit sütunlar: Rekvizit kodları, &quot;№ п/п&quot;, &quot;Adı&quot;</translation>
     </message>
     <message>
         <source>Коди реквізитів</source>
@@ -9696,7 +9696,7 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     </message>
     <message>
         <source>Зберігати дані користувача у довідн.&quot;Назви стовпців&quot;</source>
-        <translation>"Sütun adları" məlumat kitabçasında istifadəçi verilənlərini saxla</translation>
+        <translation>&quot;Sütun adları&quot; məlumat kitabçasında istifadəçi verilənlərini saxla</translation>
     </message>
     <message>
         <source>Відсутні в DBF файлі</source>
@@ -9952,7 +9952,7 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     <name>exchange::TImportZentravSysTables</name>
     <message>
         <source>Імпорт довідників з &quot;Зентраву&quot; (DOS)</source>
-        <translation>"Zentrav" (DOS) proqramından məlumat kitabçalarının idxalı</translation>
+        <translation>&quot;Zentrav&quot; (DOS) proqramından məlumat kitabçalarının idxalı</translation>
     </message>
     <message>
         <source>Ім&apos;я таблиці імпорту</source>
@@ -12069,7 +12069,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Виберіть файл встановлення програми виду &quot;zentrav-X.X.X-setup.exe&quot;.</source>
-        <translation>"zentrav-X.X.X-setup.exe" şəklində proqramın quraşdırma faylını seçin.</translation>
+        <translation>&quot;zentrav-X.X.X-setup.exe&quot; şəklində proqramın quraşdırma faylını seçin.</translation>
     </message>
     <message>
         <source>Докладно описано в інструкції.</source>
@@ -12261,7 +12261,7 @@ düzləndirilməsi:</translation>
     </message>
     <message>
         <source>Заповніть поле &quot;Звітний рік&quot;!</source>
-        <translation>"Hesabat ili" sahəsini doldurun!</translation>
+        <translation>&quot;Hesabat ili&quot; sahəsini doldurun!</translation>
     </message>
     <message>
         <source>Не вибрано область, групу, територію або ЛПЗ!</source>
@@ -12842,7 +12842,7 @@ Bu düyünlərdə verilənlər varsa, onlar itiriləcək (üzərinə yazılacaq)
     </message>
     <message>
         <source>Вкажіть реквізит &quot;%1&quot; для зведеної таблиці!</source>
-        <translation>Yekun cədvəl üçün "%1" rekvizitini göstərin!</translation>
+        <translation>Yekun cədvəl üçün &quot;%1&quot; rekvizitini göstərin!</translation>
     </message>
     <message>
         <source>Звіт. рік:</source>
