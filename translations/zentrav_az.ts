@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>ПРОТОКОЛ %1 КОНТРОЛЮ ВІД %2 %3</source>
-        <translation>%2 %3 TARİXLİ %1 NƏZARƏT PROTOKOLU</translation>
+        <translation>%2 %3 tarixli %1 nəzarət protokolu</translation>
     </message>
     <message>
         <source>СПИСОК ФОРМ: </source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Зачекайте, будь ласка. %1 контроль таблиці %2. Помилок %3</source>
-        <translation>Zəhmət olmasa, gözləyin. %2 cədvəlinin %1 nəzarəti. Xətalar: %3</translation>
+        <translation>Zəhmət olmasa, gözləyin. %1 nəzarət: %2 cədvəli. Xətalar: %3</translation>
     </message>
     <message>
         <source>Таблиця</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Протокол перевірки синтаксису %1 контролю %2 %3</source>
-        <translation>%1 nəzarəti alqoritmlərinin sintaksis yoxlaması protokolu %2 %3</translation>
+        <translation>%2 %3 tarixli %1 nəzarət alqoritmlərinin sintaksis yoxlaması protokolu</translation>
     </message>
     <message>
         <source>Перевірку перервано.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>ГОРИЗОНТАЛЬНОГО</source>
-        <translation>ÜFÜQİ</translation>
+        <translation>üfüqi</translation>
     </message>
     <message>
         <source>Вертикальний</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>ВЕРТИКАЛЬНОГО</source>
-        <translation>ŞAQULİ</translation>
+        <translation>şaquli</translation>
     </message>
     <message>
         <source>Графи</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>МІЖТАБЛИЧНОГО</source>
-        <translation>CƏDVƏLLƏRARASI</translation>
+        <translation>cədvəllərarası</translation>
     </message>
     <message>
         <source>Міжформовий</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>МІЖФОРМОВОГО</source>
-        <translation>FORMALARARASI</translation>
+        <translation>formalararası</translation>
     </message>
     <message>
         <source>оператор</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>МІЖРІЧНОГО</source>
-        <translation>İLLƏRARASI</translation>
+        <translation>illərarası</translation>
     </message>
     <message>
         <source>Чисельник</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Довідник алгоритмів %1 контролю</source>
-        <translation>%1 nəzarət alqoritmlərinin məlumat kitabçası</translation>
+        <translation>Məlumat kitabçası: %1 nəzarət alqoritmləri</translation>
     </message>
     <message>
         <source>Не вірний формат списку типів ЛПЗ!</source>
