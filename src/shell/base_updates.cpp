@@ -502,10 +502,11 @@ bool run_sql(const QString& script, CareTimer& timer)
     upd_log(QObject::tr("Встановленя скрипта оновлення: ") + script);
     if (!arch_bckp_base(timer))
         return false;
-    const std::optional<QString> before =
-        readVersionParameter("Помилка при отриманні версії бази перед запуском скрипта оновлення!");
+    const std::optional<QString> before = readVersionParameter(
+        QT_TRANSLATE_NOOP("QObject", "Помилка при отриманні версії бази перед запуском скрипта оновлення!"));
     if (!before
-        || !setSign("db_ver", *before + unfinishedSign, "Помилка при встановленні мітки перед оновленням бази!"))
+        || !setSign("db_ver", *before + unfinishedSign,
+                    QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки перед оновленням бази!")))
         return false;
 
     QStringList statements;
@@ -689,7 +690,8 @@ bool check_for_spr_updates(const UpdateWindows& windows)
         if (!arch_bckp_base(timer))
             return false;
     }
-    if (!setSign("spr_ver", *installedName + unfinishedSign, "Помилка при встановленні мітки у базі!"))
+    if (!setSign("spr_ver", *installedName + unfinishedSign,
+                 QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки у базі!")))
         return false;
 
     upd_log(QObject::tr("Початок імпорту довідників."));
@@ -709,7 +711,8 @@ bool check_for_spr_updates(const UpdateWindows& windows)
             upd_message(QObject::tr("Помилка при встановленні нової версії довідників у базі!"), MessageKind::Error);
             return false;
         }
-    } else if (!setSign("spr_ver", *installedName, "Помилка при встановленні мітки у базі!")) {
+    } else if (!setSign("spr_ver", *installedName,
+                        QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки у базі!"))) {
         return false;
     }
     removeFolder();
