@@ -168,12 +168,15 @@ RowSet describedTablesOf(const RowSet& sfota, const RowSet& wtabl, const RowSet&
     return set;
 }
 
-/// The four levels of the network; the code of a node is also its place in the order.
-QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
+/// The four levels of the network; the code of a node is also its place in the order. A code that stands for two
+/// nodes gives neither. When the directories are emptied first, a node listed twice alike is kept once; a merge takes
+/// neither of them.
+QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu, bool rewrite)
 {
     static const QStringList codes = {"OBL", "NGR", "TER", "NLPU"};
     static const QStringList directories = {"SOBL", "SGRUP", "STER", "SLPU"};
-    dropRepeatedKeys(sslpu, codes);
+    if (!rewrite)
+        dropRepeatedKeys(sslpu, codes);
     const RowReader value(sslpu.columns);
     QList<std::pair<QString, RowSet>> levels;
     for (int level = 0; level < directories.size(); ++level) {
@@ -198,6 +201,8 @@ QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
             set.rows.push_back(node);
         }
         dropRepeatedRows(set);
+        if (rewrite)
+            dropRepeatedKeys(set, codes.first(level + 1));
         levels.push_back({directories[level], std::move(set)});
     }
     return levels;
@@ -311,7 +316,9 @@ std::optional<RowSet> TImportZentravSysTable::DoOpenDBFTable(const QString& path
         }
         return set;
     } catch (const std::exception& failure) {
-        m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
+        // A cancelled read is no fault of the file.
+        if (!m_control.cancelled())
+            m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
         return {};
     }
 }
@@ -424,7 +431,9 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
             {"STER", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (Територія)...")},
             {"SLPU", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (ЛПЗ)...")},
         };
-        for (auto& [directory, level] : networkOf(rows)) {
+        for (auto& [directory, level] : networkOf(rows, options.rewrite)) {
+            if (m_control.cancelled())
+                return;
             report(LineKind::Done, QObject::tr(headings.value(directory).toUtf8()), TSysTableItem(directory));
             write(directory, std::move(level), options);
         }
@@ -438,13 +447,14 @@ void TImportZentravSysTable::convertGroup(const QString& first, const DosImportO
     if (first == u"SFOTA" && options.rewrite) {
         report(LineKind::Done, QObject::tr("Імпорт довідника форм..."), TSysTableItem("SFORMS"));
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
+        if (m_control.cancelled())
+            return;
         report(LineKind::Done, QObject::tr("Імпорт довідника таблиць..."), TSysTableItem("STABLES"));
-        if (!m_control.cancelled())
-            m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
-                                     {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
-                                          updateTables(transaction, "WTABL", loaded.files["WTABL"]);
-                                          updateTables(transaction, "SZAG", loaded.files["SZAG"]);
-                                      }});
+        m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
+                                 {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
+                                      updateTables(transaction, "WTABL", loaded.files["WTABL"]);
+                                      updateTables(transaction, "SZAG", loaded.files["SZAG"]);
+                                  }});
     } else if (first == u"SFOTA") {
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
         write("STABLES", describedTablesOf(loaded.files["SFOTA"], loaded.files["WTABL"], loaded.files["SZAG"]),
@@ -479,6 +489,8 @@ void TImportZentravSysTable::updateTables(Transaction& transaction, const QStrin
 
 void TImportZentravSysTable::ConvertShapka(const RowSet& shapka, const DosImportOptions& options)
 {
+    if (m_control.cancelled())
+        return;
     const TSysTableItem item("SCOL");
     report(LineKind::Done, QObject::tr("Перетворення шапок таблиць в назви стовпців..."), item);
     RowSet names = emptySet({{"SHIFR"}, {"TABL"}, {"COL", SqlColumn::Integer}, {"NAME"}});

@@ -40,6 +40,9 @@ TImportZentravSysTables::TImportZentravSysTables(QWidget* parent)
     , m_add(makeAction(this, {.name = "ActionAddImportData", .text = tr("Ні"), .checked = false}))
 {
     makeExclusive({m_rewrite, m_add});
+    filterAction()->setText(tr("Фільтрація"));
+    filterAction()->setToolTip(tr("Режим фільтрації імпорту"));
+    filterAction()->setIcon(QIcon::fromTheme("view-filter"));
     layOutWindow();
 }
 
@@ -52,7 +55,7 @@ void TImportZentravSysTables::layOutWindow()
     QMenu* mode = makeMenu(this, tr("Очищати довідники перед імпортом:"), {m_rewrite, m_add});
 
     frame()->menuBar()->addMenu(makeMenu(this, tr("Імпорт"),
-                                         {start, cancelAction(), nullptr, filterAction(), nullptr, m_rewrite, m_add,
+                                         {start, cancelAction(), nullptr, filterAction(), nullptr, mode->menuAction(),
                                           nullptr, m_folder->browseAction()}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, filterAction()}));
     layOut(makeOptions(),
@@ -84,7 +87,10 @@ void TImportZentravSysTables::FormClose()
 
 void TImportZentravSysTables::startImport()
 {
-    if (!hasCheckedDirectories(ShowInf))
+    const auto tell = [](const QString& text) {
+        Msg_Dlg(text, MessageKind::Information, {Answer::Ok}, Answer::Ok, tr("Імпорт довідників"));
+    };
+    if (!hasCheckedDirectories(tell))
         return;
     // A fresh connection sees the structure as other programs on the database have left it.
     try {
@@ -93,7 +99,7 @@ void TImportZentravSysTables::startImport()
         logDatabaseError(failure);
     }
     if (m_folder->path().isEmpty()) {
-        ShowInf(tr("Не заданий шлях імпорту довідників!"));
+        tell(tr("Не заданий шлях імпорту довідників!"));
         m_folder->setFocus();
         return;
     }
