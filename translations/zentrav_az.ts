@@ -5738,6 +5738,30 @@ səhv kimi nəzərə al</translation>
         <source>Підтвердження збереження зводу</source>
         <translation>Yekunun yadda saxlanmasının təsdiqi</translation>
     </message>
+    <message>
+        <source>oбласть</source>
+        <translation>region</translation>
+    </message>
+    <message>
+        <source>Помилка при отриманні версії бази перед запуском скрипта оновлення!</source>
+        <translation>Yeniləmə skripti işə salınmazdan əvvəl bazanın versiyası alınarkən xəta!</translation>
+    </message>
+    <message>
+        <source>Помилка при встановленні мітки перед оновленням бази!</source>
+        <translation>Bazanın yenilənməsindən əvvəl nişan qoyularkən xəta!</translation>
+    </message>
+    <message>
+        <source>Помилка при встановленні мітки у базі!</source>
+        <translation>Bazada nişan qoyularkən xəta!</translation>
+    </message>
+    <message>
+        <source>Рік: %1 Розріз: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПЗ: %9 %10</source>
+        <translation>İl: %1 Kəsik: %2 Reg.: %3 %4 Qr.: %5 %6 Ər.: %7 %8 TM: %9 %10</translation>
+    </message>
+    <message>
+        <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
+        <translation>İl: %1 Kəsik: %2 Reg.: %3 Qr.: %4 Ər.: %5 TM: %6</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>
@@ -6133,6 +6157,10 @@ səhv kimi nəzərə al</translation>
     <message>
         <source>Не вдається прочитати дерево установ!</source>
         <translation>Müəssisələr ağacını oxumaq mümkün deyil!</translation>
+    </message>
+    <message>
+        <source>Розроблювальні таблиці</source>
+        <translation>İşləmə cədvəlləri</translation>
     </message>
 </context>
 <context>
@@ -10018,6 +10046,18 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
         <source>Імпорт довідників скасовано.</source>
         <translation>Məlumat kitabçalarının idxalı ləğv edildi.</translation>
     </message>
+    <message>
+        <source>Фільтрація</source>
+        <translation>Süzmə</translation>
+    </message>
+    <message>
+        <source>Режим фільтрації імпорту</source>
+        <translation>İdxalın süzmə rejimi</translation>
+    </message>
+    <message>
+        <source>Імпорт довідників</source>
+        <translation>Məlumat kitabçalarının idxalı</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TRenameForm</name>
@@ -12781,6 +12821,10 @@ Bu düyünlərdə verilənlər varsa, onlar itiriləcək (üzərinə yazılacaq)
         <source>Друк таблиці в файл...</source>
         <translation>Cədvəl fayla çap edilir...</translation>
     </message>
+    <message>
+        <source>Звід по розрізу</source>
+        <translation>Kəsik üzrə yekun</translation>
+    </message>
 </context>
 <context>
     <name>summaries::TSummaryTables</name>
@@ -12883,6 +12927,10 @@ Bu düyünlərdə verilənlər varsa, onlar itiriləcək (üzərinə yazılacaq)
     <message>
         <source>Друк таблиці в файл...</source>
         <translation>Cədvəl fayla çap edilir...</translation>
+    </message>
+    <message>
+        <source>Звід</source>
+        <translation>Yekun</translation>
     </message>
 </context>
 <context>
