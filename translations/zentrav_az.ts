@@ -11590,10 +11590,6 @@ düzləndirilməsi:</translation>
         <translation>Versiya %1</translation>
     </message>
     <message>
-        <source>© %1. Усі права захищено.</source>
-        <translation>© %1. Bütün hüquqlar qorunur.</translation>
-    </message>
-    <message>
         <source>Версія бази даних: </source>
         <translation>Verilənlər bazasının versiyası: </translation>
     </message>
@@ -11624,6 +11620,10 @@ düzləndirilməsi:</translation>
     <message>
         <source>ОК</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>© %1 Зентрав. Усі права захищено.</source>
+        <translation>© %1 Zentrav. Bütün hüquqlar qorunur.</translation>
     </message>
 </context>
 <context>

@@ -11590,10 +11590,6 @@
         <translation>Версия %1</translation>
     </message>
     <message>
-        <source>© %1. Усі права захищено.</source>
-        <translation>© %1. Все права защищены.</translation>
-    </message>
-    <message>
         <source>Версія бази даних: </source>
         <translation>Версия базы данных: </translation>
     </message>
@@ -11624,6 +11620,10 @@
     <message>
         <source>ОК</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>© %1 Зентрав. Усі права захищено.</source>
+        <translation>© %1 Зентрав. Все права защищены.</translation>
     </message>
 </context>
 <context>
