@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "exchange/common/run_lines.h"
 #include "exchange/common/ui/path_field.h"
+#include "exchange/directories/directory_export.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ TImportZentravSysTables::TImportZentravSysTables(QWidget* parent)
         tr("Імпорт довідників з \"Зентраву\" (DOS)"), tr("Ім'я таблиці імпорту"),
         {"ActionCancelImportSysTable", tr("Скасувати імпорт"), "process-stop", {}, tr("Скасувати імпорт довідників")},
         parent, groupRows())
-    , m_folder(new ImportPathField)
+    , m_folder(new ImportPathField(TExportSysTable::GetDefaultPath()))
     , m_rewrite(makeAction(this, {.name = "ActionReWriteImportData", .text = tr("Так"), .checked = true}))
     , m_add(makeAction(this, {.name = "ActionAddImportData", .text = tr("Ні"), .checked = false}))
 {
