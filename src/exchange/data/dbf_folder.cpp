@@ -246,6 +246,11 @@ std::array<QString, 6> NetworkNames::of(const QString& formCode, const ReportKey
             name(key.npodrazd, 'D' + part(5))};
 }
 
+QString NetworkNames::section(const QString& formCode, int roz) const
+{
+    return m_names.value(QString("S|%1|%2").arg(formCode).arg(roz));
+}
+
 QString NetworkNames::form(const QString& code) const
 {
     return m_forms.value(code, QObject::tr("Форма відсутня в довіднику"));

@@ -73,6 +73,8 @@ public:
     /// Section, region, group, territory, facility, sub-division: empty for 0, missing() for an unknown code. An
     /// indicator form takes the sections of the form of its number.
     std::array<QString, 6> of(const QString& formCode, const ReportKey& key) const;
+    /// The name of a section of exactly this form, or empty.
+    QString section(const QString& formCode, int roz) const;
     /// The name of a form, or "Форма відсутня в довіднику".
     QString form(const QString& code) const;
 

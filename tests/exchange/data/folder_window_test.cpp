@@ -1,9 +1,13 @@
 #include "core/folders.h"
+#include "exchange/data/ui/absence_page.h"
 #include "exchange/data/ui/folder_window.h"
 #include "exchange/data/ui/recoding_page.h"
 #include "exchange_fixture.h"
 #include "platform/data/mem_table.h"
 #include "platform/widgets/check_tree.h"
+#include "platform/widgets/grid/grid.h"
+#include "platform/workbook/workbook.h"
+#include "support/opened_spreadsheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,6 +134,85 @@ TEST_F(FolderWindow, RecodesTheKeysChosenOnItsPageAsTheyStand)
     EXPECT_EQ(window.protocol().count(LineKind::Error), 0);
     // The key list is read again.
     EXPECT_TRUE(window.keyList().filter("|7|").size() == 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsTheTicks)
+{
+    writeDataFile({{1, 1, 11}, {2, 1, 21}, {3, 1, 31}});
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.activeTree().click(Outline::Root);
+    window.pages().setCurrentIndex(1);
+    window.ControlDBFActExecute();
+    MemTable& list = window.tablesList();
+    Grid& grid = window.tableGrid();
+    ASSERT_EQ(list.rowCount(), 3);
+
+    grid.setFilterText("NLPU", "2");
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.integer(0, "NLPU"), 2);
+
+    // A filter that is not a number is cleared and drops every numeric condition; the other texts stay.
+    grid.setFilterText("OGOD", "20x");
+    EXPECT_EQ(user.takeMessages(), QStringList("20x - не є цілим числом!"));
+    EXPECT_EQ(grid.filterText("OGOD"), "");
+    EXPECT_EQ(grid.filterText("NLPU"), "2");
+    EXPECT_EQ(list.rowCount(), 3);
+
+    list.setValue(0, "isImport", true);
+    const int facility = grid.columnIndex("NLPU");
+    grid.toggleSort(facility);
+    grid.toggleSort(facility);
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.integer(0, "NLPU"), 3);
+    EXPECT_TRUE(list.value(2, "isImport").toBool());
+    EXPECT_FALSE(list.value(0, "isImport").toBool());
+
+    grid.setFilterText("NLPU", "3");
+    ASSERT_EQ(list.rowCount(), 1);
+    window.FilterClearActExecute();
+    EXPECT_EQ(list.rowCount(), 3);
+}
+
+TEST_F(FolderWindow, ComparesTheTickedFilesWithAnXlsListThatTheSuiteReads)
+{
+    writeDataFile({{1, 1, 11}, {2, 1, 21}});
+    Workbook book;
+    // The list's region, group, territory and facility stand in columns 5, 7, 9 and 11.
+    book.sheet(0).writeBlock(4, 1,
+                             {{"f201100.dbf", 2025.0, 0.0, "", 1.0, "", 1.0, "", 1.0, "", 1.0},
+                              {"F201100.DBF", 2025.0, 0.0, "", 1.0, "", 1.0, "", 1.0, "", 3.0}});
+    book.save(path("list.xlsx"));
+    const QString listFile = convertDocument(path("list.xlsx"), "xls");
+
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.activeTree().click(Outline::Root);
+    window.pages().setCurrentIndex(4);
+    exchange::AbsencePage& page = window.absencePage();
+    window.ControlDBFActExecute();
+    EXPECT_EQ(user.takeMessages(), QStringList("Вибіріть файл для порівняння!"));
+
+    page.setListFile(listFile);
+    window.ControlDBFActExecute();
+    QStringList found;
+    for (const exchange::AbsenceRow& row : page.rows())
+        found << QString("%1 %2").arg(row.nlpu).arg(row.statusText());
+    EXPECT_EQ(found, QStringList({"1 ОК", "2 Таблиця відсутня в XLS", "3 Таблиця відсутня в DBF"}));
+
+    // Without the facility the two sides meet in one key, and its column leaves the workbook.
+    page.counted(6).click();
+    EXPECT_TRUE(page.rows().empty());
+    window.ControlDBFandPrintActExecute();
+    ASSERT_EQ(user.opened.size(), 1);
+    const OpenedSheet sheet = openSpreadsheet(user.opened[0]).at(0);
+    EXPECT_EQ(sheet.row(3), QStringList({"Файл", "Рік", "Розріз", "Область", "Група", "Територія", "Статус"}));
+    EXPECT_EQ(sheet.row(4), QStringList({"F201100.DBF", "2025", "0", "1", "1", "1", "OK"}));
+    EXPECT_EQ(sheet.cell(5, 1).text, "");
 }
 
 } // namespace
