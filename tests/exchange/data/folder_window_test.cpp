@@ -216,3 +216,85 @@ TEST_F(FolderWindow, ComparesTheTickedFilesWithAnXlsListThatTheSuiteReads)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderWindow, TheModesOfTheRecodingPageTickTheFilesAndGuardClicksInTheTree)
+{
+    using Page = exchange::RecodingPage;
+    writeDataFile({{1, 1, 11}, {2, 1, 21}});
+    QFile::copy(file, folder + "/F201200.DBF");
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.pages().setCurrentIndex(3);
+    Page& page = window.recodingPage();
+    CheckTree& tree = window.activeTree();
+    // The root, the form F20 and its two files.
+    ASSERT_EQ(tree.outline().size(), 4);
+    const int first = 2;
+    const int second = 3;
+
+    page.formsMode().setCurrentIndex(Page::OneForm);
+    EXPECT_EQ(page.oneForm().currentText(), "F20");
+    EXPECT_TRUE(tree.isChecked(first));
+    EXPECT_FALSE(tree.isChecked(second));
+    EXPECT_EQ(page.current(Page::Facility).count(), 2);
+
+    page.tablesMode().setCurrentIndex(Page::AllTables);
+    EXPECT_TRUE(tree.isChecked(second));
+    tree.click(first);
+    EXPECT_TRUE(tree.isChecked(first));
+
+    // One table: a click on another file of the form moves the one tick there.
+    page.tablesMode().setCurrentIndex(Page::OneTable);
+    EXPECT_EQ(page.oneTable().currentText(), "F201100.DBF");
+    tree.click(second);
+    EXPECT_FALSE(tree.isChecked(first));
+    EXPECT_TRUE(tree.isChecked(second));
+    EXPECT_EQ(page.oneTable().currentText(), "F201200.DBF");
+
+    // All forms, then a click: the mode reads "Список форм" and the click unticks the file.
+    page.formsMode().setCurrentIndex(Page::AllForms);
+    EXPECT_TRUE(tree.isChecked(Outline::Root));
+    EXPECT_FALSE(page.tablesMode().isEnabled());
+    tree.click(first);
+    EXPECT_EQ(page.formsMode().currentIndex(), Page::FormList);
+    EXPECT_FALSE(tree.isChecked(first));
+}
+
+TEST_F(FolderWindow, NewCodesAreChosenFromTheDirectoriesLevelByLevel)
+{
+    using Page = exchange::RecodingPage;
+    writeDataFile({{1, 1, 11}});
+    sql("insert into SPRAZ values ('F20', 0, 'Усі заклади')");
+    exchange::TControlDataDBF window;
+    window.loadChoice({folder});
+    window.pages().setCurrentIndex(3);
+    Page& page = window.recodingPage();
+    EXPECT_EQ(page.newList(2).count(), sqlRows("select OBL from SOBL").size());
+
+    page.newCode(2).setValue(1);
+    EXPECT_TRUE(page.newList(2).currentText().startsWith("1 - "));
+    EXPECT_EQ(page.newList(3).count(), sqlRows("select NGR from SGRUP where OBL = 1").size());
+    page.newCode(3).setValue(1);
+    page.newCode(4).setValue(1);
+    QComboBox& facilities = page.newList(5);
+    const int facility = facilities.findText("10101 - ", Qt::MatchStartsWith);
+    ASSERT_GE(facility, 0);
+
+    // A typed facility code leaves the sub-divisions alone; choosing the facility in its list fills them.
+    page.newCode(5).setValue(10101);
+    EXPECT_EQ(facilities.currentIndex(), facility);
+    EXPECT_EQ(page.newList(6).count(), 0);
+    facilities.setCurrentIndex(-1);
+    facilities.setCurrentIndex(facility);
+    EXPECT_EQ(page.newList(6).count(), 3);
+    EXPECT_EQ(page.newCode(5).value(), 10101);
+
+    // The sections of the one form are offered with their names, in the sections tree too.
+    page.formsMode().setCurrentIndex(Page::OneForm);
+    EXPECT_EQ(page.newList(1).itemText(0), "0 - Усі заклади");
+    EXPECT_EQ(page.sections().outline().caption(2), "0 - Усі заклади");
+}
+
+} // namespace

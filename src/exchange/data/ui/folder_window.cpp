@@ -48,6 +48,25 @@ const QStringList nameFields{"NAZRAZ", "OBLNAZV", "NGRNAZV", "TERNAZV", "NLPUNAZ
 /// The typed filters of the tables list that go into the files' own filter, in its order.
 const QStringList codeFilterFields{"OGOD", "NOMRAZ", "OBL", "NGR", "TER", "NLPU"};
 
+/// The ticks of the files trees, with a guard that the recoding page may set on clicks.
+class GuardedPolicy : public ThreeStatePolicy
+{
+public:
+    explicit GuardedPolicy(std::function<bool(CheckStates&, int node)> guard)
+        : m_guard(std::move(guard))
+    {
+    }
+
+    void click(CheckStates& states, int node, Qt::KeyboardModifiers modifiers) const override
+    {
+        if (m_guard(states, node))
+            ThreeStatePolicy::click(states, node, modifiers);
+    }
+
+private:
+    std::function<bool(CheckStates&, int)> m_guard;
+};
+
 enum Page { FormsPage = 0, TablesPage = 1, RecodingPageIndex = 3, AbsencePageIndex = 4 };
 
 QList<Field> tablesFields()
@@ -187,7 +206,10 @@ void TControlDataDBF::layOut()
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { refreshRecoding(); });
     connect(m_trees, &QTabWidget::currentChanged, this, [this] { refreshRecoding(); });
     for (CheckTree* tree : {m_formsTree.view, m_indicatorsTree.view})
-        connect(tree, &CheckTree::checksChanged, this, [this] { refreshRecoding(); });
+        connect(tree, &CheckTree::checksChanged, this, [this] {
+            if (m_pages->currentWidget() == m_recoding)
+                m_recoding->refresh();
+        });
 
     QToolBar* protocolTools = makeToolBar(
         this,
@@ -278,7 +300,9 @@ void TControlDataDBF::fillTree(Tree& tree, const QString& root, const std::vecto
         }
     }
     tree.view->setOutline(std::move(outline));
-    tree.view->setPolicy(std::make_unique<ThreeStatePolicy>());
+    tree.view->setPolicy(std::make_unique<GuardedPolicy>([this](CheckStates& states, int node) {
+        return m_pages->currentWidget() != m_recoding || m_recoding->CanToggleTreeNode(states, node);
+    }));
     tree.view->expandAll();
 }
 
@@ -631,19 +655,6 @@ void TControlDataDBF::refreshRecoding()
     if (m_pages->currentWidget() != m_recoding)
         return;
     const TWaitForm wait = ShowWait();
-    const Tree& tree = active();
-    const Outline& outline = tree.view->outline();
-    std::vector<TickedForm> forms;
-    for (const int node : outline.nodesAtDepth(1)) {
-        if (tree.view->state(node) == ThreeStatePolicy::Unchecked)
-            continue;
-        TickedForm form{outline.caption(node), {}};
-        for (const int file : outline.children(node)) {
-            if (tree.view->isChecked(file))
-                form.files << tree.paths[file];
-        }
-        forms.push_back(form);
-    }
     if (!m_names) {
         try {
             m_names = std::make_unique<NetworkNames>(GetReadTransaction());
@@ -652,7 +663,10 @@ void TControlDataDBF::refreshRecoding()
             LogStr(failure.message());
         }
     }
-    m_recoding->refresh(forms, m_keyList, m_names.get());
+    Tree& tree = m_trees->currentIndex() == 1 ? m_indicatorsTree : m_formsTree;
+    m_recoding->setFilesTree(tree.view, &tree.paths);
+    m_recoding->setKeys(&m_keyList, m_names.get());
+    m_recoding->formsModeChanged();
 }
 
 void TControlDataDBF::RecodeActExecute()
