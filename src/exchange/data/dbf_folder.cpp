@@ -204,12 +204,11 @@ NetworkNames::NetworkNames(Transaction& reading)
             key += u'|' + row[field].toString().trimmed();
         return key;
     };
-    // Each name also goes into the list of its parent's children, as "code - name" in the directory's order.
+    // The directory's order is kept for the lists of children, which only some windows make.
     const auto add = [&](const Statement& row, int codes, char prefix) {
-        const QString name = row[codes].toString().trimmed();
         const QString key = tag(row, codes, prefix);
-        m_names.insert(key, name);
-        m_children[key.section(u'|', 0, codes - 1)] << row[codes - 1].toString().trimmed() + " - " + name;
+        m_names.insert(key, row[codes].toString().trimmed());
+        m_order.push_back(key);
     };
     for (const Statement& row : reading.query("select SHIFR, NAZV from SFORMS"))
         m_forms.insert(row[0].toString().trimmed(), row[1].toString().trimmed());
@@ -232,9 +231,20 @@ NetworkNames::NetworkNames(Transaction& reading)
         add(row, 5, 'D');
 }
 
+const QHash<QString, QStringList>& NetworkNames::children() const
+{
+    if (m_children.isEmpty()) {
+        for (const QString& key : m_order) {
+            const qsizetype last = key.lastIndexOf(u'|');
+            m_children[key.left(last)] << key.mid(last + 1) + " - " + m_names.value(key);
+        }
+    }
+    return m_children;
+}
+
 QStringList NetworkNames::sections(const QString& formCode) const
 {
-    return m_children.value("S|" + formCode);
+    return children().value("S|" + formCode);
 }
 
 QStringList NetworkNames::below(int level, const std::vector<int>& above) const
@@ -243,7 +253,7 @@ QStringList NetworkNames::below(int level, const std::vector<int>& above) const
     QString key(QChar::fromLatin1(prefixes[level]));
     for (int code = 0; code < level; ++code)
         key += u'|' + QString::number(above.at(code));
-    return m_children.value(key);
+    return children().value(key);
 }
 
 QString NetworkNames::missing()

@@ -85,8 +85,13 @@ public:
 
 private:
     QHash<QString, QString> m_forms;
+    /// "code - name" under the tag of the parent, made at the first call.
+    const QHash<QString, QStringList>& children() const;
+
     QHash<QString, QString> m_names;
-    QHash<QString, QStringList> m_children;
+    /// The tags of m_names in the directories' order.
+    std::vector<QString> m_order;
+    mutable QHash<QString, QStringList> m_children;
 };
 
 /// A row of the tables presence list: one key set of one file.
