@@ -155,6 +155,11 @@ TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsT
     grid.setFilterText("NLPU", "2");
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.integer(0, "NLPU"), 2);
+    // The first letters of a year typed into its filter match nothing; the list fills again as the year grows.
+    grid.setFilterText("OGOD", "2");
+    EXPECT_EQ(list.rowCount(), 0);
+    grid.setFilterText("OGOD", "2025");
+    EXPECT_EQ(list.rowCount(), 1);
 
     // A filter that is not a number is cleared and drops every numeric condition; the other texts stay.
     grid.setFilterText("OGOD", "20x");

@@ -33,6 +33,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -199,7 +200,12 @@ void TControlDataDBF::layOut()
     m_pages->setTabVisible(2, false);
     m_pages->setTabEnabled(2, false);
     m_recoding->setObjectName("RecodingPage");
-    m_pages->addTab(m_recoding, tr("Перокодування кодів"));
+    // Scrolled rather than widening the window's right side past three quarters.
+    auto* recodingScroll = new QScrollArea;
+    recodingScroll->setWidget(m_recoding);
+    recodingScroll->setWidgetResizable(true);
+    recodingScroll->setFrameShape(QFrame::NoFrame);
+    m_pages->addTab(recodingScroll, tr("Перокодування кодів"));
     connect(m_recoding, &RecodingPage::recodeRequested, this, [this] { RecodeActExecute(); });
     m_absence->setObjectName("AbsencePage");
     m_pages->addTab(m_absence, tr("Відсутність інформації"));
@@ -207,7 +213,7 @@ void TControlDataDBF::layOut()
     connect(m_trees, &QTabWidget::currentChanged, this, [this] { refreshRecoding(); });
     for (CheckTree* tree : {m_formsTree.view, m_indicatorsTree.view})
         connect(tree, &CheckTree::checksChanged, this, [this] {
-            if (m_pages->currentWidget() == m_recoding)
+            if (m_pages->currentIndex() == RecodingPageIndex)
                 m_recoding->refresh();
         });
 
@@ -257,6 +263,11 @@ void TControlDataDBF::layOut()
     sides->addWidget(right);
     sides->setStretchFactor(0, 1);
     sides->setStretchFactor(1, 3);
+    m_sides = sides;
+    m_right = right;
+    protocolView()->setAutoWidth(false);
+    protocolView()->setColumnWidth(0, 350);
+    protocolView()->setColumnWidth(1, 160);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -283,6 +294,7 @@ void TControlDataDBF::layOut()
     storage.bind("Panel8", right);
     storage.bind("CheckBox1", m_showNames);
     setMinimumSize(1000, 700);
+    resize(1300, 720);
 }
 
 void TControlDataDBF::fillTree(Tree& tree, const QString& root, const std::vector<FormFiles>& forms)
@@ -301,7 +313,7 @@ void TControlDataDBF::fillTree(Tree& tree, const QString& root, const std::vecto
     }
     tree.view->setOutline(std::move(outline));
     tree.view->setPolicy(std::make_unique<GuardedPolicy>([this](CheckStates& states, int node) {
-        return m_pages->currentWidget() != m_recoding || m_recoding->CanToggleTreeNode(states, node);
+        return m_pages->currentIndex() != RecodingPageIndex || m_recoding->CanToggleTreeNode(states, node);
     }));
     tree.view->expandAll();
 }
@@ -321,6 +333,7 @@ void TControlDataDBF::loadChoice(const PathChoice& choice)
     m_tables->clear();
     m_listed.clear();
     m_tablesOpen = false;
+    m_tablesFilled = false;
     FolderScan scan;
     QStringList shown;
     QStringList folders;
@@ -361,6 +374,7 @@ void TControlDataDBF::reloadKeyList()
     m_tables->clear();
     m_listed.clear();
     m_tablesOpen = false;
+    m_tablesFilled = false;
     m_keyList.clear();
     for (const Tree* tree : {&m_formsTree, &m_indicatorsTree}) {
         QStringList paths;
@@ -420,10 +434,12 @@ void TControlDataDBF::ControlDBFActExecute()
         m_pages->setCurrentIndex(TablesPage);
     if (m_pages->currentIndex() == FormsPage)
         FillFormsPresence();
-    else if (m_pages->currentIndex() == TablesPage)
+    else if (m_pages->currentIndex() == TablesPage) {
+        m_tablesFilled = true;
         FillTablesPresence();
-    else
+    } else {
         BuildAbsenceReport();
+    }
 }
 
 void TControlDataDBF::ControlDBFandPrintActExecute()
@@ -493,7 +509,7 @@ void TControlDataDBF::TableGridApplyFilter()
         return;
     m_filtering = true;
     const auto done = qScopeGuard([this] { m_filtering = false; });
-    if (!m_tablesOpen) {
+    if (!m_tablesFilled) {
         // The grid filtered the empty list itself; the next fill is the files' alone.
         m_tables->setCellFilters({});
         return;
@@ -652,7 +668,7 @@ void TControlDataDBF::ImportTablesActExecute()
 
 void TControlDataDBF::refreshRecoding()
 {
-    if (m_pages->currentWidget() != m_recoding)
+    if (m_pages->currentIndex() != RecodingPageIndex)
         return;
     const TWaitForm wait = ShowWait();
     if (!m_names) {
@@ -674,7 +690,7 @@ void TControlDataDBF::RecodeActExecute()
     {
         // Showing the page must not refill its choices: the run recodes what the user chose.
         const QSignalBlocker quiet(m_pages);
-        m_pages->setCurrentWidget(m_recoding);
+        m_pages->setCurrentIndex(RecodingPageIndex);
     }
     if (!m_recoding->recodesAnything())
         return;
@@ -688,6 +704,16 @@ void TControlDataDBF::RecodeActExecute()
              reloadKeyList();
              refreshRecoding();
          }});
+}
+
+void TControlDataDBF::resizeEvent(QResizeEvent* event)
+{
+    ExchangeWindow::resizeEvent(event);
+    // A quarter for the trees and a third for the protocol, whatever the user made of them before.
+    const int width = m_sides->width();
+    m_sides->setSizes({qRound(width / 4.0), width - qRound(width / 4.0)});
+    const int height = m_right->height();
+    m_right->setSizes({height - qRound(height / 3.0), qRound(height / 3.0)});
 }
 
 bool TControlDataDBF::RepToNPActExecute()

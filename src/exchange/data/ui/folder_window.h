@@ -11,6 +11,7 @@ class Grid;
 class MemTable;
 class QCheckBox;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextEdit;
 
@@ -58,6 +59,9 @@ public:
     /// The protocol in a print preview, written to its file first.
     void PreviewRepActExecute();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Tree
     {
@@ -89,6 +93,8 @@ private:
     bool hasFiles() const;
 
     QLineEdit* m_path;
+    QSplitter* m_sides = nullptr;
+    QSplitter* m_right = nullptr;
     QTabWidget* m_trees;
     Tree m_formsTree;
     Tree m_indicatorsTree;
@@ -105,8 +111,11 @@ private:
     QStringList m_keyList;
     PathChoice m_choice;
     std::vector<TablePresenceRow> m_listed;
-    /// The list shows the rows of its last fill; while it is closed, its filters, sorting, deletion and import rest.
+    /// The list shows the rows of its last fill; while it is closed, its sorting, deletion and import rest.
     bool m_tablesOpen = false;
+    /// "Формувати" filled the list since the files were last read. The filters then refill it, also when it came out
+    /// empty: they apply while a filter text is typed, and its first letters may match nothing.
+    bool m_tablesFilled = false;
     QString m_filterStrForms;
     QString m_filterStrTables;
     QStringList m_formNames;

@@ -155,7 +155,7 @@ void RecodingPage::layOut()
         const int row = level == 0 ? 1 : level + 2;
         m_current[level] = new QComboBox;
         m_current[level]->setObjectName(lists[level]);
-        m_current[level]->setMinimumContentsLength(8);
+        m_current[level]->setMinimumContentsLength(6);
         m_all[level] = new QCheckBox;
         m_all[level]->setObjectName(boxes[level]);
         m_all[level]->setToolTip(tr("Для всіх"));
@@ -164,6 +164,7 @@ void RecodingPage::layOut()
             m_names[level] = new QLineEdit;
             m_names[level]->setReadOnly(true);
             m_names[level]->setFocusPolicy(Qt::NoFocus);
+            m_names[level]->setMinimumWidth(120);
             currentGrid->addWidget(m_names[level], row, 2);
         }
         currentGrid->addWidget(m_all[level], row, 3);
@@ -187,7 +188,7 @@ void RecodingPage::layOut()
         if (key > 0) {
             m_newLists[key] = new QComboBox;
             m_newLists[key]->setObjectName(newLists[key]);
-            m_newLists[key]->setMinimumContentsLength(24);
+            m_newLists[key]->setMinimumContentsLength(14);
             m_newLists[key]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             newGrid->addWidget(m_newLists[key], key, 1);
         }
@@ -203,16 +204,13 @@ void RecodingPage::layOut()
     auto* sectionsLayout = new QVBoxLayout(sectionsBox);
     sectionsLayout->addWidget(m_sections);
     auto* keys = new QHBoxLayout;
-    keys->addWidget(currentBox, 1);
-    keys->addWidget(newBox, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(filesBox);
-    right->addLayout(keys);
-    right->addWidget(recode, 0, Qt::AlignRight);
-    right->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(sectionsBox, 1);
-    layout->addLayout(right, 4);
+    keys->addWidget(sectionsBox, 2);
+    keys->addWidget(currentBox, 4);
+    keys->addWidget(newBox, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filesBox);
+    layout->addLayout(keys, 1);
+    layout->addWidget(recode, 0, Qt::AlignRight);
 }
 
 void RecodingPage::setFilesTree(CheckTree* tree, const QStringList* paths)
