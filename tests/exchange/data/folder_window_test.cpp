@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -168,7 +169,14 @@ TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsT
     EXPECT_EQ(grid.filterText("NLPU"), "2");
     EXPECT_EQ(list.rowCount(), 3);
 
-    list.setValue(0, "isImport", true);
+    // The user ticks a row with Space; the other cells stay as they are.
+    grid.setCurrentField("isImport");
+    list.setCurrentRow(0);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_TRUE(list.value(0, "isImport").toBool());
+    grid.setCurrentField("NLPU");
+    QTest::keyClick(&grid, Qt::Key_5);
+    EXPECT_EQ(list.integer(0, "NLPU"), 1);
     const int facility = grid.columnIndex("NLPU");
     grid.toggleSort(facility);
     grid.toggleSort(facility);

@@ -156,6 +156,8 @@ void TControlDataDBF::layOut()
         columns.push_back(column);
     }
     m_tableGrid->setColumns(columns);
+    // Only the ticks can be changed.
+    m_tableGrid->setEditable(true);
     m_tableGrid->setFilterRowVisible(true);
     connect(m_tableGrid, &Grid::filtered, this, [this] { TableGridApplyFilter(); });
     connect(m_tableGrid, &Grid::sorted, this, [this] { SortTablesPresence(); });
