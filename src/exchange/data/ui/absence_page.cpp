@@ -94,7 +94,8 @@ AbsencePage::AbsencePage(QWidget* parent)
                              tr("Група"), tr("Територія"), tr("ЛПЗ"),    tr("Статус")};
     QList<GridColumn> columns;
     for (int column = 0; column < listFields.size(); ++column)
-        columns.push_back({.field = listFields[column], .title = titles[column], .readOnly = true});
+        columns.push_back(
+            {.field = listFields[column], .title = titles[column], .width = column == 0 ? 110 : 0, .readOnly = true});
     m_grid->setColumns(columns);
 
     auto* body = new QHBoxLayout;

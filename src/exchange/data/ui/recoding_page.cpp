@@ -548,6 +548,8 @@ void RecodingPage::showName(int level)
         *codes[above] = m_current[above]->currentText().toInt();
     }
     m_names[level]->setText(m_networkNames->of({}, key)[level]);
+    // A long name shows its beginning.
+    m_names[level]->setCursorPosition(0);
 }
 
 void RecodingPage::newListChosen(int key)
