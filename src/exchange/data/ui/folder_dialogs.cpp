@@ -33,6 +33,8 @@ TConfirmImpTablesFromDBFWarningDlg::TConfirmImpTablesFromDBFWarningDlg(const QSt
         result->setTextFormat(Qt::PlainText);
         result->setWordWrap(true);
         result->setFixedWidth(340);
+        // The fixed-size layout would ask for the height at another width.
+        result->setMinimumHeight(result->heightForWidth(result->width()));
         return result;
     };
     auto* info = label("LabelInfo",
@@ -41,6 +43,7 @@ TConfirmImpTablesFromDBFWarningDlg::TConfirmImpTablesFromDBFWarningDlg(const QSt
     lineInfo->setToolTip(Qt::convertFromPlainText(line, Qt::WhiteSpaceNormal));
     // A frame of its own: a wrapped label with a margin of its own is given too few lines.
     lineInfo->setFixedWidth(340 - 2 * 6);
+    lineInfo->setMinimumHeight(lineInfo->heightForWidth(lineInfo->width()));
     auto* lineFrame = new QFrame;
     lineFrame->setFrameShape(QFrame::StyledPanel);
     auto* lineLayout = new QVBoxLayout(lineFrame);
