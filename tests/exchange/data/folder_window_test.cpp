@@ -189,6 +189,15 @@ TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsT
     ASSERT_EQ(list.rowCount(), 1);
     window.FilterClearActExecute();
     EXPECT_EQ(list.rowCount(), 3);
+
+    // The code filter of the forms selects one form by its whole code, in any case.
+    window.pages().setCurrentIndex(0);
+    window.ControlDBFActExecute();
+    window.formGrid().setFilterText("SHIFR", "F2");
+    EXPECT_EQ(window.formsList().rowCount(), 0);
+    window.formGrid().setFilterText("SHIFR", "f20");
+    ASSERT_EQ(window.formsList().rowCount(), 1);
+    EXPECT_EQ(window.formsList().text(0, "SHIFR"), "F20");
 }
 
 TEST_F(FolderWindow, ComparesTheTickedFilesWithAnXlsListThatTheSuiteReads)
