@@ -1,12 +1,16 @@
 #include "core/folders.h"
+#include "exchange/data/folder_import.h"
 #include "exchange/data/ui/absence_page.h"
 #include "exchange/data/ui/folder_window.h"
 #include "exchange/data/ui/recoding_page.h"
 #include "exchange_fixture.h"
+#include "office/ui/protocol_preview.h"
 #include "platform/data/mem_table.h"
+#include "platform/files/file_io.h"
 #include "platform/widgets/check_tree.h"
 #include "platform/widgets/grid/grid.h"
 #include "platform/workbook/workbook.h"
+#include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 
 #include <QCheckBox>
@@ -317,6 +321,25 @@ TEST_F(FolderWindow, NewCodesAreChosenFromTheDirectoriesLevelByLevel)
     page.formsMode().setCurrentIndex(Page::OneForm);
     EXPECT_EQ(page.newList(1).itemText(0), "0 - Усі заклади");
     EXPECT_EQ(page.sections().outline().caption(2), "0 - Усі заклади");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, ThePreviewWritesTheProtocolFileAnewAndClearingLeavesIt)
+{
+    exchange::TControlDataDBF window;
+    window.protocol().AddProtocolLine(LineKind::Done, "Імпорт таблиці: F201100");
+    {
+        OnDialog<office::TPrintPreviewReport> close([](office::TPrintPreviewReport& preview) { preview.reject(); });
+        window.PreviewRepActExecute();
+    }
+    const QString file = GetProtocolTxtFileName(exchange::folderProtocolName);
+    EXPECT_EQ(readLines(file).value(1), "Імпорт таблиці: F201100\t\t");
+
+    window.protocol().clear();
+    EXPECT_EQ(readLines(file).size(), 2);
 }
 
 } // namespace
