@@ -188,6 +188,10 @@ TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsT
     EXPECT_EQ(list.integer(0, "NLPU"), 3);
     EXPECT_TRUE(list.value(2, "isImport").toBool());
     EXPECT_FALSE(list.value(0, "isImport").toBool());
+    // The workbook follows the grid's order.
+    window.ControlDBFandPrintActExecute();
+    ASSERT_EQ(user.opened.size(), 1);
+    EXPECT_EQ(openSpreadsheet(user.opened[0]).at(0).cell(4, 11).text, "3");
 
     grid.setFilterText("NLPU", "3");
     ASSERT_EQ(list.rowCount(), 1);
