@@ -2,7 +2,8 @@
 // open, and fails on cut captions and on lists too low to use. ZENTRAV_LANGUAGE names the interface language (uk
 // when unset); for another one ZENTRAV_TRANSLATIONS names the folder of its zentrav_<language>.qm and
 // qtbase_<language>.qm, the build's own translations when unset. Pictures of every page go to the build tree, under
-// layout/<language>/<area>.
+// layout/<language>/<area>. With ZENTRAV_SCREENSHOTS set, the first picture of each window of the menus goes to
+// <language>/<window>.png in that folder as well, the pictures of the documentation.
 
 #include "core/navigation.h"
 #include "core/ui/modal_window.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -170,6 +172,8 @@ protected:
                 showAndActivate(*ours);
                 check.inspect(*ours);
                 if (withMenus)
+                    keepScreenshot(*ours);
+                if (withMenus)
                     openMenuDialogs(*ours);
             }
             close(dialog);
@@ -195,6 +199,18 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(owner))
                 return widget->window() == &window;
         return false;
+    }
+
+    /// The window as it opens, for the documentation.
+    static void keepScreenshot(QWidget& window)
+    {
+        const QString folder = qEnvironmentVariable("ZENTRAV_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        const QString languageFolder = folder + "/" + language();
+        QDir().mkpath(languageFolder);
+        EXPECT_TRUE(window.grab().save(languageFolder + "/" + windowName(window) + ".png"))
+            << "cannot write into " << languageFolder.toStdString();
     }
 
     static void close(const QPointer<QDialog>& dialog)
@@ -223,7 +239,8 @@ QList<Command> commandsOf(MainMenu menu, bool withPreviousSummaries = false)
     return commands;
 }
 
-// The walk passes only as far as the check sees: a window with one of each fault and its sound twins.
+// The walk passes only as far as the check sees: a window with one of each fault and its sound twins; a menu wider than
+// the screen is found under the entry that opens it.
 TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
 {
     TfrmModal window;
@@ -242,14 +259,18 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
     low->setFixedHeight(low->fontMetrics().height() * 2);
     for (QListWidget* list : {tall, low})
         list->addItems({"1", "2", "3", "4"});
+    auto* bar = static_cast<QMenuBar*>(add(new QMenuBar, "bar", 3, 0));
+    bar->addMenu("Звіти")->addAction("Звіт");
+    bar->addMenu("Довгий")->addMenu("Вкладений")->addAction(QString(300, QChar(u'Ш')));
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 3) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 4) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
+    EXPECT_TRUE(check.faults()[3].startsWith("TfrmModal: menu \"Вкладений\": "));
 }
 
 TEST_F(LayoutWalk, Directories)
@@ -285,6 +306,7 @@ TEST_F(LayoutWalk, ServiceAndHelp)
 TEST_F(LayoutWalk, MainWindow)
 {
     check.inspect(mainWindow);
+    keepScreenshot(mainWindow);
     EXPECT_THAT(check.faults(), testing::IsEmpty());
 }
 
