@@ -170,9 +170,10 @@ protected:
             // The settings dialog, for one, opens from nearly every window.
             if (ours && (withMenus || !check.inspected().contains(windowName(*ours)))) {
                 showAndActivate(*ours);
-                check.inspect(*ours);
+                // Before the check turns its pages.
                 if (withMenus)
                     keepScreenshot(*ours);
+                check.inspect(*ours);
                 if (withMenus)
                     openMenuDialogs(*ours);
             }
@@ -209,7 +210,9 @@ protected:
             return;
         const QString languageFolder = folder + "/" + language();
         QDir().mkpath(languageFolder);
-        EXPECT_TRUE(window.grab().save(languageFolder + "/" + windowName(window) + ".png"))
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(languageFolder + "/" + windowName(window) + ".png", "PNG", 0))
             << "cannot write into " << languageFolder.toStdString();
     }
 
@@ -305,8 +308,8 @@ TEST_F(LayoutWalk, ServiceAndHelp)
 
 TEST_F(LayoutWalk, MainWindow)
 {
-    check.inspect(mainWindow);
     keepScreenshot(mainWindow);
+    check.inspect(mainWindow);
     EXPECT_THAT(check.faults(), testing::IsEmpty());
 }
 
