@@ -192,16 +192,10 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     const QFont legend = scaledFont(chart.FLegendFont, scale);
     const QFontMetricsF legendMetrics(legend, painter.device());
     const double textHeight = legendMetrics.height();
-    // A box is a twentieth of the width, but no narrower than the widest bound and a gap, so that the numbers under
-    // the boxes never run into each other.
     QStringList bounds;
-    double widest = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         bounds << QString::number(roundedBound(classes.GetGradation(i).FLowBound));
-        widest = std::max(widest, legendMetrics.horizontalAdvance(bounds.back()));
-    }
-    const QSizeF segment(std::max(0.05 * size.width(), widest + legendMetrics.horizontalAdvance("0")),
-                         0.02 * size.height());
+    const QSizeF segment(legendBoxWidth(bounds, legendMetrics, size.width()), 0.02 * size.height());
     const QPointF origin(chart.FLegendPos.x, height - chart.FLegendPos.y - textHeight);
     for (int i = 0; i + 1 < n; ++i)
         painter.fillRect(
@@ -214,6 +208,14 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     painter.setPen(colorFromStored(chart.FLegendFont.color));
     for (int i = 0; i < n; ++i)
         painter.drawText(QPointF(chart.FLegendPos.x + i * segment.width(), height - chart.FLegendPos.y), bounds[i]);
+}
+
+double legendBoxWidth(const QStringList& bounds, const QFontMetricsF& metrics, double mapWidth)
+{
+    double widest = 0;
+    for (const QString& bound : bounds)
+        widest = std::max(widest, metrics.horizontalAdvance(bound));
+    return std::max(0.05 * mapWidth, widest + metrics.horizontalAdvance("0"));
 }
 
 MapPictureTarget::MapPictureTarget() = default;
