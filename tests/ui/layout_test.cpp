@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -242,14 +243,21 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
     low->setFixedHeight(low->fontMetrics().height() * 2);
     for (QListWidget* list : {tall, low})
         list->addItems({"1", "2", "3", "4"});
+    for (const char* name : {"wholeCombo", "cutCombo"}) {
+        auto* combo = static_cast<QComboBox*>(add(new QComboBox, name, 3, name[0] == 'w' ? 0 : 1));
+        combo->addItem("Звіт про захворювання населення");
+    }
+    window.findChild<QComboBox*>("cutCombo")->setFixedWidth(80);
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 3) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 4) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
+    EXPECT_TRUE(
+        check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
 }
 
 TEST_F(LayoutWalk, Directories)
