@@ -5,6 +5,7 @@
 // layout/<language>/<area>.
 
 #include "core/navigation.h"
+#include "core/report/shared_keys.h"
 #include "core/ui/modal_window.h"
 #include "shell/started_program.h"
 #include "ui/layout_check.h"
@@ -126,6 +127,21 @@ protected:
         showAndActivate(mainWindow);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return !QApplication::activeModalWidget() && mainWindow.frame()->menuBar()->isEnabled(); }));
+        // The windows open on a table and a facility of the sample, so that their boxes and grids show texts to judge.
+        ReportKeys& keys = sharedKeys();
+        keys.KeyOgod = "2026";
+        keys.KeyForm = "F12";
+        keys.KeyFormName = "Звіт про захворювання населення";
+        keys.KeyTabl = "F121000";
+        keys.KeyTablName = "Захворювання дітей віком 0-17 років";
+        keys.KeyRozForm = "F12";
+        keys.KeyRozName = "Усе населення";
+        keys.KeyObl = keys.KeyNgr = keys.KeyTer = "1";
+        keys.KeyNlpu = "10301";
+        keys.KeyOblName = "Наддніпрянська область";
+        keys.KeyNgrName = "Міста";
+        keys.KeyTerName = "м. Вербичі";
+        keys.KeyNlpuName = "Вербицька міська лікарня №1";
     }
 
     ~LayoutWalk() override

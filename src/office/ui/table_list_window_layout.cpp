@@ -163,9 +163,9 @@ QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
         grid->addWidget(label, i % perColumn, 2 * (i / perColumn));
         grid->addWidget(labelled[i].second, i % perColumn, 2 * (i / perColumn) + 1);
     }
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(3, 2);
-    grid->setColumnStretch(5, 2);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(5, 3);
     return grid;
 }
 
