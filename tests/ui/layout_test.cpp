@@ -6,12 +6,14 @@
 // <language>/<window>.png in that folder as well, the pictures of the documentation.
 
 #include "core/navigation.h"
+#include "core/report/shared_keys.h"
 #include "core/ui/modal_window.h"
 #include "shell/started_program.h"
 #include "ui/layout_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -127,6 +129,21 @@ protected:
         showAndActivate(mainWindow);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return !QApplication::activeModalWidget() && mainWindow.frame()->menuBar()->isEnabled(); }));
+        // The windows open on a table and a facility of the sample, so that their boxes and grids show texts to judge.
+        ReportKeys& keys = sharedKeys();
+        keys.KeyOgod = "2026";
+        keys.KeyForm = "F12";
+        keys.KeyFormName = "Звіт про захворювання населення";
+        keys.KeyTabl = "F121000";
+        keys.KeyTablName = "Захворювання дітей віком 0-17 років";
+        keys.KeyRozForm = "F12";
+        keys.KeyRozName = "Усе населення";
+        keys.KeyObl = keys.KeyNgr = keys.KeyTer = "1";
+        keys.KeyNlpu = "10301";
+        keys.KeyOblName = "Наддніпрянська область";
+        keys.KeyNgrName = "Міста";
+        keys.KeyTerName = "м. Вербичі";
+        keys.KeyNlpuName = "Вербицька міська лікарня №1";
     }
 
     ~LayoutWalk() override
@@ -262,18 +279,25 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
     low->setFixedHeight(low->fontMetrics().height() * 2);
     for (QListWidget* list : {tall, low})
         list->addItems({"1", "2", "3", "4"});
-    auto* bar = static_cast<QMenuBar*>(add(new QMenuBar, "bar", 3, 0));
+    for (const char* name : {"wholeCombo", "cutCombo"}) {
+        auto* combo = static_cast<QComboBox*>(add(new QComboBox, name, 3, name[0] == 'w' ? 0 : 1));
+        combo->addItem("Звіт про захворювання населення");
+    }
+    window.findChild<QComboBox*>("cutCombo")->setFixedWidth(80);
+    auto* bar = static_cast<QMenuBar*>(add(new QMenuBar, "bar", 4, 0));
     bar->addMenu("Звіти")->addAction("Звіт");
     bar->addMenu("Довгий")->addMenu("Вкладений")->addAction(QString(300, QChar(u'Ш')));
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 4) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 5) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
-    EXPECT_TRUE(check.faults()[3].startsWith("TfrmModal: menu \"Вкладений\": "));
+    EXPECT_TRUE(
+        check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
+    EXPECT_TRUE(check.faults()[4].startsWith("TfrmModal: menu \"Вкладений\": "));
 }
 
 TEST_F(LayoutWalk, Directories)
