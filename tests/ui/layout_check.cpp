@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -248,6 +249,15 @@ void checkMenuBar(QMenuBar& bar, const Report& report)
     }
 }
 
+/// A tool bar too short for its buttons hides the last ones behind its extension button.
+template <class Report>
+void checkToolBar(const QToolBar& bar, const Report& report)
+{
+    const auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+    if (extension && extension->isVisible())
+        report(QString("tool bar %1: buttons out of sight").arg(nameOf(bar)));
+}
+
 /// The tab widgets and the stacked widgets that are not the inside of a tab widget.
 QList<QWidget*> pageHolders(QWidget& window)
 {
@@ -374,6 +384,8 @@ void LayoutCheck::inspectPage(QWidget& window)
             checkMenuBar(*menuBar, report);
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
             checkComboBox(*combo, report);
+        else if (auto* toolBar = qobject_cast<QToolBar*>(widget))
+            checkToolBar(*toolBar, report);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkRows(*view, report);
     }
