@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QTranslator>
 #include <gmock/gmock.h>
 
@@ -287,17 +288,24 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
     auto* bar = static_cast<QMenuBar*>(add(new QMenuBar, "bar", 4, 0));
     bar->addMenu("Звіти")->addAction("Звіт");
     bar->addMenu("Довгий")->addMenu("Вкладений")->addAction(QString(300, QChar(u'Ш')));
+    for (const char* name : {"wholeTools", "cutTools"}) {
+        auto* tools = static_cast<QToolBar*>(add(new QToolBar, name, 5, name[0] == 'w' ? 0 : 1));
+        tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tools->addActions({new QAction("Формувати", tools), new QAction("Друк", tools)});
+    }
+    window.findChild<QToolBar*>("cutTools")->setFixedWidth(60);
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 5) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 6) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
     EXPECT_TRUE(
         check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
     EXPECT_TRUE(check.faults()[4].startsWith("TfrmModal: menu \"Вкладений\": "));
+    EXPECT_EQ(check.faults()[5], "TfrmModal: tool bar cutTools: buttons out of sight");
 }
 
 TEST_F(LayoutWalk, Directories)
