@@ -12258,7 +12258,7 @@
     </message>
     <message>
         <source>Код підрозділу</source>
-        <translation>Код подразделения</translation>
+        <translation>Код подр.</translation>
     </message>
     <message>
         <source>Таблиці з помилками</source>
