@@ -8848,6 +8848,97 @@ Nəzarət üçün Görünüş menyusunda Bütün cədvəllər rejimini söndürm
     </message>
 </context>
 <context>
+    <name>exchange::AbsencePage</name>
+    <message>
+        <source>Вибір файлу</source>
+        <translation>Faylın seçimi</translation>
+    </message>
+    <message>
+        <source>Файл для порівняння:</source>
+        <translation>Müqayisə üçün fayl:</translation>
+    </message>
+    <message>
+        <source>Врахо-<byte value="xd"/>
+вувати</source>
+        <translation>Nəzərə<byte value="xd"/>
+al</translation>
+    </message>
+    <message>
+        <source>Конс-<byte value="xd"/>
+танта</source>
+        <translation>Sabit<byte value="xd"/>
+qiymət</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>Fayl:</translation>
+    </message>
+    <message>
+        <source>Рік:</source>
+        <translation>İl:</translation>
+    </message>
+    <message>
+        <source>Розріз:</source>
+        <translation>Kəsik:</translation>
+    </message>
+    <message>
+        <source>Область:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Група:</source>
+        <translation>Qrup:</translation>
+    </message>
+    <message>
+        <source>Територія:</source>
+        <translation>Ərazi:</translation>
+    </message>
+    <message>
+        <source>ЛПЗ:</source>
+        <translation>Tibb müəssisəsi:</translation>
+    </message>
+    <message>
+        <source>Враховувати</source>
+        <translation>Nəzərə al</translation>
+    </message>
+    <message>
+        <source>Константа</source>
+        <translation>Sabit qiymət</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Fayl</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>İl</translation>
+    </message>
+    <message>
+        <source>Розріз</source>
+        <translation>Kəsik</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Qrup</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Ərazi</translation>
+    </message>
+    <message>
+        <source>ЛПЗ</source>
+        <translation>Tibb müəssisəsi</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>exchange::ChosenTablesPage</name>
     <message>
         <source>Показати вибрані таблиці</source>
@@ -9129,10 +9220,6 @@ Ola bilsin ki, ağacların birində düyünlər seçilməyib: cədvəllər, kəs
         <translation>Kəsik:</translation>
     </message>
     <message>
-        <source>відмічений в дереві розрізів</source>
-        <translation>kəsiklər ağacında qeyd olunmuş</translation>
-    </message>
-    <message>
         <source>Нові ключі</source>
         <translation>Yeni açarlar</translation>
     </message>
@@ -9167,6 +9254,58 @@ Ola bilsin ki, ağacların birində düyünlər seçilməyib: cədvəllər, kəs
     <message>
         <source>- Всі Підрозділи</source>
         <translation>- Bütün bölmələr</translation>
+    </message>
+    <message>
+        <source>- Список форм</source>
+        <translation>- Formalar siyahısı</translation>
+    </message>
+    <message>
+        <source>- Список таблиць</source>
+        <translation>- Cədvəllər siyahısı</translation>
+    </message>
+    <message>
+        <source>Одна форма</source>
+        <translation>Bir forma</translation>
+    </message>
+    <message>
+        <source>Список форм</source>
+        <translation>Formalar siyahısı</translation>
+    </message>
+    <message>
+        <source>Всі форми</source>
+        <translation>Bütün formalar</translation>
+    </message>
+    <message>
+        <source>Одна таблиця</source>
+        <translation>Bir cədvəl</translation>
+    </message>
+    <message>
+        <source>Список таблиць</source>
+        <translation>Cədvəllər siyahısı</translation>
+    </message>
+    <message>
+        <source>Всі таблиці</source>
+        <translation>Bütün cədvəllər</translation>
+    </message>
+    <message>
+        <source>Файли</source>
+        <translation>Fayllar</translation>
+    </message>
+    <message>
+        <source>Режим:</source>
+        <translation>Rejim:</translation>
+    </message>
+    <message>
+        <source>Форми:</source>
+        <translation>Formalar:</translation>
+    </message>
+    <message>
+        <source>Таблиці:</source>
+        <translation>Cədvəllər:</translation>
+    </message>
+    <message>
+        <source>- Всі розрізи</source>
+        <translation>- Bütün kəsiklər</translation>
     </message>
 </context>
 <context>
@@ -9450,6 +9589,50 @@ Ləğv et - bu cədvəli silməklə idxalı ləğv et.</translation>
     <message>
         <source>По даній команді буде проведено процедуру видалення відмічених таблиць!</source>
         <translation>Bu əmrlə qeyd olunmuş cədvəllərin silinməsi proseduru icra ediləcək!</translation>
+    </message>
+    <message>
+        <source>Відсутність інформації</source>
+        <translation>Məlumatın olmaması</translation>
+    </message>
+    <message>
+        <source>Друкувати</source>
+        <translation>Çap et</translation>
+    </message>
+    <message>
+        <source>Друкувати протокол</source>
+        <translation>Protokolu çap et</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Şrift</translation>
+    </message>
+    <message>
+        <source>Шрифт протоколу</source>
+        <translation>Protokolun şrifti</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Baxış</translation>
+    </message>
+    <message>
+        <source>Перегляд протоколу</source>
+        <translation>Protokola baxış</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Süzgəci ləğv et</translation>
+    </message>
+    <message>
+        <source>Протокол </source>
+        <translation>Protokol </translation>
+    </message>
+    <message>
+        <source> - не є цілим числом!</source>
+        <translation> - tam ədəd deyil!</translation>
+    </message>
+    <message>
+        <source>Вибіріть файл для порівняння!</source>
+        <translation>Müqayisə üçün fayl seçin!</translation>
     </message>
 </context>
 <context>

@@ -8848,6 +8848,97 @@
     </message>
 </context>
 <context>
+    <name>exchange::AbsencePage</name>
+    <message>
+        <source>Вибір файлу</source>
+        <translation>Выбор файла</translation>
+    </message>
+    <message>
+        <source>Файл для порівняння:</source>
+        <translation>Файл для сравнения:</translation>
+    </message>
+    <message>
+        <source>Врахо-<byte value="xd"/>
+вувати</source>
+        <translation>Учиты-<byte value="xd"/>
+вать</translation>
+    </message>
+    <message>
+        <source>Конс-<byte value="xd"/>
+танта</source>
+        <translation>Конс-<byte value="xd"/>
+танта</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Рік:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Розріз:</source>
+        <translation>Разрез:</translation>
+    </message>
+    <message>
+        <source>Область:</source>
+        <translation>Область:</translation>
+    </message>
+    <message>
+        <source>Група:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Територія:</source>
+        <translation>Территория:</translation>
+    </message>
+    <message>
+        <source>ЛПЗ:</source>
+        <translation>ЛПУ:</translation>
+    </message>
+    <message>
+        <source>Враховувати</source>
+        <translation>Учитывать</translation>
+    </message>
+    <message>
+        <source>Константа</source>
+        <translation>Константа</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Розріз</source>
+        <translation>Разрез</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>ЛПЗ</source>
+        <translation>ЛПУ</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
     <name>exchange::ChosenTablesPage</name>
     <message>
         <source>Показати вибрані таблиці</source>
@@ -9129,10 +9220,6 @@
         <translation>Разрез:</translation>
     </message>
     <message>
-        <source>відмічений в дереві розрізів</source>
-        <translation>отмеченный в дереве разрезов</translation>
-    </message>
-    <message>
         <source>Нові ключі</source>
         <translation>Новые ключи</translation>
     </message>
@@ -9167,6 +9254,58 @@
     <message>
         <source>- Всі Підрозділи</source>
         <translation>- Все подразделения</translation>
+    </message>
+    <message>
+        <source>- Список форм</source>
+        <translation>- Список форм</translation>
+    </message>
+    <message>
+        <source>- Список таблиць</source>
+        <translation>- Список таблиц</translation>
+    </message>
+    <message>
+        <source>Одна форма</source>
+        <translation>Одна форма</translation>
+    </message>
+    <message>
+        <source>Список форм</source>
+        <translation>Список форм</translation>
+    </message>
+    <message>
+        <source>Всі форми</source>
+        <translation>Все формы</translation>
+    </message>
+    <message>
+        <source>Одна таблиця</source>
+        <translation>Одна таблица</translation>
+    </message>
+    <message>
+        <source>Список таблиць</source>
+        <translation>Список таблиц</translation>
+    </message>
+    <message>
+        <source>Всі таблиці</source>
+        <translation>Все таблицы</translation>
+    </message>
+    <message>
+        <source>Файли</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Режим:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Форми:</source>
+        <translation>Формы:</translation>
+    </message>
+    <message>
+        <source>Таблиці:</source>
+        <translation>Таблицы:</translation>
+    </message>
+    <message>
+        <source>- Всі розрізи</source>
+        <translation>- Все разрезы</translation>
     </message>
 </context>
 <context>
@@ -9450,6 +9589,50 @@
     <message>
         <source>По даній команді буде проведено процедуру видалення відмічених таблиць!</source>
         <translation>По данной команде будет проведена процедура удаления отмеченных таблиц!</translation>
+    </message>
+    <message>
+        <source>Відсутність інформації</source>
+        <translation>Отсутствие информации</translation>
+    </message>
+    <message>
+        <source>Друкувати</source>
+        <translation>Печатать</translation>
+    </message>
+    <message>
+        <source>Друкувати протокол</source>
+        <translation>Печатать протокол</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Шрифт протоколу</source>
+        <translation>Шрифт протокола</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Перегляд протоколу</source>
+        <translation>Просмотр протокола</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Протокол </source>
+        <translation>Протокол </translation>
+    </message>
+    <message>
+        <source> - не є цілим числом!</source>
+        <translation> - не является целым числом!</translation>
+    </message>
+    <message>
+        <source>Вибіріть файл для порівняння!</source>
+        <translation>Выберите файл для сравнения!</translation>
     </message>
 </context>
 <context>

@@ -204,25 +204,56 @@ NetworkNames::NetworkNames(Transaction& reading)
             key += u'|' + row[field].toString().trimmed();
         return key;
     };
+    // The directory's order is kept for the lists of children, which only some windows make.
+    const auto add = [&](const Statement& row, int codes, char prefix) {
+        const QString key = tag(row, codes, prefix);
+        m_names.insert(key, row[codes].toString().trimmed());
+        m_order.push_back(key);
+    };
     for (const Statement& row : reading.query("select SHIFR, NAZV from SFORMS"))
         m_forms.insert(row[0].toString().trimmed(), row[1].toString().trimmed());
     for (const Statement& row : reading.query("select SHIFR, cast(NOMRAZ as integer), NAZRAZ from SPRAZ"))
-        m_names.insert(tag(row, 2, 'S'), row[2].toString().trimmed());
-    for (const Statement& row : reading.query("select cast(OBL as integer), NAZV from SOBL"))
-        m_names.insert(tag(row, 1, 'O'), row[1].toString().trimmed());
+        add(row, 2, 'S');
+    for (const Statement& row : reading.query("select cast(OBL as integer), NAZV from SOBL order by OBL"))
+        add(row, 1, 'O');
     for (const Statement& row : reading.query("select cast(OBL as integer), cast(NGR as integer), NAZV from SGRUP"))
-        m_names.insert(tag(row, 2, 'G'), row[2].toString().trimmed());
+        add(row, 2, 'G');
     for (const Statement& row :
          reading.query("select cast(OBL as integer), cast(NGR as integer), cast(TER as integer), NAZV from STER"))
-        m_names.insert(tag(row, 3, 'T'), row[3].toString().trimmed());
+        add(row, 3, 'T');
     for (const Statement& row :
          reading.query("select cast(OBL as integer), cast(NGR as integer), cast(TER as integer), "
                        "cast(NLPU as integer), NAZV from SLPU"))
-        m_names.insert(tag(row, 4, 'L'), row[4].toString().trimmed());
+        add(row, 4, 'L');
     for (const Statement& row :
          reading.query("select cast(OBL as integer), cast(NGR as integer), cast(TER as integer), "
                        "cast(NLPU as integer), cast(PODRAZD as integer), NAME from SPODRAZD"))
-        m_names.insert(tag(row, 5, 'D'), row[5].toString().trimmed());
+        add(row, 5, 'D');
+}
+
+const QHash<QString, QStringList>& NetworkNames::children() const
+{
+    if (m_children.isEmpty()) {
+        for (const QString& key : m_order) {
+            const qsizetype last = key.lastIndexOf(u'|');
+            m_children[key.left(last)] << key.mid(last + 1) + " - " + m_names.value(key);
+        }
+    }
+    return m_children;
+}
+
+QStringList NetworkNames::sections(const QString& formCode) const
+{
+    return children().value("S|" + formCode);
+}
+
+QStringList NetworkNames::below(int level, const std::vector<int>& above) const
+{
+    static const char prefixes[] = {'O', 'G', 'T', 'L', 'D'};
+    QString key(QChar::fromLatin1(prefixes[level]));
+    for (int code = 0; code < level; ++code)
+        key += u'|' + QString::number(above.at(code));
+    return children().value(key);
 }
 
 QString NetworkNames::missing()
@@ -244,6 +275,11 @@ std::array<QString, 6> NetworkNames::of(const QString& formCode, const ReportKey
             name(key.ter, 'T' + part(3)),
             name(key.nlpu, 'L' + part(4)),
             name(key.npodrazd, 'D' + part(5))};
+}
+
+QString NetworkNames::section(const QString& formCode, int roz) const
+{
+    return m_names.value(QString("S|%1|%2").arg(formCode).arg(roz));
 }
 
 QString NetworkNames::form(const QString& code) const

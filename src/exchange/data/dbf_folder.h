@@ -73,12 +73,25 @@ public:
     /// Section, region, group, territory, facility, sub-division: empty for 0, missing() for an unknown code. An
     /// indicator form takes the sections of the form of its number.
     std::array<QString, 6> of(const QString& formCode, const ReportKey& key) const;
+    /// The name of a section of exactly this form, or empty.
+    QString section(const QString& formCode, int roz) const;
+    /// "NOMRAZ - NAZRAZ" of the sections of exactly this form, in the directory's order.
+    QStringList sections(const QString& formCode) const;
+    /// "code - name" of the regions (level 0), or of the groups, territories, facilities or sub-divisions (levels 1
+    /// to 4) under the codes of the levels above, in the directory's order.
+    QStringList below(int level, const std::vector<int>& above) const;
     /// The name of a form, or "Форма відсутня в довіднику".
     QString form(const QString& code) const;
 
 private:
     QHash<QString, QString> m_forms;
+    /// "code - name" under the tag of the parent, made at the first call.
+    const QHash<QString, QStringList>& children() const;
+
     QHash<QString, QString> m_names;
+    /// The tags of m_names in the directories' order.
+    std::vector<QString> m_order;
+    mutable QHash<QString, QStringList> m_children;
 };
 
 /// A row of the tables presence list: one key set of one file.

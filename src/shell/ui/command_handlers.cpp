@@ -18,6 +18,7 @@
 #include "directories/structure/ui/tables_window.h"
 #include "entry/ui/edit_form.h"
 #include "exchange/data/ui/export_window.h"
+#include "exchange/data/ui/folder_window.h"
 #include "exchange/data/ui/import_window.h"
 #include "exchange/directories/ui/dos_import_window.h"
 #include "exchange/directories/ui/export_window.h"
@@ -142,6 +143,7 @@ void setServiceHandlers(TForm1& mainWindow)
     on(Command::EditUsers, &TEditSecurity::show_for_edit);
     onWindow<exchange::TImportTables>(Command::ImportTbl, mainWindow);
     onWindow<exchange::TExportTables>(Command::ExportTbl, mainWindow);
+    onWindow<exchange::TControlDataDBF>(Command::ControlDataDBFAct, mainWindow);
     onWindow<exchange::TImportSysTables>(Command::ImportSysTablesAct, mainWindow);
     onWindow<exchange::TExportSysTables>(Command::ExportSysTablesAct, mainWindow);
     onWindow<exchange::TImportZentravSysTables>(Command::ImportDov, mainWindow);

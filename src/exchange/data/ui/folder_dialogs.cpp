@@ -33,19 +33,27 @@ TConfirmImpTablesFromDBFWarningDlg::TConfirmImpTablesFromDBFWarningDlg(const QSt
         result->setTextFormat(Qt::PlainText);
         result->setWordWrap(true);
         result->setFixedWidth(340);
+        // The fixed-size layout would ask for the height at another width.
+        result->setMinimumHeight(result->heightForWidth(result->width()));
         return result;
     };
     auto* info = label("LabelInfo",
                        tr("%1 %2 знайдено записи з однаковими ключами!").arg(tr("У файлі"), u'"' + fileName + u'"'));
     auto* lineInfo = label("LabelLineInfo", line);
     lineInfo->setToolTip(Qt::convertFromPlainText(line, Qt::WhiteSpaceNormal));
-    lineInfo->setFrameShape(QFrame::StyledPanel);
-    lineInfo->setMargin(6);
+    // A frame of its own: a wrapped label with a margin of its own is given too few lines.
+    lineInfo->setFixedWidth(340 - 2 * 6);
+    lineInfo->setMinimumHeight(lineInfo->heightForWidth(lineInfo->width()));
+    auto* lineFrame = new QFrame;
+    lineFrame->setFrameShape(QFrame::StyledPanel);
+    auto* lineLayout = new QVBoxLayout(lineFrame);
+    lineLayout->setContentsMargins(6, 6, 6, 6);
+    lineLayout->addWidget(lineInfo);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(info);
     texts->addWidget(label("Label1", tr("Реквізити таблиці:")));
-    texts->addWidget(lineInfo);
+    texts->addWidget(lineFrame);
     texts->addWidget(label("Label2", tr("Так - пропустити строку та продовжити імпорт.\r\nВідмінити - відміна імпорту "
                                         "з видаленням цієї таблиці.")
                                          .replace("\r\n", "\n")));
