@@ -80,6 +80,17 @@ TEST_F(ProgramFixture, MapPictureIsTheRaisedColouredMapOnWhiteTheRightWayUp)
     EXPECT_EQ(mapPicture(chart, size, kept), mapPicture(chart, size));
 }
 
+// Boxes a twentieth of a small map wide left the numbers of a large network's sums written over each other.
+TEST(MapLegend, ABoxIsATwentiethOfTheMapAndWiderThanEachBoundUnderIt)
+{
+    const QFontMetricsF metrics(QFont("Liberation Sans", 8));
+    EXPECT_DOUBLE_EQ(legendBoxWidth({"0", "25", "50"}, metrics, 800), 40);
+    const QStringList large{"104327", "254365", "462403", "870441", "978479"};
+    const double box = legendBoxWidth(large, metrics, 400);
+    for (const QString& bound : large)
+        EXPECT_GT(box, metrics.horizontalAdvance(bound)) << bound.toStdString();
+}
+
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
 class MapPageTest : public SampleFixture
 {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -102,6 +104,26 @@ void checkButton(const QAbstractButton& button, const Report& report)
     const int needed = widthOf(button.fontMetrics(), text) + (button.icon().isNull() ? 0 : option.iconSize.width() + 4);
     if (needed > room)
         report(tooWide(kind, button, text, needed, room));
+}
+
+/// The caption that a closed combo box shows; an editable one is a line edit, whose text may scroll.
+template <class Report>
+void checkComboBox(const QComboBox& box, const Report& report)
+{
+    const QString text = box.currentText();
+    if (text.isEmpty() || box.isEditable())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.currentText = text;
+    option.currentIcon = box.itemIcon(box.currentIndex());
+    option.iconSize = box.iconSize();
+    const int room =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    const int needed =
+        widthOf(box.fontMetrics(), text) + (option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4);
+    if (needed > room)
+        report(tooWide("combo box", box, text, needed, room));
 }
 
 template <class Report>
@@ -314,6 +336,8 @@ void LayoutCheck::inspectPage(QWidget& window)
             checkGroupBox(*box, report);
         else if (auto* header = qobject_cast<QHeaderView*>(widget))
             checkHeader(*header, report);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            checkComboBox(*combo, report);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkRows(*view, report);
     }

@@ -5,12 +5,14 @@
 // layout/<language>/<area>.
 
 #include "core/navigation.h"
+#include "core/report/shared_keys.h"
 #include "core/ui/modal_window.h"
 #include "shell/started_program.h"
 #include "ui/layout_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -125,6 +127,21 @@ protected:
         showAndActivate(mainWindow);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return !QApplication::activeModalWidget() && mainWindow.frame()->menuBar()->isEnabled(); }));
+        // The windows open on a table and a facility of the sample, so that their boxes and grids show texts to judge.
+        ReportKeys& keys = sharedKeys();
+        keys.KeyOgod = "2026";
+        keys.KeyForm = "F12";
+        keys.KeyFormName = "Звіт про захворювання населення";
+        keys.KeyTabl = "F121000";
+        keys.KeyTablName = "Захворювання дітей віком 0-17 років";
+        keys.KeyRozForm = "F12";
+        keys.KeyRozName = "Усе населення";
+        keys.KeyObl = keys.KeyNgr = keys.KeyTer = "1";
+        keys.KeyNlpu = "10301";
+        keys.KeyOblName = "Наддніпрянська область";
+        keys.KeyNgrName = "Міста";
+        keys.KeyTerName = "м. Вербичі";
+        keys.KeyNlpuName = "Вербицька міська лікарня №1";
     }
 
     ~LayoutWalk() override
@@ -242,14 +259,21 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
     low->setFixedHeight(low->fontMetrics().height() * 2);
     for (QListWidget* list : {tall, low})
         list->addItems({"1", "2", "3", "4"});
+    for (const char* name : {"wholeCombo", "cutCombo"}) {
+        auto* combo = static_cast<QComboBox*>(add(new QComboBox, name, 3, name[0] == 'w' ? 0 : 1));
+        combo->addItem("Звіт про захворювання населення");
+    }
+    window.findChild<QComboBox*>("cutCombo")->setFixedWidth(80);
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 3) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 4) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
+    EXPECT_TRUE(
+        check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
 }
 
 TEST_F(LayoutWalk, Directories)

@@ -192,7 +192,10 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     const QFont legend = scaledFont(chart.FLegendFont, scale);
     const QFontMetricsF legendMetrics(legend, painter.device());
     const double textHeight = legendMetrics.height();
-    const QSizeF segment(0.05 * size.width(), 0.02 * size.height());
+    QStringList bounds;
+    for (int i = 0; i < n; ++i)
+        bounds << QString::number(roundedBound(classes.GetGradation(i).FLowBound));
+    const QSizeF segment(legendBoxWidth(bounds, legendMetrics, size.width()), 0.02 * size.height());
     const QPointF origin(chart.FLegendPos.x, height - chart.FLegendPos.y - textHeight);
     for (int i = 0; i + 1 < n; ++i)
         painter.fillRect(
@@ -204,8 +207,15 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     painter.setFont(legend);
     painter.setPen(colorFromStored(chart.FLegendFont.color));
     for (int i = 0; i < n; ++i)
-        painter.drawText(QPointF(chart.FLegendPos.x + i * segment.width(), height - chart.FLegendPos.y),
-                         QString::number(roundedBound(classes.GetGradation(i).FLowBound)));
+        painter.drawText(QPointF(chart.FLegendPos.x + i * segment.width(), height - chart.FLegendPos.y), bounds[i]);
+}
+
+double legendBoxWidth(const QStringList& bounds, const QFontMetricsF& metrics, double mapWidth)
+{
+    double widest = 0;
+    for (const QString& bound : bounds)
+        widest = std::max(widest, metrics.horizontalAdvance(bound));
+    return std::max(0.05 * mapWidth, widest + metrics.horizontalAdvance("0"));
 }
 
 MapPictureTarget::MapPictureTarget() = default;

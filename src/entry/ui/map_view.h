@@ -56,6 +56,9 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const
                     const std::optional<map::TVec4f>& background = std::nullopt, bool topDown = false);
 /// The captions, the title and the legend, with the fonts grown by scale.
 void paintMapTexts(QPainter& painter, const map::TMapChart& chart, const QSize& size, double scale = 1);
+/// The width of one box of the legend: a twentieth of the map's, but no narrower than the widest of the bounds written
+/// under the boxes and a digit more, so that six-digit bounds do not run into each other.
+double legendBoxWidth(const QStringList& bounds, const QFontMetricsF& metrics, double mapWidth);
 
 /// The off-screen context and buffers of the map's pictures, kept from one picture to the next of the same size: at
 /// thousands of pixels a side, fresh buffers cost more than the drawing itself. Main thread only.

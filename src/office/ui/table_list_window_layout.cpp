@@ -150,6 +150,9 @@ QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
         box->setObjectName(names[depth - 1]);
         labelled.append({NetworkCombos::caption(NetworkLevel(depth)) + ':', box});
     }
+    // Three to a column, as in the data-entry window: the tables' boxes in the first, the network's in the others. The
+    // form's and the table's names are the longest, so their column gets the most of the width.
+    constexpr int perColumn = 3;
     auto* grid = new QGridLayout;
     grid->setContentsMargins({});
     for (int i = 0; i < labelled.size(); ++i) {
@@ -157,10 +160,12 @@ QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
         label->setBuddy(labelled[i].second);
         labelled[i].second->setMinimumContentsLength(8);
         labelled[i].second->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        grid->addWidget(label, i / 4, 2 * (i % 4));
-        grid->addWidget(labelled[i].second, i / 4, 2 * (i % 4) + 1);
-        grid->setColumnStretch(2 * (i % 4) + 1, 1);
+        grid->addWidget(label, i % perColumn, 2 * (i / perColumn));
+        grid->addWidget(labelled[i].second, i % perColumn, 2 * (i / perColumn) + 1);
     }
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(5, 3);
     return grid;
 }
 

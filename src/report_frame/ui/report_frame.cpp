@@ -256,7 +256,9 @@ void TReportFrame::layOut(const QList<QAction*>& formingActions, const QList<QMe
     m_toolBar = makeToolBar(this, bar);
     frame()->addToolBar(m_toolBar);
 
-    QSplitter* sides = makeSplitter(Qt::Horizontal, makeLeftSide(), 1, makeRightSide(), 3);
+    // The left side holds the forms' combo box and tree, whose names run long; a third of the width shows them whole
+    // and leaves the grid the room of a sample table.
+    QSplitter* sides = makeSplitter(Qt::Horizontal, makeLeftSide(), 1, makeRightSide(), 2);
     frame()->setCentralWidget(sides);
     if (resultPage) {
         connect(m_rightPages, &QTabWidget::currentChanged, this, [this, resultPage, protocolPage](int page) {
