@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Підрозділ</source>
-        <translation>Подразделение</translation>
+        <translation>Подразд.</translation>
     </message>
 </context>
 <context>
