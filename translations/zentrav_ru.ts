@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Підрозділ</source>
-        <translation>Подразделение</translation>
+        <translation>Подразд.</translation>
     </message>
 </context>
 <context>
@@ -12441,7 +12441,7 @@
     </message>
     <message>
         <source>Код підрозділу</source>
-        <translation>Код подразделения</translation>
+        <translation>Код подр.</translation>
     </message>
     <message>
         <source>Таблиці з помилками</source>
