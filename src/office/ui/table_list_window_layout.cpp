@@ -155,8 +155,6 @@ QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
     constexpr int perColumn = 3;
     auto* grid = new QGridLayout;
     grid->setContentsMargins({});
-    // Closer than the style's spacing, which leaves a Russian facility's name short of room.
-    grid->setHorizontalSpacing(3);
     for (int i = 0; i < labelled.size(); ++i) {
         auto* label = new QLabel(labelled[i].first);
         label->setBuddy(labelled[i].second);
@@ -165,9 +163,9 @@ QGridLayout* TPrintTableList::makePositioning(QWidget* parent)
         grid->addWidget(label, i % perColumn, 2 * (i / perColumn));
         grid->addWidget(labelled[i].second, i % perColumn, 2 * (i / perColumn) + 1);
     }
-    grid->setColumnStretch(1, 8);
-    grid->setColumnStretch(3, 6);
-    grid->setColumnStretch(5, 7);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(5, 3);
     return grid;
 }
 
