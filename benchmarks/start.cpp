@@ -2,15 +2,17 @@
 #include "core/database/db_properties.h"
 #include "core/database/table_code.h"
 #include "core/settings.h"
+#include "core/translations.h"
 #include "core/trees/master_trees.h"
 #include "harness/bench_case.h"
 #include "shell/ui/main_window.h"
 
+#include <QDir>
 #include <QMenuBar>
 
 namespace {
 
-/// From the accepted log-on to the enabled menu.
+/// From the accepted log-on to the enabled menu, in Azerbaijani: every text passes through a translation.
 class StartCase : public BenchCase
 {
 public:
@@ -45,6 +47,7 @@ public:
 
     void check() override
     {
+        require(m_translated, "the translation");
         require(m_started && m_window.findChild<QMenuBar*>()->isEnabled(), "the enabled menu");
         size_t tables = 0;
         for (const ReportForm& form : masterTrees().forms(FormKind::Report))
@@ -54,6 +57,17 @@ public:
     }
 
 private:
+    /// As the program does, before the main window is made.
+    static bool installAzerbaijani()
+    {
+        const QDir built(QCoreApplication::applicationDirPath() + "/translations");
+        QDir().mkpath(translationsFolder());
+        for (const QString& name : built.entryList({"*.qm"}, QDir::Files))
+            QFile::copy(built.filePath(name), translationsFolder() + name);
+        return installTranslations("az");
+    }
+
+    bool m_translated = installAzerbaijani();
     shell::TForm1 m_window;
     bool m_started = false;
 };

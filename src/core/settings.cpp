@@ -276,6 +276,12 @@ void t_program_settings::WriteConfigIni() const
     ini.save();
 }
 
+QString storedLanguage()
+{
+    return openForReading(GetFormStorageIniFileName("ZentravConfig"), TextEncoding::Ansi)
+        .readString(common, "LanguageForUse", "uk");
+}
+
 t_program_settings& get_program_settings()
 {
     static t_program_settings settings;

@@ -115,3 +115,7 @@ private:
 
 /// The live settings, read at the first call.
 t_program_settings& get_program_settings();
+
+/// The stored interface language, read alone: the translation must be in place before the settings are read, since
+/// some of their defaults are texts.
+QString storedLanguage();

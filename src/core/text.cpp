@@ -13,16 +13,29 @@ QString dateText(QDate date)
 
 QString longDateText(QDate date)
 {
-    static const char* const months[] = {
-        QT_TRANSLATE_NOOP("QObject", "січня"),     QT_TRANSLATE_NOOP("QObject", "лютого"),
-        QT_TRANSLATE_NOOP("QObject", "березня"),   QT_TRANSLATE_NOOP("QObject", "квітня"),
-        QT_TRANSLATE_NOOP("QObject", "травня"),    QT_TRANSLATE_NOOP("QObject", "червня"),
-        QT_TRANSLATE_NOOP("QObject", "липня"),     QT_TRANSLATE_NOOP("QObject", "серпня"),
-        QT_TRANSLATE_NOOP("QObject", "вересня"),   QT_TRANSLATE_NOOP("QObject", "жовтня"),
-        QT_TRANSLATE_NOOP("QObject", "листопада"), QT_TRANSLATE_NOOP("QObject", "грудня")};
+    // Genitive: "5 травня 2026 р.".
+    static const struct
+    {
+        const char* source;
+        const char* comment;
+    } months[] = {QT_TRANSLATE_NOOP3("QObject", "січня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "лютого", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "березня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "квітня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "травня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "червня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "липня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "серпня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "вересня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "жовтня", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "листопада", "genitive month name in a date"),
+                  QT_TRANSLATE_NOOP3("QObject", "грудня", "genitive month name in a date")};
     if (!date.isValid())
         return {};
-    return QObject::tr("%1 %2 %3 р.").arg(date.day()).arg(QObject::tr(months[date.month() - 1])).arg(date.year());
+    return QObject::tr("%1 %2 %3 р.")
+        .arg(date.day())
+        .arg(QObject::tr(months[date.month() - 1].source, months[date.month() - 1].comment))
+        .arg(date.year());
 }
 
 QString timeText(QTime time)

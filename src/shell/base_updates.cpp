@@ -13,6 +13,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/scratch_folder.h"
 #include "shell/database_storage.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <array>
 #include <filesystem>
 
@@ -37,11 +37,6 @@ constexpr int restorePageBuffers = 3000;
 constexpr int minimumVersion[] = {1, 16, 1};
 
 using Version = std::array<int, 3>;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 
 QString archiveFolder()
 {
@@ -76,7 +71,7 @@ bool reconnect()
 {
     if (reconnectOrWarn())
         return true;
-    upd_log(tr("Не вдається з'єднатися з базою даних!"));
+    upd_log(QObject::tr("Не вдається з'єднатися з базою даних!"));
     return false;
 }
 
@@ -113,7 +108,7 @@ std::string nativeName(const QString& path)
 /// The files of the two safety archives are written aside and renamed by the archiver.
 bool gdb_to_arch(const QString& archive, CareTimer& timer)
 {
-    upd_log(tr("Архівування бази."));
+    upd_log(QObject::tr("Архівування бази."));
     const std::optional<QString> file = get_local_db_path();
     if (!isLocalFile() || !file)
         return false;
@@ -149,7 +144,7 @@ bool runService(const std::function<void()>& work, const QString& failure)
 
 bool backup_db(CareTimer& timer)
 {
-    upd_log(tr("Початок бекапу."));
+    upd_log(QObject::tr("Початок бекапу."));
     const TDBProperties& properties = TDBProperties::GetInstance();
     const QString database = properties.DBName();
     const QString server = properties.path().server();
@@ -158,7 +153,7 @@ bool backup_db(CareTimer& timer)
         return false;
     const auto online = qScopeGuard([&] {
         if (!online_db(database, server))
-            upd_log(tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
+            upd_log(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
     });
     const bool done = runService(
         [&] {
@@ -170,15 +165,15 @@ bool backup_db(CareTimer& timer)
                 },
                 std::chrono::seconds(30), [&timer] { timer.pump(); });
         },
-        tr("Помилка при бекапі: "));
+        QObject::tr("Помилка при бекапі: "));
     if (done)
-        upd_log(tr("Бекап виконано."));
+        upd_log(QObject::tr("Бекап виконано."));
     return done;
 }
 
 bool restore_db(bool trial, CareTimer& timer)
 {
-    upd_log(tr("Початок відновлення з бекапу."));
+    upd_log(QObject::tr("Початок відновлення з бекапу."));
     const TDBProperties& properties = TDBProperties::GetInstance();
     const QString database = properties.DBName();
     const QString server = properties.path().server();
@@ -194,11 +189,11 @@ bool restore_db(bool trial, CareTimer& timer)
             CreateServiceWitAuth().restore(serverSafetyFile(), trial ? database + ".bak" : database, options,
                                            [&timer](const QString&) { timer.pump(); });
         },
-        tr("Помилка при відновленні з бекапу: "));
+        QObject::tr("Помилка при відновленні з бекапу: "));
     if (done)
-        upd_log(tr("Відновлення виконано."));
+        upd_log(QObject::tr("Відновлення виконано."));
     else if (!trial && !online_db(database, server))
-        upd_log(tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
+        upd_log(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
     return done;
 }
 
@@ -207,14 +202,14 @@ bool restore_db(bool trial, CareTimer& timer)
 bool restoreLocalFile(const QString& archive, const QString& file)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    QTemporaryDir unpacked(folder + "/.restore-XXXXXX");
+    ScratchFolder unpacked(folder + "/.restore-XXXXXX");
     if (!unpacked.isValid())
         return false;
     try {
         unpackArchive(archive, unpacked.path());
         const QString restored = resolvePath(unpacked.path() + "/" + QFileInfo(file).fileName());
         if (!QFileInfo(restored).isFile())
-            throw FileError(tr("Архів не містить файлу бази %1.").arg(QFileInfo(file).fileName()));
+            throw FileError(QObject::tr("Архів не містить файлу бази %1.").arg(QFileInfo(file).fileName()));
         Database(restored, administratorCredentials()).structureVersion();
 
         const QString kept = file + ".sprupd";
@@ -224,10 +219,10 @@ bool restoreLocalFile(const QString& archive, const QString& file)
         if (error)
             std::filesystem::copy_file(nativeName(file), nativeName(kept), error);
         if (error) {
-            upd_message(tr("Помилка при переіменуванні файлу ") + file + "!", MessageKind::Error);
+            upd_message(QObject::tr("Помилка при переіменуванні файлу ") + file + "!", MessageKind::Error);
             return false;
         }
-        std::filesystem::rename(nativeName(restored), nativeName(file), error);
+        error = replaceFile(restored, file);
         if (error)
             throw FileError(QString::fromStdString(error.message()));
         return true;
@@ -239,12 +234,12 @@ bool restoreLocalFile(const QString& archive, const QString& file)
 
 bool restoreThroughServer(CareTimer& timer)
 {
-    if (Msg_Dlg(tr("База має бути відновлена з бекапу.\r\n") + tr("Відновити?"), MessageKind::Information,
-                {Answer::Yes, Answer::No}, Answer::Yes)
+    if (Msg_Dlg(QObject::tr("База має бути відновлена з бекапу.\r\n") + QObject::tr("Відновити?"),
+                MessageKind::Information, {Answer::Yes, Answer::No}, Answer::Yes)
         != Answer::Yes)
         return false;
     if (!restore_db(true, timer) || !restore_db(false, timer)) {
-        upd_message(tr("Помилка при відновленні бази!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при відновленні бази!"), MessageKind::Error);
         return false;
     }
     return reconnect();
@@ -254,7 +249,7 @@ std::optional<QString> readVersionParameter(const char* failure)
 {
     std::optional<QString> value = get_param("db_ver");
     if (!value)
-        upd_message(tr(failure), MessageKind::Error);
+        upd_message(QObject::tr(failure), MessageKind::Error);
     return value;
 }
 
@@ -262,7 +257,7 @@ bool setSign(const QString& name, const QString& value, const char* failure)
 {
     if (set_param(value, name))
         return true;
-    upd_message(tr(failure), MessageKind::Error);
+    upd_message(QObject::tr(failure), MessageKind::Error);
     return false;
 }
 
@@ -355,19 +350,19 @@ QStringList scriptStatements(const QString& text)
 
 bool arch_bckp_base(CareTimer& timer)
 {
-    upd_log(tr("Стоврення резервної копії бази."));
+    upd_log(QObject::tr("Стоврення резервної копії бази."));
     QDir().mkpath(archiveFolder());
     if (isLocalFile()) {
         const QString version = get_param("db_ver").value_or(QString());
         if (!gdb_to_arch(safetyArchive(), timer)
             || !gdb_to_arch(archiveFolder() + "before_upd_" + version + ".zip", timer)) {
-            upd_message(tr("Не вдалося зробити архів бази!"), MessageKind::Error);
+            upd_message(QObject::tr("Не вдалося зробити архів бази!"), MessageKind::Error);
             return false;
         }
         return true;
     }
     if (!backup_db(timer)) {
-        upd_message(tr("Не вдалося зробити бекап бази!"), MessageKind::Error);
+        upd_message(QObject::tr("Не вдалося зробити бекап бази!"), MessageKind::Error);
         return false;
     }
     return true;
@@ -379,9 +374,10 @@ bool rest_base(CareTimer& timer)
         return restoreThroughServer(timer);
     const QString archive = resolvePath(safetyArchive());
     if (!QFileInfo::exists(archive)) {
-        upd_message(tr("Архів з базою відсутній!\r\nЗверніться до адміністратора. База може бути відновлена з бекапу.")
-                        + "\r\n" + GetAppDir() + "before_upd.gbk",
-                    MessageKind::Warning);
+        upd_message(
+            QObject::tr("Архів з базою відсутній!\r\nЗверніться до адміністратора. База може бути відновлена з бекапу.")
+                + "\r\n" + GetAppDir() + "before_upd.gbk",
+            MessageKind::Warning);
         return false;
     }
     const std::optional<QString> file = get_local_db_path();
@@ -390,10 +386,10 @@ bool rest_base(CareTimer& timer)
     disconnectDatabase();
     if (!restoreLocalFile(archive, *file)) {
         reconnect();
-        upd_message(tr("Помилка при розархівуванні архіву ") + archive + "!", MessageKind::Error);
+        upd_message(QObject::tr("Помилка при розархівуванні архіву ") + archive + "!", MessageKind::Error);
         return false;
     }
-    upd_message(tr("Відновлення бази пройшло успішно!"), MessageKind::Information);
+    upd_message(QObject::tr("Відновлення бази пройшло успішно!"), MessageKind::Information);
     return reconnect();
 }
 
@@ -408,24 +404,24 @@ bool check_for_updates_errors(CareTimer& timer)
     }
     const std::optional<QString> structure = get_param("db_ver");
     if (!structure) {
-        upd_message(tr("Помилка при перевірці наявної версії бази!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при перевірці наявної версії бази!"), MessageKind::Error);
         return false;
     }
     if (structure->endsWith(unfinishedSign)) {
-        upd_message(tr("Минуле оновлення структури бази пройшло з помилками!\r\n"
-                       "Буде запущена процедура відновлення старої бази."),
+        upd_message(QObject::tr("Минуле оновлення структури бази пройшло з помилками!\r\n"
+                                "Буде запущена процедура відновлення старої бази."),
                     MessageKind::Warning);
         if (!rest_base(timer))
             return false;
     }
     const std::optional<QString> directories = get_param("spr_ver");
     if (!directories) {
-        upd_message(tr("Помилка при перевірці наявної версії довідників!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при перевірці наявної версії довідників!"), MessageKind::Error);
         return false;
     }
     if (directories->endsWith(unfinishedSign)) {
-        upd_message(tr("Минуле оновлення довідників пройшло з помилками!\r\n"
-                       "Буде запущена процедура відновлення старої бази."),
+        upd_message(QObject::tr("Минуле оновлення довідників пройшло з помилками!\r\n"
+                                "Буде запущена процедура відновлення старої бази."),
                     MessageKind::Warning);
         return rest_base(timer);
     }
@@ -443,13 +439,13 @@ bool check_ods_version()
     if (structure == 12 && serverVersion == "3.0")
         return true;
     if (structure == 12) {
-        upd_message(tr("Встановлений сервер Firebird повинен бути версії 3.0!\r\nВерсія вашого сервера - %1.")
+        upd_message(QObject::tr("Встановлений сервер Firebird повинен бути версії 3.0!\r\nВерсія вашого сервера - %1.")
                         .arg(serverVersion),
                     MessageKind::Warning);
         return false;
     }
-    upd_message(tr("Потрібно оновити базу даних для роботи з новою версією сервера.\r\n"
-                   "Перетворення бази цієї версії програмою не підтримується."),
+    upd_message(QObject::tr("Потрібно оновити базу даних для роботи з новою версією сервера.\r\n"
+                            "Перетворення бази цієї версії програмою не підтримується."),
                 MessageKind::Warning);
     return false;
 }
@@ -461,26 +457,26 @@ bool check_first_load(const UpdateWindows& windows)
     UpdateProgress silent;
     UpdateProgress& progress = windows.progress ? *windows.progress : silent;
     CareTimer quiet;
-    upd_message(tr("Для роботи нової версії програми, буде створено необхідні об'єкти у базі!"),
+    upd_message(QObject::tr("Для роботи нової версії програми, буде створено необхідні об'єкти у базі!"),
                 MessageKind::Information);
-    progress.begin(tr("Сворення об'єктів."));
-    progress.addLine(tr("Початок процедури."));
-    progress.addLine(tr("Створення резервної копії бази."));
+    progress.begin(QObject::tr("Сворення об'єктів."));
+    progress.addLine(QObject::tr("Початок процедури."));
+    progress.addLine(QObject::tr("Створення резервної копії бази."));
     if (!arch_bckp_base(windows.timer ? *windows.timer : quiet)) {
         progress.abandon();
         return false;
     }
-    progress.addLine(tr("Резервної копію бази створено."));
+    progress.addLine(QObject::tr("Резервної копію бази створено."));
 
     const std::array<std::pair<QString, QString>, 3> steps{{
         {"create table V_PARAM_VALUES (F_PARAM_NAME varchar(255) not null, F_STR_VAL varchar(255), "
          "F_INT_VAL integer, F_DATE_VAL timestamp)",
-         tr("Створено таблицю: V_PARAM_VALUES")},
+         QObject::tr("Створено таблицю: V_PARAM_VALUES")},
         {"insert into V_PARAM_VALUES (F_PARAM_NAME, F_STR_VAL) values ('db_ver', '0.0.0')",
-         tr("Додано параметр: db_ver")},
+         QObject::tr("Додано параметр: db_ver")},
         {"insert into V_PARAM_VALUES (F_PARAM_NAME, F_STR_VAL, F_INT_VAL, F_DATE_VAL) "
          "values ('spr_ver', '0', 0, '2000-01-01 00:00:00')",
-         tr("Додано параметр: spr_ver")},
+         QObject::tr("Додано параметр: spr_ver")},
     }};
     for (const auto& [statement, line] : steps) {
         try {
@@ -496,20 +492,21 @@ bool check_first_load(const UpdateWindows& windows)
         upd_log(line);
         progress.addLine(line);
     }
-    progress.addLine(tr("Кінець процедури."));
+    progress.addLine(QObject::tr("Кінець процедури."));
     progress.finish();
     return true;
 }
 
 bool run_sql(const QString& script, CareTimer& timer)
 {
-    upd_log(tr("Встановленя скрипта оновлення: ") + script);
+    upd_log(QObject::tr("Встановленя скрипта оновлення: ") + script);
     if (!arch_bckp_base(timer))
         return false;
-    const std::optional<QString> before =
-        readVersionParameter("Помилка при отриманні версії бази перед запуском скрипта оновлення!");
+    const std::optional<QString> before = readVersionParameter(
+        QT_TRANSLATE_NOOP("QObject", "Помилка при отриманні версії бази перед запуском скрипта оновлення!"));
     if (!before
-        || !setSign("db_ver", *before + unfinishedSign, "Помилка при встановленні мітки перед оновленням бази!"))
+        || !setSign("db_ver", *before + unfinishedSign,
+                    QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки перед оновленням бази!")))
         return false;
 
     QStringList statements;
@@ -534,7 +531,7 @@ bool run_sql(const QString& script, CareTimer& timer)
         if (statement.contains(u'$') && !reconnect())
             return false;
     }
-    upd_log(tr("Оновлення встановлено."));
+    upd_log(QObject::tr("Оновлення встановлено."));
     return true;
 }
 
@@ -550,21 +547,21 @@ bool check_for_base_updates(const UpdateWindows& windows)
 
     std::optional<QString> text = get_param("db_ver");
     if (!text) {
-        upd_message(tr("Помилка при отриманні версії бази!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при отриманні версії бази!"), MessageKind::Error);
         return false;
     }
     std::optional<Version> database = parseVersion(*text);
     if (!database) {
-        upd_message(tr("Невірний формат версії бази в таблиці!"), MessageKind::Error);
+        upd_message(QObject::tr("Невірний формат версії бази в таблиці!"), MessageKind::Error);
         return false;
     }
     const std::optional<std::array<int, 4>> program = programFileVersion();
     if (!program) {
-        upd_message(tr("Невірний формат версії програми!"), MessageKind::Error);
+        upd_message(QObject::tr("Невірний формат версії програми!"), MessageKind::Error);
         return false;
     }
     if (std::pair((*program)[0], (*program)[1]) < std::pair((*database)[0], (*database)[1])) {
-        upd_message(tr("Увага!\n\rВерсія бази вища за версію програми!"), MessageKind::Warning);
+        upd_message(QObject::tr("Увага!\n\rВерсія бази вища за версію програми!"), MessageKind::Warning);
         return true;
     }
 
@@ -577,38 +574,38 @@ bool check_for_base_updates(const UpdateWindows& windows)
             script = firstScriptOfNextVersion(folder, at, *program);
         if (script.isEmpty()) {
             if (ran) {
-                progress.addLine(tr("Процедуру виконано."));
+                progress.addLine(QObject::tr("Процедуру виконано."));
                 progress.finish();
             }
             return true;
         }
         if (!isAdministrator()) {
-            upd_message(tr("Присутнє оновлення структури бази даних.\n\r"
-                           "Для його встановлення увійдіть до програми під користувачем SYSDBA."),
+            upd_message(QObject::tr("Присутнє оновлення структури бази даних.\n\r"
+                                    "Для його встановлення увійдіть до програми під користувачем SYSDBA."),
                         MessageKind::Information);
             return false;
         }
         if (!std::exchange(ran, true)) {
-            upd_message(tr("Зараз буде встановлено оновлення структури бази!"), MessageKind::Information);
-            progress.begin(tr("Сворення об'єктів."));
-            progress.addLine(tr("Початок процедури."));
+            upd_message(QObject::tr("Зараз буде встановлено оновлення структури бази!"), MessageKind::Information);
+            progress.begin(QObject::tr("Сворення об'єктів."));
+            progress.addLine(QObject::tr("Початок процедури."));
         }
-        progress.addLine(tr("Встановлення: ") + QFileInfo(script).fileName());
+        progress.addLine(QObject::tr("Встановлення: ") + QFileInfo(script).fileName());
         if (!run_sql(script, timer)) {
             progress.abandon();
-            upd_message(tr("Помилка при виконанні файлу ") + script + "!", MessageKind::Error);
+            upd_message(QObject::tr("Помилка при виконанні файлу ") + script + "!", MessageKind::Error);
             return false;
         }
         text = get_param("db_ver");
         if (!text) {
             progress.abandon();
-            upd_message(tr("Помилка при отриманні версії бази!"), MessageKind::Error);
+            upd_message(QObject::tr("Помилка при отриманні версії бази!"), MessageKind::Error);
             return false;
         }
         const std::optional<Version> after = parseVersion(*text);
         if (!after) {
             progress.abandon();
-            upd_message(tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
+            upd_message(QObject::tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
             return false;
         }
         // A script that does not raise the version would be found and run again for ever; the sign stays, so that
@@ -616,7 +613,7 @@ bool check_for_base_updates(const UpdateWindows& windows)
         if (*after <= *database) {
             set_param(*text + unfinishedSign, "db_ver");
             progress.abandon();
-            upd_message(tr("Скрипт %1 не підвищив версію бази (%2)!").arg(QFileInfo(script).fileName(), *text),
+            upd_message(QObject::tr("Скрипт %1 не підвищив версію бази (%2)!").arg(QFileInfo(script).fileName(), *text),
                         MessageKind::Error);
             return false;
         }
@@ -635,16 +632,17 @@ bool check_for_spr_updates(const UpdateWindows& windows)
     const std::optional<int> installedNumber = get_param_2("spr_ver");
     const std::optional<QDateTime> installedDate = get_param_3("spr_ver");
     if (!installedName) {
-        upd_message(tr("Помилка при перевірці наявної версії довідників!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при перевірці наявної версії довідників!"), MessageKind::Error);
         return false;
     }
     const auto removeFolder = [&folder] {
-        upd_log(tr("Запуск та очікування: ") + "rd /s /q \"" + folder + "\"");
+        upd_log(QObject::tr("Запуск та очікування: ") + "rd /s /q \"" + folder + "\"");
         QDir(folder).removeRecursively();
     };
     const QString iniPath = resolvePath(folder + "/SprUpd.ini");
     if (!QFileInfo(iniPath).isFile()) {
-        upd_message(tr("Файл ") + folder + "/SprUpd.ini" + tr(" відсутній!\n\rІмпорт довідників не можливий."),
+        upd_message(QObject::tr("Файл ") + folder + "/SprUpd.ini"
+                        + QObject::tr(" відсутній!\n\rІмпорт довідників не можливий."),
                     MessageKind::Warning);
         removeFolder();
         return true;
@@ -654,35 +652,37 @@ bool check_for_spr_updates(const UpdateWindows& windows)
     const QDateTime date = QDateTime::fromString(ini.readString("version", "date"), "dd.MM.yyyy hh:mm:ss").isValid()
                                ? QDateTime::fromString(ini.readString("version", "date"), "dd.MM.yyyy hh:mm:ss")
                                : QDateTime(QDate::fromString(ini.readString("version", "date"), "dd.MM.yyyy"), {});
-    const QString name = ini.readString("version", "name", tr("Параметр відсутній"));
+    const QString name = ini.readString("version", "name", QObject::tr("Параметр відсутній"));
     const bool changeVersion = ini.readBooleanText("version", "change_version").value_or(true);
     const bool checkVersion = ini.readBooleanText("version", "check_version").value_or(true);
     const bool isXml = ini.readBooleanText("sprupd", "isXML").value_or(false);
 
     if (checkVersion) {
         const QString installedText = installedDate ? dateTimeText(*installedDate) : QString();
-        QStringList lines{tr("Підтвердження заміни довідників."),
+        QStringList lines{QObject::tr("Підтвердження заміни довідників."),
                           QString(),
-                          tr("Замінити встановлені довідники"),
-                          tr("Версія: ") + *installedName,
-                          tr("№: ") + QString::number(installedNumber.value_or(0)) + tr(" Дата: ") + installedText,
+                          QObject::tr("Замінити встановлені довідники"),
+                          QObject::tr("Версія: ") + *installedName,
+                          QObject::tr("№: ") + QString::number(installedNumber.value_or(0)) + QObject::tr(" Дата: ")
+                              + installedText,
                           QString(),
-                          tr("На нові довідники"),
-                          tr("Версія: ") + name,
-                          tr("№: ") + QString::number(number) + tr(" Дата: ")
+                          QObject::tr("На нові довідники"),
+                          QObject::tr("Версія: ") + name,
+                          QObject::tr("№: ") + QString::number(number) + QObject::tr(" Дата: ")
                               + (date.isValid() ? dateTimeText(date) : QString())};
         if (*installedName != name || number < installedNumber.value_or(0)
             || (installedDate && date.isValid() && *installedDate > date))
-            lines << QString() << tr("Увага: Версії довідників відрізняються.\n\rЗамінити довідники?");
+            lines << QString() << QObject::tr("Увага: Версії довідників відрізняються.\n\rЗамінити довідники?");
         if (Msg_Dlg(lines.join("\n\r"), MessageKind::Question, {Answer::Yes, Answer::No}, Answer::Yes) != Answer::Yes) {
             removeFolder();
             return true;
         }
     }
     if (!isAdministrator()) {
-        upd_message(tr("Для виконання процедури оновлення довідників, необхідно увійти в програму, як користвач - "
-                       "SYSDBA!"),
-                    MessageKind::Warning);
+        upd_message(
+            QObject::tr("Для виконання процедури оновлення довідників, необхідно увійти в програму, як користвач - "
+                        "SYSDBA!"),
+            MessageKind::Warning);
         return false;
     }
     {
@@ -690,10 +690,11 @@ bool check_for_spr_updates(const UpdateWindows& windows)
         if (!arch_bckp_base(timer))
             return false;
     }
-    if (!setSign("spr_ver", *installedName + unfinishedSign, "Помилка при встановленні мітки у базі!"))
+    if (!setSign("spr_ver", *installedName + unfinishedSign,
+                 QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки у базі!")))
         return false;
 
-    upd_log(tr("Початок імпорту довідників."));
+    upd_log(QObject::tr("Початок імпорту довідників."));
     int result = 0;
     try {
         result = windows.importDirectories ? windows.importDirectories(folder, isXml) : 0;
@@ -702,15 +703,16 @@ bool check_for_spr_updates(const UpdateWindows& windows)
         result = 0;
     }
     if (result == 0) {
-        upd_message(tr("Помилка при імпорті довідників!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при імпорті довідників!"), MessageKind::Error);
         return false;
     }
     if (result == 1 && changeVersion) {
         if (!set_param(name, "spr_ver") || !set_param_2(number, "spr_ver") || !set_param_3("spr_ver", date)) {
-            upd_message(tr("Помилка при встановленні нової версії довідників у базі!"), MessageKind::Error);
+            upd_message(QObject::tr("Помилка при встановленні нової версії довідників у базі!"), MessageKind::Error);
             return false;
         }
-    } else if (!setSign("spr_ver", *installedName, "Помилка при встановленні мітки у базі!")) {
+    } else if (!setSign("spr_ver", *installedName,
+                        QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки у базі!"))) {
         return false;
     }
     removeFolder();
@@ -721,17 +723,17 @@ bool check_base_version()
 {
     const std::optional<QString> text = get_param("db_ver");
     if (!text) {
-        upd_message(tr("Помилка при отриманні версії бази!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка при отриманні версії бази!"), MessageKind::Error);
         return false;
     }
     const std::optional<Version> version = parseVersion(*text);
     if (!version) {
-        upd_message(tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
+        upd_message(QObject::tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
         return false;
     }
     if (*version < Version{minimumVersion[0], minimumVersion[1], minimumVersion[2]}) {
-        upd_message(tr("Версія бази (") + text->trimmed()
-                        + tr(") менша за мінімально можливу для даної версії програми (") + "1.16.1" + ") !",
+        upd_message(QObject::tr("Версія бази (") + text->trimmed()
+                        + QObject::tr(") менша за мінімально можливу для даної версії програми (") + "1.16.1" + ") !",
                     MessageKind::Warning);
         return false;
     }
@@ -765,7 +767,7 @@ bool CheckForBaseUpdates(const UpdateWindows& windows)
             upd_log(QString::fromUtf8(error.what()));
         }
         if (!passed) {
-            upd_log(tr(refusal));
+            upd_log(QObject::tr(refusal));
             return false;
         }
     }

@@ -13,7 +13,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
-#include <filesystem>
 
 namespace shell {
 namespace {
@@ -170,9 +169,7 @@ bool TGBack::restorePhase(const QString& file)
         restored = restore(file, trial, true) && restore(file, database, false);
     } else if (restore(file, trial, false)) {
         // A local database is replaced in one step, and only by a whole restore.
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(trial).toStdString(), QFile::encodeName(database).toStdString(),
-                                error);
+        const std::error_code error = replaceFile(trial, database);
         if (error) {
             log("Error: Restore complited with errors");
             LogStr(QString::fromStdString(error.message()));

@@ -9,13 +9,12 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "platform/files/file_io.h"
+#include "platform/files/scratch_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTemporaryDir>
-#include <filesystem>
 
 namespace shell {
 namespace {
@@ -84,9 +83,7 @@ void checkOpens(const QString& file)
 
 void renameOver(const QString& from, const QString& to)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    if (error)
+    if (const std::error_code error = replaceFile(from, to))
         throw FileError(
             QObject::tr("Не вдалося замінити файл %1: %2").arg(to, QString::fromStdString(error.message())));
 }
@@ -289,7 +286,7 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     });
     m_timer.start(false);
 
-    const QTemporaryDir work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
+    const ScratchFolder work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
     QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });

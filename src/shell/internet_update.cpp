@@ -32,11 +32,6 @@ constexpr qint64 descriptorLimit = 1 << 20;
 constexpr qint64 packageLimit = qint64(2) << 30;
 constexpr int silenceLimitMs = 60'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 /// The first element of that name whose attribute has the value, and the attributes of its first child of the
 /// other name; an empty value matches any.
 struct Found
@@ -75,7 +70,7 @@ Found findElement(const QByteArray& document, const QString& name, const QString
         }
     }
     if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-        throw FileError(tr("Помилка в описі версій на сайті: ") + reader.errorString());
+        throw FileError(QObject::tr("Помилка в описі версій на сайті: ") + reader.errorString());
     return result;
 }
 
@@ -86,7 +81,7 @@ QXmlStreamAttributes rootAttributes(const QByteArray& document)
         if (reader.readNext() == QXmlStreamReader::StartElement)
             return reader.attributes();
     }
-    throw FileError(tr("Помилка в описі версій на сайті: ") + reader.errorString());
+    throw FileError(QObject::tr("Помилка в описі версій на сайті: ") + reader.errorString());
 }
 
 QString withoutCache(const QString& address)
@@ -122,12 +117,12 @@ std::optional<QString> downloadInto(const UpdateSite& site, const QString& addre
 {
     const std::optional<QString> name = plainFileName(address);
     if (!name) {
-        ShowWarn(tr("Не вдалося загрузити файл: ") + address);
+        ShowWarn(QObject::tr("Не вдалося загрузити файл: ") + address);
         return std::nullopt;
     }
     const QString target = GetTmpDir() + *name;
     if (QFile::exists(target) && !QFile::remove(target)) {
-        ShowWarn(tr("Не вдалося видалити файл: ") + address);
+        ShowWarn(QObject::tr("Не вдалося видалити файл: ") + address);
         return std::nullopt;
     }
     try {
@@ -135,7 +130,7 @@ std::optional<QString> downloadInto(const UpdateSite& site, const QString& addre
         return target;
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
-        ShowWarn(tr("Не вдалося загрузити файл: ") + address);
+        ShowWarn(QObject::tr("Не вдалося загрузити файл: ") + address);
         return std::nullopt;
     }
 }
@@ -164,7 +159,7 @@ QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadP
 {
     const QUrl url(address);
     if (url.scheme() != u"https")
-        throw FileError(tr("Адреса оновлення має бути захищеною (https): ") + address);
+        throw FileError(QObject::tr("Адреса оновлення має бути захищеною (https): ") + address);
     QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(withoutCache(address)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml");
@@ -199,11 +194,11 @@ QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadP
     const QUrl finalUrl = reply->url();
     reply->deleteLater();
     if (body.size() > limit)
-        throw FileError(tr("Завеликий файл на сайті: ") + address);
+        throw FileError(QObject::tr("Завеликий файл на сайті: ") + address);
     if (!failure.isEmpty())
-        throw FileError(tr("Помилка при з'єднанні з сайтом: ") + failure);
+        throw FileError(QObject::tr("Помилка при з'єднанні з сайтом: ") + failure);
     if (finalUrl.scheme() != u"https")
-        throw FileError(tr("Адреса оновлення має бути захищеною (https): ") + finalUrl.toString());
+        throw FileError(QObject::tr("Адреса оновлення має бути захищеною (https): ") + finalUrl.toString());
     return body;
 }
 
@@ -286,27 +281,28 @@ bool CheckForProgramInetUpdate(const UpdateSite& site, bool report, bool askSame
     }
     const std::optional<int> order =
         release.programVersion.isEmpty() ? std::nullopt : compareVersions(release.programVersion, current);
-    const QStringList tail{QString(), tr("Поточна программа: "), tr("Версія: ") + current, tr("Дата: ") + currentDate,
-                           QString()};
-    const QStringList site_{tr("Версія: ") + release.programVersion, tr("Дата: ") + release.programDate};
+    const QStringList tail{QString(), QObject::tr("Поточна программа: "), QObject::tr("Версія: ") + current,
+                           QObject::tr("Дата: ") + currentDate, QString()};
+    const QStringList site_{QObject::tr("Версія: ") + release.programVersion,
+                            QObject::tr("Дата: ") + release.programDate};
     bool offered = false;
     if (order && *order > 0) {
         offered = true;
-        if (ask(QStringList{tr("Доступне оновлення для програми!")} + site_ + tail
-                + QStringList{tr("Провести процедуру оновлення?")})
+        if (ask(QStringList{QObject::tr("Доступне оновлення для програми!")} + site_ + tail
+                + QStringList{QObject::tr("Провести процедуру оновлення?")})
             != Answer::Yes)
             return true;
     } else if (askSame && order && *order == 0) {
-        offered = ask(QStringList{tr("На Вашому комп'ютері вже встановлена остання версія програми.")} + site_ + tail
-                      + QStringList{tr("Провести процедуру оновлення все одно?")})
+        offered = ask(QStringList{QObject::tr("На Вашому комп'ютері вже встановлена остання версія програми.")} + site_
+                      + tail + QStringList{QObject::tr("Провести процедуру оновлення все одно?")})
                   == Answer::Yes;
         if (!offered)
             return false;
     } else if (report) {
         ShowInf(release.programVersion.isEmpty()
-                    ? tr("Не вдалось отримати останню версію програми.")
-                    : tr("Оновлень програми Зентрав не знайдено.") + "\r\n"
-                          + tr("На Вашому комп'ютері вже встановлена остання версія програми."));
+                    ? QObject::tr("Не вдалось отримати останню версію програми.")
+                    : QObject::tr("Оновлень програми Зентрав не знайдено.") + "\r\n"
+                          + QObject::tr("На Вашому комп'ютері вже встановлена остання версія програми."));
     }
     if (!offered)
         return false;
@@ -334,23 +330,25 @@ bool CheckForDirectoryInetUpdate(const UpdateSite& site, bool report, bool askSa
     bool isNumber = false;
     const int published = release.directoryVersion.toInt(&isNumber);
     const QDateTime publishedDate = QDateTime::fromString(release.directoryDate, Qt::ISODate);
-    const QStringList site_{tr("Версія: ") + release.directoryVersion,
-                            tr("Дата: ") + (publishedDate.isValid() ? dateText(publishedDate.date()) : QString())};
-    const QStringList tail{QString(), tr("Поточні довідники: "), tr("Версія: ") + QString::number(current),
-                           tr("Дата: ") + (currentDate ? dateText(currentDate->date()) : QString()), QString()};
+    const QStringList site_{QObject::tr("Версія: ") + release.directoryVersion,
+                            QObject::tr("Дата: ")
+                                + (publishedDate.isValid() ? dateText(publishedDate.date()) : QString())};
+    const QStringList tail{
+        QString(), QObject::tr("Поточні довідники: "), QObject::tr("Версія: ") + QString::number(current),
+        QObject::tr("Дата: ") + (currentDate ? dateText(currentDate->date()) : QString()), QString()};
     bool offered = false;
     if (isNumber && published > current) {
-        offered = ask(QStringList{tr("Доступне оновлення для довідників!")} + site_ + tail
-                      + QStringList{tr("Провести процедуру оновлення?")})
+        offered = ask(QStringList{QObject::tr("Доступне оновлення для довідників!")} + site_ + tail
+                      + QStringList{QObject::tr("Провести процедуру оновлення?")})
                   == Answer::Yes;
     } else if (askSame && isNumber && published == current) {
-        offered = ask(QStringList{tr("На Вашому комп'ютері вже встановлена остання версія довідників.")} + site_ + tail
-                      + QStringList{tr("Провести процедуру оновлення все одно?")})
+        offered = ask(QStringList{QObject::tr("На Вашому комп'ютері вже встановлена остання версія довідників.")}
+                      + site_ + tail + QStringList{QObject::tr("Провести процедуру оновлення все одно?")})
                   == Answer::Yes;
     } else if (report) {
-        ShowInf(isNumber ? tr("Оновлень довідників не знайдено.") + "\r\n"
-                               + tr("У ващій програмі вже встановлена остання версія довідників.")
-                         : tr("Не вдалось отримати останню версію довідників."));
+        ShowInf(isNumber ? QObject::tr("Оновлень довідників не знайдено.") + "\r\n"
+                               + QObject::tr("У ващій програмі вже встановлена остання версія довідників.")
+                         : QObject::tr("Не вдалось отримати останню версію довідників."));
     }
     if (!offered)
         return false;

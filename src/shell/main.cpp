@@ -4,7 +4,6 @@
 #include "core/ui/dialog_channel.h"
 #include "platform/files/broken_pipes.h"
 #include "shell/instance_lock.h"
-#include "shell/translation.h"
 #include "shell/ui/main_window.h"
 
 #include <cstdlib>
@@ -17,9 +16,8 @@ int main(int argc, char* argv[])
     const bool mayRunBeside = argc > 1;
 
     Application application(argc, argv);
-    const QString& language = get_program_settings().LanguageForUse;
-    setUpApplication(language);
-    shell::installTranslation(language);
+    // Before the settings, whose root caption defaults to "Україна" in the language of the interface.
+    setUpApplication(storedLanguage());
     DialogChannel channel;
 
     const shell::InstanceLock lock;

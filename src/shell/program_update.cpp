@@ -23,11 +23,6 @@ const QString copierName = QStringLiteral("Swapkin");
 const QString packageFolderName = QStringLiteral("TempUpdDir");
 const QByteArray markerLead = QByteArrayLiteral("ZentravInstaller:");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString packageFolder()
 {
     return GetAppDir() + packageFolderName;
@@ -49,7 +44,7 @@ bool replaceCopier(const QString& unpacked)
     if (!QFileInfo(packaged).isFile())
         return true;
     if (QFileInfo::exists(installed) && !QFile::rename(installed, backup)) {
-        upd_message(tr("Не вдається замінити файл: ") + "\r\n" + installed, MessageKind::Error);
+        upd_message(QObject::tr("Не вдається замінити файл: ") + "\r\n" + installed, MessageKind::Error);
         return false;
     }
     if (!QFile::copy(packaged, installed)
@@ -57,7 +52,7 @@ bool replaceCopier(const QString& unpacked)
                                                  | QFile::ExeGroup | QFile::ExeOther)) {
         QFile::remove(installed);
         QFile::rename(backup, installed);
-        upd_message(tr("Не вдається замінити файл: ") + "\r\n" + installed, MessageKind::Error);
+        upd_message(QObject::tr("Не вдається замінити файл: ") + "\r\n" + installed, MessageKind::Error);
         return false;
     }
     QFile::remove(backup);
@@ -108,21 +103,21 @@ void removeUnpackedPackage()
 
 int execute_updates(const QString& package, const std::function<std::shared_ptr<void>()>& showWait)
 {
-    upd_log(tr("Початок програмного оновлення."));
+    upd_log(QObject::tr("Початок програмного оновлення."));
     if (!fileExists(package)) {
-        upd_message(tr("Вибраний файл не знайдено!") + "\r\n" + package, MessageKind::Error);
+        upd_message(QObject::tr("Вибраний файл не знайдено!") + "\r\n" + package, MessageKind::Error);
         return 0;
     }
     if (!QFileInfo(copierFile()).isFile()) {
-        upd_message(tr("Не вдається знайти файл: ") + "\r\n" + copierFile(), MessageKind::Error);
+        upd_message(QObject::tr("Не вдається знайти файл: ") + "\r\n" + copierFile(), MessageKind::Error);
         return 0;
     }
     const QString unpacked = packageFolder();
-    upd_log(tr("Запуск та очікування: ") + "rd /s /q \"" + unpacked + "\"");
+    upd_log(QObject::tr("Запуск та очікування: ") + "rd /s /q \"" + unpacked + "\"");
     removeUnpackedPackage();
     if (!QDir().mkpath(unpacked)) {
         removeUnpackedPackage();
-        upd_message(tr("Не вдається створити директорію: ") + "\r\n" + unpacked, MessageKind::Error);
+        upd_message(QObject::tr("Не вдається створити директорію: ") + "\r\n" + unpacked, MessageKind::Error);
         return 0;
     }
     try {
@@ -131,18 +126,18 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
         removeUnpackedPackage();
-        upd_message(tr("Помилка під час розархівування пакету оновлення!"), MessageKind::Error);
+        upd_message(QObject::tr("Помилка під час розархівування пакету оновлення!"), MessageKind::Error);
         return 0;
     }
     const QString packagedLevel = resolvePath(unpacked + "/Ini/UpdVer.ini");
     if (!QFileInfo(packagedLevel).isFile()) {
-        upd_message(tr("Архів - не є пакетом оновлення!"), MessageKind::Error);
+        upd_message(QObject::tr("Архів - не є пакетом оновлення!"), MessageKind::Error);
         return 0;
     }
     const IniFile packagedIni(packagedLevel);
     if (!packagedIni.readBooleanText("version", "check_version").value_or(true)) {
         if (!QFile::remove(packagedLevel)) {
-            upd_message(tr("Помилка при видаленні файлу!") + "\n\r" + packagedLevel, MessageKind::Error);
+            upd_message(QObject::tr("Помилка при видаленні файлу!") + "\n\r" + packagedLevel, MessageKind::Error);
             return 0;
         }
     } else if (const QString installedLevel = resolvePath(GetAppDir() + "Ini/UpdVer.ini");
@@ -150,16 +145,17 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
         const int offered = updateLevel(packagedLevel, 1);
         const int installed = updateLevel(installedLevel, 0);
         if (offered < installed) {
-            upd_message(
-                tr("Версія оновлення в архіві (%1), менша версії оновлення програми (%2)!").arg(offered).arg(installed),
-                MessageKind::Warning);
+            upd_message(QObject::tr("Версія оновлення в архіві (%1), менша версії оновлення програми (%2)!")
+                            .arg(offered)
+                            .arg(installed),
+                        MessageKind::Warning);
             return 0;
         }
         if (offered == installed
-            && Msg_Dlg(tr("Версія оновлення в архіві (%1), рівна версії оновлення програми (%2)!")
+            && Msg_Dlg(QObject::tr("Версія оновлення в архіві (%1), рівна версії оновлення програми (%2)!")
                                .arg(offered)
                                .arg(installed)
-                           + "\n\r" + tr("Продовжувати оновлення?"),
+                           + "\n\r" + QObject::tr("Продовжувати оновлення?"),
                        MessageKind::Warning, {Answer::Yes, Answer::No}, Answer::No)
                    != Answer::Yes)
             return 0;
@@ -167,12 +163,13 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
     if (!replaceCopier(unpacked))
         return 0;
 
-    upd_log(tr("Запуск програми копіювання."));
+    upd_log(QObject::tr("Запуск програми копіювання."));
     const QString programFolder = GetAppDir().chopped(1);
     // The program starts again under the name it runs by now.
     const QString programFile = programFolder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (!QProcess::startDetached(copierFile(), {unpacked, programFolder, programFile}, programFolder)) {
-        upd_message(tr("Не вдається запустити програму копіювання: ") + "\r\n" + copierFile(), MessageKind::Error);
+        upd_message(QObject::tr("Не вдається запустити програму копіювання: ") + "\r\n" + copierFile(),
+                    MessageKind::Error);
         return 0;
     }
     return 1;
@@ -181,18 +178,18 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
 bool execute_setup_updates(const QString& installer, bool store)
 {
     if (!fileExists(installer)) {
-        ShowErr(tr("Файл - ") + installer + tr(" - не знайдено!"));
+        ShowErr(QObject::tr("Файл - ") + installer + QObject::tr(" - не знайдено!"));
         return false;
     }
     const QString path = resolvePath(installer);
     const bool executable = QFileInfo(path).suffix().toUpper() == u"EXE" || QFileInfo(path).isExecutable();
     if (!executable) {
-        ShowErr(tr("Файл - ") + installer + tr(" - не є виконуваним!"));
+        ShowErr(QObject::tr("Файл - ") + installer + QObject::tr(" - не є виконуваним!"));
         return false;
     }
     const std::optional<InstallerMarker> marker = readInstallerMarker(path);
     if (!marker || marker->product.trimmed().toUpper() != u"ZENTRAV") {
-        ShowErr(tr("Файл - ") + installer + tr(" - не є файлом оновлення!"));
+        ShowErr(QObject::tr("Файл - ") + installer + QObject::tr(" - не є файлом оновлення!"));
         return false;
     }
     if (store)
@@ -201,7 +198,7 @@ bool execute_setup_updates(const QString& installer, bool store)
     const QStringList switches{"/SILENT", "/NOCANCEL", "/DIR=" + GetAppDir(), "/TYPE=upd_type", "/NOICONS"};
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     if (!QProcess::startDetached(path, switches, GetAppDir())) {
-        ShowErr(tr("Не вдається запустити файл: ") + installer);
+        ShowErr(QObject::tr("Не вдається запустити файл: ") + installer);
         return false;
     }
     t_program_settings& settings = get_program_settings();

@@ -180,7 +180,7 @@ QString SummaryTarget::line() const
     // Fifteen significant digits, as a facility code of the directories has at most.
     const QString facility = QString::number(double(place.nlpu), 'g', 15);
     if (names)
-        return QString("Рік: %1 Розріз: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПЗ: %9 %10")
+        return QObject::tr("Рік: %1 Розріз: %2 Обл.: %3 %4 Гр.: %5 %6 Тер.: %7 %8 ЛПЗ: %9 %10")
             .arg(year)
             .arg(section)
             .arg(place.obl)
@@ -189,7 +189,7 @@ QString SummaryTarget::line() const
             .arg((*names)[1])
             .arg(place.ter)
             .arg((*names)[2], facility, (*names)[3]);
-    return QString("Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6")
+    return QObject::tr("Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6")
         .arg(year)
         .arg(section)
         .arg(place.obl)

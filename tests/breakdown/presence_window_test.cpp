@@ -57,8 +57,9 @@ TEST_F(PresenceWindowTest, EveryFacilityHasItsLineAndEmptyTablesHaveNoData)
     QHash<QString, int> facilityLines;
     for (int row = 0; row < lines.rowCount(); ++row) {
         const QString table = lines.text(row, "table_code");
-        if (table == "F202100")
+        if (table == "F202100") {
             EXPECT_FALSE(lines.value(row, "data_exists").toBool());
+        }
         if (lines.value(row, "lpu").toInt() == 0 || lines.value(row, "podr").toInt() != 0)
             continue;
         ++facilityLines[table];

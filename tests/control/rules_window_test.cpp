@@ -11,6 +11,7 @@
 #include "support/opened_spreadsheet.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -123,6 +124,20 @@ TEST_F(RulesWindow, NothingIsPickedOnThePerTablePageOrByClosing)
     });
     EXPECT_FALSE(TEditConG::select_contr());
     EXPECT_THAT(user.takeMessages(), ElementsAre("Виберіть необхідну вкладку!"));
+}
+
+TEST_F(RulesWindow, EachPerTableListShowsThreeRulesBesideTheProtocol)
+{
+    TEditConG window;
+    showAndActivate(window);
+    turnTo(window, perTablePage);
+    trigger(window, "actShowProtocol");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(child<QWidget>(window, "protocolText").isVisible());
+    for (const RuleKind kind : allRuleKinds) {
+        const Grid& grid = child<Grid>(window, describe(kind).gridPrefix + "_f_grid");
+        EXPECT_GE(grid.viewport()->height(), 3 * grid.verticalHeader()->defaultSectionSize()) << grid.objectName();
+    }
 }
 
 TEST_F(RulesWindow, TheDialogRefusesFaultyAndRepeatedRules)

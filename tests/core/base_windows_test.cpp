@@ -144,6 +144,34 @@ TEST_F(BaseWindows, ProtocolFollowsItsEndUntilTheUserScrollsAway)
     EXPECT_EQ(view.rowAt(0), 3);
 }
 
+TEST_F(BaseWindows, ProtocolColumnsHoldTheirWholeTextsAndFillTheRoom)
+{
+    ProtocolPanel panel("Протокол", {"Таблиця", "ЛПЗ", "Розріз", "Примітка"});
+    panel.resize(420, 300);
+    showAndActivate(panel);
+    ProtocolView& view = *panel.view();
+    const auto rightEdge = [&] { return view.columnViewportPosition(3) + view.columnWidth(3); };
+    const int room = view.viewport()->width();
+
+    panel.protocol().addLine(LineKind::Done, {"F20", "1", "0", "Так"});
+    QCoreApplication::processEvents();
+    EXPECT_GE(rightEdge(), room - view.verticalScrollBar()->sizeHint().width());
+    EXPECT_LE(rightEdge(), room);
+
+    // Wider than the view together: every column still holds its longest text, and the view scrolls instead.
+    const QStringList wide{"F201100", "Наддніпрянська обласна клінічна лікарня", "(1) Усе населення",
+                           "Розрахунок показників завершено"};
+    panel.protocol().addLine(LineKind::Done, wide);
+    QCoreApplication::processEvents();
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GT(view.columnWidth(column), view.fontMetrics().horizontalAdvance(wide[column])) << column;
+    EXPECT_GT(rightEdge(), room);
+
+    panel.resize(2000, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GE(rightEdge(), view.viewport()->width() - view.verticalScrollBar()->sizeHint().width());
+}
+
 TEST_F(BaseWindows, EnterWalksThroughARecordDialog)
 {
     TDictionaryEditParent dialog;

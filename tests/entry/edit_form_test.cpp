@@ -219,6 +219,33 @@ TEST_F(EditForm, EnterFollowsItsModeAndLeadsToTheNextTable)
     EXPECT_EQ(sharedKeys().KeyTabl, "F201100");
 }
 
+// The test screen has no window manager, so nothing but the program itself gives the grid's window the keyboard
+// back after the question; a key that then reaches the grid alone moves its cursor instead of the table.
+TEST_F(EditForm, TableShortcutsWorkFromTheGridAfterTheSaveQuestion)
+{
+    const auto pressInPlace = [&](Qt::Key key) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
+    };
+    press(Qt::Key_F4);
+    const struct
+    {
+        Qt::Key key;
+        QString table;
+    } steps[] = {{Qt::Key_PageDown, "F203100"}, {Qt::Key_PageUp, "F202100"}};
+    for (const auto& step : steps) {
+        type("8");
+        {
+            const auto refuse = answerSaving(false);
+            pressInPlace(step.key);
+        }
+        EXPECT_EQ(sharedKeys().KeyTabl, step.table);
+    }
+    pressInPlace(Qt::Key_PageDown);
+    EXPECT_EQ(sharedKeys().KeyTabl, "F203100");
+    EXPECT_EQ(cursor(), "1P1");
+}
+
 TEST_F(EditForm, EveryWayOfLeavingAsksAndARefusalShowsTheSavedFigures)
 {
     const std::vector<std::function<void()>> ways{

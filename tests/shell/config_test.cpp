@@ -107,6 +107,14 @@ TEST_F(ConfigTest, SavedSettingsWorkAtOnceAndSurviveARestart)
     EXPECT_EQ(s.login_user_name + s.login_user_pass + s.login_user_role, "");
 }
 
+TEST_F(ConfigTest, AnUnknownLanguageShowsUkrainianAndIsStoredAsIt)
+{
+    settings().LanguageForUse = "de";
+    edit([](TConfig& dialog) { EXPECT_EQ(child<QComboBox>(dialog, "LanguageForUse").currentText(), "Українська"); });
+    reloadSettings();
+    EXPECT_EQ(settings().LanguageForUse, "uk");
+}
+
 TEST_F(ConfigTest, CancellingUndoesTheColourAndTheWholeFilter)
 {
     const QColor color = settings().EvenStrColor;

@@ -6,8 +6,10 @@
 #include "shell/started_program.h"
 #include "support/server_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using namespace shell;
@@ -77,6 +79,20 @@ TEST_F(LogOnTest, TheDialogOffersTheLastAccountRefusesARoleForSysdbaAndRecordsNo
     });
     EXPECT_FALSE(LogOnToDatabase());
     EXPECT_EQ(readLines(GetIniDir() + "user.ini"), before);
+}
+
+// A link that took two stops, the first with nothing to show for it, left the user guessing where the focus was.
+TEST_F(LogOnTest, TabVisitsEachControlOnce)
+{
+    QStringList stops;
+    const OnDialog<TLogOnForm> tabs([&](TLogOnForm& form) {
+        for (int press = 0; press < 6; ++press) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+    });
+    TLogOnForm::ask_log_on(TLogOnForm::DatabaseLink::Shown);
+    EXPECT_THAT(stops, ElementsAre("bRole", "OkBtn", "CancelBtn", "ConfigDBLbl", "bUser", "ePswd"));
 }
 
 using ServerLogOnTest = ServerFixture;

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -37,6 +38,21 @@ public:
     }
 
     QString path(const QString& name = {}) const { return m_folder.filePath(name); }
+
+    /// The translations of the build, but those left out, and the language chosen in the settings.
+    void speak(const QString& language, const QStringList& leftOut = {})
+    {
+        for (const QString folder : {"translations", "Ini"}) {
+            QDir(path()).mkdir(folder);
+            giveAway(path(folder));
+        }
+        for (const QFileInfo& file : QDir(paths::translations()).entryInfoList({"*.qm"}, QDir::Files)) {
+            if (!leftOut.contains(file.fileName()))
+                install(file.filePath(), "translations/" + file.fileName());
+        }
+        writeLines(path("Ini/ZentravConfig.ini"), {"[CommonConfig]", "LanguageForUse=" + language});
+        giveAway(path("Ini/ZentravConfig.ini"));
+    }
 
 private:
     void install(const QString& original, const QString& name)
@@ -160,6 +176,29 @@ TEST(ProgramTest, AnOrdinaryUserLogsOnSeesTheMenuAndLeavesWhileASecondCopyIsRefu
     EXPECT_EQ(program.exitStatus(), 0);
     const QString log = installation.path("Zentrav.log");
     EXPECT_EQ(fileExists(log) ? QString::fromUtf8(readFile(log)) : QString(), "");
+}
+
+TEST(ProgramTest, StartsInTheChosenLanguageAndInUkrainianWithNoWordWhenItsTranslationIsMissing)
+{
+    QTranslator azerbaijani;
+    ASSERT_TRUE(azerbaijani.load(paths::translations() + "/zentrav_az.qm"));
+    const QString title = azerbaijani.translate("shell::TLogOnForm", "Вхід до системи");
+    ASSERT_NE(title, "");
+    const struct
+    {
+        QStringList leftOut;
+        QString title;
+    } cases[] = {{{}, title}, {{"zentrav_az.qm"}, "Вхід до системи"}};
+    for (const auto& [leftOut, shown] : cases) {
+        Installation installation;
+        installation.speak("az", leftOut);
+        Copy program(installation);
+        EXPECT_TRUE(program.focus("^" + QRegularExpression::escape(shown) + "$")) << shown.toStdString();
+        program.terminate();
+        program.exitStatus();
+        const QString log = installation.path("Zentrav.log");
+        EXPECT_EQ(fileExists(log) ? QString::fromUtf8(readFile(log)) : QString(), "");
+    }
 }
 
 TEST(ProgramTest, EndsWhenTheSystemAsksItTo)

@@ -30,4 +30,9 @@ QString helpDocuments()
     return QDir::cleanPath(binaries() + "/../Doc");
 }
 
+QString translations()
+{
+    return binaries() + "/translations";
+}
+
 } // namespace paths

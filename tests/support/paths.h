@@ -13,5 +13,7 @@ QString sampleDatabase();
 QString sampleMap();
 /// The folder of the documents of the help menu, made by the build.
 QString helpDocuments();
+/// The compiled translations that the build made, as a program folder has them in translations/.
+QString translations();
 
 } // namespace paths

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/navigation.h"
 #include "platform/files/file_io.h"
+#include "support/paths.h"
 
 #include <QDir>
 
@@ -11,6 +12,10 @@ ProgramFixture::ProgramFixture()
 {
     QDir(m_root.path()).mkdir("program");
     setAppDir(m_root.filePath("program"));
+    // As an installation has them, so that a test may switch the language.
+    QDir().mkpath(path("translations"));
+    for (const QString& name : QDir(paths::translations()).entryList({"*.qm"}, QDir::Files))
+        QFile::copy(paths::translations() + "/" + name, path("translations/" + name));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath("config")));
     reloadSettings();
 }

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-/// A fresh installation for one test: an empty program folder, default settings, a configuration folder of its
-/// own for the user's key, and a scripted user in place of the message boxes.
+/// A fresh installation for one test: a program folder with nothing but the translations, default settings, a
+/// configuration folder of its own for the user's key, and a scripted user in place of the message boxes.
 class ProgramFixture : public testing::Test
 {
 protected:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills an import of a DOS directory set at random moments, KILLS times on one new database, taking two sets in turn
-# that differ in every name, and checks after each kill that every directory holds what one of the two imports gives,
-# never an emptied or half-written one. Run by hand; it takes a few minutes.
+# that differ in every name, emptying the directories first or merging into them, and checks after each kill that
+# every directory holds what one of the two imports gives, never an emptied or half-written one, and at the end that
+# the database holds no damage. Run by hand; it takes a few minutes.
 #
 # usage: tests/tools/dos_import_abuse.sh BUILD_FOLDER [KILLS]
 set -euo pipefail
@@ -26,7 +27,8 @@ done
 failures=0
 for kill in $(seq 1 "$kills"); do
     set=$([ $((kill % 2)) = 1 ] && echo a || echo b)
-    "$tool" "$work" "$database" import "$work/$set" 2>/dev/null &
+    mode=$([ $((kill % 4)) -lt 2 ] && echo clear || echo add)
+    "$tool" "$work" "$database" import "$work/$set" "$mode" 2>/dev/null &
     importer=$!
     # An import takes about a second here; the kills fall all over it.
     sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
@@ -41,4 +43,9 @@ for kill in $(seq 1 "$kills"); do
     done <"$work/dump"
 done
 echo "$kills kills, $failures directories not whole"
+# A killed engine leaves pages that no one owns, which validation counts as warnings; an error is damage.
+if ! gfix -v -full -user SYSDBA "$database" >"$work/validation" 2>&1 || grep -qi 'errors[[:space:]]*:' "$work/validation"; then
+    cat "$work/validation"
+    failures=$((failures + 1))
+fi
 [ "$failures" = 0 ]

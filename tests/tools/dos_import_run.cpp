@@ -2,7 +2,8 @@
 // by hand with kills.
 //
 //   dos_import_run PROGRAM_FOLDER DATABASE write FOLDER MARK    a set whose every name ends with MARK
-//   dos_import_run PROGRAM_FOLDER DATABASE import FOLDER        every group, each directory emptied first
+//   dos_import_run PROGRAM_FOLDER DATABASE import FOLDER [add]  every group, each directory emptied first, or
+//                                                                with add its rows merged, replacing at each conflict
 //   dos_import_run PROGRAM_FOLDER DATABASE dump                 each directory's row count and the hash of its rows
 
 #include "core/database/connection.h"
@@ -57,7 +58,8 @@ void writeSet(const QString& folder, const QString& mark)
         for (int table = 1; table <= 10; ++table) {
             const QString tableCode = code + QString("%1").arg(table, 2, 10, QChar(u'0'));
             forms << QVariantList{code, tableCode, "Таблиця " + mark};
-            layouts << QVariantList{code, tableCode, 50, 12, 1, 0, {}, {}, {}, {}, 30, 0, 0, 0, 0, 1, 0};
+            // The header lines and the column captions are those of the table's own code.
+            layouts << QVariantList{code, tableCode, 50, 12, 1, 0, tableCode, tableCode, {}, {}, 30, 0, 0, 0, 0, 1, 0};
             headers << QVariantList{tableCode, "Заголовок " + mark, {}, {}, {}};
             lines << QVariantList{tableCode, header + mark};
             for (int row = 1; row <= 50; ++row)
@@ -110,7 +112,7 @@ void writeSet(const QString& folder, const QString& mark)
              network);
 }
 
-int import(const QString& folder)
+int import(const QString& folder, bool add)
 {
     ProtocolModel protocol;
     RunControl control;
@@ -121,7 +123,7 @@ int import(const QString& folder)
     const exchange::TImportFileList files({folder}, ".DBF");
     for (const auto& group : exchange::dosDirectoryGroups()) {
         if (!files.find(group.ImpTables.first()).isEmpty())
-            importer.ImportSysTable(group, files, {});
+            importer.ImportSysTable(group, files, {.rewrite = !add});
     }
     int errors = 0;
     for (const ProtocolLine& line : protocol.lines()) {
@@ -180,7 +182,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         connectDatabase(arguments[2], administratorCredentials());
-        const int result = arguments[3] == "import" ? import(arguments.value(4)) : dump();
+        const int result = arguments[3] == "import" ? import(arguments.value(4), arguments.value(5) == "add") : dump();
         disconnectDatabase();
         return result;
     } catch (const std::exception& error) {

@@ -34,11 +34,11 @@ QString titleLine()
 
 TRTables::TRTables(QWidget* parent)
     : TReportFrame({.own = Command::RTablesAct,
-                    .boxCaption = "Розроблювальні таблиці",
+                    .boxCaption = tr("Розроблювальні таблиці"),
                     .protocolFile = "RTableProtocol",
                     .subdivisionLevel = true,
                     .storageFile = "TRTables",
-                    .modeCaptionPrefix = "Розроблювальні таблиці"},
+                    .modeCaptionPrefix = tr("Розроблювальні таблиці")},
                    parent)
 {
     m_screen =

@@ -7,17 +7,27 @@
 #include "office/ui/grid_preview.h"
 #include "platform/widgets/grid/grid.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace control {
 
+namespace {
+
+constexpr int leastShownRules = 3;
+
+} // namespace
+
 PerTablePage::PerTablePage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QWidget;
+    auto* layout = new QVBoxLayout(lists);
     layout->setContentsMargins({});
     layout->setSpacing(1);
     for (const RuleKind kind : allRuleKinds) {
@@ -27,12 +37,30 @@ PerTablePage::PerTablePage(QWidget* parent)
         grid->setObjectName(describe(kind).gridPrefix + "_f_grid");
         grid->setColumns(directory.columns);
         grid->setTable(rules);
-        // Five grids must not make the window taller than a small screen.
-        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
         layout->addWidget(new QLabel(describe(kind).title()), 0, Qt::AlignHCenter);
         layout->addWidget(grid, 1);
     }
+
+    // Five grids must not make the window taller than a small screen: below their least height the page scrolls.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(lists);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins({});
+    page->addWidget(scroll);
+}
+
+void PerTablePage::showEvent(QShowEvent* event)
+{
+    // The titles' height is known only once the stored column widths are back.
+    for (Grid* grid : m_grids)
+        grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+                               + leastShownRules * grid->verticalHeader()->defaultSectionSize()
+                               + grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
+    QWidget::showEvent(event);
 }
 
 void PerTablePage::showRulesOf(const QStringList& tables)

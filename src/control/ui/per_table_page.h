@@ -9,7 +9,8 @@ class SqlTable;
 
 namespace control {
 
-/// "Потабличний друк": the rules of some tables, in one read-only grid for each kind.
+/// "Потабличний друк": the rules of some tables, in one read-only grid for each kind. Each grid shows at least three
+/// rules; where the page is lower than that, it scrolls.
 class PerTablePage : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     RuleLists lists() const;
     /// Previews the grid with the focus, or else the first that has rules.
     void preview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::vector<Grid*> m_grids;

@@ -46,6 +46,8 @@ TEditConG::TEditConG()
         forms->setChecksVisible(false);
     }
 
+    // The five lists of the per-table page and the protocol under them want the screen's height.
+    resizeWithinScreen({width(), 860});
     const directories::WindowBars bars = makeBars();
     for (Grid* grid : m_perTable->grids()) {
         RestoreGridColumns(*grid, objectName());

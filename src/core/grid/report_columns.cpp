@@ -166,8 +166,17 @@ QList<GridColumn> reportColumns(const TableFacts& table, const MemTable& rows, i
 
 void AddNPP(QList<GridColumn>& columns, bool withCaptions)
 {
-    const QString alphabet = QObject::tr("АБВГДЕЄЖЗИІЙКЛМНОПРСТУФХЦЧШЩЬЮЯ");
-    int letters = 0;
+    // A translation brings its own letters, but as many: a printed table's labels must not shift.
+    static const struct
+    {
+        const char* source;
+        const char* comment;
+    } letters = QT_TRANSLATE_NOOP3("QObject", "АБВГДЕЄЖЗИІЙКЛМНОПРСТУФХЦЧШЩЬЮЯ",
+                                   "the 31 letters that label the columns, in order");
+    QString alphabet = QObject::tr(letters.source, letters.comment);
+    if (alphabet.size() != 31)
+        alphabet = QString::fromUtf8(letters.source);
+    int lettered = 0;
     int numbers = 0;
     for (GridColumn& column : columns) {
         const ReportColumnKind kind = reportColumnKind(column.field);
@@ -177,8 +186,8 @@ void AddNPP(QList<GridColumn>& columns, bool withCaptions)
             column.number = QString::number(++numbers);
         } else if (column.visible || kind == Difference) {
             // After the last letter come doubled ones.
-            column.number = QString(letters / alphabet.size() + 1, alphabet[letters % alphabet.size()]);
-            ++letters;
+            column.number = QString(lettered / alphabet.size() + 1, alphabet[lettered % alphabet.size()]);
+            ++lettered;
         }
     }
 }

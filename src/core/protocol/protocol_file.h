@@ -11,5 +11,5 @@ class ProtocolModel;
 void SaveProtocol(const ProtocolModel& protocol, const QString& fileName, const QString& title);
 
 /// Writes a two-column protocol, its columns parted by tabs. A failure becomes an error line of the protocol and
-/// gives false. A copy for an editor may be in UTF-8; the protocol file itself stays ANSI.
+/// gives false. A copy for an editor may be in UTF-8; the protocol file itself is ANSI (see setAnsiWritesUnicode).
 bool SaveProtocolToFile(ProtocolModel& protocol, const QString& fileName, TextEncoding encoding = TextEncoding::Ansi);

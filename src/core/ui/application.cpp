@@ -1,14 +1,14 @@
 #include "core/ui/application.h"
 
 #include "core/errors.h"
+#include "core/translations.h"
+#include "platform/widgets/dialog_activation.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QProxyStyle>
-#include <QTranslator>
 
 namespace {
 
@@ -74,11 +74,8 @@ void setUpApplication(const QString& language)
     QApplication::setApplicationName("Zentrav");
     QApplication::setStyle(new ProgramStyle(QLocale(language)));
     QLocale::setDefault(QLocale::c());
+    manageDialogActivation(*qApp);
     setUpIcons();
     QApplication::setWindowIcon(QIcon::fromTheme("office-chart-bar"));
-
-    auto* translator = new QTranslator(qApp);
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load("qtbase_" + language, folder) || translator->load("qtbase_uk", folder))
-        QApplication::installTranslator(translator);
+    installTranslations(language);
 }

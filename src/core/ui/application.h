@@ -12,6 +12,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-/// Gives the application its look: the style, the icons, the language of Qt's own texts, and numbers with a decimal
-/// point and no grouping. Call it once, before the first window.
+/// Gives the application its look: the style, the icons, the language of its texts and of Qt's own, and numbers with
+/// a decimal point and no grouping; and gives the activation back to the window under each box or dialog that closes.
+/// Call it once, before the first window and before the settings are read.
 void setUpApplication(const QString& language = "uk");

@@ -86,6 +86,11 @@ WindowStorage& TfrmModal::storeIn(const QString& fileName, const QString& sectio
     return *m_storage;
 }
 
+void TfrmModal::resizeWithinScreen(QSize size)
+{
+    resize(size.boundedTo(screen()->availableSize() - QSize(6, 30)));
+}
+
 void TfrmModal::ApplyTreeViewsFont()
 {
     const int size = std::clamp(get_program_settings().TreeViewFontSize, smallestTreeFont, largestTreeFont);

@@ -42,6 +42,8 @@ protected:
     /// is saved whenever the window closes. Call it once the window has its first size. The section is the window's
     /// name, for instance storeIn("TSummary", "Summary") or storeIn("FormParams", "ExportTables").
     WindowStorage& storeIn(const QString& fileName, const QString& section);
+    /// Gives the window the size, or as much of it as the screen has room for beside the window's frame.
+    void resizeWithinScreen(QSize size);
 
     // What these three throw goes to MyExcept.
 

@@ -14,25 +14,11 @@
 #include <QToolButton>
 #include <algorithm>
 #include <numeric>
-#include <span>
 
 namespace {
 
 constexpr int pictureSize = 16;
 constexpr int cellMargin = 15;
-/// Leaves room for a facility's code.
-constexpr int narrowestCutColumn = 68;
-
-/// Takes that many pixels from the widest columns, if they have them to spare.
-void cutWidest(std::span<int> widths, int excess)
-{
-    for (; excess > 0; --excess) {
-        int& widest = *std::ranges::max_element(widths);
-        if (widest <= narrowestCutColumn)
-            return;
-        --widest;
-    }
-}
 
 } // namespace
 
@@ -54,7 +40,8 @@ ProtocolView::ProtocolView(ProtocolModel* protocol, QWidget* parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setStretchLastSection(true);
+    // A stretched last section would take only the room left over and cut its texts; applyWidths() fills the room.
+    horizontalHeader()->setStretchLastSection(false);
     keepEnabledDuringRun(this);
     fitColumns(0);
 
@@ -125,12 +112,11 @@ void ProtocolView::fitColumns(int firstRow)
 void ProtocolView::applyWidths()
 {
     std::vector<int> widths = m_textWidths;
-    if (m_keepsLastInView && widths.size() > 2) {
-        // Room for the vertical scroll bar is always left, so that its coming does not move the columns.
-        const int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
-        const int needed = std::reduce(widths.begin(), widths.end() - 1) + std::min(widths.back(), room / 3);
-        cutWidest(std::span(widths).subspan(1, widths.size() - 2), needed - room);
-    }
+    if (widths.empty())
+        return;
+    // Room for the vertical scroll bar is always left, so that its coming does not move the columns.
+    const int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
+    widths.back() = std::max(widths.back(), room - std::reduce(widths.begin(), widths.end() - 1));
     for (int column = 0; column < std::ssize(widths); ++column)
         setColumnWidth(column, widths[column]);
 }
@@ -138,7 +124,7 @@ void ProtocolView::applyWidths()
 void ProtocolView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    if (m_autoWidth && m_keepsLastInView && event->size().width() != event->oldSize().width())
+    if (m_autoWidth && event->size().width() != event->oldSize().width())
         applyWidths();
 }
 
@@ -164,7 +150,6 @@ ProtocolPanel::ProtocolPanel(const QString& title, const QStringList& captions, 
     , m_protocol(new ProtocolModel(captions, this))
     , m_view(new ProtocolView(m_protocol))
 {
-    m_view->keepLastColumnInView();
     QToolButton* clear = makeButton(ClearProtocolAct);
     clear->setAutoRaise(true);
     auto* autoFit = new QCheckBox(AutoFitProtocolAct->text());

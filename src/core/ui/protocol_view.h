@@ -16,11 +16,9 @@ public:
 
     /// Whether the columns fit themselves to the lines as these arrive; on at first.
     void setAutoWidth(bool on);
-    /// Fits the columns to their texts now.
+    /// Fits the columns to their texts now. No text is cut: a protocol wider than the view scrolls, and one narrower
+    /// gives the rest of the room to its last column.
     void AutoWidthProtocol();
-    /// For a wide protocol that ends with each line's outcome: fitting then cuts the widest of the middle columns
-    /// short, as far as it takes to keep the last one in view.
-    void keepLastColumnInView() { m_keepsLastInView = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,7 +36,6 @@ private:
     int m_firstUnmeasured = 0;
     /// What each column needs for its whole texts.
     std::vector<int> m_textWidths;
-    bool m_keepsLastInView = false;
     bool m_autoWidth = true;
     bool m_following = true;
 };

@@ -23,7 +23,7 @@ Directory flatNetworkDirectory()
         .select = QString("select * from get_all_lpz") + OrderByKey,
         .keyFields = flatKeyFields(),
         .columns = withPrintWidths({{"O", QObject::tr("Обл. код"), 52},
-                                    {"O_N", QObject::tr("Обл. назва"), 130},
+                                    {"O_N", QObject::tr("Обл. назва"), 150},
                                     {"G", QObject::tr("Гр. код"), 52},
                                     {"G_N", QObject::tr("Гр. назва"), 130},
                                     {"T", QObject::tr("Тер. код"), 52},

@@ -114,7 +114,8 @@ QList<GridColumn> levelColumns(NetworkLevel level)
 {
     constexpr int codeWidth = 52;
     const int depth = depthOf(level);
-    const int parentNameWidth = depth > depthOf(NetworkLevel::Territory) ? 90 : 150;
+    // Wide enough for the whole name of a region or a district.
+    constexpr int parentNameWidth = 150;
     const int ownNameWidth = std::array{600, 480, 330, 220, 130}[depth - 1];
 
     QList<GridColumn> columns;

@@ -68,10 +68,12 @@ Directory layoutsDirectory()
 
 Directory indicatorsDirectory()
 {
-    QList<GridColumn> columns{
-        column("SHIFR", QObject::tr("Код форми"), 75, 190),    column("NGRUP", QObject::tr("Група"), 55, 140),
-        column("NPOKAZ", QObject::tr("№ показника"), 85, 220), column("CHISLIT", QObject::tr("Чисельник"), 270, 570),
-        column("ZNAMET", QObject::tr("Знаменник"), 270, 570),  column("MNOJIT", QObject::tr("Множник"), 75, 180)};
+    QList<GridColumn> columns{column("SHIFR", QObject::tr("Код форми"), 75, 190),
+                              column("NGRUP", QObject::tr("Група", "group of indicators"), 55, 140),
+                              column("NPOKAZ", QObject::tr("№ показника"), 85, 220),
+                              column("CHISLIT", QObject::tr("Чисельник"), 270, 570),
+                              column("ZNAMET", QObject::tr("Знаменник"), 270, 570),
+                              column("MNOJIT", QObject::tr("Множник"), 75, 180)};
     offerStoredValues(columns[0], "sppok");
 
     return {.table = "SPPOK",

@@ -17,7 +17,6 @@
 #include <QBoxLayout>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -93,6 +92,9 @@ void TEditForm::layOut()
     pcTablesGraph->addTab(tsCheckData, tr("Контроль"));
     pcTablesGraph->addTab(tsFavoritesTables, tr("Обране"));
     pcTablesGraph->addTab(tsGraph, tr("Графік"));
+    pcTablesGraph->setCornerWidget(tsViewEdit->toolStrip());
+    connect(pcTablesGraph, &QTabWidget::currentChanged, tsViewEdit->toolStrip(),
+            [this] { tsViewEdit->toolStrip()->setVisible(pcTablesGraph->currentWidget() == tsViewEdit); });
 
     auto* column = new QVBoxLayout(work);
     column->setContentsMargins({});
@@ -172,7 +174,7 @@ void TEditForm::extendNetworkMenu()
 
 void TEditForm::restoreSettings()
 {
-    resize(QSize(1360, 860).boundedTo(screen()->availableSize() - QSize(6, 30)));
+    resizeWithinScreen({1360, 860});
 
     WindowStorage& storage = storeIn("TEditForm", "EditForm");
     storage.bind("AttributPanel.Width", m_splitter);

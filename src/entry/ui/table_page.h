@@ -37,6 +37,9 @@ public:
     void fitColumns();
     void sendToSpreadsheet();
     void bindTo(WindowStorage& storage);
+    /// The page's own tool bar and the note of unsaved changes, for the window to put beside the tabs of its pages,
+    /// where they take no height from the grid.
+    QWidget* toolStrip() const { return m_toolStrip; }
 
     QAction* EditAct;
     QAction* SaveChangesAct;
@@ -108,6 +111,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     QLabel* m_noTable = nullptr;
     QLabel* m_unsaved = nullptr;
+    QWidget* m_toolStrip = nullptr;
     LiveCheckPanel* pnlInteractiveHC = nullptr;
     LiveCheckPanel* pnlInteractiveVC = nullptr;
     bool m_isActive = false;

@@ -96,16 +96,20 @@ void TablePage::layOut()
     m_stack->addWidget(m_noTable);
     m_stack->addWidget(m_grid);
 
-    QToolBar* tools = makeToolBar(this, {EditAct, nullptr, ConGAct, ConVAct});
+    m_toolStrip = new QWidget(this);
+    // Beside the tabs there is room for the pictures only; the captions are the tool tips, and the same switches
+    // stand named in the requisites panel.
+    QToolBar* tools = makeToolBar(m_toolStrip, {EditAct, nullptr, ConGAct, ConVAct}, Qt::ToolButtonIconOnly);
     tools->setIconSize({16, 16});
     m_unsaved = new QLabel;
     m_unsaved->setContentsMargins(0, 0, 6, 0);
     m_unsaved->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_unsaved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_unsaved->setForegroundRole(QPalette::Link);
-    auto* top = new QHBoxLayout;
-    top->addWidget(tools);
-    top->addWidget(m_unsaved, 1);
+    auto* strip = new QHBoxLayout(m_toolStrip);
+    strip->setContentsMargins({});
+    strip->setSpacing(0);
+    strip->addWidget(m_unsaved);
+    strip->addWidget(tools);
 
     pnlInteractiveHC = new LiveCheckPanel("pnlInteractiveHC", tr("Гориз. контроль:"), rowErrorColor);
     pnlInteractiveVC = new LiveCheckPanel("pnlInteractiveVC", tr(" Верт. контроль:"), cellErrorColor);
@@ -116,7 +120,6 @@ void TablePage::layOut()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 2);
     layout->setSpacing(2);
-    layout->addLayout(top);
     layout->addWidget(m_stack, 1);
     layout->addLayout(reports);
 

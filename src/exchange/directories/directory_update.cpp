@@ -15,11 +15,6 @@ namespace {
 const QString section = QStringLiteral("sprupd");
 const QString protocolName = QStringLiteral("SysTableUpdateProtocol");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString settingsPath(const QString& folder)
 {
     return folder + "/SprUpd.ini";
@@ -70,24 +65,24 @@ QList<TSysTableItem> DirectoryUpdate::packagedDirectories(const QString& folder,
 
 QString DirectoryUpdate::confirmation(const DirectoryUpdateSettings& settings, const QList<TSysTableItem>& directories)
 {
-    QStringList parts{tr("В результаті оновлення дані в довідниках буде повністю або частково змінено.\n\r"
-                         "Список довідників, що оновлюються:")};
+    QStringList parts{QObject::tr("В результаті оновлення дані в довідниках буде повністю або частково змінено.\n\r"
+                                  "Список довідників, що оновлюються:")};
     for (const TSysTableItem& item : directories)
         parts << item.SysTableName + " - " + item.CaptionLong;
     if (settings.rewrite && !settings.deleteForms) {
-        parts << tr("Перед оновленям наявні дані у довідниках будуть видалені.");
+        parts << QObject::tr("Перед оновленям наявні дані у довідниках будуть видалені.");
     } else {
         if (settings.deleteForms)
-            parts << tr("Перед оновленням буде видалено дані по таким формам: ") + settings.formList + ".";
-        parts << tr("При оновлені нові записи будуть додані до наявного вмісту довідників.");
+            parts << QObject::tr("Перед оновленням буде видалено дані по таким формам: ") + settings.formList + ".";
+        parts << QObject::tr("При оновлені нові записи будуть додані до наявного вмісту довідників.");
         if (!settings.autoConfirm)
-            parts << tr("При збігу записів буде виводитись запит користувачеві.");
+            parts << QObject::tr("При збігу записів буде виводитись запит користувачеві.");
         else if (settings.replaceAll)
-            parts << tr("При збігу записів у довідниках будуть записані нові записи.");
+            parts << QObject::tr("При збігу записів у довідниках будуть записані нові записи.");
         else
-            parts << tr("При збігу записів у довідниках будуть збережені старі записи.");
+            parts << QObject::tr("При збігу записів у довідниках будуть збережені старі записи.");
     }
-    parts << tr("Продовжити?");
+    parts << QObject::tr("Продовжити?");
     return parts.join("\n\r");
 }
 
@@ -96,12 +91,12 @@ DirectoryUpdateResult DirectoryUpdate::run(const QString& folder, bool isXml, co
 {
     const QString iniPath = settingsPath(folder);
     if (!fileExists(iniPath)) {
-        tell(tr("Не знайдено файл: ") + iniPath);
+        tell(QObject::tr("Не знайдено файл: ") + iniPath);
         return DirectoryUpdateResult::Failed;
     }
     const std::optional<DirectoryUpdateSettings> settings = DirectoryUpdateSettings::read(resolvePath(iniPath));
     if (!settings) {
-        tell(tr("Невірний параметр у : ") + iniPath);
+        tell(QObject::tr("Невірний параметр у : ") + iniPath);
         return DirectoryUpdateResult::Failed;
     }
     const QList<TSysTableItem> directories = packagedDirectories(folder, isXml);
@@ -112,8 +107,8 @@ DirectoryUpdateResult DirectoryUpdate::run(const QString& folder, bool isXml, co
         return runSteps(folder, isXml, *settings, directories) ? DirectoryUpdateResult::Done
                                                                : DirectoryUpdateResult::Failed;
     } catch (const std::exception& error) {
-        LogStr(tr("Оновлення довідників перервано: ") + QString::fromUtf8(error.what()));
-        m_protocol.AddProtocolLine(LineKind::Error, withDetails(tr("Оновлення довідників перервано."), error));
+        LogStr(QObject::tr("Оновлення довідників перервано: ") + QString::fromUtf8(error.what()));
+        m_protocol.AddProtocolLine(LineKind::Error, withDetails(QObject::tr("Оновлення довідників перервано."), error));
         return DirectoryUpdateResult::Failed;
     }
 }
@@ -121,7 +116,7 @@ DirectoryUpdateResult DirectoryUpdate::run(const QString& folder, bool isXml, co
 bool DirectoryUpdate::runSteps(const QString& folder, bool isXml, const DirectoryUpdateSettings& settings,
                                const QList<TSysTableItem>& directories)
 {
-    beginRun(m_protocol, tr("Початок імпорту довідників."));
+    beginRun(m_protocol, QObject::tr("Початок імпорту довідників."));
     bool cancelled = false;
     const auto mayGoOn = [&] {
         cancelled = cancelled || m_control.cancelled();
@@ -157,7 +152,8 @@ bool DirectoryUpdate::runSteps(const QString& folder, bool isXml, const Director
         importer.ImportSysTable(item, files, options);
         m_protocol.AddProtocolSeparator();
     }
-    endRun(m_protocol, cancelled ? tr("Імпорт довідників скасовано.") : tr("Імпорт довідників виконано."),
+    endRun(m_protocol,
+           cancelled ? QObject::tr("Імпорт довідників скасовано.") : QObject::tr("Імпорт довідників виконано."),
            protocolName);
     return !cancelled;
 }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr char utf8Signature[] = "\xEF\xBB\xBF";
 
+bool ansiWritesUnicode = false;
+
 /// The characters 0x80 to 0xBF; from 0xC0 on the letters А to я follow in Unicode order.
 constexpr std::u16string_view irregular = u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\u0098™љ›њќћџ"
                                           u"\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
@@ -48,9 +50,14 @@ QString fromAnsi(QByteArrayView bytes)
     return text;
 }
 
+void setAnsiWritesUnicode(bool on)
+{
+    ansiWritesUnicode = on;
+}
+
 QByteArray encodeText(QStringView text, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Ansi ? toAnsi(text) : utf8Signature + text.toUtf8();
+    return encoding == TextEncoding::Ansi && !ansiWritesUnicode ? toAnsi(text) : utf8Signature + text.toUtf8();
 }
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)

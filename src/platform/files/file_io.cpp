@@ -5,6 +5,24 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::error_code syncPath(const QString& path, int flags)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return {errno, std::system_category()};
+    const int result = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    return result == 0 ? std::error_code() : std::error_code(error, std::system_category());
+}
+
+} // namespace
+
 QString resolvePath(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -20,6 +38,15 @@ QString resolvePath(const QString& path)
             return folder + entry;
     }
     return folder + name;
+}
+
+std::error_code replaceFile(const QString& from, const QString& to)
+{
+    if (const std::error_code error = syncPath(from, O_RDONLY))
+        return error;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return {errno, std::system_category()};
+    return syncPath(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
 bool fileExists(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <stdexcept>
+#include <system_error>
 
 /// A file could not be read or written. The message names the file and is fit to show.
 class FileError : public std::runtime_error
@@ -21,6 +22,11 @@ QString resolvePath(const QString& path);
 
 /// Whether there is a file at the path, without regard to case.
 bool fileExists(const QString& path);
+
+/// Puts the file `from` in the place of `to` by a rename, after its contents are on the disk, and puts the rename
+/// itself on the disk, so that a power failure leaves either file whole under the name `to`. Neither path is
+/// resolved.
+std::error_code replaceFile(const QString& from, const QString& to);
 
 // The functions below resolve their path, and throw FileError.
 

@@ -67,7 +67,7 @@ std::pair<QString, QString> missingDefault(ReportLevel level)
     switch (level) {
     case rlGrp:
         // The first letter is a Latin o, as the users know the message.
-        return {"oбласть", "oбласть"};
+        return {QObject::tr("oбласть"), QObject::tr("oбласть")};
     case rlTer:
         return {QObject::tr("група"), QObject::tr("групу")};
     case rlPodr:

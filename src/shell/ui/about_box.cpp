@@ -16,7 +16,7 @@
 namespace shell {
 namespace {
 
-constexpr int rightsYear = 2025;
+constexpr int rightsYear = 2026;
 
 QLabel* plainLabel(const QString& name, const QString& text)
 {
@@ -33,7 +33,7 @@ void addVersions(QVBoxLayout& lines)
     const std::optional<QDateTime> date = get_param_3("spr_ver");
 
     lines.addWidget(plainLabel("LblVersion", TAbout::tr("Версія %1").arg(programVersion(true))));
-    lines.addWidget(plainLabel("lblRights", TAbout::tr("© %1. Усі права захищено.").arg(rightsYear)));
+    lines.addWidget(plainLabel("lblRights", TAbout::tr("© %1 Зентрав. Усі права захищено.").arg(rightsYear)));
     lines.addSpacing(10);
     lines.addWidget(plainLabel("lblDbVer", TAbout::tr("Версія бази даних: ") + get_param("db_ver").value_or(unknown)));
     QLabel* name =

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 
+#include <QFocusEvent>
+
 namespace shell {
 
 LinkLabel::LinkLabel(const QString& name, const QString& caption, std::function<void()> handler)
@@ -15,6 +17,15 @@ LinkLabel::LinkLabel(const QString& name, const QString& caption, std::function<
     connect(
         this, &QLabel::linkActivated, this, [handler = std::move(handler)] { runGuarded(handler); },
         Qt::QueuedConnection);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    // A label reached by Tab marks no link, and the next Tab only marks it: one stop would show nothing. So the
+    // link is marked on arrival, and the next Tab leaves.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        QLabel::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
 }
 
 void LinkLabel::enterEvent(QEnterEvent*)

@@ -13,6 +13,7 @@ public:
     LinkLabel(const QString& name, const QString& caption, std::function<void()> handler);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -59,13 +59,13 @@ TSummaryRozTableSortType sortOf(TreeOrder order)
 
 TSummaryRozTables::TSummaryRozTables(QWidget* parent)
     : TReportFrame({.own = Command::SummaryRozTablesAct,
-                    .boxCaption = "Звід по розрізу",
+                    .boxCaption = tr("Звід по розрізу"),
                     .protocolFile = "SummaryRozTableProtocol",
                     .storageFile = "TSummaryRozTables",
                     .yearLevel = false,
                     .dataLevel = false,
                     .sectionsTicked = true,
-                    .modeCaptionPrefix = "Звід по розрізу",
+                    .modeCaptionPrefix = tr("Звід по розрізу"),
                     .protocolInTableMode = true,
                     .sectionsCaption = tr(" Підсумовуванні розрізи"),
                     .networkCaption = tr(" Область, група, територія, ЛПЗ")},

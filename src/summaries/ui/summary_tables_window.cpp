@@ -35,8 +35,6 @@ using report_frame::levelNumber;
 using report_frame::ReportLevel;
 using enum ReportLevel;
 
-const QString boxCaption = "Звід";
-
 QComboBox* requisiteCombo(const char* name)
 {
     auto* combo = new QComboBox;
@@ -58,7 +56,7 @@ QString yearsText(const std::vector<int>& years)
 
 TSummaryTables::TSummaryTables(QWidget* parent)
     : TReportFrame({.own = Command::SummaryTablesAct,
-                    .boxCaption = boxCaption,
+                    .boxCaption = tr("Звід"),
                     .protocolFile = "SummaryTableProtocol",
                     .storageFile = "TSummaryTables"},
                    parent)

@@ -107,7 +107,8 @@ void TSummary::layOut()
     m_sectionButtons->layout()->setSpacing(2);
     m_selection->sectionsPane()->layout()->addWidget(m_sectionButtons);
 
-    QSplitter* work = makeSplitter(Qt::Vertical, m_selection->networkPane(), 2, m_protocol, 1);
+    // A ticked network is mostly collapsed, and the protocol is what is read after a run.
+    QSplitter* work = makeSplitter(Qt::Vertical, m_selection->networkPane(), 1, m_protocol, 1);
     auto* right = new QWidget;
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins({});
@@ -118,7 +119,7 @@ void TSummary::layOut()
     m_selection->splitter()->setSizes({2000, 1000});
     frame()->setCentralWidget(sides);
     m_selection->formsTree().setFocus();
-    resize(1280, 700);
+    resizeWithinScreen({1280, 860});
 
     WindowStorage& storage = storeIn("TSummary", "Summary");
     storage.bind("AutoFit.Checked", m_protocol->AutoFitProtocolAct);

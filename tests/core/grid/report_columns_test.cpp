@@ -7,6 +7,8 @@
 #include "platform/files/ini_file.h"
 #include "support/program_fixture.h"
 
+#include <QTranslator>
+
 namespace {
 
 using ReportColumnsTest = ProgramFixture;
@@ -70,6 +72,44 @@ TEST_F(ReportColumnsTest, ClosedColumnsAreOpenInTheListedRowsOnly)
         for (int row = 0; row < 4; ++row)
             map += closed.isClosed('P' + QString::number(column), row) ? 'x' : '.';
     EXPECT_EQ(map, ".... xxxx .xx. .... x.xx xxxx .... ");
+}
+
+/// Gives the column letters in a language of its own.
+class LettersTranslator : public QTranslator
+{
+public:
+    explicit LettersTranslator(QString letters)
+        : m_letters(std::move(letters))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QByteArray(source).startsWith("АБВ") ? m_letters : QString();
+    }
+
+private:
+    QString m_letters;
+};
+
+TEST_F(ReportColumnsTest, ColumnsAreLetteredInTheLanguageUnlessItsAlphabetHasAnotherLength)
+{
+    const struct
+    {
+        QString letters;
+        QString third;
+    } cases[] = {{"ABCÇDEƏFGĞHXIİJKQLMNOÖPRSŞTUÜVY", "C"}, {"ABCÇDEƏFGĞHXIİJKQLMNOÖPRSŞTUÜV", "В"}};
+    for (const auto& [letters, third] : cases) {
+        LettersTranslator translator(letters);
+        QCoreApplication::installTranslator(&translator);
+        QList<GridColumn> columns;
+        for (const char* field : {"SHSTR1", "NAIM", "P1", "LPART"})
+            columns << GridColumn{.field = field};
+        AddNPP(columns, true);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(columns[2].number, "1");
+        EXPECT_EQ(columns[3].number, third) << letters.toStdString();
+    }
 }
 
 } // namespace

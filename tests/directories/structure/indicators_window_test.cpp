@@ -1,4 +1,5 @@
 #include "core/folders.h"
+#include "core/translations.h"
 #include "directories/frame/ui/drop_down.h"
 #include "directories/structure/editor_fixture.h"
 #include "directories/structure/ui/indicator_dialogs.h"
@@ -10,6 +11,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 using namespace directories;
@@ -176,6 +178,32 @@ TEST_F(IndicatorsWindow, TheArrangementAndTheTreeSwitchAreStoredUnderTheirOwnNam
     EXPECT_EQ(child<QAction>(again, "TablesPosition").text(), "Таблиці зверху вниз");
     EXPECT_EQ(child<QSplitter>(again, "GridsSplitter").orientation(), Qt::Horizontal);
     EXPECT_FALSE(child<QAction>(again, "ShowTree").isChecked());
+}
+
+TEST_F(IndicatorsWindow, TakesTheStoredArrangementInTheLanguageThatStoredIt)
+{
+    const auto inLanguage = [](const QString& language, const char* source) {
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(translationsFolder() + "zentrav_" + language + ".qm"));
+        return translator.translate("directories::TEditPok", source);
+    };
+    const struct
+    {
+        QString stored;
+        Qt::Orientation orientation;
+    } cases[] = {{"Таблиці зверху вниз", Qt::Horizontal},
+                 {inLanguage("ru", "Таблиці зліва направо"), Qt::Vertical},
+                 {inLanguage("az", "Таблиці зліва направо"), Qt::Vertical},
+                 {inLanguage("az", "Таблиці зверху вниз"), Qt::Horizontal}};
+    for (const auto& [stored, orientation] : cases) {
+        ASSERT_NE(stored, "");
+        // As a run in Azerbaijani writes it, in UTF-8.
+        IniFile file(GetFormStorageIniFileName("TEditPok"), TextEncoding::Utf8);
+        file.writeString("EditPok", "TablesPosition.Caption", stored);
+        file.save();
+        TEditPok shown;
+        EXPECT_EQ(child<QSplitter>(shown, "GridsSplitter").orientation(), orientation) << stored.toStdString();
+    }
 }
 
 TEST_F(IndicatorsWindow, OnlyItsExpandButtonClosesTheRoot)

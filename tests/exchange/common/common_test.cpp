@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace exchange;
@@ -79,6 +81,32 @@ TEST_F(ExchangeCommon, ChooserTakesFilesAndFoldersAndReturnsToThem)
         trigger(dialog, "OkBtn");
     });
     EXPECT_EQ(field.path(), path("in/sub"));
+}
+
+TEST_F(ExchangeCommon, AnEmptyFieldOpensTheChooserInItsStartFolderWithEachButtonOnce)
+{
+    const struct
+    {
+        QString start;
+        QString opened;
+    } cases[] = {{path("in/sub"), path("in/sub")}, {path("missing"), QDir::cleanPath(path(""))}};
+    for (const auto& [start, opened] : cases) {
+        ImportPathField field(start);
+        OnDialog<TImportSelectPathDial> look([&](TImportSelectPathDial& dialog) {
+            const auto& tree = child<QTreeView>(dialog, "ShellTreeView");
+            EXPECT_EQ(static_cast<QFileSystemModel*>(tree.model())->filePath(tree.currentIndex()), opened);
+            for (const QString caption : {"Вибрати", "Скасувати"}) {
+                const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+                EXPECT_EQ(std::ranges::count_if(buttons,
+                                                [&](QAbstractButton* button) {
+                                                    return button->isVisible() && button->text().remove('&') == caption;
+                                                }),
+                          1)
+                    << caption.toStdString();
+            }
+        });
+        field.browseAction()->trigger();
+    }
 }
 
 TEST_F(ExchangeCommon, ConflictDialogAnswers)

@@ -49,6 +49,20 @@ TEST_F(DataExport, TablesWithoutFiguresGetALineAndNoFile)
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
+TEST_F(DataExport, ARegionStandsForItsOwnRowsNotForThoseOfItsFacilities)
+{
+    // Until the network is summed, only the facilities below the region hold figures.
+    store(1, 2, "5");
+    selection.nodes = {{{{1}, NetworkLevel::Region}}};
+    exportTables();
+    EXPECT_THAT(lines(LineKind::Warning), ElementsAre(HasText("по заданим реквізитам")));
+    EXPECT_FALSE(fileExists(file));
+
+    sql("insert into F201100 values (2025, 0, 1, 0, 0, 0, 0, 2, 9, 0, 0, 0, 0)");
+    exportTables();
+    EXPECT_THAT(inFile({"OBL", "NGR", "TER", "NLPU", "SHSTR", "P1"}), ElementsAre("1|0|0|0|2|9"));
+}
+
 TEST_F(DataExport, ZeroRowsFollowTheLayoutOfEachKindOfTable)
 {
     sql("insert into sras (nzap, shstr) select 'NAMES', shstr from sras where nzap = 'F201100' and shstr < 4");

@@ -1,6 +1,7 @@
 #include "platform/files/broken_pipes.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/scratch_folder.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <unistd.h>
 
 using Files = ProgramFixture;
@@ -34,6 +37,44 @@ TEST_F(Files, PathsAreFoundInAnyCase)
     EXPECT_EQ(resolvePath(path("шаблони/New/a.txt")), path("Шаблони/New/a.txt"));
     EXPECT_THROW(readFile(path("none.txt")), FileError);
     EXPECT_THROW(writeFile(path("none/a.txt"), "a"), FileError);
+}
+
+TEST_F(Files, AReplacementTakesThePlaceWholeOrNotAtAll)
+{
+    writeFile(path("base.gdb"), "old");
+    writeFile(path("new.gdb"), "new");
+    EXPECT_FALSE(replaceFile(path("new.gdb"), path("base.gdb")));
+    EXPECT_EQ(readFile(path("base.gdb")), "new");
+    EXPECT_FALSE(fileExists(path("new.gdb")));
+
+    EXPECT_TRUE(replaceFile(path("none.gdb"), path("base.gdb")));
+    EXPECT_TRUE(replaceFile(path("base.gdb"), path("none/base.gdb")));
+    EXPECT_EQ(readFile(path("base.gdb")), "new");
+}
+
+TEST_F(Files, AScratchFolderClearsAwayOnlyThoseWhoseOwnerHasGone)
+{
+    const auto age = [&](const QString& name, int seconds) {
+        std::filesystem::last_write_time(path(name).toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    };
+    QDir(path("")).mkpath("work-killed/base");
+    age("work-killed", 3600);
+    QDir(path("")).mkpath("work-young");
+    ScratchFolder living(path("work-XXXXXX"));
+    ASSERT_TRUE(living.isValid());
+    age(QFileInfo(living.path()).fileName(), 3600);
+    QDir(path("")).mkpath("other-killed");
+    age("other-killed", 3600);
+
+    const ScratchFolder next(path("work-XXXXXX"));
+    ASSERT_TRUE(next.isValid());
+    QStringList left = QDir(path("")).entryList({"*-*"}, QDir::Dirs);
+    left.sort();
+    QStringList expected{"other-killed", "work-young", QFileInfo(living.path()).fileName(),
+                         QFileInfo(next.path()).fileName()};
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(Files, IniKeepsWhatItDoesNotKnow)

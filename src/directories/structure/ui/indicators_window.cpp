@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/datasets.h"
 #include "core/errors.h"
+#include "core/translations.h"
 #include "core/ui/grid/grid_settings.h"
 #include "core/ui/run_guard.h"
 #include "core/version.h"
@@ -61,11 +62,12 @@ TEditPok::TEditPok(QWidget* parent)
 
     WindowStorage& storage = setUp(tabs, bars);
     storage.bind("SyncFilter.Checked", SyncFilter);
-    // The caption names the arrangement that the action switches to.
+    // The caption names the arrangement that the action switches to, in the language of the run that stored it.
     storage.bind(
         "TablesPosition.Caption", [this] { return TablesPosition->text(); },
         [this](const QString& stored) {
-            arrangeGrids(stored == tr("Таблиці зліва направо") ? Qt::Vertical : Qt::Horizontal);
+            const bool stacked = isTranslationOf(stored, staticMetaObject.className(), "Таблиці зліва направо");
+            arrangeGrids(stacked ? Qt::Vertical : Qt::Horizontal);
         });
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { runGuarded([this] { changePage(); }); });

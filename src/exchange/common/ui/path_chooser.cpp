@@ -114,6 +114,7 @@ void TImportSelectPathDial::layOut()
     const ActionList actions{m_select, m_cancel, nullptr, m_recursive};
     setPopupMenu(m_tree, actions);
     setPopupMenu(m_list, actions);
+    // Choosing and cancelling are the buttons at the foot; the tool bar keeps only the switch.
 
     auto* panes = new QSplitter;
     panes->addWidget(m_tree);
@@ -125,7 +126,7 @@ void TImportSelectPathDial::layOut()
     connect(m_select, &QAction::enabledChanged, buttons->findChild<QPushButton*>("OkBtn"), &QWidget::setEnabled);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeToolBar(this, actions));
+    layout->addWidget(makeToolBar(this, {m_recursive}));
     layout->addWidget(new QLabel(tr("Папки і файли, що імпортуються: ")));
     layout->addWidget(panes, 1);
     layout->addWidget(buttons);

@@ -60,8 +60,9 @@ void ExportPathField::browse()
         setPath(folder);
 }
 
-ImportPathField::ImportPathField(QWidget* parent)
+ImportPathField::ImportPathField(QString startFolder, QWidget* parent)
     : PathField(tr("Папка імпорту:"), "ActionImportPath", tr("Шлях імпорту..."), parent)
+    , m_startFolder(std::move(startFolder))
 {
 }
 
@@ -81,7 +82,10 @@ void ImportPathField::clear()
 
 void ImportPathField::browse()
 {
-    if (const auto chosen = TImportSelectPathDial::choose(m_choice, window()))
+    PathChoice earlier = m_choice;
+    if (earlier.folder.isEmpty())
+        earlier.folder = m_startFolder;
+    if (const auto chosen = TImportSelectPathDial::choose(earlier, window()))
         setChoice(*chosen);
 }
 

@@ -54,7 +54,9 @@ class ImportPathField : public PathField
     Q_OBJECT
 
 public:
-    explicit ImportPathField(QWidget* parent = nullptr);
+    /// While nothing has been chosen, the chooser opens in the start folder, or in the program folder when there is
+    /// none.
+    explicit ImportPathField(QString startFolder = {}, QWidget* parent = nullptr);
 
     /// Empty while path() is.
     PathChoice choice() const { return path().isEmpty() ? PathChoice() : m_choice; }
@@ -68,6 +70,7 @@ signals:
 private:
     void browse() override;
 
+    QString m_startFolder;
     PathChoice m_choice;
 };
 

@@ -51,11 +51,6 @@ DataWindow::DataWindow(const QString& caption, const ActionSpec& cancel, QWidget
     m_panel->formsPane()->setSource(formsOrErrorBox);
     m_panel->yearEdit().setRange(1899, 2999);
     m_panel->yearEdit().installEventFilter(this);
-
-    // A key line is wider than the window, and fitting the column to it would push every result out of sight.
-    protocolView()->setAutoWidth(false);
-    protocolView()->setColumnWidth(0, 620);
-    protocolView()->setTextElideMode(Qt::ElideMiddle);
 }
 
 QAction* DataWindow::makeViewAction(const QString& name, const QString& text, FormKind kind)
@@ -83,8 +78,9 @@ WindowStorage& DataWindow::layOut(const QString& name, QLayout* pathRow, QWidget
     networkLayout->addWidget(m_panel->networkPane(), 1);
 
     m_panel->splitter()->setSizes({5000, 5000});
-    // The results take the right side's height divided by 2.7, the trees a quarter of the width.
-    QSplitter* right = makeSplitter(Qt::Vertical, network, 17, results, 10);
+    // The chosen tables, the preview and the protocol are read as much as the facility tree: each takes half of the
+    // right side. The trees take a quarter of the width.
+    QSplitter* right = makeSplitter(Qt::Vertical, network, 1, results, 1);
     QSplitter* sides = makeSplitter(Qt::Horizontal, m_panel, 1, right, 3);
 
     auto* centre = new QWidget;
@@ -95,7 +91,7 @@ WindowStorage& DataWindow::layOut(const QString& name, QLayout* pathRow, QWidget
     frame()->setCentralWidget(centre);
 
     setMinimumSize(800, 600);
-    resize(1240, 700);
+    resizeWithinScreen({1240, 860});
     WindowStorage& storage = storeIn("FormParams", name);
     storage.bind("PanelLeft", sides);
     storage.bind("PanelRight", right);

@@ -1,11 +1,13 @@
 #include "exchange/data/ui/import_window.h"
 
+#include "core/folders.h"
 #include "core/report/table_cache.h"
 #include "core/ui/trees/network_actions.h"
 #include "exchange/common/ui/path_chooser.h"
 #include "exchange/common/ui/path_field.h"
 #include "exchange/data/table_comparison.h"
 #include "office/show_workbook.h"
+#include "platform/files/file_io.h"
 #include "platform/workbook/workbook.h"
 
 #include <QBoxLayout>
@@ -21,7 +23,7 @@ TImportTables::TImportTables(QWidget* parent)
     : DataWindow(tr("Імпорт таблиць"),
                  {"ActionCancelImportTable", tr("Скасувати"), "process-stop", {}, tr("Скасувати імпорт таблиць")},
                  parent)
-    , m_path(new ImportPathField)
+    , m_path(new ImportPathField(resolvePath(GetAppDir() + "TableExportDBF")))
     , m_recursive(new QLabel)
 {
     makeActions();

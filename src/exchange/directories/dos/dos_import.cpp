@@ -168,12 +168,15 @@ RowSet describedTablesOf(const RowSet& sfota, const RowSet& wtabl, const RowSet&
     return set;
 }
 
-/// The four levels of the network; the code of a node is also its place in the order.
-QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
+/// The four levels of the network; the code of a node is also its place in the order. A code that stands for two
+/// nodes gives neither. When the directories are emptied first, a node listed twice alike is kept once; a merge takes
+/// neither of them.
+QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu, bool rewrite)
 {
     static const QStringList codes = {"OBL", "NGR", "TER", "NLPU"};
     static const QStringList directories = {"SOBL", "SGRUP", "STER", "SLPU"};
-    dropRepeatedKeys(sslpu, codes);
+    if (!rewrite)
+        dropRepeatedKeys(sslpu, codes);
     const RowReader value(sslpu.columns);
     QList<std::pair<QString, RowSet>> levels;
     for (int level = 0; level < directories.size(); ++level) {
@@ -198,6 +201,8 @@ QList<std::pair<QString, RowSet>> networkOf(RowSet sslpu)
             set.rows.push_back(node);
         }
         dropRepeatedRows(set);
+        if (rewrite)
+            dropRepeatedKeys(set, codes.first(level + 1));
         levels.push_back({directories[level], std::move(set)});
     }
     return levels;
@@ -224,21 +229,30 @@ QList<TImportZentravSysTableItem> dosDirectoryGroups()
          QObject::tr("Довідник форм і таблиць"),
          {"SFOTA", "WTABL", "SZAG"},
          {"SFORMS", "STABLES"}},
-        one(QT_TR_NOOP("Розрізи"), QT_TR_NOOP("Довідник розрізів"), "SPRAZ"),
+        one(QT_TRANSLATE_NOOP("QObject", "Розрізи"), QT_TRANSLATE_NOOP("QObject", "Довідник розрізів"), "SPRAZ"),
         {QObject::tr("ЛПЗ"),
          QObject::tr("Довідник ЛПЗ (Область, група, територія, ЛПЗ)"),
          {"SSLPU"},
          {"SOBL", "SGRUP", "STER", "SLPU"}},
-        one(QT_TR_NOOP("Типи ЛПЗ"), QT_TR_NOOP("Довідник типів ЛПЗ"), "STYPLPU"),
-        one(QT_TR_NOOP("Розшифровка рядків"), QT_TR_NOOP("Довідник розшифровки рядків"), "SRAS"),
-        one(QT_TR_NOOP("Горизонтальний контроль"), QT_TR_NOOP("Довідник горизонтального контролю"), "WCONG"),
-        one(QT_TR_NOOP("Вертикальний контроль"), QT_TR_NOOP("Довідник вертикального контролю"), "WCONV"),
-        one(QT_TR_NOOP("Міжтабличний контроль"), QT_TR_NOOP("Довідник міжтабличного контролю"), "WCONMT"),
-        one(QT_TR_NOOP("Міжформовий контроль"), QT_TR_NOOP("Довідник міжформового контролю"), "WCONMF"),
-        one(QT_TR_NOOP("Міжрічний контроль"), QT_TR_NOOP("Довідник міжрічного контролю"), "WCONMG"),
-        one(QT_TR_NOOP("Алгоритми показників"), QT_TR_NOOP("Довідник алгоритмів розрахунків показників"), "SPPOK"),
-        one(QT_TR_NOOP("Вихідні форми"), QT_TR_NOOP("Довідник опису вихідних форм"), "PMAKET"),
-        one(QT_TR_NOOP("Алгоритми формування F47"), QT_TR_NOOP("Довідник алгоритмів формування F47"), "SUM47"),
+        one(QT_TRANSLATE_NOOP("QObject", "Типи ЛПЗ"), QT_TRANSLATE_NOOP("QObject", "Довідник типів ЛПЗ"), "STYPLPU"),
+        one(QT_TRANSLATE_NOOP("QObject", "Розшифровка рядків"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник розшифровки рядків"), "SRAS"),
+        one(QT_TRANSLATE_NOOP("QObject", "Горизонтальний контроль"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник горизонтального контролю"), "WCONG"),
+        one(QT_TRANSLATE_NOOP("QObject", "Вертикальний контроль"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник вертикального контролю"), "WCONV"),
+        one(QT_TRANSLATE_NOOP("QObject", "Міжтабличний контроль"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник міжтабличного контролю"), "WCONMT"),
+        one(QT_TRANSLATE_NOOP("QObject", "Міжформовий контроль"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник міжформового контролю"), "WCONMF"),
+        one(QT_TRANSLATE_NOOP("QObject", "Міжрічний контроль"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник міжрічного контролю"), "WCONMG"),
+        one(QT_TRANSLATE_NOOP("QObject", "Алгоритми показників"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник алгоритмів розрахунків показників"), "SPPOK"),
+        one(QT_TRANSLATE_NOOP("QObject", "Вихідні форми"), QT_TRANSLATE_NOOP("QObject", "Довідник опису вихідних форм"),
+            "PMAKET"),
+        one(QT_TRANSLATE_NOOP("QObject", "Алгоритми формування F47"),
+            QT_TRANSLATE_NOOP("QObject", "Довідник алгоритмів формування F47"), "SUM47"),
         {QObject::tr("Назви стовпців"), QObject::tr("Довідник назв стовпців (шапок таблиць)"), {"SHAPKA"}, {"SCOL"}},
     };
 }
@@ -302,7 +316,9 @@ std::optional<RowSet> TImportZentravSysTable::DoOpenDBFTable(const QString& path
         }
         return set;
     } catch (const std::exception& failure) {
-        m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
+        // A cancelled read is no fault of the file.
+        if (!m_control.cancelled())
+            m_protocol.AddProtocolLine(LineKind::Error, withDetails(openFailure, failure), name);
         return {};
     }
 }
@@ -410,12 +426,14 @@ void TImportZentravSysTable::ConvertImportedTable(const QString& name, const Dos
     const RowSet& rows = loaded.files[name];
     if (name == u"SSLPU") {
         static const QHash<QString, QString> headings = {
-            {"SOBL", QT_TR_NOOP("Імпорт ЛПЗ (Область)...")},
-            {"SGRUP", QT_TR_NOOP("Імпорт ЛПЗ (Група)...")},
-            {"STER", QT_TR_NOOP("Імпорт ЛПЗ (Територія)...")},
-            {"SLPU", QT_TR_NOOP("Імпорт ЛПЗ (ЛПЗ)...")},
+            {"SOBL", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (Область)...")},
+            {"SGRUP", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (Група)...")},
+            {"STER", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (Територія)...")},
+            {"SLPU", QT_TRANSLATE_NOOP("QObject", "Імпорт ЛПЗ (ЛПЗ)...")},
         };
-        for (auto& [directory, level] : networkOf(rows)) {
+        for (auto& [directory, level] : networkOf(rows, options.rewrite)) {
+            if (m_control.cancelled())
+                return;
             report(LineKind::Done, QObject::tr(headings.value(directory).toUtf8()), TSysTableItem(directory));
             write(directory, std::move(level), options);
         }
@@ -429,13 +447,14 @@ void TImportZentravSysTable::convertGroup(const QString& first, const DosImportO
     if (first == u"SFOTA" && options.rewrite) {
         report(LineKind::Done, QObject::tr("Імпорт довідника форм..."), TSysTableItem("SFORMS"));
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
+        if (m_control.cancelled())
+            return;
         report(LineKind::Done, QObject::tr("Імпорт довідника таблиць..."), TSysTableItem("STABLES"));
-        if (!m_control.cancelled())
-            m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
-                                     {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
-                                          updateTables(transaction, "WTABL", loaded.files["WTABL"]);
-                                          updateTables(transaction, "SZAG", loaded.files["SZAG"]);
-                                      }});
+        m_directories.ImportRows(TSysTableItem("STABLES"), tablesOf(loaded.files["SFOTA"]),
+                                 {.rewrite = true, .beforeCommit = [&](Transaction& transaction) {
+                                      updateTables(transaction, "WTABL", loaded.files["WTABL"]);
+                                      updateTables(transaction, "SZAG", loaded.files["SZAG"]);
+                                  }});
     } else if (first == u"SFOTA") {
         write("SFORMS", formsOf(loaded.files["SFOTA"]), options);
         write("STABLES", describedTablesOf(loaded.files["SFOTA"], loaded.files["WTABL"], loaded.files["SZAG"]),
@@ -470,6 +489,8 @@ void TImportZentravSysTable::updateTables(Transaction& transaction, const QStrin
 
 void TImportZentravSysTable::ConvertShapka(const RowSet& shapka, const DosImportOptions& options)
 {
+    if (m_control.cancelled())
+        return;
     const TSysTableItem item("SCOL");
     report(LineKind::Done, QObject::tr("Перетворення шапок таблиць в назви стовпців..."), item);
     RowSet names = emptySet({{"SHIFR"}, {"TABL"}, {"COL", SqlColumn::Integer}, {"NAME"}});

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "exchange/common/run_lines.h"
 #include "exchange/common/ui/path_field.h"
+#include "exchange/directories/directory_export.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -35,11 +36,14 @@ TImportZentravSysTables::TImportZentravSysTables(QWidget* parent)
         tr("Імпорт довідників з \"Зентраву\" (DOS)"), tr("Ім'я таблиці імпорту"),
         {"ActionCancelImportSysTable", tr("Скасувати імпорт"), "process-stop", {}, tr("Скасувати імпорт довідників")},
         parent, groupRows())
-    , m_folder(new ImportPathField)
+    , m_folder(new ImportPathField(TExportSysTable::GetDefaultPath()))
     , m_rewrite(makeAction(this, {.name = "ActionReWriteImportData", .text = tr("Так"), .checked = true}))
     , m_add(makeAction(this, {.name = "ActionAddImportData", .text = tr("Ні"), .checked = false}))
 {
     makeExclusive({m_rewrite, m_add});
+    filterAction()->setText(tr("Фільтрація"));
+    filterAction()->setToolTip(tr("Режим фільтрації імпорту"));
+    filterAction()->setIcon(QIcon::fromTheme("view-filter"));
     layOutWindow();
 }
 
@@ -52,7 +56,7 @@ void TImportZentravSysTables::layOutWindow()
     QMenu* mode = makeMenu(this, tr("Очищати довідники перед імпортом:"), {m_rewrite, m_add});
 
     frame()->menuBar()->addMenu(makeMenu(this, tr("Імпорт"),
-                                         {start, cancelAction(), nullptr, filterAction(), nullptr, m_rewrite, m_add,
+                                         {start, cancelAction(), nullptr, filterAction(), nullptr, mode->menuAction(),
                                           nullptr, m_folder->browseAction()}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, filterAction()}));
     layOut(makeOptions(),
@@ -84,7 +88,10 @@ void TImportZentravSysTables::FormClose()
 
 void TImportZentravSysTables::startImport()
 {
-    if (!hasCheckedDirectories(ShowInf))
+    const auto tell = [](const QString& text) {
+        Msg_Dlg(text, MessageKind::Information, {Answer::Ok}, Answer::Ok, tr("Імпорт довідників"));
+    };
+    if (!hasCheckedDirectories(tell))
         return;
     // A fresh connection sees the structure as other programs on the database have left it.
     try {
@@ -93,7 +100,7 @@ void TImportZentravSysTables::startImport()
         logDatabaseError(failure);
     }
     if (m_folder->path().isEmpty()) {
-        ShowInf(tr("Не заданий шлях імпорту довідників!"));
+        tell(tr("Не заданий шлях імпорту довідників!"));
         m_folder->setFocus();
         return;
     }

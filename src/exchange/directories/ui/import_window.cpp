@@ -4,6 +4,7 @@
 #include "exchange/common/run_lines.h"
 #include "exchange/common/ui/path_field.h"
 #include "exchange/directories/directory_comparison.h"
+#include "exchange/directories/directory_export.h"
 #include "exchange/directories/directory_import.h"
 #include "exchange/directories/listed_deletion.h"
 #include "exchange/directories/listing_book.h"
@@ -40,7 +41,7 @@ TImportSysTables::TImportSysTables(QWidget* parent)
         tr("Імпорт довідників"), tr("Ім'я таблиці імпорту"),
         {"ActionCancelImportSysTable", tr("Скасувати"), "process-stop", {}, tr("Скасувати імпорт системних таблиць")},
         parent)
-    , m_folder(new ImportPathField)
+    , m_folder(new ImportPathField(TExportSysTable::GetDefaultPath()))
     , m_rewrite(makeSwitch("ActionReWriteImportData", tr("Так"), false))
     , m_add(makeSwitch("ActionAddImportData", tr("Ні"), true))
     , m_asDbf(makeSwitch("FormatDbfAct", "DBF", false))

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -136,6 +137,27 @@ int GridHeader::leastWidth(const GridColumn& column) const
     return widest + 2 * titleMargin + 3;
 }
 
+QStringList GridHeader::cutTitles() const
+{
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(R"(\s)")); };
+    const int lineHeight = fontMetrics().height();
+    QStringList cut;
+    for (const TitleCell& cell : std::as_const(m_layout.cells)) {
+        // Wrapped to the whole box, as paintTitle() does; a caption moved into sight is not cut.
+        const QRect rect = cellRect(cell);
+        if (cell.number || rect.isEmpty())
+            continue;
+        const QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
+        const QStringList lines = wrap(cell.text, font(), room.width(), std::max(1, room.height() / lineHeight));
+        const bool wordBroken = std::ranges::any_of(cell.text.simplified().split(' '), [&](const QString& word) {
+            return fontMetrics().horizontalAdvance(word) > room.width();
+        });
+        if (wordBroken || letters(lines.join("")) != letters(cell.text))
+            cut << cell.text;
+    }
+    return cut;
+}
+
 void GridHeader::setTitlesVisible(bool visible)
 {
     m_titlesVisible = visible;
@@ -195,8 +217,7 @@ void GridHeader::paintEvent(QPaintEvent*)
             continue;
         const QColor face = palette().color(QPalette::Button);
         paintBox(painter, rect, cell.number ? face.darker(106) : face);
-        // A group that runs off the edge keeps its caption in sight.
-        paintTitle(painter, cell, cell.firstColumn == cell.lastColumn ? rect : rect & viewport()->rect());
+        paintTitle(painter, cell, rect, viewport()->rect());
         if (cell.lastLevel == m_layout.levelCount - 1)
             paintSortMark(painter, cell.firstColumn, rect);
     }
@@ -210,7 +231,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
 {
     painter->setFont(font());
     paintBox(*painter, rect, palette().color(QPalette::Button));
-    paintTitle(*painter, {m_grid.columns()[column].title.section('|', -1), column, column, 0, 0, true}, rect);
+    paintTitle(*painter, {m_grid.columns()[column].title.section('|', -1), column, column, 0, 0, true}, rect, rect);
 }
 
 void GridHeader::paintBox(QPainter& painter, const QRect& rect, const QColor& color) const
@@ -221,7 +242,7 @@ void GridHeader::paintBox(QPainter& painter, const QRect& rect, const QColor& co
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
-void GridHeader::paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect) const
+void GridHeader::paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect, const QRect& seen) const
 {
     const QRect room = rect.adjusted(sideMargin, titleMargin, -sideMargin - 1, -titleMargin - 1);
     painter.save();
@@ -229,9 +250,19 @@ void GridHeader::paintTitle(QPainter& painter, const TitleCell& cell, const QRec
     painter.setPen(palette().color(QPalette::ButtonText));
     const int lineHeight = fontMetrics().height();
     const QStringList lines = wrap(cell.text, font(), room.width(), std::max(1, room.height() / lineHeight));
+
+    int left = room.left();
+    int width = room.width();
+    if (const QRect shown = room & seen; shown.width() < room.width()) {
+        width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, fontMetrics().horizontalAdvance(line));
+        width = std::min(width, room.width());
+        left = std::clamp(shown.left() + (shown.width() - width) / 2, room.left(), room.right() + 1 - width);
+    }
     int top = room.top() + (room.height() - int(lines.size()) * lineHeight) / 2;
     for (const QString& line : lines) {
-        painter.drawText(QRect(room.left(), top, room.width(), lineHeight), Qt::AlignCenter | Qt::TextDontClip, line);
+        painter.drawText(QRect(left, top, width, lineHeight), Qt::AlignCenter | Qt::TextDontClip, line);
         top += lineHeight;
     }
     painter.restore();

@@ -21,6 +21,8 @@ public:
     void followColumns();
     /// The width at which no word of the column's title is broken, leaving aside the top group, which spans others.
     int leastWidth(const GridColumn& column) const;
+    /// The titles that their cells show only in part: ending in an ellipsis, or with a word broken across lines.
+    QStringList cutTitles() const;
     bool isBeingDragged() const { return m_dragging; }
 
     void setTitlesVisible(bool visible);
@@ -47,7 +49,9 @@ private:
     QRect cellRect(const TitleCell& cell) const;
     QRect filterRect(int column) const;
     void paintBox(QPainter& painter, const QRect& rect, const QColor& color) const;
-    void paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect) const;
+    /// The caption is wrapped to the whole cell; of a cell that runs off the view it is moved into sight as far as the
+    /// cell reaches, so that it is never cut short where the whole of it has room.
+    void paintTitle(QPainter& painter, const TitleCell& cell, const QRect& rect, const QRect& seen) const;
     void paintSortMark(QPainter& painter, int column, const QRect& rect) const;
     void paintFilter(QPainter& painter, int column) const;
     void pressFilter(const QPoint& point);

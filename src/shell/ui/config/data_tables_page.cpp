@@ -50,7 +50,7 @@ public:
     {
         auto* widths = new QTabWidget;
         widths->addTab(widthsTab(onScreen), QObject::tr("Дисплей"));
-        widths->addTab(widthsTab(inPrint), QObject::tr("Друк"));
+        widths->addTab(widthsTab(inPrint), QObject::tr("Друк", "column widths on paper"));
         setLayout(
             column({widths, check(SETTING(AutoConfirmTableChanges), QObject::tr("Автоматично підтверджувати зміни")),
                     check(SETTING(UseFirstRow), QObject::tr("Показувати відмічені рядки в першу чергу")),

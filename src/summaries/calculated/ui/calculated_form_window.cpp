@@ -45,7 +45,8 @@ void CalculatedFormWindow::layOut()
     connect(m_toolBarAct, &QAction::toggled, toolBar, &QWidget::setVisible);
 
     QSplitter* left = makeSplitter(Qt::Vertical, m_panel->formsPane(), 1, m_panel->sectionsPane(), 1);
-    QSplitter* right = makeSplitter(Qt::Vertical, m_panel, 2, m_protocol, 1);
+    // A ticked network is mostly collapsed, and the protocol is what is read after a run.
+    QSplitter* right = makeSplitter(Qt::Vertical, m_panel, 1, m_protocol, 1);
     QSplitter* whole = makeSplitter(Qt::Horizontal, left, 1, right, 3);
     frame()->setCentralWidget(whole);
     setPopupMenu(whole, {m_toolBarAct, nullptr, m_protocolMenu});
@@ -58,7 +59,7 @@ void CalculatedFormWindow::layOut()
         setTabOrder(next[-1], *next);
     m_panel->formsTree().setFocus();
 
-    resize(1280, 700);
+    resizeWithinScreen({1280, 860});
     WindowStorage& storage = storeIn(u'T' + m_spec.name, m_spec.name);
     storage.bind("Panel1.Width", whole);
     storage.bind("Panel8.Height", left);

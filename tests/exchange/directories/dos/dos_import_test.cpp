@@ -100,7 +100,8 @@ protected:
                  {{"F0101", "Штати закладу", "на кінець року", {}, {}},
                   {"F0201", "Кадри", {}, {}, {}},
                   {"F0201", "Кадри ще раз", {}, {}, {}}});
-        // Unmarked, and its facilities' codes recur in the second region.
+        // Unmarked, and its facilities' codes recur in the second region. One facility is listed twice alike, and one
+        // code stands for two facilities.
         writeDos("SSLPU",
                  {{"OBL", FieldType::Numeric, 3},
                   {"NGR", FieldType::Numeric, 3},
@@ -111,6 +112,9 @@ protected:
                   {1, 1, 0, 0, "Міста"},
                   {1, 1, 1, 0, "Біла Церква"},
                   {1, 1, 1, 1, "Лікарня Ш"},
+                  {1, 1, 1, 1, "Лікарня Ш"},
+                  {1, 1, 1, 2, "Поліклініка"},
+                  {1, 1, 1, 2, "Поліклініка нова"},
                   {2, 0, 0, 0, "Львівська"},
                   {2, 1, 0, 0, "Міста"},
                   {2, 1, 1, 0, "Дрогобич"},
@@ -201,6 +205,9 @@ TEST(DosHeaders, ReadsMultiLevelCaptionsAndDropsTheRowNumberCaption)
 
 TEST_F(DosImport, ClearModeGivesWorkingDirectoriesInANewDatabase)
 {
+    // An administrator of the network's statistics, not the database's owner, takes the set over.
+    connectAs("OLHA", "POWERADMIN");
+    ASSERT_EQ(sqlText("select current_user || ' ' || current_role from rdb$database"), "OLHA POWERADMIN");
     writeSet();
     for (const auto& group : dosDirectoryGroups()) {
         if (QFile::exists(folder + u'/' + group.ImpTables.first() + ".DBF"))
@@ -273,6 +280,7 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
     importGroup("ЛПЗ");
     const QStringList fresh = network();
     ASSERT_NE(old, fresh);
+    protocol.clear();
     for (int cancelAt = 1;; ++cancelAt) {
         sql("delete from sobl");
         sql("delete from sgrup");
@@ -293,6 +301,8 @@ TEST_F(DosImport, AFailedOrCancelledGroupLeavesEachDirectoryAsItWas)
         for (int level = 0; level < 4; ++level)
             EXPECT_TRUE(after[level] == before[level] || after[level] == fresh[level])
                 << cancelAt << " " << after[level].toStdString();
+        // A cancel is no failure.
+        EXPECT_THAT(lines(LineKind::Error), IsEmpty()) << cancelAt;
         if (polls < cancelAt)
             break;
     }

@@ -1,0 +1,291 @@
+// Opens every window of the menus on the sample at the size of the test screen, and the dialogs that their own menus
+// open, and fails on cut captions and on lists too low to use. ZENTRAV_LANGUAGE names the interface language (uk
+// when unset); for another one ZENTRAV_TRANSLATIONS names the folder of its zentrav_<language>.qm and
+// qtbase_<language>.qm, the build's own translations when unset. Pictures of every page go to the build tree, under
+// layout/<language>/<area>.
+
+#include "core/navigation.h"
+#include "core/ui/modal_window.h"
+#include "shell/started_program.h"
+#include "ui/layout_check.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTranslator>
+#include <gmock/gmock.h>
+
+namespace {
+
+QString language()
+{
+    const QString named = qEnvironmentVariable("ZENTRAV_LANGUAGE");
+    return named.isEmpty() ? "uk" : named;
+}
+
+/// Qt's texts and ours in the language of the run, before the first window is made; Ukrainian needs nothing, since
+/// it is the source.
+struct InLanguage
+{
+    InLanguage()
+    {
+        if (language() == "uk")
+            return;
+        const QString named = qEnvironmentVariable("ZENTRAV_TRANSLATIONS");
+        const QString folder = named.isEmpty() ? QString(LAYOUT_TRANSLATIONS) : named;
+        for (const QString& name : {"zentrav_" + language(), "qtbase_" + language()}) {
+            auto* translator = new QTranslator(qApp);
+            if (translator->load(name, folder)
+                || (name.startsWith("qtbase")
+                    && translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
+                QApplication::installTranslator(translator);
+            else
+                ADD_FAILURE() << "no " << name.toStdString() << ".qm in " << folder.toStdString();
+        }
+    }
+};
+
+/// Says no to every question and cancels every file dialog, so that whatever a window asks on the way it stays as it
+/// was. Error boxes are kept: a window that fails to open is a fault of the walk.
+class RefusingUser : public UserChannel
+{
+public:
+    QStringList errors;
+
+private:
+    Answer showMessage(const MessageRequest& request) override
+    {
+        if (request.kind == MessageKind::Error)
+            errors << request.text;
+        return request.refusal();
+    }
+    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
+    std::optional<QString> askPath(const PathRequest&) override { return std::nullopt; }
+    bool open(const QUrl&) override { return false; }
+};
+
+/// Actions of the windows' own menus that open a dialog and change nothing when it is cancelled.
+const QStringList dialogActions = {
+    "NewAct",
+    "EditAct",
+    "NewZ",
+    "EditZ",
+    "CopyZ",
+    "InsertRowAct",
+    "GroupEditAct",
+    "TableGroupEditAction",
+    "FilterZ",
+    "FilterOptAct",
+    "ActionFilter",
+    "ActionFilterAdditionalOptions",
+    "SettingsAct",
+    "SettingsMenuAct",
+    "ProtocolSettingsAct",
+    "SetPropertiesForTrevaskAct",
+    "SetLPUTypesAct",
+    "SelectLPUByTypeAct",
+    "SelectPodrByTypeAct",
+    "FacilityTypesAct",
+    "SubdivisionTypesAct",
+    "FldsWidthAct",
+    "Columns",
+    "ActionCofig",
+    "ConfigLPUTreeAct",
+    "ConfigRozTreeAction",
+    "ConfigTableTreeAction",
+    "ActionLpuFilter",
+    "TableFilterAct",
+    "SetTableFilterAction",
+    "FacilityFilterAct",
+    "PickTypeAct",
+    "MapPropsAct",
+    "ChartPropsAct",
+    "EditGradationAct",
+};
+
+/// Faults accepted for the time being, each by the start of its description, as in "TSummary: list ControlProtocol".
+/// The walk prints those that it still finds.
+const QStringList allowed = {};
+
+/// The program on the sample, its main window filling the screen, with a user who refuses everything.
+class LayoutWalk : private InLanguage, public SampleFixture
+{
+protected:
+    /// As the program starts: the main window logs on as it first shows.
+    LayoutWalk()
+    {
+        const LogsOn administrator;
+        mainWindow.setGeometry(mainWindow.screen()->availableGeometry());
+        showAndActivate(mainWindow);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return !QApplication::activeModalWidget() && mainWindow.frame()->menuBar()->isEnabled(); }));
+    }
+
+    ~LayoutWalk() override
+    {
+        EXPECT_THAT(refusing.errors, testing::IsEmpty());
+        for (const QString& fault : check.allowedFound())
+            std::cout << "allowed: " << fault.toStdString() << "\n";
+        std::cout << "pictures in " << pictures.toStdString() << "\n";
+    }
+
+    /// Runs each command, and looks at the window that it opens and at the dialogs of that window's menus.
+    void walk(const QList<Command>& commands)
+    {
+        for (const Command command : commands) {
+            const char* name = commandInfo(command).name;
+            // A window that is not built yet stays disabled.
+            if (!navigation().isEnabled(command)) {
+                std::cout << "disabled: " << name << "\n";
+                continue;
+            }
+            EXPECT_TRUE(inspectNextWindow([command] { navigation().run(command); }, true))
+                << name << " opened no window";
+        }
+        EXPECT_THAT(check.faults(), testing::IsEmpty());
+    }
+
+    /// Runs the call and looks at the first window of ours that it opens, then closes it; false when none opened.
+    /// Qt's own dialogs are closed unseen.
+    bool inspectNextWindow(const std::function<void()>& open, bool withMenus)
+    {
+        const QPointer<QWidget> before = QApplication::activeModalWidget();
+        bool opened = false;
+        QTimer look;
+        look.callOnTimeout([&] {
+            const QPointer dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == before)
+                return;
+            look.stop();
+            opened = true;
+            auto* ours = qobject_cast<TfrmModal*>(dialog.data());
+            // The settings dialog, for one, opens from nearly every window.
+            if (ours && (withMenus || !check.inspected().contains(windowName(*ours)))) {
+                showAndActivate(*ours);
+                check.inspect(*ours);
+                if (withMenus)
+                    openMenuDialogs(*ours);
+            }
+            close(dialog);
+        });
+        look.start(1);
+        open();
+        return opened;
+    }
+
+    void openMenuDialogs(QWidget& window)
+    {
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (!dialogActions.contains(action->objectName()) || !action->isEnabled() || !isOwnedBy(*action, window))
+                continue;
+            inspectNextWindow([action] { action->trigger(); }, false);
+        }
+    }
+
+    /// Not an action of a dialog that the window keeps hidden.
+    static bool isOwnedBy(const QAction& action, const QWidget& window)
+    {
+        for (QObject* owner = action.parent(); owner; owner = owner->parent())
+            if (auto* widget = qobject_cast<QWidget*>(owner))
+                return widget->window() == &window;
+        return false;
+    }
+
+    static void close(const QPointer<QDialog>& dialog)
+    {
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialog->reject();
+        QApplication::processEvents();
+        if (dialog && dialog->isVisible())
+            dialog->QDialog::done(QDialog::Rejected);
+    }
+
+    const bool helpDocumentsCopied = copyHelpDocuments(path("Doc"));
+    shell::TForm1 mainWindow;
+    RefusingUser refusing;
+    const QString pictures = QString(LAYOUT_PICTURES) + "/" + language() + "/"
+                             + testing::UnitTest::GetInstance()->current_test_info()->name();
+    LayoutCheck check{pictures, allowed};
+};
+
+QList<Command> commandsOf(MainMenu menu, bool withPreviousSummaries = false)
+{
+    QList<Command> commands;
+    for (const QList<Command>& group : menuLayout(menu, withPreviousSummaries).groups)
+        commands << group;
+    return commands;
+}
+
+// The walk passes only as far as the check sees: a window with one of each fault and its sound twins.
+TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
+{
+    TfrmModal window;
+    auto* layout = new QGridLayout(&window);
+    const auto add = [&](QWidget* widget, const QString& name, int row, int column) {
+        widget->setObjectName(name);
+        layout->addWidget(widget, row, column);
+        return widget;
+    };
+    add(new QLabel("Рік звіту"), "whole", 0, 0);
+    add(new QLabel("Рік звіту"), "cut", 0, 1)->setFixedWidth(20);
+    add(new QCheckBox("Автоширина"), "wholeBox", 1, 0);
+    add(new QCheckBox("Автоширина"), "cutBox", 1, 1)->setFixedWidth(40);
+    auto* tall = static_cast<QListWidget*>(add(new QListWidget, "tall", 2, 0));
+    auto* low = static_cast<QListWidget*>(add(new QListWidget, "low", 2, 1));
+    low->setFixedHeight(low->fontMetrics().height() * 2);
+    for (QListWidget* list : {tall, low})
+        list->addItems({"1", "2", "3", "4"});
+    showAndActivate(window);
+
+    LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
+    check.inspect(window);
+    ASSERT_EQ(check.faults().size(), 3) << check.faults().join('\n').toStdString();
+    EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
+    EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
+    EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
+}
+
+TEST_F(LayoutWalk, Directories)
+{
+    walk(commandsOf(MainMenu::Directories));
+}
+
+TEST_F(LayoutWalk, DataEntryAndSummaries)
+{
+    const QList<Command> reports = commandsOf(MainMenu::Reports, true);
+    walk(reports.mid(0, reports.indexOf(Command::RecodeTablAct)));
+}
+
+TEST_F(LayoutWalk, TableServices)
+{
+    const QList<Command> reports = commandsOf(MainMenu::Reports, true);
+    walk(reports.mid(reports.indexOf(Command::RecodeTablAct)));
+}
+
+// The backup and restore of the database begin with a file dialog of Qt's own, the site checks go to the network, the
+// help documents open outside and the last command ends the program: none of them has a window to look at.
+TEST_F(LayoutWalk, ServiceAndHelp)
+{
+    QList<Command> commands = commandsOf(MainMenu::Service) << commandsOf(MainMenu::Help);
+    for (const Command outside :
+         {Command::SrvReserve, Command::SrvRestore, Command::OpenDoc0Act, Command::OpenDoc1Act, Command::OpenDoc2Act,
+          Command::OpenDoc3Act, Command::OpenWebAct, Command::CheckForNewVersionAct,
+          Command::CheckForNewDirectoryVersionAct, Command::ExitAct})
+        commands.removeAll(outside);
+    walk(commands);
+}
+
+TEST_F(LayoutWalk, MainWindow)
+{
+    check.inspect(mainWindow);
+    EXPECT_THAT(check.faults(), testing::IsEmpty());
+}
+
+} // namespace
