@@ -157,7 +157,7 @@ struct SortMark
 
 /// "FILENAME ASC;OGOD ASC;…": the marks, then every key field that no mark names within its own.
 QString tablesSortOrder(const std::vector<SortMark>& marks);
-/// Sorts by such an order, every field compared as text.
+/// Sorts by such an order: the codes other than the year as numbers, the rest as text.
 void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& order);
 
 } // namespace exchange

@@ -143,7 +143,7 @@ TEST_F(DbfFolder, CodeFiltersJoinIntoOneExpressionAndANonIntegerDropsThemAll)
     EXPECT_EQ(bad.notInteger, 2);
 }
 
-TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesAsText)
+TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesCodesAsNumbers)
 {
     EXPECT_EQ(tablesSortOrder({}), "FILENAME ASC;OGOD ASC;NOMRAZ ASC;OBL ASC;NGR ASC;TER ASC;NLPU ASC");
     EXPECT_EQ(tablesSortOrder({{"OBLNAZV", false}}),
@@ -151,9 +151,14 @@ TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesAsText)
 
     std::vector<TablePresenceRow> rows{{"B", {2025, 0, 3}}, {"A", {2025, 0, 12}}, {"A", {2025, 0, 3}}};
     sortTablesPresence(rows, tablesSortOrder({{"OBL", true}}));
+    EXPECT_EQ(rows[0].fileName, "A");
+    EXPECT_EQ(rows[0].key.obl, 3);
+    EXPECT_EQ(rows[1].fileName, "B");
+    EXPECT_EQ(rows[2].key.obl, 12);
+
+    sortTablesPresence(rows, tablesSortOrder({{"NLPUNAZV", true}, {"OBL", false}}));
     EXPECT_EQ(rows[0].key.obl, 12);
     EXPECT_EQ(rows[1].fileName, "A");
-    EXPECT_EQ(rows[2].fileName, "B");
 }
 
 } // namespace
