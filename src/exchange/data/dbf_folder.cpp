@@ -276,7 +276,11 @@ std::array<QString, 6> NetworkNames::of(const QString& formCode, const ReportKey
     const QString network =
         QString("|%1|%2|%3|%4|%5").arg(key.obl).arg(key.ngr).arg(key.ter).arg(key.nlpu).arg(key.npodrazd);
     const auto part = [&](int codes) { return network.section(u'|', 0, codes); };
-    return {name(key.roz, QString("S|F%1|%2").arg(formCode.mid(1)).arg(key.roz)),
+    // Section 0 is a section like any other where the form names it; only a network code 0 stands for no code.
+    const auto section = m_names.find(QString("S|F%1|%2").arg(formCode.mid(1)).arg(key.roz));
+    return {section != m_names.end() ? *section
+            : key.roz == 0           ? QString()
+                                     : missing(),
             name(key.obl, 'O' + part(1)),
             name(key.ngr, 'G' + part(2)),
             name(key.ter, 'T' + part(3)),

@@ -70,8 +70,9 @@ public:
     /// The text that stands for a code missing from the directories.
     static QString missing();
 
-    /// Section, region, group, territory, facility, sub-division: empty for 0, missing() for an unknown code. An
-    /// indicator form takes the sections of the form of its number.
+    /// Section, region, group, territory, facility, sub-division: missing() for an unknown code, empty for a network
+    /// code 0 and for a section 0 that the form does not name. An indicator form takes the sections of the form of
+    /// its number.
     std::array<QString, 6> of(const QString& formCode, const ReportKey& key) const;
     /// The name of a section of exactly this form, or empty.
     QString section(const QString& formCode, int roz) const;

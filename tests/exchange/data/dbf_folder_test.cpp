@@ -93,6 +93,11 @@ TEST_F(DbfFolder, PresenceListNamesTheCodesAndNarrowsTheNameChoicesByTheColumnsB
     const QString facility =
         sqlRows("select nazv from slpu where obl = 1 and ngr = 1 and ter = 1 and nlpu = 10101").value(0);
     ASSERT_FALSE(region.isEmpty());
+    // A section takes its name from the form of its number, section 0 too; only an unnamed section 0 is blank.
+    EXPECT_EQ(names.of("P12", {2025, 0})[0], "Усе населення");
+    EXPECT_EQ(names.of("F12", {2025, 2})[0], "Сільські жителі");
+    EXPECT_EQ(names.of("F20", {2025, 0})[0], "");
+    EXPECT_EQ(names.of("F20", {2025, 1})[0], "Код відсутній в довіднику");
 
     const std::vector<TickedFile> files{{folder + "/F201100.DBF", "F20"}, {folder + "/P201100.DBF", "P20"}};
     TablePresenceChoices choices;
