@@ -1,12 +1,16 @@
 #include "core/folders.h"
+#include "exchange/data/folder_import.h"
 #include "exchange/data/ui/absence_page.h"
 #include "exchange/data/ui/folder_window.h"
 #include "exchange/data/ui/recoding_page.h"
 #include "exchange_fixture.h"
+#include "office/ui/protocol_preview.h"
 #include "platform/data/mem_table.h"
+#include "platform/files/file_io.h"
 #include "platform/widgets/check_tree.h"
 #include "platform/widgets/grid/grid.h"
 #include "platform/workbook/workbook.h"
+#include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 
 #include <QCheckBox>
@@ -184,11 +188,24 @@ TEST_F(FolderWindow, TitleFiltersRefillTheTablesListFromTheFilesAndSortingKeepsT
     EXPECT_EQ(list.integer(0, "NLPU"), 3);
     EXPECT_TRUE(list.value(2, "isImport").toBool());
     EXPECT_FALSE(list.value(0, "isImport").toBool());
+    // The workbook follows the grid's order.
+    window.ControlDBFandPrintActExecute();
+    ASSERT_EQ(user.opened.size(), 1);
+    EXPECT_EQ(openSpreadsheet(user.opened[0]).at(0).cell(4, 11).text, "3");
 
     grid.setFilterText("NLPU", "3");
     ASSERT_EQ(list.rowCount(), 1);
     window.FilterClearActExecute();
     EXPECT_EQ(list.rowCount(), 3);
+
+    // The code filter of the forms selects one form by its whole code, in any case.
+    window.pages().setCurrentIndex(0);
+    window.ControlDBFActExecute();
+    window.formGrid().setFilterText("SHIFR", "F2");
+    EXPECT_EQ(window.formsList().rowCount(), 0);
+    window.formGrid().setFilterText("SHIFR", "f20");
+    ASSERT_EQ(window.formsList().rowCount(), 1);
+    EXPECT_EQ(window.formsList().text(0, "SHIFR"), "F20");
 }
 
 TEST_F(FolderWindow, ComparesTheTickedFilesWithAnXlsListThatTheSuiteReads)
@@ -308,6 +325,25 @@ TEST_F(FolderWindow, NewCodesAreChosenFromTheDirectoriesLevelByLevel)
     page.formsMode().setCurrentIndex(Page::OneForm);
     EXPECT_EQ(page.newList(1).itemText(0), "0 - Усі заклади");
     EXPECT_EQ(page.sections().outline().caption(2), "0 - Усі заклади");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderWindow, ThePreviewWritesTheProtocolFileAnewAndClearingLeavesIt)
+{
+    exchange::TControlDataDBF window;
+    window.protocol().AddProtocolLine(LineKind::Done, "Імпорт таблиці: F201100");
+    {
+        OnDialog<office::TPrintPreviewReport> close([](office::TPrintPreviewReport& preview) { preview.reject(); });
+        window.PreviewRepActExecute();
+    }
+    const QString file = GetProtocolTxtFileName(exchange::folderProtocolName);
+    EXPECT_EQ(readLines(file).value(1), "Імпорт таблиці: F201100\t\t");
+
+    window.protocol().clear();
+    EXPECT_EQ(readLines(file).size(), 2);
 }
 
 } // namespace

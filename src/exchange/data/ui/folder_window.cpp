@@ -68,6 +68,14 @@ private:
     std::function<bool(CheckStates&, int)> m_guard;
 };
 
+/// The key set of a row of the tables list.
+ReportKey listedKey(const MemTable& list, int row)
+{
+    return {list.text(row, "OGOD").toInt(), list.integer(row, "NOMRAZ"), list.integer(row, "OBL"),
+            list.integer(row, "NGR"),       list.integer(row, "TER"),    list.integer(row, "NLPU"),
+            list.integer(row, "NPODRAZD")};
+}
+
 enum Page { FormsPage = 0, TablesPage = 1, RecodingPageIndex = 3, AbsencePageIndex = 4 };
 
 QList<Field> tablesFields()
@@ -463,8 +471,15 @@ void TControlDataDBF::ControlDBFandPrintActExecute()
             rows.push_back({m_forms->text(row, "SHIFR"), m_forms->text(row, "NAZV")});
         FormsPresenceToSheet(book.sheet(0), rows, protocol());
     } else if (page == TablesPage) {
-        // The list was sorted by the marks and the default fields as it was filled.
-        TablesPresenceToSheet(book.sheet(0), m_listed, protocol());
+        // In the order that the grid shows.
+        std::vector<TablePresenceRow> rows;
+        for (int row = 0; row < m_tables->rowCount(); ++row) {
+            TablePresenceRow listed{m_tables->text(row, "FILENAME"), listedKey(*m_tables, row), {}};
+            for (int name = 0; name < 6; ++name)
+                listed.names[name] = m_tables->text(row, nameFields[name]);
+            rows.push_back(listed);
+        }
+        TablesPresenceToSheet(book.sheet(0), rows, protocol());
     } else {
         AbsenceReportToSheet(book.sheet(0), m_absence->rows(), m_absence->visibleColumns(), protocol());
     }
@@ -644,10 +659,7 @@ void TControlDataDBF::ImportTablesActExecute()
         return;
     std::vector<ListedKeySet> list;
     for (int row = 0; row < m_tables->rowCount(); ++row) {
-        ListedKeySet entry{m_tables->text(row, "FILENAME"),
-                           {m_tables->text(row, "OGOD").toInt(), m_tables->integer(row, "NOMRAZ"),
-                            m_tables->integer(row, "OBL"), m_tables->integer(row, "NGR"), m_tables->integer(row, "TER"),
-                            m_tables->integer(row, "NLPU"), m_tables->integer(row, "NPODRAZD")},
+        ListedKeySet entry{m_tables->text(row, "FILENAME"), listedKey(*m_tables, row),
                            m_tables->value(row, "isImport").toBool()};
         for (const QString& field : nameFields)
             entry.hasMissingCodes = entry.hasMissingCodes || m_tables->text(row, field) == NetworkNames::missing();
@@ -759,10 +771,7 @@ void TControlDataDBF::DeleteTableActExecute()
     for (int row = 0; row < m_tables->rowCount(); ++row) {
         if (!m_tables->value(row, "isImport").toBool())
             continue;
-        keySets.push_back({m_tables->text(row, "FILENAME"),
-                           {m_tables->text(row, "OGOD").toInt(), m_tables->integer(row, "NOMRAZ"),
-                            m_tables->integer(row, "OBL"), m_tables->integer(row, "NGR"), m_tables->integer(row, "TER"),
-                            m_tables->integer(row, "NLPU"), m_tables->integer(row, "NPODRAZD")}});
+        keySets.push_back({m_tables->text(row, "FILENAME"), listedKey(*m_tables, row)});
     }
     DeleteKeySets(protocol(), keySets,
                   {[this](const QString& fileName) { return GetDBFPath(fileName); },
