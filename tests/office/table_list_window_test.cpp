@@ -129,3 +129,42 @@ TEST_F(TableListWindowTest, TheSectionsKeepAHundredPixelsWhateverTheSplitterAsks
     trees->setSizes({1, 0, 2000});
     EXPECT_GE(panel().sectionsPane()->height(), 100);
 }
+
+TEST_F(TableListWindowTest, TheSectionBoxOffersTheCurrentFormsSectionsTheTreeThoseOfTheTickedForms)
+{
+    QComboBox& sections = combo("Roz1");
+    const auto items = [&sections] {
+        QStringList texts;
+        for (int item = 0; item < sections.count(); ++item)
+            texts << sections.itemText(item);
+        return texts;
+    };
+    const auto choose = [&sections](int item) {
+        sections.setCurrentIndex(item);
+        emit sections.activated(item);
+    };
+    const ReportKeys& keys = sharedKeys();
+
+    panel().positionOn("F12", "F121000");
+    EXPECT_TRUE(panel().sectionsTree().outline().isEmpty());
+    EXPECT_THAT(items(), ElementsAre("Усе населення", "Міські жителі", "Сільські жителі"));
+    EXPECT_EQ(sections.currentText(), "Усе населення");
+    EXPECT_TRUE(sections.isEnabled());
+    choose(1);
+    EXPECT_EQ(sections.currentText(), "Усе населення") << "the tree has no section to put the table in";
+    EXPECT_EQ(keys.KeyRoz, "0");
+
+    panel().formsTree().checkTables({"F121000"});
+    choose(2);
+    EXPECT_EQ(keys.KeyRozForm + '|' + keys.KeyRoz, "F12|2");
+    EXPECT_EQ(panel().sectionsTree().outline().caption(panel().sectionsTree().currentNode()), "Сільські жителі");
+    EXPECT_THAT(items(), ElementsAre("Усе населення", "Міські жителі", "Сільські жителі"));
+
+    panel().formsTree().checkTables({});
+    EXPECT_EQ(sections.currentText(), "Усе населення");
+    EXPECT_EQ(keys.KeyRoz, "0");
+
+    panel().positionOn("F20", "F201100");
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_FALSE(sections.isEnabled());
+}

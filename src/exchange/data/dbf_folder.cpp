@@ -41,20 +41,27 @@ QString cellText(const dbf::TDBaseTable& table, int field)
     return value.isNull() || value.toString().isEmpty() ? QStringLiteral("0") : value.toString();
 }
 
-/// The field's text in a row of the tables list.
-QString fieldText(const TablePresenceRow& row, const QString& field)
+/// Orders two rows of the tables list by one field: the year, the file and the names as text, the other codes as
+/// numbers, as the list's columns hold them.
+int compareField(const TablePresenceRow& a, const TablePresenceRow& b, const QString& field)
 {
-    static const QStringList codes{"OGOD", "NOMRAZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"};
+    static const QStringList codes{"NOMRAZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"};
     static const QStringList names{"NAZRAZ", "OBLNAZV", "NGRNAZV", "TERNAZV", "NLPUNAZV", "NPODRAZDNAZV"};
+    const auto codesOf = [](const TablePresenceRow& row) {
+        return std::array{row.key.roz, row.key.obl, row.key.ngr, row.key.ter, row.key.nlpu, row.key.npodrazd};
+    };
     if (field == "FILENAME")
-        return row.fileName;
-    const std::array values{row.key.ogod, row.key.roz,  row.key.obl,     row.key.ngr,
-                            row.key.ter,  row.key.nlpu, row.key.npodrazd};
-    if (const auto code = codes.indexOf(field); code >= 0)
-        return QString::number(values[code]);
+        return a.fileName.compare(b.fileName);
+    if (field == "OGOD")
+        return QString::number(a.key.ogod).compare(QString::number(b.key.ogod));
+    if (const auto code = codes.indexOf(field); code >= 0) {
+        const int left = codesOf(a)[code];
+        const int right = codesOf(b)[code];
+        return left < right ? -1 : left > right ? 1 : 0;
+    }
     if (const auto name = names.indexOf(field); name >= 0)
-        return row.names[name];
-    return {};
+        return a.names[name].compare(b.names[name]);
+    return 0;
 }
 
 /// The exact codes of a record's key fields: each one's unscaled value and scale, the scale -1 for a blank.
@@ -269,7 +276,11 @@ std::array<QString, 6> NetworkNames::of(const QString& formCode, const ReportKey
     const QString network =
         QString("|%1|%2|%3|%4|%5").arg(key.obl).arg(key.ngr).arg(key.ter).arg(key.nlpu).arg(key.npodrazd);
     const auto part = [&](int codes) { return network.section(u'|', 0, codes); };
-    return {name(key.roz, QString("S|F%1|%2").arg(formCode.mid(1)).arg(key.roz)),
+    // Section 0 is a section like any other where the form names it; only a network code 0 stands for no code.
+    const auto section = m_names.find(QString("S|F%1|%2").arg(formCode.mid(1)).arg(key.roz));
+    return {section != m_names.end() ? *section
+            : key.roz == 0           ? QString()
+                                     : missing(),
             name(key.obl, 'O' + part(1)),
             name(key.ngr, 'G' + part(2)),
             name(key.ter, 'T' + part(3)),
@@ -411,7 +422,7 @@ void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& orde
     }
     std::ranges::stable_sort(rows, [&](const TablePresenceRow& a, const TablePresenceRow& b) {
         for (const SortMark& mark : marks) {
-            const int order = fieldText(a, mark.field).compare(fieldText(b, mark.field));
+            const int order = compareField(a, b, mark.field);
             if (order != 0)
                 return mark.ascending ? order < 0 : order > 0;
         }

@@ -70,8 +70,9 @@ public:
     /// The text that stands for a code missing from the directories.
     static QString missing();
 
-    /// Section, region, group, territory, facility, sub-division: empty for 0, missing() for an unknown code. An
-    /// indicator form takes the sections of the form of its number.
+    /// Section, region, group, territory, facility, sub-division: missing() for an unknown code, empty for a network
+    /// code 0 and for a section 0 that the form does not name. An indicator form takes the sections of the form of
+    /// its number.
     std::array<QString, 6> of(const QString& formCode, const ReportKey& key) const;
     /// The name of a section of exactly this form, or empty.
     QString section(const QString& formCode, int roz) const;
@@ -157,7 +158,7 @@ struct SortMark
 
 /// "FILENAME ASC;OGOD ASC;…": the marks, then every key field that no mark names within its own.
 QString tablesSortOrder(const std::vector<SortMark>& marks);
-/// Sorts by such an order, every field compared as text.
+/// Sorts by such an order: the codes other than the year as numbers, the rest as text.
 void sortTablesPresence(std::vector<TablePresenceRow>& rows, const QString& order);
 
 } // namespace exchange

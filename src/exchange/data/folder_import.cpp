@@ -226,13 +226,18 @@ void Run::take(const ListedKeySet& entry)
             return;
     }
 
+    // A cancel while the rows are read cuts them short: the key set then stays as it was.
+    const FigureRows rows = file.rows(entry.key, m_control);
+    if (m_control.cancelled())
+        cancel();
+
     // The key set was emptied or had no rows, so a row code is stored twice only when the file holds it twice.
     QSet<RowCode> taken;
     int count = 0;
     std::optional<KeyRowsWriter::Change> change;
     try {
         change.emplace(table->writer, entry.key);
-        for (const FigureRow& row : file.rows(entry.key, m_control)) {
+        for (const FigureRow& row : rows) {
             if (table->rowCodes->Invalid(row.code) || !hasFigure(row))
                 continue;
             if (taken.contains(row.code)) {

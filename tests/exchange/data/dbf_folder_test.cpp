@@ -93,6 +93,11 @@ TEST_F(DbfFolder, PresenceListNamesTheCodesAndNarrowsTheNameChoicesByTheColumnsB
     const QString facility =
         sqlRows("select nazv from slpu where obl = 1 and ngr = 1 and ter = 1 and nlpu = 10101").value(0);
     ASSERT_FALSE(region.isEmpty());
+    // A section takes its name from the form of its number, section 0 too; only an unnamed section 0 is blank.
+    EXPECT_EQ(names.of("P12", {2025, 0})[0], "Усе населення");
+    EXPECT_EQ(names.of("F12", {2025, 2})[0], "Сільські жителі");
+    EXPECT_EQ(names.of("F20", {2025, 0})[0], "");
+    EXPECT_EQ(names.of("F20", {2025, 1})[0], "Код відсутній в довіднику");
 
     const std::vector<TickedFile> files{{folder + "/F201100.DBF", "F20"}, {folder + "/P201100.DBF", "P20"}};
     TablePresenceChoices choices;
@@ -143,7 +148,7 @@ TEST_F(DbfFolder, CodeFiltersJoinIntoOneExpressionAndANonIntegerDropsThemAll)
     EXPECT_EQ(bad.notInteger, 2);
 }
 
-TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesAsText)
+TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesCodesAsNumbers)
 {
     EXPECT_EQ(tablesSortOrder({}), "FILENAME ASC;OGOD ASC;NOMRAZ ASC;OBL ASC;NGR ASC;TER ASC;NLPU ASC");
     EXPECT_EQ(tablesSortOrder({{"OBLNAZV", false}}),
@@ -151,9 +156,14 @@ TEST_F(DbfFolder, SortAddsTheKeyFieldsThatNoMarkNamesAndComparesAsText)
 
     std::vector<TablePresenceRow> rows{{"B", {2025, 0, 3}}, {"A", {2025, 0, 12}}, {"A", {2025, 0, 3}}};
     sortTablesPresence(rows, tablesSortOrder({{"OBL", true}}));
+    EXPECT_EQ(rows[0].fileName, "A");
+    EXPECT_EQ(rows[0].key.obl, 3);
+    EXPECT_EQ(rows[1].fileName, "B");
+    EXPECT_EQ(rows[2].key.obl, 12);
+
+    sortTablesPresence(rows, tablesSortOrder({{"NLPUNAZV", true}, {"OBL", false}}));
     EXPECT_EQ(rows[0].key.obl, 12);
     EXPECT_EQ(rows[1].fileName, "A");
-    EXPECT_EQ(rows[2].fileName, "B");
 }
 
 } // namespace

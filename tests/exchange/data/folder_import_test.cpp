@@ -24,10 +24,10 @@ protected:
         return {fileName, {2025, 0, 1, 1, 1, facility, 0}, true};
     }
 
-    void importKeySets(const std::vector<ListedKeySet>& list)
+    void importKeySets(const std::vector<ListedKeySet>& list, std::function<void(RunControl&)> onPoll = {})
     {
         protocol.clear();
-        RunControl control;
+        RunControl control(std::move(onPoll));
         exchange::FolderImportQuestions questions{[this](const exchange::ConflictQuestion& question) {
                                                       EXPECT_FALSE(replies.isEmpty()) << question.info;
                                                       return replies.isEmpty() ? Reply::Cancel : replies.takeFirst();
@@ -142,6 +142,26 @@ TEST_F(FolderImport, TheTableIsTheCheckedUpperCasedFileNameAndAMismatchSkipsTheF
     EXPECT_EQ(boxes, QStringList({"warning: Структури файлу F201100.bak.DBF та таблиці F201100не співпадають!",
                                   "warning: Таблиця F201100;DROP відсутня в базі!"}));
     EXPECT_EQ(count("Імпортовано з файлу f201100.dbf у таблицю F201100: 1 рядків."), 2);
+}
+
+TEST_F(FolderImport, ACancelWhileAKeySetIsReadLeavesItAsItWas)
+{
+    store(1, 1, "9");
+    store(1, 2, "8");
+    writeDataFile({{1, 1, 11}, {1, 2, 12}, {1, 3, 13}});
+
+    // The run looks once before the key set, once for each record as the file is indexed, then once for each row it
+    // reads: the cancel falls after the first of the key set's rows.
+    int polls = 0;
+    replies = {Reply::Replace};
+    importKeySets({ticked("F201100.DBF", 1)}, [&](RunControl& control) {
+        if (++polls == 1 + 3 + 2)
+            control.cancel();
+    });
+
+    EXPECT_EQ(stored(), QStringList({"1|1|9.00", "1|2|8.00"}));
+    EXPECT_EQ(count("Імпорт відмінено!"), 1);
+    EXPECT_EQ(count("Імпортовано з файлу"), 0);
 }
 
 TEST_F(FolderImport, CodesMissingFromTheDirectoriesAreAskedAbout)

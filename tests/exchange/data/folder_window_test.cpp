@@ -139,6 +139,15 @@ TEST_F(FolderWindow, RecodesTheKeysChosenOnItsPageAsTheyStand)
     EXPECT_EQ(window.protocol().count(LineKind::Error), 0);
     // The key list is read again.
     EXPECT_TRUE(window.keyList().filter("|7|").size() == 1);
+
+    // A file unticked in the tree on another page since is left alone, although the page still lists it.
+    facility.setCurrentText("7");
+    page.newCode(5).setValue(8);
+    window.pages().setCurrentIndex(1);
+    window.activeTree().click(Outline::Root);
+    user.willAnswer(Answer::Yes);
+    window.RecodeActExecute();
+    EXPECT_EQ(inFile(), QStringList({"1|1|11", "7|1|21", "7|2|22", "10|1|31"}));
 }
 
 } // namespace

@@ -233,6 +233,16 @@ TEST_F(GridTest, TheFilterRowFiltersAsOneTypesOrPicks)
     grid.clearFilters();
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(grid.currentIndex().row(), 2);
+
+    // A window that refuses a typed filter clears it, and the editor shows so.
+    QObject::connect(&grid, &Grid::filtered, &grid, [&] {
+        if (grid.filterText("P1") == "1x")
+            grid.setFilterText("P1", {});
+    });
+    QTest::mouseClick(header(), Qt::LeftButton, {}, filterCell(1, 20));
+    type("1x");
+    EXPECT_EQ(grid.findChild<QLineEdit*>("filterEditor")->text(), "");
+    EXPECT_EQ(grid.filterText("P1"), "");
 }
 
 TEST_F(GridTest, ButtonsAndCheckBoxesEditTheCurrentCell)

@@ -44,7 +44,11 @@ TableCombos::TableCombos(SelectionPanel& panel, QWidget* parent)
             [this] { m_panel.positionOn(cbForms->currentData().toString(), cbTables->currentData().toString()); });
     connect(cbRoz, &QComboBox::activated, this, [this] {
         SectionsTree& tree = m_panel.sectionsTree();
-        tree.setCurrentNode(tree.find(cbForms->currentData().toString(), cbRoz->currentData().toInt()));
+        const int node = tree.find(cbForms->currentData().toString(), cbRoz->currentData().toInt());
+        // Nothing is read in a section that the tree does not hold, so the box goes back to the one that is.
+        if (node == Outline::None)
+            return UpdateFormTablCB();
+        tree.setCurrentNode(node);
     });
 }
 
@@ -66,10 +70,16 @@ void TableCombos::UpdateFormTablCB()
 
     const SectionsTree& sections = m_panel.sectionsTree();
     const FormSections* listed = sections.formAt(sections.find(form.shifr));
+    if (!listed) {
+        // A tree of the ticked forms lacks a form that is not ticked: the box still lists its sections and shows the
+        // first, as the tree would once the form is ticked.
+        const FormSections* master = masterTrees().sectionsOf(form.shifr);
+        return fill(*cbRoz, master ? master->sections : std::vector<Section>(), &Section::roz,
+                    master ? master->firstSection() : QVariant());
+    }
     const Section* section = sections.sectionAt(sections.currentNode());
     const bool ofThisForm = section && sections.formAt(sections.currentNode()) == listed;
-    fill(*cbRoz, listed ? listed->sections : std::vector<Section>(), &Section::roz,
-         ofThisForm ? section->roz : QVariant());
+    fill(*cbRoz, listed->sections, &Section::roz, ofThisForm ? section->roz : QVariant());
 }
 
 void FillRozCB(QComboBox& combo, const QString& form)

@@ -602,15 +602,22 @@ void RecodingPage::fillNewList(int key)
 
 std::vector<RecodingForm> RecodingPage::recodingForms() const
 {
+    // The files are those ticked in the tree when the run starts, which the user may have changed on another page
+    // since the page was filled; each form keeps the section that its branch of the sections tree shows ticked.
     std::vector<RecodingForm> forms;
     const Outline& outline = m_sections->outline();
-    for (const int node : outline.nodesAtDepth(1)) {
-        RecodingForm form{m_forms[m_formOf[node]].code, m_forms[m_formOf[node]].files, {}};
-        for (const int section : outline.children(node)) {
-            if (m_sections->isChecked(section)) {
-                form.section = m_sectionOf[section].toInt();
-                break;
+    for (const TickedForm& ticked : tickedForms()) {
+        RecodingForm form{ticked.code, ticked.files, {}};
+        for (const int node : outline.nodesAtDepth(1)) {
+            if (outline.caption(node) != ticked.code)
+                continue;
+            for (const int section : outline.children(node)) {
+                if (m_sections->isChecked(section)) {
+                    form.section = m_sectionOf[section].toInt();
+                    break;
+                }
             }
+            break;
         }
         forms.push_back(form);
     }

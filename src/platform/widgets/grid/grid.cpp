@@ -247,6 +247,8 @@ void Grid::setFilterText(const QString& field, const QString& text)
         m_filterTexts.remove(field.toUpper());
     else
         m_filterTexts.insert(field.toUpper(), text);
+    // Before the filters apply: a handler of filtered() may refuse the text and set another one.
+    m_header->followFilterText(field, text);
     applyFilters();
 }
 

@@ -395,6 +395,13 @@ void GridHeader::closeFilterEditor()
     m_filterEditor->hide();
 }
 
+void GridHeader::followFilterText(const QString& field, const QString& text)
+{
+    if (m_filterColumn >= 0 && m_grid.columns()[m_filterColumn].field.compare(field, Qt::CaseInsensitive) == 0
+        && m_filterEditor->text() != text)
+        m_filterEditor->setText(text);
+}
+
 void GridHeader::showFilterValues(int index)
 {
     closeFilterEditor();

@@ -29,6 +29,8 @@ public:
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const { return m_filterRowVisible; }
     void closeFilterEditor();
+    /// Shows in the open filter editor a filter that the program has set for its column while it was being typed.
+    void followFilterText(const QString& field, const QString& text);
 
     QSize sizeHint() const override;
 
