@@ -1784,7 +1784,7 @@ Məsələn, 10512 kodlu tibb müəssisəsi kodu 12 olan mərkəzi rayon xəstəx
     </message>
     <message>
         <source>Тип ЛПЗ</source>
-        <translation>Tibb müəssisəsinin növü</translation>
+        <translation>TM növü</translation>
     </message>
     <message>
         <source>Код ЄДРПОУ</source>

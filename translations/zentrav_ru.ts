@@ -12874,7 +12874,7 @@
     </message>
     <message>
         <source>Для зводу по даному рівню</source>
-        <translation>Для свода по данному уровню</translation>
+        <translation>Свод по уровню</translation>
     </message>
     <message>
         <source>Збереження для зводу по даному рівню</source>
@@ -12882,7 +12882,7 @@
     </message>
     <message>
         <source>Для складових даний рівень</source>
-        <translation>Для составляющих данного уровня</translation>
+        <translation>Для составляющих</translation>
     </message>
     <message>
         <source>Збереження для складових даний рівень</source>

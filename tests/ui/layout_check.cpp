@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -214,6 +217,47 @@ void checkRows(const QAbstractItemView& view, const Report& report)
         report(QString("list %1: room for %2 rows").arg(nameOf(view)).arg(rows));
 }
 
+/// Menus size themselves, but one wider or taller than the screen is cut or scrolls, and its submenus with it.
+template <class Report>
+void checkMenu(QMenu& menu, const QRect& screen, const Report& report)
+{
+    menu.ensurePolished();
+    const QSize size = menu.sizeHint();
+    if (size.width() > screen.width() || size.height() > screen.height())
+        report(QString("menu \"%1\": %2×%3 is larger than the screen")
+                   .arg(shownText(menu.title()))
+                   .arg(size.width())
+                   .arg(size.height()));
+    for (QAction* action : menu.actions())
+        if (action->isVisible() && action->menu())
+            checkMenu(*action->menu(), screen, report);
+}
+
+/// An entry of the bar that does not fit goes behind the bar's extension button, out of sight.
+template <class Report>
+void checkMenuBar(QMenuBar& bar, const Report& report)
+{
+    const QRect screen = bar.screen()->availableGeometry();
+    for (QAction* action : bar.actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QRect rect = bar.actionGeometry(action);
+        if (rect.isEmpty() || !bar.rect().contains(rect))
+            report(QString("menu \"%1\": out of sight").arg(shownText(action->text())));
+        if (action->menu())
+            checkMenu(*action->menu(), screen, report);
+    }
+}
+
+/// A tool bar too short for its buttons hides the last ones behind its extension button.
+template <class Report>
+void checkToolBar(const QToolBar& bar, const Report& report)
+{
+    const auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+    if (extension && extension->isVisible())
+        report(QString("tool bar %1: buttons out of sight").arg(nameOf(bar)));
+}
+
 /// The tab widgets and the stacked widgets that are not the inside of a tab widget.
 QList<QWidget*> pageHolders(QWidget& window)
 {
@@ -336,8 +380,12 @@ void LayoutCheck::inspectPage(QWidget& window)
             checkGroupBox(*box, report);
         else if (auto* header = qobject_cast<QHeaderView*>(widget))
             checkHeader(*header, report);
+        else if (auto* menuBar = qobject_cast<QMenuBar*>(widget))
+            checkMenuBar(*menuBar, report);
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
             checkComboBox(*combo, report);
+        else if (auto* toolBar = qobject_cast<QToolBar*>(widget))
+            checkToolBar(*toolBar, report);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkRows(*view, report);
     }

@@ -2,7 +2,8 @@
 // open, and fails on cut captions and on lists too low to use. ZENTRAV_LANGUAGE names the interface language (uk
 // when unset); for another one ZENTRAV_TRANSLATIONS names the folder of its zentrav_<language>.qm and
 // qtbase_<language>.qm, the build's own translations when unset. Pictures of every page go to the build tree, under
-// layout/<language>/<area>.
+// layout/<language>/<area>. With ZENTRAV_SCREENSHOTS set, the first picture of each window of the menus goes to
+// <language>/<window>.png in that folder as well, the pictures of the documentation.
 
 #include "core/navigation.h"
 #include "core/report/shared_keys.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -20,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QTranslator>
 #include <gmock/gmock.h>
 
@@ -185,6 +188,9 @@ protected:
             // The settings dialog, for one, opens from nearly every window.
             if (ours && (withMenus || !check.inspected().contains(windowName(*ours)))) {
                 showAndActivate(*ours);
+                // Before the check turns its pages.
+                if (withMenus)
+                    keepScreenshot(*ours);
                 check.inspect(*ours);
                 if (withMenus)
                     openMenuDialogs(*ours);
@@ -214,6 +220,20 @@ protected:
         return false;
     }
 
+    /// The window as it opens, for the documentation.
+    static void keepScreenshot(QWidget& window)
+    {
+        const QString folder = qEnvironmentVariable("ZENTRAV_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        const QString languageFolder = folder + "/" + language();
+        QDir().mkpath(languageFolder);
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(languageFolder + "/" + windowName(window) + ".png", "PNG", 0))
+            << "cannot write into " << languageFolder.toStdString();
+    }
+
     static void close(const QPointer<QDialog>& dialog)
     {
         if (!dialog || !dialog->isVisible())
@@ -240,7 +260,8 @@ QList<Command> commandsOf(MainMenu menu, bool withPreviousSummaries = false)
     return commands;
 }
 
-// The walk passes only as far as the check sees: a window with one of each fault and its sound twins.
+// The walk passes only as far as the check sees: a window with one of each fault and its sound twins; a menu wider than
+// the screen is found under the entry that opens it.
 TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
 {
     TfrmModal window;
@@ -264,16 +285,27 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
         combo->addItem("Звіт про захворювання населення");
     }
     window.findChild<QComboBox*>("cutCombo")->setFixedWidth(80);
+    auto* bar = static_cast<QMenuBar*>(add(new QMenuBar, "bar", 4, 0));
+    bar->addMenu("Звіти")->addAction("Звіт");
+    bar->addMenu("Довгий")->addMenu("Вкладений")->addAction(QString(300, QChar(u'Ш')));
+    for (const char* name : {"wholeTools", "cutTools"}) {
+        auto* tools = static_cast<QToolBar*>(add(new QToolBar, name, 5, name[0] == 'w' ? 0 : 1));
+        tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tools->addActions({new QAction("Формувати", tools), new QAction("Друк", tools)});
+    }
+    window.findChild<QToolBar*>("cutTools")->setFixedWidth(60);
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 4) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 6) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
     EXPECT_TRUE(
         check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
+    EXPECT_TRUE(check.faults()[4].startsWith("TfrmModal: menu \"Вкладений\": "));
+    EXPECT_EQ(check.faults()[5], "TfrmModal: tool bar cutTools: buttons out of sight");
 }
 
 TEST_F(LayoutWalk, Directories)
@@ -308,6 +340,7 @@ TEST_F(LayoutWalk, ServiceAndHelp)
 
 TEST_F(LayoutWalk, MainWindow)
 {
+    keepScreenshot(mainWindow);
     check.inspect(mainWindow);
     EXPECT_THAT(check.faults(), testing::IsEmpty());
 }

@@ -99,6 +99,7 @@ void ControlPage::applyModes()
     const bool facilityList = m_isActive && cmbbLPZList->currentIndex() == listMode;
     m_panel.setNetworkChecks(facilityList);
     LPUToolBar->setVisible(facilityList);
+    m_facilityTools->setVisible(facilityList);
     emit facilityListShown(facilityList);
 }
 

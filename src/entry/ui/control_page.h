@@ -67,6 +67,8 @@ private:
     QCheckBox* ProtocolFormToExcelCheckBx = nullptr;
     QAction* CancelCheckAct = nullptr;
     QToolBar* LPUToolBar = nullptr;
+    /// The ticking commands of the network tree, on a row of their own under the levels.
+    QToolBar* m_facilityTools = nullptr;
     ControlProtocolPanel* m_protocol = nullptr;
     bool m_isActive = false;
     bool m_wasEntered = false;

@@ -160,6 +160,12 @@ void ControlPage::makeFacilityToolBar()
     LPUToolBar->setIconSize({16, 16});
     LPUToolBar->hide();
     m_panel.networkPane()->layout()->addWidget(LPUToolBar);
+    // In Russian and Azerbaijani the level captions leave no room beside them.
+    m_facilityTools = makeToolBar(m_panel.networkPane(), {}, Qt::ToolButtonIconOnly);
+    m_facilityTools->setObjectName("FacilityToolBar");
+    m_facilityTools->setIconSize({16, 16});
+    m_facilityTools->hide();
+    m_panel.networkPane()->layout()->addWidget(m_facilityTools);
 
     // The captions of the level actions are made for a menu, where each continues the one above it.
     const QStringList levels{tr("Обл"), tr("Гр"), tr("Тер"), tr("ЛПЗ"), tr("Підр")};
@@ -172,7 +178,7 @@ void ControlPage::makeFacilityToolBar()
     }
     for (QAction* action : actions) {
         if (action && !action->icon().isNull())
-            LPUToolBar->addAction(action);
+            m_facilityTools->addAction(action);
     }
 }
 

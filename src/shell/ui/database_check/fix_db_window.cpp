@@ -163,14 +163,15 @@ QWidget* TfFixDB::makeTablesPage()
     m_faultsGrid->setColumns({{.field = "NAME", .title = tr("Код"), .width = 90, .readOnly = true},
                               {.field = "TEXT", .title = tr("Назва"), .width = 900, .readOnly = true}});
     m_keyFaultsGrid->setTable(&m_tables->keyFaults());
+    // The code columns are wide enough for the longest word of their captions in Russian and Azerbaijani.
     m_keyFaultsGrid->setColumns({{.field = "TABL", .title = tr("Таблиця"), .width = 80, .readOnly = true},
                                  {.field = "OGOD", .title = tr("Рік"), .width = 50, .readOnly = true},
-                                 {.field = "ROZ", .title = tr("Код розрізу"), .width = 60, .readOnly = true},
-                                 {.field = "OBL", .title = tr("Код області"), .width = 60, .readOnly = true},
-                                 {.field = "NGR", .title = tr("Код групи"), .width = 60, .readOnly = true},
-                                 {.field = "TER", .title = tr("Код території"), .width = 70, .readOnly = true},
-                                 {.field = "NLPU", .title = tr("Код ЛПЗ"), .width = 70, .readOnly = true},
-                                 {.field = "NPODRAZD", .title = tr("Код підрозділу"), .width = 70, .readOnly = true},
+                                 {.field = "ROZ", .title = tr("Код розрізу"), .width = 70, .readOnly = true},
+                                 {.field = "OBL", .title = tr("Код області"), .width = 70, .readOnly = true},
+                                 {.field = "NGR", .title = tr("Код групи"), .width = 70, .readOnly = true},
+                                 {.field = "TER", .title = tr("Код території"), .width = 80, .readOnly = true},
+                                 {.field = "NLPU", .title = tr("Код ЛПЗ"), .width = 100, .readOnly = true},
+                                 {.field = "NPODRAZD", .title = tr("Код підрозділу"), .width = 100, .readOnly = true},
                                  {.field = "NAZV", .title = tr("Назва"), .width = 500, .readOnly = true}});
     auto* page = new QSplitter(Qt::Vertical);
     page->setChildrenCollapsible(false);
