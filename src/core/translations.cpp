@@ -53,20 +53,19 @@ QString translationsFolder()
 
 bool installTranslations(const QString& language)
 {
-    // Windows-1251 has no ə, ğ, ı or ş.
-    setAnsiWritesUnicode(language == u"az");
-    installQtTranslation(language);
-    if (language == u"uk")
-        return false;
     auto translator = std::make_unique<QTranslator>();
     const QString file = ownFile(translationsFolder(), language);
-    if (!fileExists(file))
-        return false;
-    if (!translator->load(file)) {
+    bool loaded = language != u"uk" && fileExists(file);
+    if (loaded && !translator->load(file)) {
         LogStr("The translation " + file + " could not be read");
-        return false;
+        loaded = false;
     }
-    return install(std::move(translator));
+    // Without the program's own texts the whole interface stays Ukrainian, Qt's dialogs and the files included.
+    const QString spoken = loaded ? language : QString("uk");
+    // Windows-1251 has no ə, ğ, ı or ş.
+    setAnsiWritesUnicode(spoken == u"az");
+    installQtTranslation(spoken);
+    return loaded && install(std::move(translator));
 }
 
 bool isTranslationOf(const QString& text, const char* context, const char* source, const char* disambiguation)

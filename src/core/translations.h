@@ -10,9 +10,10 @@ const QStringList& interfaceLanguages();
 QString translationsFolder();
 
 /// Makes the texts of the program and of Qt's own dialogs speak the language, before any window or setting that
-/// holds a text is made. A language without its file keeps the Ukrainian texts, with no word to the user; likewise Qt's
-/// dialogs without theirs. Files that the program writes in the ANSI code page are written as UTF-8 with a signature
-/// in a language that the code page cannot spell. True when the program's own translation was loaded.
+/// holds a text is made. A language without the program's own file keeps the whole interface Ukrainian, Qt's dialogs
+/// included, with no word to the user; Qt's dialogs without their file speak Ukrainian. Files that the program writes
+/// in the ANSI code page are written as UTF-8 with a signature in a language that the code page cannot spell. True
+/// when the program's own translation was loaded.
 bool installTranslations(const QString& language);
 
 /// Whether the text is the source, or its translation into any of the interface languages: for a text that the

@@ -1,5 +1,6 @@
 #include "core/database/connection.h"
 #include "core/page_outline.h"
+#include "core/translations.h"
 #include "entry/chart/chart_geometry.h"
 #include "entry/chart/chart_series.h"
 #include "entry/chart/chart_settings.h"
@@ -8,6 +9,9 @@
 #include "platform/files/ini_file.h"
 #include "support/database_fixture.h"
 #include "support/printers.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -103,6 +107,23 @@ TEST_F(ChartSettingsFile, AMissingFileGivesTheDefaultsAndTheKeysAreSpelledAsStor
     edited.save();
     EXPECT_EQ(readChartSettings(IniFile(chartSettingsPath())).Orientation, QPageLayout::Portrait);
     EXPECT_EQ(readChartSettings(IniFile(chartSettingsPath())).legendAlignment, LegendAlignment::Right);
+
+    // The name stays Ukrainian in a translated run, and a name that a translated run stored is read in any language.
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(translationsFolder() + "zentrav_ru.qm"));
+    QCoreApplication::installTranslator(&russian);
+    EXPECT_EQ(legendAlignmentNames().front(), "Слева");
+    changed.legendAlignment = LegendAlignment::Left;
+    writeChartSettings(file, changed);
+    file.save();
+    QCoreApplication::removeTranslator(&russian);
+    EXPECT_THAT(decodeText(readFile(chartSettingsPath()), TextEncoding::Ansi), HasText("LegendAlignment=Зліва"));
+    // A run in Azerbaijani writes the file in UTF-8.
+    for (const auto& [stored, alignment] :
+         {std::pair{"Снизу", LegendAlignment::Bottom}, std::pair{"Yuxarıda", LegendAlignment::Top}}) {
+        writeLines(chartSettingsPath(), {"[Chart]", QString("LegendAlignment=") + stored}, TextEncoding::Utf8);
+        EXPECT_EQ(readChartSettings(IniFile(chartSettingsPath())).legendAlignment, alignment) << stored;
+    }
 }
 
 using ChartSeriesRead = SampleFixture;

@@ -73,6 +73,9 @@ TEST_F(LanguagesTest, ALanguageWithoutItsFileStaysUkrainianWithNoWord)
     ASSERT_TRUE(QFile::remove(path("translations/zentrav_az.qm")));
     EXPECT_FALSE(installTranslations("az"));
     EXPECT_EQ(QObject::tr("Україна"), "Україна");
+    // Qt's dialogs and the files too, though Qt's Azerbaijani is there.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Скасувати");
+    EXPECT_EQ(ansiFileWith("Таблиця"), toAnsi(u"Таблиця") + "\r\n");
     EXPECT_FALSE(installTranslations("xx"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Скасувати");
     EXPECT_EQ(logText(), "");

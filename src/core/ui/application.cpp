@@ -72,10 +72,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 void setUpApplication(const QString& language)
 {
     QApplication::setApplicationName("Zentrav");
-    QApplication::setStyle(new ProgramStyle(QLocale(language)));
+    const bool translated = installTranslations(language);
+    QApplication::setStyle(new ProgramStyle(QLocale(translated ? language : QString("uk"))));
     QLocale::setDefault(QLocale::c());
     manageDialogActivation(*qApp);
     setUpIcons();
     QApplication::setWindowIcon(QIcon::fromTheme("office-chart-bar"));
-    installTranslations(language);
 }

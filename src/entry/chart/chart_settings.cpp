@@ -1,6 +1,7 @@
 #include "entry/chart/chart_settings.h"
 
 #include "core/folders.h"
+#include "core/translations.h"
 #include "platform/files/ini_file.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,11 @@ namespace entry {
 namespace {
 
 const QString section = QStringLiteral("Chart");
+const char* const legendContext = "entry::ChartSettings";
+// The file stores the Ukrainian name whatever the interface language.
+const char* const legendSources[] = {
+    QT_TRANSLATE_NOOP("entry::ChartSettings", "Зліва"), QT_TRANSLATE_NOOP("entry::ChartSettings", "Справа"),
+    QT_TRANSLATE_NOOP("entry::ChartSettings", "Зверху"), QT_TRANSLATE_NOOP("entry::ChartSettings", "Знизу")};
 
 /// Every key of the section, in the order of the file, each once: reading and writing both go through it.
 template <class Visit>
@@ -76,12 +82,15 @@ struct Reader
         field = file.readInteger(section, key, 1) == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
 
-    /// The file keeps the caption that the user saw; another text leaves the position as it was.
+    /// A file of a run in another language may hold the name in that language; another text leaves the position as
+    /// it was.
     void operator()(const char* key, LegendAlignment& field) const
     {
-        const QStringList names = legendAlignmentNames();
-        if (const qsizetype index = names.indexOf(file.readString(section, key, names[int(field)])); index >= 0)
-            field = LegendAlignment(index);
+        const QString stored = file.readString(section, key);
+        for (int index = 0; index < int(std::size(legendSources)); ++index) {
+            if (!stored.isEmpty() && isTranslationOf(stored, legendContext, legendSources[index]))
+                field = LegendAlignment(index);
+        }
     }
 
     /// Styles that the file lacks are off.
@@ -114,7 +123,7 @@ struct Writer
 
     void operator()(const char* key, LegendAlignment field) const
     {
-        file.writeString(section, key, legendAlignmentNames()[int(field)]);
+        file.writeString(section, key, QString::fromUtf8(legendSources[int(field)]));
     }
 
     void operator()(const char* prefix, const ChartFont& font) const
@@ -166,10 +175,10 @@ QFont ChartFont::font() const
 
 QStringList legendAlignmentNames()
 {
-    return {QCoreApplication::translate("entry::ChartSettings", "Зліва"),
-            QCoreApplication::translate("entry::ChartSettings", "Справа"),
-            QCoreApplication::translate("entry::ChartSettings", "Зверху"),
-            QCoreApplication::translate("entry::ChartSettings", "Знизу")};
+    QStringList names;
+    for (const char* source : legendSources)
+        names << QCoreApplication::translate(legendContext, source);
+    return names;
 }
 
 ChartSettings readChartSettings(const IniFile& file)

@@ -79,7 +79,7 @@ struct ChartSettings
     bool MarksBg = false;
 };
 
-/// The texts that the file stores for the legend's positions, in the order of LegendAlignment.
+/// The legend's positions as the list shows them, in the order of LegendAlignment; the file stores them in Ukrainian.
 QStringList legendAlignmentNames();
 
 /// Reads section "Chart"; a missing key gives the default above.
