@@ -79,11 +79,6 @@ std::pair<QString, QString> missingDefault(ReportLevel level)
 
 } // namespace
 
-QString FrameForm::caption() const
-{
-    return name.trimmed().isEmpty() ? QObject::tr("Форма ") + shifr : name;
-}
-
 TReportFrame::TReportFrame(FrameOptions options, QWidget* parent)
     : TfrmModal(parent)
     , m_options(std::move(options))
@@ -468,18 +463,11 @@ void TReportFrame::FillFormsTree()
     const bool indicators = m_viewIndicators->isChecked();
     m_forms.clear();
     m_formCombo->clear();
-    if (forms || indicators) {
-        QString sql = "select shifr, nazv from sforms";
-        if (forms != indicators)
-            sql += QString(" where upper(shifr) starting '%1'").arg(forms ? 'F' : 'P');
-        sql += " order by shifr";
-        try {
-            for (const Statement& row : GetReadTransaction().query(sql))
-                m_forms.push_back({row[0].toString().trimmed(), row[1].toString()});
-        } catch (const DatabaseError& error) {
-            LogStr(error.message());
-            tell(QMessageBox::Critical, tr("Не вдається отримати інформацію про форми!"));
-        }
+    try {
+        m_forms = readFrameForms(forms, indicators);
+    } catch (const DatabaseError& error) {
+        LogStr(error.message());
+        tell(QMessageBox::Critical, tr("Не вдається отримати інформацію про форми!"));
     }
     for (const FrameForm& form : m_forms)
         m_formCombo->addItem(form.shifr + "  " + form.caption());
@@ -513,11 +501,7 @@ void TReportFrame::FillFormTables()
     m_scan->stop();
     m_tables.clear();
     try {
-        Statement select(GetReadTransaction(), "select tabl, nazv, kgraf, len, kzpt, nrastr, prkodir from stables "
-                                               "where shifr = :PrmShifr order by tabl");
-        for (const Statement& row : select.execute({{"PrmShifr", m_form->shifr}}))
-            m_tables.push_back({row[0].toString().trimmed(), row[1].toString(), row[2].toInt(), row[3].toInt(),
-                                row[4].toInt(), row[5].toString().trimmed(), row[6].toInt() == 1});
+        m_tables = readFrameTables(m_form->shifr);
     } catch (const DatabaseError& error) {
         LogStr(error.message());
         m_tables.clear();

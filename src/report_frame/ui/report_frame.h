@@ -6,6 +6,7 @@
 #include "core/trees/report_forms.h"
 #include "core/trees/sections.h"
 #include "core/ui/modal_window.h"
+#include "report_frame/frame_directories.h"
 #include "report_frame/report_levels.h"
 
 #include <QMessageBox>
@@ -35,30 +36,6 @@ class Sheet;
 class Workbook;
 
 namespace report_frame {
-
-/// A table of the chosen form as STABLES describes it, with what the scan found of its data table.
-struct FrameTable
-{
-    QString tabl;
-    QString name;
-    int kgraf = 0;
-    int len = 0;
-    int kzpt = 0;
-    QString nrastr;
-    bool prkodir = false;
-    bool missing = false;
-    bool empty = false;
-};
-
-/// A form of the form combo.
-struct FrameForm
-{
-    QString shifr;
-    QString name;
-
-    /// "Форма " and the code for a form without a name.
-    QString caption() const;
-};
 
 /// What a window made on the frame differs in.
 struct FrameOptions
