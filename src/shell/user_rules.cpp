@@ -1,7 +1,6 @@
 #include "shell/user_rules.h"
 
 #include "core/database/current_user.h"
-#include "core/database/db_properties.h"
 #include "core/database/security_service.h"
 #include "core/trees/refresh.h"
 
@@ -9,12 +8,6 @@
 #include <QRegularExpression>
 
 namespace shell {
-
-bool mayActOnUserOf(const QString& creator)
-{
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    return properties.IsSysdba() || creator.trimmed() == properties.userName();
-}
 
 std::optional<UserRecordFault> checkUserRecord(const UserRecordInput& input)
 {

@@ -10,10 +10,6 @@ class TSecurityService;
 
 namespace shell {
 
-/// Whether the logged-on user may change, or change the restrictions of, a user whom `creator` made: SYSDBA may
-/// change anyone, every other user only those he made himself, and so never his own restrictions.
-bool mayActOnUserOf(const QString& creator);
-
 /// What the record dialog of a user was given.
 struct UserRecordInput
 {

@@ -89,7 +89,21 @@ void storePassword(Transaction& transaction, const QString& name, const QString&
                         {{"name", name}, {"hash", hashPassword(password)}});
 }
 
+/// A server account without a row has no known creator, so only SYSDBA may change it.
+void refuseAnotherCreators(Transaction& transaction, const QString& name)
+{
+    const QString creator = transaction.value("select c_user from reg_users" + ofUser, {{"name", name}}).toString();
+    if (!mayActOnUserOf(creator))
+        throw DatabaseError(properties().userName() + " may not change the user " + name + ", whom "
+                            + (creator.trimmed().isEmpty() ? QString("nobody known") : creator.trimmed()) + " made.");
+}
+
 } // namespace
+
+bool mayActOnUserOf(const QString& creator)
+{
+    return properties().IsSysdba() || creator.trimmed() == properties().userName();
+}
 
 TSecurityService::TSecurityService()
     : m_users(userFields())
@@ -152,7 +166,7 @@ bool TSecurityService::AddUser(const QString& userName, const QString& password,
         ShowInf(QObject::tr("Користувач з даним ім'ям вже існує"));
         return false;
     }
-    return change(name, [&](Transaction& transaction) {
+    return change(name, Target::New, [&](Transaction& transaction) {
         // A role granted to PUBLIC is everybody's, and the engine lets nobody in under a role's name.
         if (!isIdentifier(name) || name == u"PUBLIC" || m_roles.contains(name))
             throw InvalidName(userName);
@@ -168,7 +182,7 @@ bool TSecurityService::AddUser(const QString& userName, const QString& password,
 bool TSecurityService::ModifyUser(const QString& userName, const QString& password, bool passwordChanged,
                                   const TRoleActions& actions)
 {
-    return change(userName, [&](Transaction& transaction) {
+    return change(userName, Target::Existing, [&](Transaction& transaction) {
         if (!GetUserList().contains(userName))
             throw DatabaseError("There is no user " + userName + '.');
         applyRoles(transaction, userName, actions);
@@ -188,7 +202,7 @@ bool TSecurityService::DeleteUser(const QString& userName)
 {
     if (userName.trimmed().toUpper() == administratorName)
         return false;
-    return change(userName, [&](Transaction& transaction) {
+    return change(userName, Target::Existing, [&](Transaction& transaction) {
         for (const QString& role : rolesOf(transaction, userName))
             setRole(transaction, userName, role, grantOff);
         transaction.execute("delete from reg_users" + ofUser, {{"name", userName}});
@@ -209,7 +223,7 @@ bool TSecurityService::UserFilter(TSaveFilterKind kind, TSaveFilterMode mode, QS
 
     const QString name = m_users.current("LOG_IN").toString();
     const bool applies = mode == sfmSave;
-    return change(name, [&](Transaction& transaction) {
+    return change(name, Target::Existing, [&](Transaction& transaction) {
         if (applies)
             ensureRow(transaction, name);
         transaction.execute(
@@ -219,7 +233,7 @@ bool TSecurityService::UserFilter(TSaveFilterKind kind, TSaveFilterMode mode, QS
 }
 
 /// What cannot be rolled back, a change on the server, comes last in the work.
-bool TSecurityService::change(const QString& userName, const std::function<void(Transaction&)>& work)
+bool TSecurityService::change(const QString& userName, Target target, const std::function<void(Transaction&)>& work)
 {
     try {
         if (!mayManageUsers())
@@ -230,6 +244,8 @@ bool TSecurityService::change(const QString& userName, const std::function<void(
         if (!properties().IsSysdba())
             asAdministrator.open(properties().databaseName(), administratorCredentials());
         Transaction transaction(asAdministrator.isOpen() ? asAdministrator : GetDatabase());
+        if (target == Target::Existing)
+            refuseAnotherCreators(transaction, userName);
         work(transaction);
         transaction.commit();
 

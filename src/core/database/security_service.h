@@ -14,11 +14,16 @@ using TRoleActions = QList<TGrantMode>;
 enum TSaveFilterMode { sfmSave, sfmLoad, sfmClear };
 enum TSaveFilterKind { sfkForm, sfkRate, sfkClinic };
 
+/// Whether the logged-on user may change, or change the restrictions of, a user whom `creator` made: SYSDBA may
+/// change anyone, every other user only those he made himself, and so never himself.
+bool mayActOnUserOf(const QString& creator);
+
 /// The users of the working database, with their roles and restrictions. The users of a local database are the rows
 /// of REG_USERS; those of a server are its accounts, to which REG_USERS only adds the restrictions.
 ///
 /// Make one for each use, so that it never describes an earlier connection. A change is made whole or not at all;
 /// a failure is logged and gives false. After a change the list is read anew and stands on the changed user.
+/// Every change but the adding of a user obeys mayActOnUserOf() with the creator that the database holds.
 class TSecurityService
 {
 public:
@@ -49,7 +54,8 @@ public:
 
 private:
     void readUsers();
-    bool change(const QString& userName, const std::function<void(Transaction&)>& work);
+    enum class Target { New, Existing };
+    bool change(const QString& userName, Target target, const std::function<void(Transaction&)>& work);
     void applyRoles(Transaction& transaction, const QString& userName, const TRoleActions& actions) const;
 
     MemTable m_users;

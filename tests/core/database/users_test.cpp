@@ -75,6 +75,51 @@ TYPED_TEST(UserLifeTest, AUserIsAddedRestrictedChangedAndDeleted)
     EXPECT_NE(this->refusalOf({"OLENA", "new", "POWERADMIN"}), "");
 }
 
+// The rule is the service's, not only its window's: an administrator whom SYSDBA made changes neither himself nor the
+// users that he did not make, and nothing of theirs is changed.
+TYPED_TEST(UserLifeTest, AnAdministratorChangesOnlyTheUsersThatHeMade)
+{
+    {
+        TSecurityService service;
+        ASSERT_TRUE(service.AddUser("IVAN", "ivan's", only(service, "POWERADMIN", grantOn))) << this->logText();
+        QStringList nodes = {"1|1|1|1|0"};
+        ASSERT_TRUE(service.UserFilter(sfkClinic, sfmSave, nodes));
+        ASSERT_TRUE(service.AddUser("PETRO", "petro's", only(service, "POWERADMIN", grantOn)));
+    }
+    ASSERT_EQ(this->refusalOf({"IVAN", "ivan's", "POWERADMIN"}), "");
+    const QStringList before = this->sqlRows("select log_in, c_user, is_lpz_edit, pass_word from reg_users");
+
+    TSecurityService service;
+    EXPECT_FALSE(service.ModifyUser("IVAN", "", false, only(service, "SCHEDULER", grantOn)));
+    EXPECT_FALSE(service.ModifyUser("IVAN", "", false, only(service, "POWERADMIN", grantOff)));
+    EXPECT_FALSE(service.ModifyUser("IVAN", "mine now", true, {}));
+    EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "SCHEDULER", grantOn)));
+    EXPECT_FALSE(service.ModifyUser("PETRO", "taken over", true, {}));
+    EXPECT_FALSE(service.DeleteUser("PETRO"));
+    QStringList none;
+    // A server lists to him only what its accounts let him see.
+    for (const QString name : {"IVAN", "PETRO"}) {
+        service.Locate(name);
+        EXPECT_FALSE(service.UserFilter(sfkClinic, sfmClear, none)) << name;
+        EXPECT_FALSE(service.UserFilter(sfkForm, sfmSave, none)) << name;
+    }
+    EXPECT_EQ(this->sqlRows("select log_in, c_user, is_lpz_edit, pass_word from reg_users"), before);
+    EXPECT_THAT(service.GetUserPrivilege("IVAN"), ElementsAre("POWERADMIN"));
+    EXPECT_THAT(service.GetUserPrivilege("PETRO"), ElementsAre("POWERADMIN"));
+
+    // Only a local administrator manages users at all; there he changes and deletes the users that he made.
+    if (TDBProperties::GetInstance().IsLocalConnect()) {
+        ASSERT_TRUE(service.AddUser("MARKO", "", only(service, "SCHEDULER", grantOn))) << this->logText();
+        EXPECT_TRUE(service.ModifyUser("MARKO", "marko's", true, only(service, "POWERADMIN", grantOn)));
+        EXPECT_TRUE(service.UserFilter(sfkClinic, sfmSave, none));
+        EXPECT_TRUE(service.DeleteUser("MARKO"));
+    } else {
+        EXPECT_FALSE(service.AddUser("MARKO", "marko's", {}));
+    }
+    ASSERT_EQ(this->refusalOf({"PETRO", "petro's", "POWERADMIN"}), "");
+    ASSERT_EQ(this->refusalOf({"IVAN", "ivan's", "POWERADMIN"}), "");
+}
+
 using LocalUsersTest = DatabaseFixture;
 
 TEST_F(LocalUsersTest, UnsafeNamesAreRefusedAndLeaveNothingBehind)
@@ -95,11 +140,11 @@ TEST_F(LocalUsersTest, APowerAdministratorManagesRolesThatOthersGranted)
     ASSERT_TRUE(service.AddUser("PETRO", "", only(service, "SCHEDULER", grantOn))) << logText();
     EXPECT_EQ(service.Users().current("C_USER"), "OLENA");
     ASSERT_TRUE(service.ModifyUser("PETRO", "", false, only(service, "POWERADMIN", grantOff))) << logText();
-    EXPECT_THAT(service.GetUserPrivilege("PETRO"), ElementsAre("SCHEDULER"));
+    EXPECT_THAT(service.GetUserPrivilege("PETRO"), ElementsAre("POWERADMIN"));
     EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "RDB$ADMIN", grantOn)));
 
     connectAs("PETRO", "SCHEDULER");
-    EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "POWERADMIN", grantOn)));
+    EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "SCHEDULER", grantOn)));
 }
 
 TEST_F(LocalUsersTest, AScrambledPasswordIsAcceptedOnceAndThenHashed)
