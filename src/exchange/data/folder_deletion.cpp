@@ -63,7 +63,8 @@ QString deletedLine(const KeySetInFile& keySet, bool hasSubdivision, int count)
 
 } // namespace
 
-bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& keySets, const FolderDeletionSteps& steps)
+bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& keySets, const FolderDeletionSteps& steps,
+                   const EditRights& rights)
 {
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Початок видалення таблиць."));
     protocol.AddProtocolLine(LineKind::Done,
@@ -78,7 +79,14 @@ bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& key
 
     bool whole = true;
     bool changed = false;
+    bool refused = false;
     for (const KeySetInFile& keySet : keySets) {
+        if (!rights.allows(keySet.key)) {
+            protocol.AddProtocolLine(LineKind::Error, EditRights::refusal(),
+                                     keySet.fileName + "; " + keySetCaption(keySet.key));
+            refused = true;
+            continue;
+        }
         const QString path = steps.pathOf(keySet.fileName);
         if (path.isEmpty()) {
             const QString text =
@@ -106,7 +114,7 @@ bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& key
         steps.reloadKeyList();
     endRun(protocol, whole ? QObject::tr("Видалення таблиць виконано.") : QObject::tr("Видалення таблиць скасовано."),
            folderProtocolName);
-    return whole;
+    return whole && !refused;
 }
 
 } // namespace exchange

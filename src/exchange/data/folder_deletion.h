@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/report_key.h"
 
@@ -28,8 +29,10 @@ struct FolderDeletionSteps
 
 /// Flags the records of each key set as deleted in its file, one file after another; nothing is packed, as readers
 /// pass such records over. A file is written whole at its close or stays as it was. The first failure ends the work,
-/// with an error line; the key list is read again whenever a file may have changed. Writes the whole protocol.
-/// Returns whether every key set was deleted.
-bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& keySets, const FolderDeletionSteps& steps);
+/// with an error line; the key list is read again whenever a file may have changed. A key set of a node that the
+/// rights do not allow is refused with an error line and kept. Writes the whole protocol. Returns whether every key
+/// set was deleted.
+bool DeleteKeySets(ProtocolModel& protocol, const std::vector<KeySetInFile>& keySets, const FolderDeletionSteps& steps,
+                   const EditRights& rights);
 
 } // namespace exchange

@@ -71,12 +71,13 @@ class Run
 {
 public:
     Run(Database& database, ProtocolModel& protocol, RunControl& control, const FolderImportQuestions& questions,
-        const QStringList& files)
+        const QStringList& files, const EditRights& rights)
         : m_database(database)
         , m_protocol(protocol)
         , m_control(control)
         , m_questions(questions)
         , m_files(files)
+        , m_rights(rights)
         , m_reading(database, Transaction::Read)
         , m_storedRows(questions.storedRows)
     {
@@ -121,6 +122,7 @@ private:
     RunControl& m_control;
     const FolderImportQuestions& m_questions;
     const QStringList& m_files;
+    const EditRights& m_rights;
     Transaction m_reading;
     ConflictResolver m_storedRows;
     EqualKeyAnswer m_equalKeys = EqualKeyAnswer::SkipRow;
@@ -182,6 +184,10 @@ bool Run::empty(TargetTable& table, const ReportKey& key)
 void Run::take(const ListedKeySet& entry)
 {
     const QString caption = keySetCaption(entry.key);
+    if (!m_rights.allows(entry.key)) {
+        m_protocol.AddProtocolLine(LineKind::Error, EditRights::refusal(), caption);
+        return;
+    }
     const auto path = std::ranges::find_if(
         m_files, [&](const QString& file) { return QFileInfo(file).fileName() == entry.fileName; });
     if (path == m_files.end())
@@ -274,7 +280,7 @@ void Run::take(const ListedKeySet& entry)
 
 void ImportFolderKeySets(Database& database, ProtocolModel& protocol, RunControl& control,
                          const FolderImportQuestions& questions, const std::vector<ListedKeySet>& list,
-                         const QStringList& files)
+                         const QStringList& files, const EditRights& rights)
 {
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Початок формування звіту імпорту таблиць."));
     protocol.AddProtocolLine(LineKind::Done,
@@ -289,7 +295,7 @@ void ImportFolderKeySets(Database& database, ProtocolModel& protocol, RunControl
     }
 
     try {
-        Run run(database, protocol, control, questions, files);
+        Run run(database, protocol, control, questions, files, rights);
         const auto missing =
             std::ranges::find_if(list, [](const ListedKeySet& entry) { return entry.ticked && entry.hasMissingCodes; });
         if (missing != list.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/report_key.h"
 #include "core/run_control.h"
@@ -54,14 +55,15 @@ struct FolderImportQuestions
 /// Imports the ticked key sets of a folder's exchange files into data tables that exist with as many value columns as
 /// the file. The table is the file's name up to its first ".". Each key set is stored whole in one transaction, its
 /// stored rows replaced after the question, or is left as it was; "Відмінити" of the equal-key question leaves it
-/// empty. Every step is written to the protocol, whose file is written at the end. Database and file failures become
-/// protocol lines and boxes.
+/// empty. A key set of a node that `rights` do not allow is refused with a protocol line and left as it was. Every step
+/// is written to the protocol, whose file is written at the end. Database and file failures become protocol lines and
+/// boxes.
 ///
 /// `files` are the full paths of the file nodes of the tree, in its order; a key set's file is the first of them with
 /// its name.
 void ImportFolderKeySets(Database& database, ProtocolModel& protocol, RunControl& control,
                          const FolderImportQuestions& questions, const std::vector<ListedKeySet>& list,
-                         const QStringList& files);
+                         const QStringList& files, const EditRights& rights);
 
 /// The name under which the window of the folder of exchange files keeps its protocol file.
 extern const QString folderProtocolName;

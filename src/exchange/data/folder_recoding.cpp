@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace exchange {
@@ -106,6 +108,26 @@ QStringList collisions(dbf::TDBaseTable& table, const QString& condition, const 
     return lines;
 }
 
+NetworkKey nodeOf(const Key& key)
+{
+    return {key[2], key[3], key[4], key[5], std::max(key[6], 0)};
+}
+
+/// The first key to be recoded whose node, now or after the recoding, the rights do not allow.
+std::optional<Key> refusedKey(dbf::TDBaseTable& table, const QString& condition, const KeyCodes& recodeTo,
+                              bool hasSubdivision, const EditRights& rights)
+{
+    if (!rights.restricts())
+        return {};
+    table.SetFilter(condition);
+    for (; !table.Eof(); table.Next()) {
+        const Key current = keyOf(table, hasSubdivision);
+        if (!rights.allows(nodeOf(current)) || !rights.allows(nodeOf(futureOf(current, recodeTo, hasSubdivision))))
+            return current;
+    }
+    return {};
+}
+
 } // namespace
 
 QString recodingCondition(const KeyCodes& current, bool hasSubdivision)
@@ -122,7 +144,7 @@ QString recodingCondition(const KeyCodes& current, bool hasSubdivision)
 }
 
 void RecodeFiles(ProtocolModel& protocol, const std::vector<RecodingForm>& forms, const RecodingRequest& request,
-                 const RecodingSteps& steps)
+                 const RecodingSteps& steps, const EditRights& rights)
 {
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Звіт з перекодування реквізитів в dbf файлах."));
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Дата: %1 Час: %2").arg(dateText(), timeText()));
@@ -144,6 +166,14 @@ void RecodeFiles(ProtocolModel& protocol, const std::vector<RecodingForm>& forms
                     auto table = dbf::TDBaseTable::Open(path, dbf::TDBaseTable::Access::Exclusive);
                     const bool hasSubdivision = table.FindField("NPODRAZD").has_value();
                     const QString condition = recodingCondition(current, hasSubdivision);
+                    if (const std::optional<Key> refused =
+                            refusedKey(table, condition, request.recodeTo, hasSubdivision, rights)) {
+                        protocol.AddProtocolLine(LineKind::Error, EditRights::refusal(),
+                                                 keyLine(*refused, hasSubdivision));
+                        protocol.AddProtocolLine(LineKind::Warning,
+                                                 QObject::tr("Файл %1 залишено без змін.").arg(fileName));
+                        continue;
+                    }
                     const QStringList colliding = collisions(table, condition, request.recodeTo, hasSubdivision);
                     if (!colliding.isEmpty()) {
                         if (steps.askCollision(colliding.join("\r\n")) == CollisionChoice::SkipFile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/protocol/protocol_model.h"
 
 #include <QStringList>
@@ -48,8 +49,9 @@ QString recodingCondition(const KeyCodes& current, bool hasSubdivision);
 
 /// Gives the rows with the current keys in the files of each form their new codes. A file is first checked for keys
 /// that the recoding would merge, and is then rewritten whole or, when a code does not fit or the file cannot be
-/// written, left as it was. Writes the whole protocol and reloads the key list at the end.
+/// written, left as it was. A file in which a recoded row's node, before or after, is one that the rights do not allow
+/// is refused with an error line and left as it was. Writes the whole protocol and reloads the key list at the end.
 void RecodeFiles(ProtocolModel& protocol, const std::vector<RecodingForm>& forms, const RecodingRequest& request,
-                 const RecodingSteps& steps);
+                 const RecodingSteps& steps, const EditRights& rights);
 
 } // namespace exchange

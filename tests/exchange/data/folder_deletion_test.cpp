@@ -17,7 +17,8 @@ protected:
                                        {[this](const QString& name) { return paths.value(name); },
                                         [this](const QString& text) { boxes << "information: " + text; },
                                         [this](const QString& text) { boxes << "error: " + text; },
-                                        [this] { ++reloads; }});
+                                        [this] { ++reloads; }},
+                                       currentEditRights());
     }
 
     static KeySetInFile keySet(const QString& fileName, int facility)

@@ -39,7 +39,7 @@ protected:
                                                   [this] { return goesOnWithMissingCodes; },
                                                   [this](const QString& text) { boxes << "error: " + text; },
                                                   [this](const QString& text) { boxes << "warning: " + text; }};
-        exchange::ImportFolderKeySets(GetDatabase(), protocol, control, questions, list, files);
+        exchange::ImportFolderKeySets(GetDatabase(), protocol, control, questions, list, files, currentEditRights());
     }
 
     QStringList files{file};

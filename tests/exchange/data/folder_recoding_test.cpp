@@ -19,7 +19,8 @@ protected:
                                    asked << keys;
                                    return collisionChoice;
                                },
-                               [this](const QString& text) { boxes << text; }, [this] { ++reloads; }});
+                               [this](const QString& text) { boxes << text; }, [this] { ++reloads; }},
+                              currentEditRights());
     }
 
     CollisionChoice collisionChoice = CollisionChoice::SkipFile;

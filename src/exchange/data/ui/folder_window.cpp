@@ -676,7 +676,7 @@ void TControlDataDBF::ImportTablesActExecute()
         },
         [](const QString& text) { ShowErr(text); }, [](const QString& text) { ShowWarn(text); }};
     run(tr("Зачекайте. Виконується імпорт таблиць..."), [&](RunControl& control) {
-        ImportFolderKeySets(GetDatabase(), protocol(), control, questions, list, treeFiles());
+        ImportFolderKeySets(GetDatabase(), protocol(), control, questions, list, treeFiles(), currentEditRights());
     });
 }
 
@@ -717,7 +717,8 @@ void TControlDataDBF::RecodeActExecute()
          [this] {
              reloadKeyList();
              refreshRecoding();
-         }});
+         }},
+        currentEditRights());
 }
 
 void TControlDataDBF::resizeEvent(QResizeEvent* event)
@@ -776,7 +777,8 @@ void TControlDataDBF::DeleteTableActExecute()
     DeleteKeySets(protocol(), keySets,
                   {[this](const QString& fileName) { return GetDBFPath(fileName); },
                    [](const QString& text) { ShowInf(text); }, [](const QString& text) { ShowErr(text); },
-                   [this] { reloadKeyList(); }});
+                   [this] { reloadKeyList(); }},
+                  currentEditRights());
 }
 
 } // namespace exchange
