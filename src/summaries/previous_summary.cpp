@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace summaries {
 namespace {
 
@@ -208,14 +210,26 @@ SaveOutcome saveSummary(SummarySaving& saving, const TableFacts& table, const Su
         return SaveOutcome::Nothing;
     }
     const Parameters key = keyValues(target);
-    bool stored = false;
+    // The stored rows of every sub-division go, so each of them must be the user's to change.
+    std::vector<int> subdivisions;
     try {
-        Statement probe(saving.reading, QString("select first 1 1 from %1 where %2").arg(code, keyFilter()));
-        stored = probe.execute(key).next();
+        Statement probe(saving.reading, QString("select distinct NPODRAZD from %1 where %2").arg(code, keyFilter()));
+        for (const Statement& row : probe.execute(key))
+            subdivisions.push_back(row[0].toInt());
     } catch (const DatabaseError& error) {
         LogStr(QString("%1: %2").arg(code, error.message()));
         saving.report(LineKind::Error, QObject::tr("Не вдається перевірити унікальність реквізитів зводу!"), code,
                       false);
+        return SaveOutcome::Failed;
+    }
+    const bool stored = !subdivisions.empty();
+    subdivisions.push_back(0);
+    if (!std::ranges::all_of(subdivisions, [&](int subdivision) {
+            NetworkKey node = target.place;
+            node.podr = subdivision;
+            return saving.rights.allows(node);
+        })) {
+        saving.report(LineKind::Error, EditRights::refusal(), target.line(), false);
         return SaveOutcome::Failed;
     }
     saving.report(LineKind::Done, QObject::tr("Збереження зводу..."), target.line(), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/database/table_code.h"
 #include "core/protocol/protocol_model.h"
 #include "core/report/row_code.h"
@@ -85,6 +86,8 @@ struct SummarySaving
     Transaction& reading;
     SummaryReport report;
     AskToReplace ask;
+    /// The nodes whose stored rows may be replaced.
+    EditRights rights = {};
     /// An empty summary still takes part: it deletes the stored rows once the user agrees. Otherwise it is
     /// reported as "Відсутні дані." and left.
     bool saveEmpty = true;
@@ -98,7 +101,8 @@ enum class SaveOutcome { Saved, Deleted, Skipped, Nothing, Failed, Cancelled };
 
 /// Stores the rows under the target in one write transaction: the stored rows of its six codes go and these take
 /// their place, or, on any failure, the stored rows stay as they were. The sums were taken before, so a target among
-/// the summed keys has its old values in them. Asks first when the key holds rows.
+/// the summed keys has its old values in them. Asks first when the key holds rows. A target whose place, or one of
+/// whose stored sub-divisions, the rights do not allow is refused and reported, and keeps its rows.
 SaveOutcome saveSummary(SummarySaving& saving, const TableFacts& table, const SummaryTarget& target,
                         const std::vector<SummaryRow>& rows);
 

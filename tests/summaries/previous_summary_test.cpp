@@ -5,6 +5,7 @@
 #include "platform/firebird/database.h"
 #include "platform/firebird/transaction.h"
 #include "summaries/previous_summary.h"
+#include "summaries/section_summary.h"
 #include "support/server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ protected:
                                  return answer;
                              }};
         saving.answerForAll = answerForAll;
+        saving.rights = rights;
         const SaveOutcome outcome = saveSummary(saving, facts, target, rows);
         answerForAll = saving.answerForAll;
         return outcome;
@@ -59,6 +61,7 @@ protected:
     QStringList asked;
     ConflictAnswer answer = ConflictAnswer::Replace;
     std::optional<ConflictAnswer> answerForAll;
+    EditRights rights;
 };
 
 TEST_F(PreviousSummaryTest, RegionOfFacilitiesIsStoredUnderTheRegionAndReplacedOnlyWhenAllowed)
@@ -135,6 +138,69 @@ TEST_F(PreviousSummaryTest, EmptySummaryDeletesOnlyWhenAllowedAndAFailedWriteLea
     asked.clear();
     EXPECT_EQ(save(target, {}), SaveOutcome::Nothing);
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// Both previous-version runs store through saveSummary: the summary of tables and the summary by section.
+TEST_F(PreviousSummaryTest, ARestrictedUserStoresOnlyUnderHisOwnNodesAndTheirSubdivisions)
+{
+    CurrentUser restricted;
+    restricted.is_UserEditLPZList = true;
+    restricted.UserEditLPZList = {"1|1|1|10101|0"};
+    rights = EditRights(restricted);
+    const NetworkKey own{1, 1, 1, 10101};
+    const std::vector<SummaryRow> rows =
+        form({.high = rlLpu, .low = rlLpu, .years = {2026}, .sections = {0}, .elements = {own}});
+    ASSERT_FALSE(rows.empty());
+    const auto sectionSummary = [&] {
+        SummarySaving saving{GetDatabase(), GetReadTransaction(),
+                             [this](LineKind, const QString& text, const QString&, bool) { reports << text; },
+                             [](const QString&, const QString&) { return ConflictAnswer::Replace; }, rights};
+        RunControl control;
+        RozSummary(GetReadTransaction(), facts, saving, control)
+            .run({.level = rlObl, .year = 2026, .destination = 0, .sections = {1}, .elements = {{{1}}}});
+    };
+
+    struct Case
+    {
+        const char* run;
+        std::function<void()> work;
+        bool refused;
+        /// A row of sub-division 7, which is not his, under his facility's codes.
+        bool subdivision = false;
+    };
+    const std::vector<Case> cases = {
+        {"summary of tables into the region",
+         [&] {
+             EXPECT_EQ(save({2026, 0, {1}}, rows), SaveOutcome::Failed);
+         },
+         true},
+        {"summary by section into the region", sectionSummary, true},
+        {"summary of tables into his facility",
+         [&] {
+             EXPECT_EQ(save({2026, 0, own}, rows), SaveOutcome::Saved);
+         },
+         false},
+        // The rows of every sub-division of the target would go.
+        {"summary of tables into his facility beside a sub-division",
+         [&] {
+             EXPECT_EQ(save({2026, 0, own}, rows), SaveOutcome::Failed);
+         },
+         true, true},
+    };
+    const auto all = [] { return sqlRows("select * from F121000 where ogod = 2026 order by 1, 2, 3, 4, 5, 6, 7, 8"); };
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.run);
+        sql("update F121000 set p1 = p1 + 1 where ogod = 2026 and nlpu = 10101");
+        if (run.subdivision)
+            sql("insert into F121000 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values (2026, 0, 1, 1, 1, "
+                "10101, 7, 9999, 5)");
+        const QStringList before = all();
+        reports.clear();
+        run.work();
+        EXPECT_EQ(reports.contains("Даний заклад заборонено редагувати."), run.refused)
+            << reports.join('\n').toStdString();
+        EXPECT_EQ(all() == before, run.refused);
+    }
 }
 
 TEST_F(PreviousSummaryTest, YearsAndSectionsAreSummedAtTheirLevels)

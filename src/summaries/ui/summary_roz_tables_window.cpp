@@ -234,8 +234,11 @@ SummarySaving TSummaryRozTables::makeSaving()
         return askToReplaceSummary(code, line, isListMode(), this);
     };
     SummarySaving saving{
-        GetDatabase(), GetReadTransaction(),
-        [this](LineKind kind, const QString& text, const QString& detail, bool) { report(kind, text, detail); }, ask,
+        GetDatabase(),
+        GetReadTransaction(),
+        [this](LineKind kind, const QString& text, const QString& detail, bool) { report(kind, text, detail); },
+        ask,
+        currentEditRights(),
         m_forming.emptyToSave->isChecked()};
     saving.emptyNamesKey = true;
     return saving;

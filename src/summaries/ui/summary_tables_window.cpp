@@ -251,11 +251,14 @@ SummarySaving TSummaryTables::makeSaving()
     const auto ask = [this](const QString& code, const QString& line) {
         return askToReplaceSummary(code, line, isListMode(), this);
     };
-    return {GetDatabase(), GetReadTransaction(),
+    return {GetDatabase(),
+            GetReadTransaction(),
             [this](LineKind kind, const QString& text, const QString& detail, bool protocolOnly) {
                 report(kind, text, detail, protocolOnly);
             },
-            ask, m_forming.emptyToSave->isChecked()};
+            ask,
+            currentEditRights(),
+            m_forming.emptyToSave->isChecked()};
 }
 
 void TSummaryTables::report(LineKind kind, const QString& text, const QString& detail, bool protocolOnly)
