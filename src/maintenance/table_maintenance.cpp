@@ -20,9 +20,10 @@ int clearDataTable(Database& database, const TableCode& table)
     return rows;
 }
 
-TableMaintenance::TableMaintenance(Database& database, ProtocolModel& protocol)
+TableMaintenance::TableMaintenance(Database& database, ProtocolModel& protocol, EditRights rights)
     : m_database(database)
     , m_protocol(protocol)
+    , m_rights(std::move(rights))
 {
 }
 
@@ -50,11 +51,14 @@ void TableMaintenance::runTable(TableJob job, const QString& table, const Confir
         bool exists = false;
         bool hasRows = false;
         bool described = false;
+        bool allowed = true;
         {
             Transaction reading(m_database, Transaction::Read);
             exists = readValueColumns(reading, code->text()).has_value();
             hasRows = exists && reading.hasRows("select first 1 1 from " + code->text());
             described = readDataTableShape(reading, code->text()).kgraf > 0;
+            const bool empties = job == TableJob::Clear || job == TableJob::Drop;
+            allowed = !hasRows || !empties || allowsWholeTable(reading, *code, m_rights);
         }
         if (job == TableJob::Create) {
             if (exists)
@@ -68,6 +72,8 @@ void TableMaintenance::runTable(TableJob job, const QString& table, const Confir
         }
         if (!exists)
             return note(LineKind::Warning, table, QObject::tr("Таблиця не створена"));
+        if (!allowed)
+            return note(LineKind::Error, table, EditRights::refusal());
 
         switch (job) {
         case TableJob::Clear: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/database/table_code.h"
 #include "core/protocol/protocol_model.h"
 #include "core/run_control.h"
@@ -15,11 +16,12 @@ enum class TableJob { Create, Clear, Drop, Recreate };
 /// Creates, clears, drops or re-creates the data tables of report tables, one after another, and notes each in the
 /// protocol. A table that is already as asked, or is not there to work on, is a protocol line and the run goes on; so
 /// is a table that fails. No failure or kill loses a row that was not to go: clearing is one transaction, a table is
-/// emptied before it is dropped, and re-creating keeps the rows (core/report/data_table_recreation.h).
+/// emptied before it is dropped, and re-creating keeps the rows (core/report/data_table_recreation.h). A table that
+/// holds rows of a node that the rights do not allow is neither cleared nor dropped.
 class TableMaintenance
 {
 public:
-    TableMaintenance(Database& database, ProtocolModel& protocol);
+    TableMaintenance(Database& database, ProtocolModel& protocol, EditRights rights);
 
     static QStringList captions();
 
@@ -35,6 +37,7 @@ private:
 
     Database& m_database;
     ProtocolModel& m_protocol;
+    const EditRights m_rights;
     QStringList m_changed;
 };
 

@@ -15,10 +15,11 @@ protected:
     RunResult run(TableJob job, const QStringList& tables, bool drops = true)
     {
         RunControl control;
-        return TableMaintenance(GetDatabase(), protocol).run(job, tables, control, [&](const QString& table) {
-            asked << table;
-            return drops;
-        });
+        return TableMaintenance(GetDatabase(), protocol, EditRights())
+            .run(job, tables, control, [&](const QString& table) {
+                asked << table;
+                return drops;
+            });
     }
 
     QString lastNote() const { return protocol.lines().at(protocol.lines().size() - 2).cells.value(1); }

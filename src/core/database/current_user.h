@@ -38,6 +38,8 @@ public:
 
     bool allows(const NetworkKey& node) const;
     bool allows(const ReportKey& key) const { return allows(NetworkKey::of(key)); }
+    /// Some node may not be changed.
+    bool restricts() const { return m_nodes.has_value(); }
 
     /// The reason of a refusal, for a protocol line.
     static QString refusal();

@@ -1,10 +1,12 @@
 #include "core/report/data_table.h"
 
 #include "core/database/connection.h"
+#include "core/database/current_user.h"
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "core/report/directory_catalogue.h"
 #include "core/report/key_sql.h"
+#include "platform/firebird/statement.h"
 #include "platform/firebird/transaction.h"
 
 #include <QObject>
@@ -76,6 +78,18 @@ void CreateIndex(const TableCode& table)
     } catch (const DatabaseError& error) {
         showQueryFailure(error);
     }
+}
+
+bool allowsWholeTable(Transaction& transaction, const TableCode& table, const EditRights& rights)
+{
+    if (!rights.restricts())
+        return true;
+    Statement nodes(transaction, "select distinct OBL, NGR, TER, NLPU, NPODRAZD from " + table.text());
+    for (const Statement& row : nodes.execute()) {
+        if (!rights.allows(NetworkKey{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(), row[4].toInt()}))
+            return false;
+    }
+    return true;
 }
 
 std::optional<bool> IsEmptyByKeys(const TableCode& table, const ReportKey& key)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Database;
+class EditRights;
 class Transaction;
 
 // A report data table is named by its table code. It has the seven key columns, SHSTR and the value columns P1…Pn, and
@@ -43,6 +44,10 @@ bool CreateDataTable(const QString& tableCode);
 
 /// Gives a table on the main connection the index that GetUKeys() names. A failure is shown.
 void CreateIndex(const TableCode& table);
+
+/// Whether the rights allow every node that holds rows in the table, as a run that changes a table whole needs. Only
+/// the rights of a restricted user read the table. Throws DatabaseError.
+bool allowsWholeTable(Transaction& transaction, const TableCode& table, const EditRights& rights);
 
 /// Whether a table on the main connection has no rows under the key. When that cannot be found out, the error is shown
 /// and there is no answer: the caller must not go on as if there were none.

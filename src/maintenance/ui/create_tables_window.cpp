@@ -96,7 +96,7 @@ void TCreateTables::runJob(TableJob job)
         DataTableCache().Clear();
     }
 
-    TableMaintenance maintenance(GetDatabase(), m_protocol->protocol());
+    TableMaintenance maintenance(GetDatabase(), m_protocol->protocol(), currentEditRights());
     {
         RunGuard guard(*this, m_cancel);
         maintenance.run(job, tables, guard,
