@@ -113,3 +113,27 @@ TEST_F(SummaryRozTablesWindowTest, ASaveOfOneTableShowsItsProtocol)
         return line.cells.value(0) == "Збереження зводу...";
     }));
 }
+
+TEST_F(SummaryRozTablesWindowTest, ARestrictedUserSavesOnlyTheFacilityOnHisList)
+{
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"1|1|1|10101|0"};
+    const QString others = "select nlpu, shstr, p1 from F121000 where ogod = 2026 and roz = 0 and obl = 1 and ngr = 1 "
+                           "and ter = 1 and nlpu not in (0, 10101) order by nlpu, shstr";
+    const QStringList before = sqlRows(others);
+    ASSERT_FALSE(before.isEmpty());
+
+    sumSections({1, 2});
+    EXPECT_EQ(sqlRows(others), before);
+    QStringList refused;
+    QStringList saved;
+    for (const ProtocolLine& line : window->protocol().lines()) {
+        if (line.cells.value(0) == "Даний заклад заборонено редагувати.")
+            refused << line.cells.value(1).section(" ЛПЗ: ", 1).section(' ', 0, 0);
+        if (line.cells.value(0) == "Збереження зводу...")
+            saved << line.cells.value(1).section(" ЛПЗ: ", 1).section(' ', 0, 0);
+    }
+    EXPECT_EQ(saved, QStringList{"10101"});
+    EXPECT_FALSE(refused.isEmpty());
+    EXPECT_FALSE(refused.contains("10101"));
+}

@@ -200,3 +200,18 @@ TEST_F(SummaryTablesWindowTest, AListGoesToOneWorkbookWithASheetForEachTable)
         return line.cells.value(0).startsWith("Формування таблиць виконано.");
     }));
 }
+
+TEST_F(SummaryTablesWindowTest, ARestrictedUserIsRefusedTheRegionAndToldSo)
+{
+    currentUser().is_UserEditLPZList = true;
+    currentUser().UserEditLPZList = {"1|1|1|10101|0"};
+    levels(ReportLevel::rlObl, ReportLevel::rlLpu);
+    tick({1});
+    window->setListMode(false);
+
+    user.willAnswer(Answer::Yes);
+    ASSERT_TRUE(window->form(TSummaryTables::Forming::Save));
+    EXPECT_EQ(user.takeMessages(), QStringList({"Ви дійсно бажаєте сформувати звід із збереженням?",
+                                                "Даний заклад заборонено редагувати."}));
+    EXPECT_TRUE(regionRows().isEmpty());
+}
