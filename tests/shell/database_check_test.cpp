@@ -62,7 +62,7 @@ protected:
     {
         directories.cleanUp(choices, control, [this](const QString& sql) { failures << sql; });
         tables.cleanUp(
-            choices, control, [this](const QString& sql) { failures << sql; }, [this] { failures << "drop"; });
+            choices, {}, control, [this](const QString& sql) { failures << sql; }, [this] { failures << "drop"; });
     }
 
     static void addTable(const QString& form, const QString& table, int columns = 3)
@@ -242,7 +242,7 @@ TEST_F(DatabaseCheckTest, ATableWithoutRowCodesIsEmptiedAndIndicatorTablesOnlyOn
     tables.check(choices, control);
     EXPECT_THAT(tables.TablesWithStrNotInSpr(), ElementsAre("F201100", "P201100"));
     tables.cleanUp(
-        choices, control, [this](const QString& sql) { failures << sql; }, [] {});
+        choices, {}, control, [this](const QString& sql) { failures << sql; }, [] {});
     EXPECT_THAT(failures, IsEmpty());
     EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
     EXPECT_EQ(sqlInt("select count(*) from P201100"), 0);
@@ -267,10 +267,43 @@ TEST_F(DatabaseCheckTest, RowCodesAreComparedAsStoredFloatsHoweverManyThereAre)
     ASSERT_EQ(tableFaults().size(), 1);
     EXPECT_TRUE(tableFaults()[0].endsWith("Рядок: 1700")) << tableFaults()[0].toStdString();
     tables.cleanUp(
-        choices, control, [this](const QString& sql) { failures << sql; }, [] {});
+        choices, {}, control, [this](const QString& sql) { failures << sql; }, [] {});
     EXPECT_THAT(failures, IsEmpty());
     EXPECT_EQ(sqlInt("select count(*) from F201100"), stored - 1);
     EXPECT_EQ(sqlInt("select count(*) from F201100 where SHSTR = cast(5.3 as float)"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A clean-up acts on whole tables: a restricted user's leaves every table that holds figures of other nodes.
+TEST_F(DatabaseCheckTest, ARestrictedUsersCleanUpLeavesTheTablesOfOtherNodes)
+{
+    CurrentUser restricted;
+    restricted.is_UserEditLPZList = true;
+    restricted.UserEditLPZList = {"1|1|1|10101|0"};
+    const QString stored = "(OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1) ";
+    sql("insert into F121000 select first 1 * from F121000 where OGOD = 2025 and ROZ = 1 and NLPU = 10101 "
+        "and SHSTR = 401");
+    sql("insert into F121000 " + stored + "values (2025, 0, 1, 1, 1, 99999, 0, 100, 1)");
+    const int rows121 = sqlInt("select count(*) from F121000");
+    ASSERT_GT(sqlInt("select count(*) from F121000 where NLPU <> 10101"), 1);
+    sql("delete from F201100");
+    sql("insert into F201100 " + stored + "values (2025, 0, 1, 1, 1, 10101, 0, 1, 1)");
+    sql("insert into F201100 " + stored + "values (2025, 0, 1, 1, 1, 10101, 0, 99, 1)");
+
+    checkAll();
+    ASSERT_EQ(tableFaults().size(), 2);
+    ASSERT_EQ(keyFaults().size(), 1);
+    EXPECT_THAT(tables.cleanUp(
+                    choices, EditRights(restricted), control, [this](const QString& sql) { failures << sql; }, [] {}),
+                ElementsAre("F121000"));
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from F121000"), rows121);
+    EXPECT_EQ(sqlRows("select SHSTR from F201100"), QStringList("1"));
+    EXPECT_EQ(tableFaults().size(), 1);
+    EXPECT_EQ(keyFaults().size(), 1);
 }
 
 } // namespace

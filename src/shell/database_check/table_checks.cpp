@@ -2,7 +2,9 @@
 
 #include "core/database/connection.h"
 #include "core/database/queries.h"
+#include "core/database/table_code.h"
 #include "core/log.h"
+#include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
 #include "core/report/row_code_checker.h"
 #include "core/run_control.h"
@@ -575,11 +577,37 @@ std::pair<QString, QVariantList> foreignRowsCondition(const QString& table)
     return {" where SHSTR is null or (" + lists.join(" and ") + ")", values};
 }
 
+/// Whether the rights allow every node of the table; a table whose nodes cannot be read is no restricted user's.
+bool allowsWhole(const QString& table, const EditRights& rights)
+{
+    if (!rights.restricts())
+        return true;
+    const std::optional<TableCode> code = TableCode::parse(table);
+    if (!code)
+        return false;
+    try {
+        Transaction reading(GetDatabase(), Transaction::Read);
+        return allowsWholeTable(reading, *code, rights);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return false;
+    }
+}
+
 } // namespace
 
-void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
-                          const std::function<void(const QString&)>& failed, const std::function<void()>& dropFailed)
+QStringList TableChecks::cleanUp(const CheckChoices& choices, const EditRights& rights, RunControl& control,
+                                 const std::function<void(const QString&)>& failed,
+                                 const std::function<void()>& dropFailed)
 {
+    QStringList refused;
+    const auto mayChange = [&](const QString& table) {
+        if (allowsWhole(table, rights))
+            return true;
+        if (!refused.contains(table))
+            refused << table;
+        return false;
+    };
     bool dropped = false;
     if (choices[13]) {
         Transaction transaction(GetDatabase(), Transaction::Read);
@@ -591,6 +619,8 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
         transaction.commit();
         for (const QString& table : tables) {
             control.setProgressText(table);
+            if (!mayChange(table))
+                continue;
             if (!executeAlone(
                     "drop table " + quotedName(table), {}, [](const QString&) {}, Transaction::Schema)) {
                 dropFailed();
@@ -605,7 +635,7 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
             equal << QString("b.%1 is not distinct from a.%1").arg(column);
         for (const QString& table : m_doubleRows) {
             control.setProgressText(table);
-            if (stillExists(table))
+            if (stillExists(table) && mayChange(table))
                 executeAlone(QString("delete from %1 a where exists (select 1 from %1 b where %2 "
                                      "and b.rdb$db_key > a.rdb$db_key)")
                                  .arg(quotedName(table), equal.join(" and ")),
@@ -616,7 +646,7 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
     if (choices[21]) {
         for (const QString& table : m_foreignRows) {
             control.setProgressText(table);
-            if (!stillExists(table))
+            if (!stillExists(table) || !mayChange(table))
                 continue;
             try {
                 const auto [condition, values] = foreignRowsCondition(table);
@@ -631,7 +661,8 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
     if (choices[15]) {
         for (const QString& table : m_badStructure) {
             control.setProgressText(table);
-            if (stillExists(table) && executeAlone("drop table " + quotedName(table), {}, failed, Transaction::Schema))
+            if (stillExists(table) && mayChange(table)
+                && executeAlone("drop table " + quotedName(table), {}, failed, Transaction::Schema))
                 dropped = true;
         }
         m_badStructure.clear();
@@ -643,6 +674,21 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
                 piece = piece.trimmed();
             if (pieces.size() != CodeCount + 1 || !stillExists(pieces[0]))
                 continue;
+            if (rights.restricts()) {
+                // A code of the node that is null or no whole number names no node that the rights could allow.
+                std::array<int, 5> node{};
+                bool numbers = true;
+                for (int level = 0; level < 5; ++level) {
+                    bool number = false;
+                    node[level] = pieces[level + 3].toInt(&number);
+                    numbers = numbers && number;
+                }
+                if (!numbers || !rights.allows(NetworkKey{node[0], node[1], node[2], node[3], node[4]})) {
+                    if (!refused.contains(pieces[0]))
+                        refused << pieces[0];
+                    continue;
+                }
+            }
             QStringList conditions;
             QVariantList values;
             for (int column = 0; column < CodeCount; ++column) {
@@ -660,6 +706,7 @@ void TableChecks::cleanUp(const CheckChoices& choices, RunControl& control,
     if (dropped)
         requestRefresh(WM_UPDATE_FORM_TREE);
     check(choices, control);
+    return refused;
 }
 
 } // namespace shell

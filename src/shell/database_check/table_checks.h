@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "platform/data/mem_table.h"
 
 #include <QStringList>
@@ -38,9 +39,11 @@ public:
 
     /// Deletes what the last check found under the ticked boxes. Each statement runs and commits on its own, and one
     /// that fails is handed to `failed` and rolled back, except that the first table that cannot be dropped for
-    /// want of a description ends those drops and is handed to `dropFailed`. Then checks again.
-    void cleanUp(const CheckChoices& choices, RunControl& control, const std::function<void(const QString&)>& failed,
-                 const std::function<void()>& dropFailed);
+    /// want of a description ends those drops and is handed to `dropFailed`. A table that holds rows of a node that
+    /// the rights do not allow, or whose nodes cannot be read, is left alone, and so is a faulty key of such a node.
+    /// Then checks again. Returns the tables that were left for the rights, each once.
+    QStringList cleanUp(const CheckChoices& choices, const EditRights& rights, RunControl& control,
+                        const std::function<void(const QString&)>& failed, const std::function<void()>& dropFailed);
 
 private:
     struct Scan;

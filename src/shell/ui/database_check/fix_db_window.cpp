@@ -228,8 +228,11 @@ void TfFixDB::deleteTableFaults()
                       + tr("Продовжити?")))
         return;
     RunGuard guard(*this);
-    m_tables->cleanUp(checkChoices(), guard, reportCleanUpFailure,
-                      [] { ShowErr(QObject::tr("Помилка при виделенні таблиці, що не має опису в базі")); });
+    const QStringList refused = m_tables->cleanUp(checkChoices(), currentEditRights(), guard, reportCleanUpFailure, [] {
+        ShowErr(QObject::tr("Помилка при виделенні таблиці, що не має опису в базі"));
+    });
+    if (!refused.isEmpty())
+        ShowErr(EditRights::refusal() + "\n" + refused.join(", "));
 }
 
 void TfFixDB::showProtocol()
