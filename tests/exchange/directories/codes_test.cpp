@@ -19,7 +19,7 @@ class Codes : public DirectoryFixture
 protected:
     RunResult recode(const CodeRecodeRequest& request)
     {
-        return CodeRecoding(request).RecodeCodes(true, CodeProtocol(document), control, stopAtFailure);
+        return CodeRecoding(request).RecodeCodes(true, {}, CodeProtocol(document), control, stopAtFailure);
     }
 
     /// The answer to whether a run goes on after a failed step.
@@ -61,7 +61,7 @@ TEST_F(Codes, ALongerFormCodeIsLeftAlone)
     EXPECT_THAT(dumpDirectories().filter("F12"), testing::SizeIs(4));
 
     recode({CodeRecodeRequest::Form, "F13", "F12", false, everywhere});
-    DeleteFormFromBase({"F12"}, true, everywhere, CodeProtocol(document), control);
+    DeleteFormFromBase({"F12"}, true, {}, everywhere, CodeProtocol(document), control);
     EXPECT_THAT(dumpDirectories().filter("F12"), testing::SizeIs(4));
     EXPECT_THAT(redLines(), IsEmpty());
 }
@@ -95,7 +95,7 @@ TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)
         const QStringList before = state();
         document.clear();
         EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", newCode})
-                      .RecodeCodes(true, CodeProtocol(document), run, goOn),
+                      .RecodeCodes(true, {}, CodeProtocol(document), run, goOn),
                   result);
         EXPECT_EQ(state(), before) << line.toStdString();
         EXPECT_TRUE(redLines().value(0).startsWith(line)) << document.toPlainText().toStdString();
@@ -141,7 +141,7 @@ TEST_F(Codes, OnlyADataTableIsEverDropped)
 {
     describeTable("F12", "SPODRAZD");
     describeTable("F12", "x;y");
-    DeleteFormFromBase({"F12"}, true, {}, CodeProtocol(document), control);
+    DeleteFormFromBase({"F12"}, true, {}, {}, CodeProtocol(document), control);
     EXPECT_THAT(redLines(), ElementsAre("Помилка при видаленні таблиці: SPODRAZD"));
     EXPECT_TRUE(TableExists("SPODRAZD"));
     EXPECT_FALSE(TableExists("F121000"));
@@ -157,7 +157,7 @@ TEST_F(Codes, ListingsShowWhatADeletionRemoves)
 
     const qsizetype before = dumpDirectories().size();
     for (const FormChoice& choice : choices)
-        DeleteFormFromBase(choice, false, scope, CodeProtocol(document), control);
+        DeleteFormFromBase(choice, false, {}, scope, CodeProtocol(document), control);
     EXPECT_TRUE(document.toPlainText().contains(
         QString("Всього записів для видалення: %1\n").arg(before - dumpDirectories().size())));
 
@@ -168,4 +168,48 @@ TEST_F(Codes, ListingsShowWhatADeletionRemoves)
     EXPECT_EQ(sheet.text(7, 5), "PVIR");
     EXPECT_EQ(sheet.style(7, 5).color, qRgb(0, 128, 0));
     EXPECT_EQ(sheet.style(7, 2).color, qRgb(255, 0, 0));
+}
+
+// F121000 holds the figures of every facility of the sample; a user who may change one of them keeps them all.
+TEST_F(Codes, ARestrictedUserDropsNoTableOfOtherNodesFigures)
+{
+    CurrentUser user;
+    user.is_UserEditLPZList = true;
+    user.UserEditLPZList = {"1|1|1|10101|0"};
+    const EditRights rights(user);
+    const auto state = [] {
+        return dumpDirectories() + dump("F121000") + sqlRows("select rdb$relation_name from rdb$relations order by 1");
+    };
+    struct Case
+    {
+        const char* run;
+        std::function<void()> work;
+    };
+    const std::vector<Case> cases = {
+        {"deletion of the form with its tables",
+         [&] { DeleteFormFromBase({"F12"}, true, rights, everywhere, CodeProtocol(document), control); }},
+        {"recoding of the form without its figures",
+         [&] {
+             EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", "F13", false, everywhere})
+                           .RecodeCodes(false, rights, CodeProtocol(document), control, stopAtFailure),
+                       RunResult::Failed);
+         }},
+    };
+    const QStringList before = state();
+    const QStringList figures = dump("F121000");
+    ASSERT_FALSE(figures.isEmpty());
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.run);
+        document.clear();
+        run.work();
+        EXPECT_EQ(state(), before);
+        EXPECT_THAT(redLines(), testing::Contains("Даний заклад заборонено редагувати. F121000"));
+    }
+
+    // A recoding that keeps the figures changes none of them.
+    document.clear();
+    EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", "F13", false, everywhere})
+                  .RecodeCodes(true, rights, CodeProtocol(document), control, stopAtFailure),
+              RunResult::Done);
+    EXPECT_EQ(dump("F131000"), figures);
 }

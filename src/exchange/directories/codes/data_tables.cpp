@@ -1,7 +1,9 @@
 #include "exchange/directories/codes/data_tables.h"
 
 #include "core/database/connection.h"
+#include "core/database/current_user.h"
 #include "core/database/queries.h"
+#include "core/log.h"
 #include "core/report/data_table.h"
 #include "core/report/data_table_recreation.h"
 #include "core/run_control.h"
@@ -39,6 +41,30 @@ bool hasTableOfCode(const QString& code)
 {
     const auto table = TableCode::parse(code);
     return table && TableExists(table->text());
+}
+
+bool allowDropping(const QStringList& codes, const EditRights& rights, const CodeProtocol& protocol)
+{
+    if (!rights.restricts())
+        return true;
+    bool allowed = true;
+    Transaction reading(GetDatabase(), Transaction::Read);
+    for (const QString& code : codes) {
+        if (!hasTableOfCode(code))
+            continue;
+        // A table whose nodes cannot be read is no restricted user's to drop.
+        bool allowsAll = false;
+        try {
+            allowsAll = allowsWholeTable(reading, TableCode(code), rights);
+        } catch (const DatabaseError& failure) {
+            LogStr(code + ": " + failure.message());
+        }
+        if (!allowsAll) {
+            protocol.error(EditRights::refusal() + u' ' + code, {});
+            allowed = false;
+        }
+    }
+    return allowed;
 }
 
 bool dropDataTable(const QString& code, const CodeProtocol& protocol)

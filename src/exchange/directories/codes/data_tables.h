@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+class EditRights;
 class RunControl;
 class Transaction;
 
@@ -18,6 +20,10 @@ class CodeProtocol;
 bool hasTableOfCode(const QString& code);
 
 bool dropDataTable(const QString& code, const CodeProtocol& protocol);
+
+/// Whether the rights allow every node that holds rows in those of the tables that are data tables, as dropping them
+/// needs; each refused table is a red line. Throws DatabaseError.
+bool allowDropping(const QStringList& codes, const EditRights& rights, const CodeProtocol& protocol);
 
 /// Moves data tables to new codes so that their figures are never out of reach: the new tables are made first, are
 /// filled in the transaction that describes them, and only after its commit do the old ones go.

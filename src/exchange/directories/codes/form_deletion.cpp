@@ -44,11 +44,13 @@ int deleteByField(const QString& directory, const QString& field, const CodeMatc
 
 } // namespace
 
-void DeleteFormFromBase(const FormChoice& choice, bool dropDataTables, const CodeScope& scope,
+void DeleteFormFromBase(const FormChoice& choice, bool dropDataTables, const EditRights& rights, const CodeScope& scope,
                         const CodeProtocol& protocol, RunControl& control)
 {
     protocol.stampedLine(QObject::tr("Протокол видалення форми %1.").arg(choice.form));
     const CodeMatcher matcher(GetReadTransaction(), choice.codes());
+    if (dropDataTables && !allowDropping(matcher.tables(), rights, protocol))
+        return;
     if (dropDataTables) {
         for (const QString& table : matcher.tables()) {
             if (hasTableOfCode(table) && dropDataTable(table, protocol))

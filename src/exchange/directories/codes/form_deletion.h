@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "exchange/directories/codes/code_fields.h"
 
 class RunControl;
@@ -20,9 +21,10 @@ struct FormChoice
 };
 
 /// Deletes the directory rows that name the form or the tables, and first their data tables if asked to. Each field
-/// is committed by itself; one that fails is a red line, and the others go on. Throws DatabaseError when the forms
-/// cannot be read.
-void DeleteFormFromBase(const FormChoice& choice, bool dropDataTables, const CodeScope& scope,
+/// is committed by itself; one that fails is a red line, and the others go on. When a data table that is to go holds
+/// rows of a node that the rights do not allow, nothing is deleted. Throws DatabaseError when the forms cannot be
+/// read.
+void DeleteFormFromBase(const FormChoice& choice, bool dropDataTables, const EditRights& rights, const CodeScope& scope,
                         const CodeProtocol& protocol, RunControl& control);
 
 /// Removes from a directory the forms that a package is about to replace.

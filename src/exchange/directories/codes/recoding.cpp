@@ -85,14 +85,14 @@ bool CodeRecoding::hasDataTables() const
     return std::ranges::any_of(m_matcher.tables(), hasTableOfCode);
 }
 
-RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control,
-                                    const Confirm& goOn) const
+RunResult CodeRecoding::RecodeCodes(bool keepData, const EditRights& rights, const CodeProtocol& protocol,
+                                    RunControl& control, const Confirm& goOn) const
 {
     const QString& oldCode = m_request.oldCode;
     const QString& newCode = m_request.newCode;
     protocol.stampedLine(QObject::tr("Протокол перекодування коду %1 у %2.").arg(oldCode, newCode));
 
-    const RunResult result = recodeAll(keepData, protocol, control, goOn);
+    const RunResult result = recodeAll(keepData, rights, protocol, control, goOn);
     protocol.blankLine();
     if (result == RunResult::Done)
         protocol.stampedLine(QObject::tr("Перекодування %1 у %2 закінчене.").arg(oldCode, newCode));
@@ -103,9 +103,11 @@ RunResult CodeRecoding::RecodeCodes(bool keepData, const CodeProtocol& protocol,
     return result;
 }
 
-RunResult CodeRecoding::recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control,
-                                  const Confirm& goOn) const
+RunResult CodeRecoding::recodeAll(bool keepData, const EditRights& rights, const CodeProtocol& protocol,
+                                  RunControl& control, const Confirm& goOn) const
 {
+    if (!keepData && !allowDropping(m_matcher.tables(), rights, protocol))
+        return RunResult::Failed;
     // Declared first, so that the transaction has let go of the new tables when they are dropped again.
     DataTableMove tables(protocol);
     if (!prepareTables(tables, protocol))

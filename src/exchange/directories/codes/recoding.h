@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/current_user.h"
 #include "core/run_control.h"
 #include "exchange/directories/codes/code_fields.h"
 #include "exchange/directories/codes/code_matcher.h"
@@ -40,12 +41,15 @@ public:
 
     /// The directories and the figures change in one transaction: unless the result is Done, all is as it was. A field
     /// that fails is a red line and a question to `goOn`, with the failure's text, whether to go on without it. When
-    /// STABLES is not in the scope, the data tables stay under the codes that describe them. Throws DatabaseError
-    /// when the commit fails.
-    RunResult RecodeCodes(bool keepData, const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;
+    /// STABLES is not in the scope, the data tables stay under the codes that describe them. Without `keepData` the
+    /// figures of the old tables go, so a table that holds rows of a node that the rights do not allow refuses the
+    /// run. Throws DatabaseError when the commit fails.
+    RunResult RecodeCodes(bool keepData, const EditRights& rights, const CodeProtocol& protocol, RunControl& control,
+                          const Confirm& goOn) const;
 
 private:
-    RunResult recodeAll(bool keepData, const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;
+    RunResult recodeAll(bool keepData, const EditRights& rights, const CodeProtocol& protocol, RunControl& control,
+                        const Confirm& goOn) const;
     bool prepareTables(DataTableMove& tables, const CodeProtocol& protocol) const;
     std::optional<int> recodeDirectory(Transaction& transaction, const spr_info& directory,
                                        const CodeProtocol& protocol, RunControl& control, const Confirm& goOn) const;

@@ -158,7 +158,8 @@ void TRenameForm::recode()
 
     {
         RunGuard guard(*this, m_cancel);
-        if (recoding.RecodeCodes(keepData == Answer::Yes, protocol(), guard, askToGoOn) != RunResult::Done)
+        if (recoding.RecodeCodes(keepData == Answer::Yes, currentEditRights(), protocol(), guard, askToGoOn)
+            != RunResult::Done)
             return;
     }
     refreshAfterChange();
@@ -189,7 +190,8 @@ void TRenameForm::deleteForms()
         RunGuard guard(*this, m_cancel);
         for (const CheckedForm& checked : forms) {
             if (!guard.cancelled())
-                DeleteFormFromBase(checked.choice(), dropTables == Answer::Yes, scope(), protocol(), guard);
+                DeleteFormFromBase(checked.choice(), dropTables == Answer::Yes, currentEditRights(), scope(),
+                                   protocol(), guard);
         }
     }
     refreshAfterChange();
