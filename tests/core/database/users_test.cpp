@@ -140,11 +140,11 @@ TEST_F(LocalUsersTest, APowerAdministratorManagesRolesThatOthersGranted)
     ASSERT_TRUE(service.AddUser("PETRO", "", only(service, "SCHEDULER", grantOn))) << logText();
     EXPECT_EQ(service.Users().current("C_USER"), "OLENA");
     ASSERT_TRUE(service.ModifyUser("PETRO", "", false, only(service, "POWERADMIN", grantOff))) << logText();
-    EXPECT_THAT(service.GetUserPrivilege("PETRO"), ElementsAre("POWERADMIN"));
+    EXPECT_THAT(service.GetUserPrivilege("PETRO"), ElementsAre("SCHEDULER"));
     EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "RDB$ADMIN", grantOn)));
 
     connectAs("PETRO", "SCHEDULER");
-    EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "SCHEDULER", grantOn)));
+    EXPECT_FALSE(service.ModifyUser("PETRO", "", false, only(service, "POWERADMIN", grantOn)));
 }
 
 TEST_F(LocalUsersTest, AScrambledPasswordIsAcceptedOnceAndThenHashed)
