@@ -185,6 +185,31 @@ TEST_F(WordModel, RefusesWhatIsNoDocument)
     }
 }
 
+TEST_F(WordModel, RefusesATemplateThatUnpacksIntoFarMoreThanATemplateHolds)
+{
+    // A few kilobytes each, that would unpack into megabytes of text.
+    const QByteArray text = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + Namespace + "><w:body>"
+                             + paragraph(QString(5 << 20, u'x')) + "</w:body></w:document>")
+                                .toUtf8();
+    WordPackage::write(path("part.dotx"), {{"word/document.xml", text}});
+    QList<QPair<QString, QByteArray>> parts{{"word/document.xml", paragraph("x").toUtf8()}};
+    for (int i = 0; i < 5; ++i)
+        parts.append({QString("word/media/image%1.png").arg(i), QByteArray(7 << 19, 'x')});
+    WordPackage::write(path("parts.dotx"), parts);
+    for (const auto& [name, refusal] :
+         {std::pair{"part.dotx", "завеликий для шаблону: його частина word/document.xml має 5.0 МБ, а допустимо не "
+                                 "більше 4.0 МБ."},
+          std::pair{"parts.dotx", "завеликий для шаблону: 17.5 МБ, а допустимо не більше 16.0 МБ."}}) {
+        EXPECT_LT(QFileInfo(path(name)).size(), 200'000) << name;
+        try {
+            TWordDocument document(path(name));
+            ADD_FAILURE() << name << " was read";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(refusal)) << name;
+        }
+    }
+}
+
 TEST_F(WordModel, TakesTheNextNameWhileAnOfficeSuiteHoldsTheFile)
 {
     TWordDocument document(writeTemplate(path("Templates/F101.dotx"), paragraph("x")));
