@@ -18,7 +18,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrlQuery>
@@ -245,19 +244,39 @@ QByteArray UpdateSite::fetch(const QString& address) const
 
 void UpdateSite::download(const QString& address, const QString& target, const DownloadProgress& progress) const
 {
-    // Written beside the target, and removed by the destructor unless the whole file came.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, file.errorString()));
-    get(
-        address, m_limits.packageBytes, m_limits.packageDeadline,
-        [&](QByteArrayView chunk) {
-            if (file.write(chunk.data(), chunk.size()) != chunk.size())
-                throw FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, file.errorString()));
-        },
-        progress);
-    if (!file.commit())
-        throw FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, file.errorString()));
+    // Beside the target under a name of its own, so that what a killed download left is cleared by the next one.
+    const QString aside = target + ".part";
+    QFile::remove(aside);
+    QFile file(aside);
+    const auto refused = [&] {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(aside);
+        return FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw refused();
+    try {
+        get(
+            address, m_limits.packageBytes, m_limits.packageDeadline,
+            [&](QByteArrayView chunk) {
+                if (file.write(chunk.data(), chunk.size()) != chunk.size())
+                    throw refused();
+            },
+            progress);
+    } catch (...) {
+        file.close();
+        QFile::remove(aside);
+        throw;
+    }
+    if (!file.flush())
+        throw refused();
+    file.close();
+    if (const std::error_code error = replaceFile(aside, target)) {
+        QFile::remove(aside);
+        throw FileError(
+            QObject::tr("Не вдалося записати файл %1: %2").arg(target, QString::fromStdString(error.message())));
+    }
 }
 
 SiteRelease UpdateSite::readRelease() const

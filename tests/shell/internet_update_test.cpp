@@ -326,6 +326,7 @@ TEST_F(InternetUpdateTest, AFetchThatOutlastsItsDeadlineEndsAndSaysSo)
                                         "</section></root>");
     publish("2.6.18.0", 0);
     site.stream("/files/zentrav-setup.exe", LoopbackSite::Pace::Trickle);
+    writeFile(GetTmpDir() + "zentrav-setup.exe.part", "left by a download that was killed");
     slow.setLimits({.packageDeadline = std::chrono::seconds(1)});
     user.willAnswer(Answer::Yes);
     EXPECT_FALSE(CheckForProgramInetUpdate(slow, true, false));
