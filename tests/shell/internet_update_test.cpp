@@ -17,7 +17,11 @@
 #include <gmock/gmock.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" void __sanitizer_purge_allocator();
+// The sanitizer keeps freed blocks resident up to its quarantine of 256 MiB, whatever the program holds; the endless
+// download runs long enough past that for a download held whole to show.
+constexpr qint64 allocatorAllowance = qint64(256) << 20;
+#else
+constexpr qint64 allocatorAllowance = 0;
 #endif
 
 using namespace shell;
@@ -278,21 +282,11 @@ TEST_F(InternetUpdateTest, AnEndlessDownloadIsWrittenAsideAndRefusedAtItsBoundWi
 {
     site.stream("/files/endless.exe", LoopbackSite::Pace::Flood);
     UpdateSite bounded = trusted();
-    constexpr qint64 bound = qint64(256) << 20;
+    constexpr qint64 bound = (qint64(256) << 20) + 2 * allocatorAllowance;
     bounded.setLimits({.packageBytes = bound, .packageDeadline = std::chrono::minutes(10)});
     const QString target = GetTmpDir() + "endless.exe";
     qint64 seen = 0;
-    const DownloadProgress progress = [&](qint64 done, qint64) {
-        seen = done;
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer keeps freed blocks resident for a while; what is measured is what the download holds.
-        static qint64 purged = 0;
-        if (done - purged > (16 << 20)) {
-            __sanitizer_purge_allocator();
-            purged = done;
-        }
-#endif
-    };
+    const DownloadProgress progress = [&](qint64 done, qint64) { seen = done; };
 
     const qint64 before = memoryStatus("VmRSS");
     QFile peakReset("/proc/self/clear_refs");
@@ -306,7 +300,8 @@ TEST_F(InternetUpdateTest, AnEndlessDownloadIsWrittenAsideAndRefusedAtItsBoundWi
     }
     const qint64 peak = memoryStatus("VmHWM");
     EXPECT_GT(seen, bound / 2);
-    EXPECT_LT(peak - before, 100 << 10) << "KiB resident before: " << before << ", peak: " << peak;
+    EXPECT_LT((peak - before) << 10, (qint64(100) << 20) + allocatorAllowance)
+        << "KiB resident before: " << before << ", peak: " << peak;
     EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
