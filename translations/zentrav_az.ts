@@ -5762,6 +5762,22 @@ səhv kimi nəzərə al</translation>
         <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
         <translation>İl: %1 Kəsik: %2 Reg.: %3 Qr.: %4 Ər.: %5 TM: %6</translation>
     </message>
+    <message>
+        <source>Файл %1 завеликий для шаблону: %2 МБ, а допустимо не більше %3 МБ.</source>
+        <translation>%1 faylı şablon üçün həddən artıq böyükdür: %2 MB, icazə verilən isə ən çox %3 MB.</translation>
+    </message>
+    <message>
+        <source>Файл %1 завеликий для шаблону: його частина %2 має %3 МБ, а допустимо не більше %4 МБ.</source>
+        <translation>%1 faylı şablon üçün həddən artıq böyükdür: onun %2 hissəsi %3 MB-dır, icazə verilən isə ən çox %4 MB.</translation>
+    </message>
+    <message>
+        <source>Файл %1 містить задовгий оператор (%2 байт, допустимо не більше %3): оновлення не виконано.</source>
+        <translation>%1 faylında həddən artıq uzun operator var (%2 bayt, icazə verilən ən çox %3): yeniləmə yerinə yetirilmədi.</translation>
+    </message>
+    <message>
+        <source>Сайт не передав файл за відведений час, завантаження перервано: </source>
+        <translation>Sayt faylı ayrılmış vaxt ərzində ötürmədi, yükləmə dayandırıldı: </translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -35,6 +35,10 @@ const QString packageFolderName = QStringLiteral("SprUpd");
 const QString serverSafetyBackup = QStringLiteral("ZENTRAV0.gbk");
 constexpr int restorePageBuffers = 3000;
 constexpr int minimumVersion[] = {1, 16, 1};
+/// The engine parses an expression by recursion on the caller's stack: a statement of some 23,000 terms ends the
+/// process, the database unharmed. Real statements, procedure bodies included, are a few kilobytes; this leaves the
+/// deepest nesting that fits within it well short of the crash.
+constexpr qsizetype statementLimit = 32 * 1024;
 
 using Version = std::array<int, 3>;
 
@@ -500,6 +504,25 @@ bool check_first_load(const UpdateWindows& windows)
 bool run_sql(const QString& script, CareTimer& timer)
 {
     upd_log(QObject::tr("Встановленя скрипта оновлення: ") + script);
+    // Read and checked before anything is changed, so that a script refused here leaves no sign to recover from.
+    QStringList statements;
+    try {
+        statements = scriptStatements(readScript(script));
+    } catch (const FileError& error) {
+        upd_message(QString::fromUtf8(error.what()), MessageKind::Error);
+        return false;
+    }
+    for (const QString& statement : std::as_const(statements)) {
+        if (const qsizetype length = statement.toUtf8().size(); length > statementLimit) {
+            upd_message(QObject::tr("Файл %1 містить задовгий оператор (%2 байт, допустимо не більше %3): "
+                                    "оновлення не виконано.")
+                            .arg(script)
+                            .arg(length)
+                            .arg(statementLimit),
+                        MessageKind::Error);
+            return false;
+        }
+    }
     if (!arch_bckp_base(timer))
         return false;
     const std::optional<QString> before = readVersionParameter(
@@ -509,13 +532,6 @@ bool run_sql(const QString& script, CareTimer& timer)
                     QT_TRANSLATE_NOOP("QObject", "Помилка при встановленні мітки перед оновленням бази!")))
         return false;
 
-    QStringList statements;
-    try {
-        statements = scriptStatements(readScript(script));
-    } catch (const FileError& error) {
-        upd_message(QString::fromUtf8(error.what()), MessageKind::Error);
-        return false;
-    }
     for (const QString& statement : std::as_const(statements)) {
         try {
             Transaction transaction(GetDatabase());
@@ -602,19 +618,25 @@ bool check_for_base_updates(const UpdateWindows& windows)
             upd_message(QObject::tr("Помилка при отриманні версії бази!"), MessageKind::Error);
             return false;
         }
+        // A script that leaves db_ver alone leaves the sign on it; one that lowers it or sets it again would be found
+        // and run again for ever. Either way the sign stays, so that the next start puts back the database of before
+        // it.
+        const QString kept = text->trimmed();
+        const bool unchanged =
+            kept.endsWith(unfinishedSign) && parseVersion(kept.chopped(unfinishedSign.size())) == database;
         const std::optional<Version> after = parseVersion(*text);
+        if (unchanged || (after && *after <= *database)) {
+            if (!unchanged)
+                set_param(kept + unfinishedSign, "db_ver");
+            progress.abandon();
+            upd_message(QObject::tr("Скрипт %1 не підвищив версію бази (%2)!")
+                            .arg(QFileInfo(script).fileName(), unchanged ? kept.chopped(unfinishedSign.size()) : kept),
+                        MessageKind::Error);
+            return false;
+        }
         if (!after) {
             progress.abandon();
             upd_message(QObject::tr("Не вірний формат версії бази в таблиці!"), MessageKind::Error);
-            return false;
-        }
-        // A script that does not raise the version would be found and run again for ever; the sign stays, so that
-        // the next start puts back the database of before it.
-        if (*after <= *database) {
-            set_param(*text + unfinishedSign, "db_ver");
-            progress.abandon();
-            upd_message(QObject::tr("Скрипт %1 не підвищив версію бази (%2)!").arg(QFileInfo(script).fileName(), *text),
-                        MessageKind::Error);
             return false;
         }
         database = after;

@@ -18,18 +18,18 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
+#include <exception>
 
 namespace shell {
 namespace {
 
 /// A descriptor is a few lines; anything larger is not one, and is not handed to the XML reader.
 constexpr qint64 descriptorLimit = 1 << 20;
-constexpr qint64 packageLimit = qint64(2) << 30;
+constexpr qint64 chunkSize = 1 << 20;
 constexpr int silenceLimitMs = 60'000;
 
 /// The first element of that name whose attribute has the value, and the attributes of its first child of the
@@ -130,7 +130,7 @@ std::optional<QString> downloadInto(const UpdateSite& site, const QString& addre
         return target;
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
-        ShowWarn(QObject::tr("Не вдалося загрузити файл: ") + address);
+        ShowWarn(QObject::tr("Не вдалося загрузити файл: ") + address + "\r\n" + QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }
@@ -155,7 +155,8 @@ UpdateSite UpdateSite::fromSettings()
     return UpdateSite(get_program_settings().UpdateSite.trimmed());
 }
 
-QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadProgress& progress) const
+void UpdateSite::get(const QString& address, qint64 limit, std::chrono::milliseconds deadline,
+                     const std::function<void(QByteArrayView)>& take, const DownloadProgress& progress) const
 {
     const QUrl url(address);
     if (url.scheme() != u"https")
@@ -171,16 +172,44 @@ QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadP
         request.setSslConfiguration(tls);
     }
     QNetworkReply* reply = manager.get(request);
-    QByteArray body;
+    // The reply holds at most this much unread; the rest waits in the network until it is taken.
+    reply->setReadBufferSize(chunkSize);
+    qint64 received = 0;
+    bool tooLarge = false;
+    bool late = false;
+    std::exception_ptr refused;
     QEventLoop loop;
     QTimer silence;
     silence.setSingleShot(true);
     QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QTimer overall;
+    overall.setSingleShot(true);
+    QObject::connect(&overall, &QTimer::timeout, reply, [&] {
+        late = true;
+        reply->abort();
+    });
+    const auto drain = [&] {
+        while (!tooLarge && !late && !refused) {
+            const QByteArray chunk = reply->read(chunkSize);
+            if (chunk.isEmpty())
+                return;
+            received += chunk.size();
+            if (received > limit) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            try {
+                take(chunk);
+            } catch (...) {
+                refused = std::current_exception();
+                reply->abort();
+            }
+        }
+    };
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        body += reply->readAll();
         silence.start(silenceLimitMs);
-        if (body.size() > limit)
-            reply->abort();
+        drain();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 expected) {
         if (progress)
@@ -188,29 +217,66 @@ QByteArray UpdateSite::get(const QString& address, qint64 limit, const DownloadP
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     silence.start(silenceLimitMs);
+    overall.start(deadline);
     loop.exec();
-    body += reply->readAll();
+    drain();
     const QString failure = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
     const QUrl finalUrl = reply->url();
     reply->deleteLater();
-    if (body.size() > limit)
+    if (refused)
+        std::rethrow_exception(refused);
+    if (tooLarge)
         throw FileError(QObject::tr("Завеликий файл на сайті: ") + address);
+    if (late)
+        throw FileError(QObject::tr("Сайт не передав файл за відведений час, завантаження перервано: ") + address);
     if (!failure.isEmpty())
         throw FileError(QObject::tr("Помилка при з'єднанні з сайтом: ") + failure);
     if (finalUrl.scheme() != u"https")
         throw FileError(QObject::tr("Адреса оновлення має бути захищеною (https): ") + finalUrl.toString());
-    return body;
 }
 
 QByteArray UpdateSite::fetch(const QString& address) const
 {
-    return get(address, descriptorLimit, {});
+    QByteArray body;
+    get(address, descriptorLimit, m_limits.documentDeadline, [&](QByteArrayView chunk) { body += chunk; }, {});
+    return body;
 }
 
 void UpdateSite::download(const QString& address, const QString& target, const DownloadProgress& progress) const
 {
-    const QByteArray bytes = get(address, packageLimit, progress);
-    writeFile(target, bytes);
+    // Beside the target under a name of its own, so that what a killed download left is cleared by the next one.
+    const QString aside = target + ".part";
+    QFile::remove(aside);
+    QFile file(aside);
+    const auto refused = [&] {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(aside);
+        return FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw refused();
+    try {
+        get(
+            address, m_limits.packageBytes, m_limits.packageDeadline,
+            [&](QByteArrayView chunk) {
+                if (file.write(chunk.data(), chunk.size()) != chunk.size())
+                    throw refused();
+            },
+            progress);
+    } catch (...) {
+        file.close();
+        QFile::remove(aside);
+        throw;
+    }
+    if (!file.flush())
+        throw refused();
+    file.close();
+    if (const std::error_code error = replaceFile(aside, target)) {
+        QFile::remove(aside);
+        throw FileError(
+            QObject::tr("Не вдалося записати файл %1: %2").arg(target, QString::fromStdString(error.message())));
+    }
 }
 
 SiteRelease UpdateSite::readRelease() const

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,14 @@ struct SiteRelease
 /// Called with the bytes done and expected while a file comes in.
 using DownloadProgress = std::function<void(qint64 done, qint64 expected)>;
 
+/// The bounds of what one fetch may take. A fetch that passes its deadline is ended, however steadily the bytes come.
+struct FetchLimits
+{
+    qint64 packageBytes = qint64(2) << 30;
+    std::chrono::milliseconds documentDeadline{30'000};
+    std::chrono::milliseconds packageDeadline{std::chrono::minutes(30)};
+};
+
 /// The maker's site over HTTPS. Its certificate must be valid for the system's authorities, or for those given; a
 /// redirect to anything but HTTPS is refused. Failures throw FileError with a message fit to show.
 class UpdateSite
@@ -34,19 +43,24 @@ public:
     static UpdateSite fromSettings();
 
     bool isSet() const { return !m_root.isEmpty(); }
+    void setLimits(const FetchLimits& limits) { m_limits = limits; }
 
     /// Reads the two descriptors.
     SiteRelease readRelease() const;
     /// Fetches a document, bounded in size.
     QByteArray fetch(const QString& address) const;
-    /// Stores a file as the target, written aside and renamed.
+    /// Stores a file as the target: written aside as it comes and renamed once whole, so that memory holds only
+    /// what is on its way and a failure leaves no target.
     void download(const QString& address, const QString& target, const DownloadProgress& progress = {}) const;
 
 private:
-    QByteArray get(const QString& address, qint64 limit, const DownloadProgress& progress) const;
+    /// Hands the body to `take` as it comes; `take` may throw to end the fetch.
+    void get(const QString& address, qint64 limit, std::chrono::milliseconds deadline,
+             const std::function<void(QByteArrayView)>& take, const DownloadProgress& progress) const;
 
     QString m_root;
     QList<QSslCertificate> m_authorities;
+    FetchLimits m_limits;
 };
 
 /// The last part of an address, when it is a plain file name; nothing for one that holds a path or is no name.

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -183,6 +184,77 @@ TEST_F(WordModel, RefusesWhatIsNoDocument)
         writeTemplate(path("bad.dotx"), body);
         EXPECT_THROW(TWordDocument(path("bad.dotx")), FileError);
     }
+}
+
+TEST_F(WordModel, RefusesATemplateThatUnpacksIntoFarMoreThanATemplateHolds)
+{
+    // A few kilobytes each, that would unpack into megabytes of text.
+    const QByteArray text = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + Namespace + "><w:body>"
+                             + paragraph(QString(5 << 20, u'x')) + "</w:body></w:document>")
+                                .toUtf8();
+    WordPackage::write(path("part.dotx"), {{"word/document.xml", text}});
+    QList<QPair<QString, QByteArray>> parts{{"word/document.xml", paragraph("x").toUtf8()}};
+    for (int i = 0; i < 5; ++i)
+        parts.append({QString("word/media/image%1.png").arg(i), QByteArray(7 << 19, 'x')});
+    WordPackage::write(path("parts.dotx"), parts);
+    for (const auto& [name, refusal] :
+         {std::pair{"part.dotx", "завеликий для шаблону: його частина word/document.xml має 5.0 МБ, а допустимо не "
+                                 "більше 4.0 МБ."},
+          std::pair{"parts.dotx", "завеликий для шаблону: 17.5 МБ, а допустимо не більше 16.0 МБ."}}) {
+        EXPECT_LT(QFileInfo(path(name)).size(), 200'000) << name;
+        try {
+            TWordDocument document(path(name));
+            ADD_FAILURE() << name << " was read";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(refusal)) << name;
+        }
+    }
+}
+
+/// Converts a file of the folder with LibreOffice, as a user's "Save as" would.
+void convertInLibreOffice(const QString& folder, const QString& file, const QString& filter)
+{
+    QProcess office;
+    office.setWorkingDirectory(folder);
+    office.start("soffice", {"-env:UserInstallation=file://" + folder + "/profile", "--headless", "--norestore",
+                             "--convert-to", filter, file});
+    ASSERT_TRUE(office.waitForFinished(120'000));
+    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+}
+
+TEST_F(WordModel, FillsPlaceholdersAfterATabOrABreakInsideOneRunOfATemplateSavedByLibreOffice)
+{
+    writeFile(path("lo.fodt"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles><style:style style:name="T1" style:family="text">
+<style:text-properties fo:font-weight="bold"/></style:style></office:automatic-styles>
+<office:body><office:text>
+<text:p>Організація:<text:tab/>&lt;org_nazv&gt;</text:p>
+<text:p>Рік<text:line-break/>&lt;ogod&gt; та &lt;ogod&gt;</text:p>
+<text:p><text:span text:style-name="T1">Усього &lt;1|</text:span>2|1&gt;<text:tab/>осіб</text:p>
+</office:text></office:body></office:document>)");
+    convertInLibreOffice(path(""), "lo.fodt", "dotx:MS Word 2007 XML Template");
+    // What the suite writes: the text after a tab or a break is a second "w:t" of the same run.
+    ASSERT_THAT(mainPart(path("lo.dotx")).toStdString(),
+                testing::HasSubstr("<w:t>Організація:</w:t><w:tab/><w:t>&lt;org_nazv&gt;</w:t></w:r>"));
+
+    TWordDocument document(path("lo.dotx"));
+    EXPECT_TRUE(document.Find("Рік<ogod>"));
+    QHash<QString, QString> values{{"<org_nazv>", "Лікарня №1"}, {"<1|2|1>", "42"}};
+    document.replaceFirstOccurrences(values);
+    EXPECT_TRUE(values.isEmpty());
+    EXPECT_EQ(document.ReplaceText("<ogod>", "2026", true), 2);
+    document.Save(path("filled.dotx"), {});
+    EXPECT_THAT(mainPart(path("filled.dotx")).toStdString(),
+                testing::HasSubstr("<w:t>Організація:</w:t><w:tab/><w:t>Лікарня №1</w:t></w:r>"));
+
+    convertInLibreOffice(path(""), "filled.dotx", "txt:Text (encoded):UTF8");
+    EXPECT_EQ(QString::fromUtf8(readFile(path("filled.txt"))).remove(u'\uFEFF').split(QRegularExpression("\r?\n")),
+              QStringList({"Організація:\tЛікарня №1", "Рік", "2026 та 2026", "Усього 42\tосіб", ""}));
 }
 
 TEST_F(WordModel, TakesTheNextNameWhileAnOfficeSuiteHoldsTheFile)

@@ -103,7 +103,7 @@ TEST_F(BaseUpdatesTest, AScriptThatLeavesTheVersionWhereItWasIsAnErrorAndKeepsTh
     script("upd_1.16.2.sql", "create table upd_same (x int)#");
     EXPECT_FALSE(CheckForBaseUpdates());
     EXPECT_THAT(user.takeMessages(), ElementsAre("Зараз буде встановлено оновлення структури бази!",
-                                                 "Не вірний формат версії бази в таблиці!"));
+                                                 "Скрипт upd_1.16.2.sql не підвищив версію бази (1.16.1)!"));
     EXPECT_EQ(version(), "1.16.1.000");
 
     set_param("1.16.1", "db_ver");
@@ -111,6 +111,27 @@ TEST_F(BaseUpdatesTest, AScriptThatLeavesTheVersionWhereItWasIsAnErrorAndKeepsTh
     EXPECT_FALSE(check_for_base_updates({}));
     EXPECT_THAT(user.takeMessages().last().toStdString(), HasSubstr("не підвищив версію бази"));
     EXPECT_EQ(version(), "1.16.0.000");
+}
+
+TEST_F(BaseUpdatesTest, AStatementTooLongForTheEngineIsRefusedBeforeAnythingChanges)
+{
+    // 200,000 terms end the process inside the engine; the longest statement let through is run.
+    const auto terms = [](int count) {
+        return "update upd_first set x = " + QByteArray("1+").repeated(count) + "1#\n";
+    };
+    script("upd_1.16.2.sql", "create table upd_first (x int)#\n" + terms(200'000));
+    EXPECT_FALSE(CheckForBaseUpdates());
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_THAT(messages[1].toStdString(), HasSubstr("DbStructUpd/upd_1.16.2.sql містить задовгий оператор"));
+    EXPECT_EQ(version(), "1.16.1");
+    EXPECT_EQ(tableCount("UPD_FIRST"), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("Archive/before_upd.zip")));
+
+    script("upd_1.16.2.sql", "create table upd_first (x int)#\n" + terms(16'350)
+                                 + "update v_param_values set f_str_val = '1.16.2' where f_param_name = 'db_ver'#");
+    ASSERT_TRUE(CheckForBaseUpdates());
+    EXPECT_EQ(version(), "1.16.2");
 }
 
 TEST_F(BaseUpdatesTest, OnlyTheAdministratorRunsScriptsAndNothingChangesForAnotherUser)

@@ -13,7 +13,16 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed blocks resident up to its quarantine of 256 MiB, whatever the program holds; the endless
+// download runs long enough past that for a download held whole to show.
+constexpr qint64 allocatorAllowance = qint64(256) << 20;
+#else
+constexpr qint64 allocatorAllowance = 0;
+#endif
 
 using namespace shell;
 using testing::ElementsAre;
@@ -76,11 +85,19 @@ public:
     }
 
     QString root() const { return QString("https://127.0.0.1:%1/").arg(m_server.serverPort()); }
-    void answer(const QString& path, const QByteArray& body) { m_answers[path] = "200 OK\r\n\r\n" + body; }
+    void answer(const QString& path, const QByteArray& body)
+    {
+        m_streams.remove(path);
+        m_answers[path] = "200 OK\r\n\r\n" + body;
+    }
     void redirect(const QString& path, const QString& to)
     {
         m_answers[path] = "302 Found\r\nLocation: " + to.toUtf8() + "\r\n\r\n";
     }
+
+    /// A body that never ends: as fast as the client takes it, or a byte every tenth of a second.
+    enum class Pace { Flood, Trickle };
+    void stream(const QString& path, Pace pace) { m_streams[path] = pace; }
 
     QStringList asked;
 
@@ -94,6 +111,12 @@ private:
             const QString target = QString::fromUtf8(request.split(' ').value(1));
             asked << target;
             const QString path = target.section(u'?', 0, 0);
+            request.clear();
+            if (m_streams.contains(path)) {
+                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                endless(socket, m_streams[path]);
+                return;
+            }
             const QByteArray answer = m_answers.value(path, "404 Not Found\r\n\r\n");
             const QByteArray head = answer.left(answer.indexOf("\r\n\r\n"));
             const QByteArray body = answer.mid(answer.indexOf("\r\n\r\n") + 4);
@@ -104,9 +127,40 @@ private:
         QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     }
 
+    static void endless(QSslSocket* socket, Pace pace)
+    {
+        if (pace == Pace::Trickle) {
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            timer->start(100);
+            return;
+        }
+        // Only a little waits in the socket, so that what the process holds is the client's.
+        const auto refill = [socket] {
+            static const QByteArray block(256 << 10, 'x');
+            while (socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() + socket->encryptedBytesToWrite() < (2 << 20))
+                socket->write(block);
+        };
+        QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, refill);
+        QObject::connect(socket, &QSslSocket::bytesWritten, socket, refill);
+        refill();
+    }
+
     QSslServer m_server;
     QHash<QString, QByteArray> m_answers;
+    QHash<QString, Pace> m_streams;
 };
+
+/// A line of the process's status, in KiB.
+qint64 memoryStatus(const QByteArray& field)
+{
+    for (const QByteArray& line : readFile("/proc/self/status").split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 class InternetUpdateTest : public SampleFixture
 {
@@ -222,6 +276,60 @@ TEST_F(InternetUpdateTest, NewerDirectoriesGoToTheCopierAndRefusingThemLetsThePr
     EXPECT_TRUE(CheckForDirectoryInetUpdate(trusted(), true, true));
     user.takeMessages();
     QTRY_VERIFY(fileExists(path("copier-started")));
+}
+
+TEST_F(InternetUpdateTest, AnEndlessDownloadIsWrittenAsideAndRefusedAtItsBoundWithLittleInMemory)
+{
+    site.stream("/files/endless.exe", LoopbackSite::Pace::Flood);
+    UpdateSite bounded = trusted();
+    constexpr qint64 bound = (qint64(256) << 20) + 2 * allocatorAllowance;
+    bounded.setLimits({.packageBytes = bound, .packageDeadline = std::chrono::minutes(10)});
+    const QString target = GetTmpDir() + "endless.exe";
+    qint64 seen = 0;
+    const DownloadProgress progress = [&](qint64 done, qint64) { seen = done; };
+
+    const qint64 before = memoryStatus("VmRSS");
+    QFile peakReset("/proc/self/clear_refs");
+    ASSERT_TRUE(peakReset.open(QIODevice::WriteOnly) && peakReset.write("5") == 1); // the peak starts again here
+    peakReset.close();
+    try {
+        bounded.download(site.root() + "files/endless.exe", target, progress);
+        ADD_FAILURE() << "an endless download was taken";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Завеликий файл на сайті"));
+    }
+    const qint64 peak = memoryStatus("VmHWM");
+    EXPECT_GT(seen, bound / 2);
+    EXPECT_LT((peak - before) << 10, (qint64(100) << 20) + allocatorAllowance)
+        << "KiB resident before: " << before << ", peak: " << peak;
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+TEST_F(InternetUpdateTest, AFetchThatOutlastsItsDeadlineEndsAndSaysSo)
+{
+    // A byte every tenth of a second is never silence, only slow.
+    site.stream("/zentrav/zentrav.xml", LoopbackSite::Pace::Trickle);
+    UpdateSite slow = trusted();
+    slow.setLimits({.documentDeadline = std::chrono::seconds(1)});
+    EXPECT_FALSE(CheckForProgramInetUpdate(slow, true, false));
+    QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("Сайт не передав файл за відведений час"));
+    EXPECT_EQ(messages[1], "Не вдалось отримати останню версію програми.");
+
+    site.answer("/zentrav/zentrav.xml", "<root><section update_version='2'><link target='zentrav/data.xml'/>"
+                                        "</section></root>");
+    publish("2.6.18.0", 0);
+    site.stream("/files/zentrav-setup.exe", LoopbackSite::Pace::Trickle);
+    writeFile(GetTmpDir() + "zentrav-setup.exe.part", "left by a download that was killed");
+    slow.setLimits({.packageDeadline = std::chrono::seconds(1)});
+    user.willAnswer(Answer::Yes);
+    EXPECT_FALSE(CheckForProgramInetUpdate(slow, true, false));
+    messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[1].toStdString(), HasSubstr("Не вдалося загрузити файл: " + site.root().toStdString()));
+    EXPECT_THAT(messages[1].toStdString(), HasSubstr("Сайт не передав файл за відведений час"));
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
 } // namespace

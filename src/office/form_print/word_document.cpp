@@ -18,15 +18,16 @@ std::vector<XmlNode*> runsOf(const XmlNode& paragraph)
     return runs;
 }
 
-XmlNode* textOf(const XmlNode& run)
+/// The texts of a paragraph in document order: every "w:t" of each of its runs. LibreOffice writes a run with a tab or
+/// a line break inside as one run with a "w:t" before it and another after it.
+std::vector<XmlNode*> textsOf(const XmlNode& paragraph)
 {
-    return run.firstChild(u"w:t");
-}
-
-QString runText(const XmlNode& run)
-{
-    const XmlNode* text = textOf(run);
-    return text ? text->ownText() : QString();
+    std::vector<XmlNode*> texts;
+    for (const XmlNode* run : runsOf(paragraph))
+        for (const auto& child : run->children)
+            if (child->is(u"w:t"))
+                texts.push_back(child.get());
+    return texts;
 }
 
 /// Word drops blanks at the ends of a text unless told to keep them.
@@ -37,12 +38,30 @@ void setText(XmlNode& text, const QString& value)
         text.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
 }
 
-QString paragraphText(const std::vector<XmlNode*>& runs)
+QString paragraphText(const std::vector<XmlNode*>& texts)
 {
     QString text;
-    for (const XmlNode* run : runs)
-        text += runText(*run);
+    for (const XmlNode* piece : texts)
+        text += piece->ownText();
     return text;
+}
+
+/// Takes out a text that a replacement has covered whole. Its run goes with it when the text was all the run held
+/// but its format; what else a run holds (a tab, a picture, a text box, another text) stays, and a text box's run
+/// keeps its text empty.
+void removeCovered(XmlNode& text)
+{
+    XmlNode* run = text.parent;
+    if (run->firstDescendant(u"w:p")) {
+        setText(text, {});
+        return;
+    }
+    for (const auto& child : run->children)
+        if (child->kind == XmlNode::Element && child.get() != &text && !child->is(u"w:rPr")) {
+            text.remove();
+            return;
+        }
+    run->remove();
 }
 
 } // namespace
@@ -171,7 +190,7 @@ std::vector<TWordDocument::Paragraph>& TWordDocument::paragraphs() const
         collectDescendants(*m_document, u"w:p", found);
         m_paragraphs.clear();
         for (XmlNode* paragraph : found)
-            m_paragraphs.push_back({paragraph, paragraphText(runsOf(*paragraph))});
+            m_paragraphs.push_back({paragraph, paragraphText(textsOf(*paragraph))});
         m_changed = false;
     }
     return m_paragraphs;
@@ -190,46 +209,37 @@ bool TWordDocument::replaceIn(Paragraph& paragraph, const QString& search, const
     const qsizetype start = search.isEmpty() ? -1 : paragraph.text.indexOf(search, from);
     if (start < 0)
         return false;
-    const auto runs = runsOf(*paragraph.node);
+    const auto texts = textsOf(*paragraph.node);
     const qsizetype end = start + search.size();
 
     qsizetype offset = 0;
     XmlNode* first = nullptr;
     qsizetype firstOffset = 0;
     std::vector<XmlNode*> middle;
-    for (XmlNode* run : runs) {
-        const qsizetype length = runText(*run).size();
-        const qsizetype runEnd = offset + length;
-        if (!first && length > 0 && start < runEnd) {
-            first = run;
+    for (XmlNode* text : texts) {
+        const QString own = text->ownText();
+        const qsizetype textEnd = offset + own.size();
+        if (!first && !own.isEmpty() && start < textEnd) {
+            first = text;
             firstOffset = offset;
         }
-        if (first && length > 0 && end <= runEnd) {
-            const QString own = runText(*run);
-            if (run == first) {
-                setText(*textOf(*run), own.left(start - offset) + replacement + own.mid(end - offset));
+        if (first && !own.isEmpty() && end <= textEnd) {
+            if (text == first) {
+                setText(*text, own.left(start - offset) + replacement + own.mid(end - offset));
             } else {
-                const QString head = runText(*first);
-                setText(*textOf(*first), head.left(start - firstOffset) + replacement);
-                setText(*textOf(*run), own.mid(end - offset));
-                // A run without text of its own (a tab, a picture) stays where it was, and one that holds a text
-                // box keeps the box and loses its text.
-                for (XmlNode* between : middle) {
-                    if (!textOf(*between))
-                        continue;
-                    if (between->firstDescendant(u"w:p"))
-                        setText(*textOf(*between), {});
-                    else
-                        between->remove();
-                }
+                const QString head = first->ownText();
+                setText(*first, head.left(start - firstOffset) + replacement);
+                setText(*text, own.mid(end - offset));
+                for (XmlNode* between : middle)
+                    removeCovered(*between);
             }
             break;
         }
-        if (first && run != first)
-            middle.push_back(run);
-        offset = runEnd;
+        if (first && text != first)
+            middle.push_back(text);
+        offset = textEnd;
     }
-    paragraph.text = paragraphText(runsOf(*paragraph.node));
+    paragraph.text = paragraphText(textsOf(*paragraph.node));
     from = start + replacement.size();
     return true;
 }
@@ -282,7 +292,7 @@ QString TWordDocument::LastParagraph()
     if (found.empty())
         return {};
     XmlNode* last = found.back();
-    const QString text = paragraphText(runsOf(*last));
+    const QString text = paragraphText(textsOf(*last));
     m_tables.clear();
     m_tablesRead = false;
     m_changed = true;

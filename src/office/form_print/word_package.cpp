@@ -12,9 +12,10 @@
 
 namespace {
 
-// What a template may hold at most: a bound against archives that unpack into far more than they weigh.
-constexpr qint64 MaxPartSize = 256 << 20;
-constexpr qint64 MaxPackageSize = 512 << 20;
+// What a template may hold at most. Real templates are a few hundred kilobytes; the bound is against archives that
+// unpack into far more than they weigh, since a document part can cost forty times its size once read into a tree.
+constexpr qint64 MaxPartSize = 4 << 20;
+constexpr qint64 MaxPackageSize = 16 << 20;
 constexpr int MaxParts = 10'000;
 
 constexpr quint32 LocalHeader = 0x04034b50;
@@ -24,6 +25,21 @@ constexpr quint32 EndOfDirectory = 0x06054b50;
 FileError broken(const QString& path)
 {
     return FileError(QObject::tr("Файл %1 не є документом Word, або пошкоджений.").arg(path));
+}
+
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1 << 20), 'f', 1);
+}
+
+FileError tooLarge(const QString& path, const QString& part, qint64 size)
+{
+    if (part.isEmpty())
+        return FileError(QObject::tr("Файл %1 завеликий для шаблону: %2 МБ, а допустимо не більше %3 МБ.")
+                             .arg(path, mebibytes(size), mebibytes(MaxPackageSize)));
+    return FileError(QObject::tr("Файл %1 завеликий для шаблону: його частина %2 має %3 МБ, а допустимо не більше "
+                                 "%4 МБ.")
+                         .arg(path, part, mebibytes(size), mebibytes(MaxPartSize)));
 }
 
 class Reader
@@ -125,6 +141,8 @@ WordPackage::WordPackage(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QObject::tr("Не вдається відкрити файл %1: %2").arg(path, file.errorString()));
+    if (file.size() > MaxPackageSize)
+        throw tooLarge(path, {}, file.size());
     const QByteArray bytes = file.readAll();
     const Reader read(bytes, path);
 
@@ -154,8 +172,13 @@ WordPackage::WordPackage(const QString& path)
         const QString name = QString::fromUtf8(read.bytes(at + 46, nameLength));
         at += 46 + skipped;
 
+        // The sizes are those the directory claims; inflating checks that the part holds no more.
         total += size;
-        if (size > MaxPartSize || total > MaxPackageSize || read.u32(local) != LocalHeader)
+        if (size > MaxPartSize)
+            throw tooLarge(path, name, size);
+        if (total > MaxPackageSize)
+            throw tooLarge(path, {}, total);
+        if (read.u32(local) != LocalHeader)
             throw broken(path);
         // The local header's own sizes may be 0, followed by a data descriptor: only its name and extra
         // lengths are taken from it.
