@@ -268,6 +268,13 @@ TEST_F(FormPrint, FillsTheThreeKindsOfTablesAndTheRequisites)
     EXPECT_FALSE(lines.join('\n').contains("F121000")) << lines.join('\n').toStdString();
     EXPECT_FALSE(lines.join('\n').contains("<1|"));
     EXPECT_EQ(protocolTexts().filter("Вивід форми виконано").size(), 1);
+    // The date as every protocol writes it, whatever the locale.
+    EXPECT_EQ(
+        protocolTexts()
+            .filter(QRegularExpression("^Поточна дата: \\d\\d\\.\\d\\d\\.\\d{4} Поточний час: \\d\\d:\\d\\d:\\d\\d$"))
+            .size(),
+        1)
+        << protocolTexts().join('\n').toStdString();
     EXPECT_TRUE(fileExists(GetProtocolTxtFileName("FormPrint")));
 }
 
@@ -338,6 +345,21 @@ TEST_F(FormPrint, ZeroModesAndDecimals)
     shown.clear();
     ASSERT_EQ(print(request("F20")), RunResult::Done);
     EXPECT_TRUE(documentLines(shown.value(0)).value(0).startsWith("1234.50;"));
+}
+
+TEST_F(FormPrint, NumberedPlaceholdersTakeTheDecimalsOfTheTablesOwnColumns)
+{
+    // Column 1 prints one decimal and column 2 the table's two, whatever columns NSH names, or none.
+    sql("update F201100 set p1 = 12.36, p2 = 7.5 where ogod = 2026 and nlpu = 10101 and npodrazd = 0 and shstr = 1");
+    sql("update SCOL set XLPREC = 1 where TABL = 'F201100' and COL = 1");
+    sql("update SCOL set XLPREC = 3 where TABL = 'F202100'");
+    for (const QString nsh : {"null", "''", "'F201100'", "'F202100'"}) {
+        sql("update STABLES set NSH = " + nsh + " where TABL = 'F201100'");
+        writeTemplate(path("Templates/F20.dotx"), paragraph("<1|1|1>;<1|1|2>") + paragraph("F201100"));
+        shown.clear();
+        ASSERT_EQ(print(request("F20")), RunResult::Done) << nsh.toStdString();
+        EXPECT_EQ(documentLines(shown.value(0)).value(0), "12.4;7.50") << nsh.toStdString();
+    }
 }
 
 TEST_F(FormPrint, AnEmptyFormLeavesBlanksAndFillsTheRequisites)
