@@ -3620,8 +3620,8 @@ Davam edilsin?</translation>
         <translation>Silinmiş yazılar: %1</translation>
     </message>
     <message>
-        <source>Таблиця %1 вже містить записи з реквізитами таблиці 2!</source>
-        <translation>%1 cədvəlində artıq 2-ci cədvəlin rekvizitləri olan yazılar var!</translation>
+        <source>Таблиця %1 вже містить записи з реквізитами отримувача!</source>
+        <translation>%1 cədvəlində artıq alıcının rekvizitləri olan yazılar var!</translation>
     </message>
     <message>
         <source>Таблиця %1 вже містить записи з новими реквізитами!</source>
