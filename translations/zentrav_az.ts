@@ -9634,6 +9634,10 @@ Ləğv et - bu cədvəli silməklə idxalı ləğv et.</translation>
         <source>Вибіріть файл для порівняння!</source>
         <translation>Müqayisə üçün fayl seçin!</translation>
     </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TDoubleRecDBFUserChoiceFrm</name>
@@ -10240,6 +10244,10 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     <message>
         <source>Імпорт довідників</source>
         <translation>Məlumat kitabçalarının idxalı</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
     </message>
 </context>
 <context>
@@ -11477,6 +11485,10 @@ düzləndirilməsi:</translation>
     <message>
         <source>стор.</source>
         <translation>səh.</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
     </message>
 </context>
 <context>

@@ -9634,6 +9634,10 @@
         <source>Вибіріть файл для порівняння!</source>
         <translation>Выберите файл для сравнения!</translation>
     </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TDoubleRecDBFUserChoiceFrm</name>
@@ -10240,6 +10244,10 @@
     <message>
         <source>Імпорт довідників</source>
         <translation>Импорт справочников</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -11477,6 +11485,10 @@
     <message>
         <source>стор.</source>
         <translation>стр.</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

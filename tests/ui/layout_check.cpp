@@ -1,5 +1,6 @@
 #include "ui/layout_check.h"
 
+#include "core/ui/protocol_view.h"
 #include "platform/widgets/grid/grid_header.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -192,6 +194,27 @@ void checkHeader(const QHeaderView& header, const Report& report)
         if (needed > room)
             report(tooWide("column title", *header.parentWidget(), text, needed, room));
     }
+}
+
+/// A protocol shows its lines whole, and its columns take the room it has.
+template <class Report>
+void checkProtocol(const ProtocolView& view, const Report& report)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        columns += view.columnWidth(column);
+        if (const int needed = static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column);
+            needed > view.columnWidth(column))
+            report(QString("protocol %1, column %2: lines need %3 px, have %4")
+                       .arg(nameOf(view))
+                       .arg(column + 1)
+                       .arg(needed)
+                       .arg(view.columnWidth(column)));
+    }
+    const int room = view.maximumViewportSize().width() - view.verticalScrollBar()->sizeHint().width();
+    if (columns < room)
+        report(QString("protocol %1: columns leave %2 px of %3 empty").arg(nameOf(view)).arg(room - columns).arg(room));
 }
 
 int rowHeight(const QAbstractItemView& view)
@@ -388,6 +411,8 @@ void LayoutCheck::inspectPage(QWidget& window)
             checkToolBar(*toolBar, report);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkRows(*view, report);
+        if (auto* protocol = qobject_cast<ProtocolView*>(widget))
+            checkProtocol(*protocol, report);
     }
 }
 
