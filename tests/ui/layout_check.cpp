@@ -272,13 +272,25 @@ void checkMenuBar(QMenuBar& bar, const Report& report)
     }
 }
 
-/// A tool bar too short for its buttons hides the last ones behind its extension button.
+/// A tool bar too short for its buttons hides the last ones behind its extension button, and two buttons that show
+/// one caption cannot be told apart.
 template <class Report>
 void checkToolBar(const QToolBar& bar, const Report& report)
 {
     const auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
     if (extension && extension->isVisible())
         report(QString("tool bar %1: buttons out of sight").arg(nameOf(bar)));
+    if (bar.toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return;
+    QSet<QString> captions;
+    for (QAction* action : bar.actions()) {
+        const QString caption = shownText(action->iconText());
+        if (!action->isVisible() || action->isSeparator() || caption.isEmpty())
+            continue;
+        if (captions.contains(caption))
+            report(QString("tool bar %1: two buttons \"%2\"").arg(nameOf(bar), caption));
+        captions << caption;
+    }
 }
 
 /// The tab widgets and the stacked widgets that are not the inside of a tab widget.

@@ -321,6 +321,9 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
         tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tools->addActions({new QAction("Формувати", tools), new QAction("Друк", tools)});
     }
+    auto* twins = static_cast<QToolBar*>(add(new QToolBar, "twinTools", 5, 2));
+    twins->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    twins->addActions({new QAction("Друк", twins), new QAction("Друк", twins)});
     window.findChild<QToolBar*>("cutTools")->setFixedWidth(60);
     ProtocolModel lines({"Дія", "Таблиця"});
     lines.AddProtocolLine(LineKind::Done, "Імпорт таблиці виконано: рядків записано 7", "F201100");
@@ -335,7 +338,7 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 8) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 9) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
@@ -343,8 +346,9 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
         check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
     EXPECT_TRUE(check.faults()[4].startsWith("TfrmModal: menu \"Вкладений\": "));
     EXPECT_EQ(check.faults()[5], "TfrmModal: tool bar cutTools: buttons out of sight");
-    EXPECT_TRUE(check.faults()[6].startsWith("TfrmModal: protocol cutProtocol, column 1: lines need"));
-    EXPECT_TRUE(check.faults()[7].startsWith("TfrmModal: protocol cutProtocol: columns leave"));
+    EXPECT_EQ(check.faults()[6], "TfrmModal: tool bar twinTools: two buttons \"Друк\"");
+    EXPECT_TRUE(check.faults()[7].startsWith("TfrmModal: protocol cutProtocol, column 1: lines need"));
+    EXPECT_TRUE(check.faults()[8].startsWith("TfrmModal: protocol cutProtocol: columns leave"));
 }
 
 TEST_F(LayoutWalk, Directories)
