@@ -1,9 +1,13 @@
 #include "core/ui/dialog_channel.h"
 
+#include "core/text.h"
 #include "platform/files/desktop.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +26,38 @@ bool accepted(QDialog& dialog)
 {
     const ArrowCursor cursor;
     return dialog.exec() == QDialog::Accepted;
+}
+
+/// The file dialog's dates as the program writes dates everywhere. Qt writes them in the default locale, which the
+/// program keeps at C for its numbers, so the month would read in English.
+class FileDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        static constexpr int dateColumn = 3;
+        if (index.column() == dateColumn && role == Qt::DisplayRole)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QDateTime modified = files->lastModified(mapToSource(index));
+                return dateText(modified.date()) + u' ' + modified.time().toString("HH:mm");
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+/// The size, type and date columns of the dialog's detail view are as wide as what they show; the name takes the
+/// rest.
+void fitFileColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view || view->header()->count() < 4)
+        return;
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -104,6 +140,8 @@ std::optional<QString> DialogChannel::askPath(const PathRequest& request)
 {
     QFileDialog dialog(frontWindow(), request.caption, request.start, request.filter);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new FileDates(&dialog));
+    fitFileColumns(dialog);
     dialog.resize(800, 480);
     switch (request.kind) {
     case PathRequest::FileToOpen:
