@@ -26,7 +26,7 @@ TEST_F(Messages, QuestionHasItsDefaultAndClosingRefuses)
     EXPECT_FALSE(answerWith(Qt::Key_Escape, Answer::Yes));
 }
 
-TEST_F(Messages, TheFileDialogShowsItsColumnsWholeAndItsDatesAsTheProgramWritesThem)
+TEST_F(Messages, TheFileDialogShowsSizesAndDatesWholeAndAsTheProgramWritesThem)
 {
     const QString folder = path("Звіти");
     QDir().mkpath(folder);
@@ -53,6 +53,8 @@ TEST_F(Messages, TheFileDialogShowsItsColumnsWholeAndItsDatesAsTheProgramWritesT
         QApplication::processEvents();
         const QModelIndex name = found();
         for (int column = 0; column < 4; ++column) {
+            if (view->header()->isSectionHidden(column))
+                continue;
             row << name.siblingAtColumn(column).data().toString();
             const int needed = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
             if (column > 0 && view->header()->sectionSize(column) < needed)
@@ -61,7 +63,8 @@ TEST_F(Messages, TheFileDialogShowsItsColumnsWholeAndItsDatesAsTheProgramWritesT
         dialog.reject();
     });
     EXPECT_EQ(channel.askPath({PathRequest::FileToOpen, "Відкрити", folder, "*.xlsx"}), std::nullopt);
-    EXPECT_EQ(row.value(3), "29.12.2026 09:05") << row.join(" | ").toStdString();
+    // The type, which the desktop names in English only, is not shown.
+    EXPECT_EQ(row, QStringList({"Форма 12.xlsx", "121 КБ", "29.12.2026 09:05"}));
     EXPECT_THAT(cut, testing::IsEmpty()) << row.join(" | ").toStdString();
 }
 

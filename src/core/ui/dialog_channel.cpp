@@ -1,6 +1,6 @@
 #include "core/ui/dialog_channel.h"
 
-#include "core/text.h"
+#include "core/ui/file_list_texts.h"
 #include "platform/files/desktop.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -28,36 +29,35 @@ bool accepted(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-/// The file dialog's dates as the program writes dates everywhere. Qt writes them in the default locale, which the
-/// program keeps at C for its numbers, so the month would read in English.
-class FileDates : public QIdentityProxyModel
+/// The file dialog's sizes and dates in the program's own forms. Qt writes them in the default locale, which the
+/// program keeps at C for its numbers, so they would read in English.
+class FileListTexts : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        static constexpr int dateColumn = 3;
-        if (index.column() == dateColumn && role == Qt::DisplayRole)
-            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
-                const QDateTime modified = files->lastModified(mapToSource(index));
-                return dateText(modified.date()) + u' ' + modified.time().toString("HH:mm");
-            }
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+            if (const QVariant text = fileListText(*files, mapToSource(index), role); text.isValid())
+                return text;
         return QIdentityProxyModel::data(index, role);
     }
 };
 
-/// The size, type and date columns of the dialog's detail view are as wide as what they show; the name takes the
-/// rest.
+/// The size and date columns of the dialog's detail view are as wide as what they show, and the name takes the rest.
+/// The type column is hidden, as in the program's own file lists: the desktop names types in English only.
 void fitFileColumns(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QTreeView*>("treeView");
     if (!view || view->header()->count() < 4)
         return;
-    view->header()->setStretchLastSection(false);
-    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column)
-        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    QHeaderView& header = *view->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    header.setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header.hideSection(2);
 }
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -140,7 +140,7 @@ std::optional<QString> DialogChannel::askPath(const PathRequest& request)
 {
     QFileDialog dialog(frontWindow(), request.caption, request.start, request.filter);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setProxyModel(new FileDates(&dialog));
+    dialog.setProxyModel(new FileListTexts(&dialog));
     fitFileColumns(dialog);
     dialog.resize(800, 480);
     switch (request.kind) {
