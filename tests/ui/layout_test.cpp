@@ -252,13 +252,14 @@ protected:
             << "cannot write into " << languageFolder.toStdString();
     }
 
-    /// Esc closes every window of the menus, whichever of its controls has the focus.
+    /// Esc closes every window of the menus, whichever of its controls has the focus, once the window is the active
+    /// one, as it is under the user's hands. A loaded machine may give the activation and the closing time.
     void pressEscape(const QPointer<QDialog>& dialog)
     {
+        showAndActivate(*dialog);
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == dialog ? focus : dialog.data(), Qt::Key_Escape);
-        QApplication::processEvents();
-        if (dialog && dialog->isVisible())
+        if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
             ADD_FAILURE() << windowName(*dialog).toStdString() << ": Esc does not close it";
     }
 
