@@ -66,6 +66,15 @@ TEST_F(Messages, TheFileDialogShowsSizesAndDatesWholeAndAsTheProgramWritesThem)
     // The type, which the desktop names in English only, is not shown.
     EXPECT_EQ(row, QStringList({"Форма 12.xlsx", "121 КБ", "29.12.2026 09:05"}));
     EXPECT_THAT(cut, testing::IsEmpty()) << row.join(" | ").toStdString();
+
+    // Through the shown columns the file is still chosen as before.
+    OnDialog<QFileDialog> choose([&](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+        view->setCurrentIndex(view->model()->index(0, 0, view->rootIndex()));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(channel.askPath({PathRequest::FileToOpen, "Відкрити", folder, "*.xlsx"}), folder + "/Форма 12.xlsx");
 }
 
 TEST_F(Messages, SaysWhereAFileIsWhenNothingOpensIt)
