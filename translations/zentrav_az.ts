@@ -5762,6 +5762,10 @@ səhv kimi nəzərə al</translation>
         <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
         <translation>İl: %1 Kəsik: %2 Reg.: %3 Qr.: %4 Ər.: %5 TM: %6</translation>
     </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
+        <translation>&quot;%1&quot; faylı açılarkən diskdə olan və ya belə arxiv üçün icazə verilən yerdən çox yer tutur</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -5762,6 +5762,10 @@
         <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
         <translation>Год: %1 Разрез: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПУ: %6</translation>
     </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
+        <translation>файл &quot;%1&quot; распаковывается в больший объём, чем есть на диске или допустимо для такого архива</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

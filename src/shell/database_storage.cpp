@@ -21,6 +21,9 @@ namespace {
 
 const QString descriptionsName = QStringLiteral("archives.dat");
 const QString currentName = QStringLiteral("data.dat");
+/// Beside the database: the restore of the Service menu's, and the updates' recovery's.
+const QString restoreFolder = QStringLiteral("/restore-XXXXXX");
+const QString recoveryFolder = QStringLiteral("/.restore-XXXXXX");
 
 QString descriptionsFile()
 {
@@ -286,7 +289,7 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     });
     m_timer.start(false);
 
-    const ScratchFolder work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
+    const ScratchFolder work(QFileInfo(database).absolutePath() + restoreFolder);
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
     QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });
@@ -364,6 +367,16 @@ bool CheckMonthBackup(CareTimer& timer, QDate today)
         return true;
     ShowWarn(QObject::tr("Не вдається з'єднатися з базою даних!"));
     return false;
+}
+
+void RemoveAbandonedRestores()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    if (is_local(properties.databaseName().trimmed()) == 0)
+        return;
+    const QString folder = QFileInfo(properties.DBName()).absolutePath();
+    for (const QString& pattern : {restoreFolder, recoveryFolder})
+        ScratchFolder::removeAbandoned(folder + pattern);
 }
 
 bool reconnectOrWarn()

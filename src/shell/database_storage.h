@@ -85,6 +85,9 @@ void GdbToRar(CareTimer& timer);
 /// connection could not be opened again afterwards, and the program has to end.
 bool CheckMonthBackup(CareTimer& timer, QDate today = QDate::currentDate());
 
+/// Removes the restores' folders beside the database on this computer that a killed run left behind.
+void RemoveAbandonedRestores();
+
 /// Opens the connection again for the user who logged on; false after a warning that it could not be.
 bool reconnectOrWarn();
 
