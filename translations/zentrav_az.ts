@@ -5766,6 +5766,26 @@ səhv kimi nəzərə al</translation>
         <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
         <translation>&quot;%1&quot; faylı açılarkən diskdə olan və ya belə arxiv üçün icazə verilən yerdən çox yer tutur</translation>
     </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3.</source>
+        <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено без змін.</source>
+        <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3. Cari verilənlər bazası dəyişdirilmədi.</translation>
+    </message>
+    <message>
+        <source>у ній немає таблиці %1</source>
+        <translation>onda %1 cədvəli yoxdur</translation>
+    </message>
+    <message>
+        <source>у ній немає версії бази даних</source>
+        <translation>onda verilənlər bazasının versiyası yoxdur</translation>
+    </message>
+    <message>
+        <source>Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.</source>
+        <translation>%1 ehtiyat nüsxəsi proqramın verilənlər bazasının nüsxəsi deyil: %2. Verilənlər bazası bərpa edilmədi.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -5766,6 +5766,26 @@
         <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
         <translation>файл &quot;%1&quot; распаковывается в больший объём, чем есть на диске или допустимо для такого архива</translation>
     </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3.</source>
+        <translation>Файл %1 из архива %2 не является базой данных программы: %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено без змін.</source>
+        <translation>Файл %1 из архива %2 не является базой данных программы: %3. Текущая база данных оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>у ній немає таблиці %1</source>
+        <translation>в ней нет таблицы %1</translation>
+    </message>
+    <message>
+        <source>у ній немає версії бази даних</source>
+        <translation>в ней нет версии базы данных</translation>
+    </message>
+    <message>
+        <source>Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.</source>
+        <translation>Резервная копия %1 не является копией базы данных программы: %2. База данных не восстановлена.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
+#include "shell/program_database.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,13 +76,6 @@ bool reconnect()
         logDatabaseError(error);
         return false;
     }
-}
-
-/// Checks that a file is a database that the engine opens, and takes its attachment away again.
-void checkOpens(const QString& file)
-{
-    Database probe(file, administratorCredentials());
-    probe.structureVersion();
 }
 
 void renameOver(const QString& from, const QString& to)
@@ -300,12 +294,17 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
         throw FileError(
             QObject::tr("В архіві %1 має бути один файл бази даних, а знайдено %2.").arg(archive).arg(names.size()));
     const QString unpacked = work.filePath(names.first());
+    std::optional<QString> foreign;
     try {
-        checkOpens(unpacked);
+        foreign = foreignDatabaseReason(unpacked);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних.").arg(names.first(), archive));
     }
+    if (foreign)
+        throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено "
+                                    "без змін.")
+                            .arg(names.first(), archive, *foreign));
 
     // The description goes first: a database under the description of another would later be saved over that
     // other's archive.
