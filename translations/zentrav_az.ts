@@ -5786,6 +5786,22 @@ səhv kimi nəzərə al</translation>
         <source>Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.</source>
         <translation>%1 ehtiyat nüsxəsi proqramın verilənlər bazasının nüsxəsi deyil: %2. Verilənlər bazası bərpa edilmədi.</translation>
     </message>
+    <message>
+        <source>Не вдалося видалити файл %1</source>
+        <translation>%1 faylını silmək mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл %1</source>
+        <translation>%1 faylını oxumaq mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Перерване відновлення бази даних завершено: опис відновленої бази записано.</source>
+        <translation>Yarımçıq qalmış verilənlər bazasının bərpası başa çatdırıldı: bərpa olunmuş bazanın təsviri yazıldı.</translation>
+    </message>
+    <message>
+        <source>Перерване відновлення бази даних не замінило базу: повернуто її опис.</source>
+        <translation>Yarımçıq qalmış verilənlər bazasının bərpası bazanı əvəz etmədi: onun təsviri qaytarıldı.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -208,6 +208,44 @@ TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
     EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
 }
 
+TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNextStart)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "b.zip", "Друга"));
+    ASSERT_TRUE(backUp(storage, "a.zip", "Перша"));
+    user.takeMessages();
+    const QByteArray first = readFile(path("data.dat"));
+    const int figuresOfBoth = figures();
+
+    // What a kill leaves once the restore of b.zip has written its description, before and after the rename.
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed" : "not renamed");
+        QDir(path("")).mkdir("restore-killed");
+        const QStringList names = unpackArchive(path("Archive/b.zip"), path("restore-killed"));
+        ASSERT_EQ(names.size(), 2);
+        const QByteArray second = readFile(path("restore-killed/data.dat"));
+        ASSERT_NE(second, first);
+        const QString unpacked = path("restore-killed/Zentrav.gdb");
+        writeFile(path("data.dat.restore"), databaseFile().toUtf8() + '\n' + fileIdentity(unpacked).toUtf8()
+                                                + "\n=" + first.toBase64() + "\n=" + second.toBase64() + '\n');
+        writeFile(path("data.dat"), second);
+        disconnectDatabase();
+        if (renamed)
+            ASSERT_FALSE(replaceFile(unpacked, databaseFile()));
+        QDir(path("restore-killed")).removeRecursively();
+
+        TDatabaseStorage next(timer);
+        EXPECT_EQ(readFile(path("data.dat")), renamed ? second : first);
+        EXPECT_EQ(next.CurrentDescription().FDescription, renamed ? "Друга" : "Перша");
+        EXPECT_FALSE(QFileInfo::exists(path("data.dat.restore")));
+        TDBProperties::GetInstance().DbCurrentUserConnect();
+        EXPECT_EQ(figures(), figuresOfBoth);
+        if (renamed)
+            writeFile(path("data.dat"), first);
+    }
+}
+
 TEST_F(DatabaseStorageTest, ACancelledSaveRestoresNothing)
 {
     TDatabaseStorage storage(timer);
