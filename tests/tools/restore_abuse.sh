@@ -31,6 +31,7 @@ set term ;^
 commit;
 SQL
     printf '%s.zip\tBase %s\t\r\n' "$letter" "$letter" >"$made/data.dat"
+    rm -f "$program/Archive/$letter.zip"
     (cd "$made" && zip -q "$program/Archive/$letter.zip" Zentrav.gdb data.dat)
     cp "$made/Zentrav.gdb" "$made/data.dat" "$program/"
 }
@@ -45,16 +46,17 @@ took=$(echo "$(date +%s.%N) - $started" | bc)
 "$tool" "$program" check >/dev/null || { echo "a switch without a kill went wrong"; exit 1; }
 echo "a switch takes $took s"
 
-# How long the restore's note stays: the window in which the description and the database change.
+# How long a restore takes from writing the description to its end: the window in which the description and the
+# database change.
 window=0
 for _ in 1 2 3; do
     current=$("$tool" "$program" check | sed -n 's/^current=\([AB]\).*/\1/p')
     other=$([ "$current" = A ] && echo B || echo A)
-    note=$("$tool" "$program" aim restore "$other.zip" 10000000 | sed -n 's/^finished note_us=//p')
-    [ -n "$note" ] && [ "$note" -gt "$window" ] && window=$note
+    span=$("$tool" "$program" aim restore "$other.zip" 10000000 | sed -n 's/^finished window_us=//p')
+    [ -n "$span" ] && [ "$span" -gt "$window" ] && window=$span
 done
 "$tool" "$program" check >/dev/null || { echo "a restore without a kill went wrong"; exit 1; }
-echo "the note stays $window us"
+echo "a restore ends $window us after it writes the description"
 
 failures=0
 settled=0
@@ -63,7 +65,7 @@ for kill in $(seq 1 "$kills"); do
     current=$("$tool" "$program" check | sed -n 's/^current=\([AB]\).*/\1/p')
     other=$([ "$current" = A ] && echo B || echo A)
     action=$([ $((kill % 4)) -eq 0 ] && echo restore || echo switch)
-    # Every other kill is aimed at the note's window, the rest fall anywhere in the run.
+    # Every other kill is aimed at the window after the description is written, the rest fall anywhere in the run.
     if [ $((kill % 2)) -eq 0 ]; then
         delay=$(awk -v seed="$RANDOM" -v window="$window" 'BEGIN { srand(seed); printf "%d", rand() * window * 1.2 }')
         outcome=$("$tool" "$program" aim "$action" "$other.zip" "$delay" 2>/dev/null)

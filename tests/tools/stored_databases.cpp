@@ -6,9 +6,9 @@
 //   stored_databases PROGRAM_FOLDER restore NAME  restores NAME without saving
 //   stored_databases PROGRAM_FOLDER aim switch|restore NAME MICROSECONDS
 //                                                 runs the switch or the restore in a child and kills it that long
-//                                                 after the restore's note appears, where the description and the
-//                                                 database change; prints "killed" or, with the time the note was
-//                                                 there, "finished"
+//                                                 after the restore has written the description and before, or
+//                                                 after, the database has followed; prints "killed" or, with the
+//                                                 time from the description to the end, "finished"
 //   stored_databases PROGRAM_FOLDER check         starts as the program does, then checks that the open database and
 //                                                 every listed archive are what their descriptions say; prints one
 //                                                 line, exits 1 on a mismatch
@@ -102,31 +102,36 @@ int check(shell::TDatabaseStorage& storage, const QString& folder)
     return problems.isEmpty() ? 0 : 1;
 }
 
-bool exists(const std::string& path)
+/// The file's inode, or 0 when there is none. "data.dat" is always written aside and renamed, so each write gives it
+/// another.
+ino_t inodeOf(const std::string& path)
 {
     struct stat status
     {
     };
-    return ::stat(path.c_str(), &status) == 0;
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 /// The parent of an aimed kill: it starts no engine and no Qt of its own.
-int aim(pid_t child, const std::string& note, long microseconds)
+int aim(pid_t child, const std::string& description, int changes, long microseconds)
 {
     using Clock = std::chrono::steady_clock;
     int status = 0;
-    while (!exists(note)) {
+    for (ino_t last = inodeOf(description); changes > 0;) {
         if (::waitpid(child, &status, WNOHANG) == child) {
-            std::printf("finished without a note\n");
+            std::printf("finished before the description changed\n");
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (const ino_t now = inodeOf(description); now != last) {
+            last = now;
+            --changes;
+        }
     }
     const auto seen = Clock::now();
     const auto due = seen + std::chrono::microseconds(microseconds);
     while (Clock::now() < due) {
         if (::waitpid(child, &status, WNOHANG) == child) {
-            std::printf("finished note_us=%lld\n",
+            std::printf("finished window_us=%lld\n",
                         static_cast<long long>(
                             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - seen).count()));
             return 0;
@@ -143,14 +148,13 @@ int aim(pid_t child, const std::string& note, long microseconds)
 int main(int argc, char* argv[])
 {
     if (argc == 6 && std::string(argv[2]) == "aim") {
-        const std::string note = std::string(argv[1]) + "/data.dat.restore";
-        if (exists(note))
-            return 64;
+        // A switch writes the description once as it saves, and then as it restores.
+        const int changes = std::string(argv[3]) == "switch" ? 2 : 1;
         const pid_t child = ::fork();
         if (child < 0)
             return 2;
         if (child > 0)
-            return aim(child, note, std::stol(argv[5]));
+            return aim(child, std::string(argv[1]) + "/data.dat", changes, std::stol(argv[5]));
         // The child goes on as "switch" or "restore".
         for (int i = 2; i + 1 < argc - 1; ++i)
             argv[i] = argv[i + 1];
