@@ -5,8 +5,7 @@
 
 /// One case of ./bench. It is made after the program folder and the connection to a private copy of the national
 /// set; a display is there for windows. The steps run three times, or once with --once, in the order prepare, floor,
-/// prepare, work, check.
-/// Any message box or exception fails the case.
+/// prepare, work, check. Any message box or exception fails the case.
 class BenchCase
 {
 public:
