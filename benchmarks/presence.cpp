@@ -44,7 +44,7 @@ public:
     void check() override
     {
         require(m_tables.size() == 10, "the ten tables of F10");
-        require(m_lines.size() == 10 * 2 * 4000, "a line for each table, year and facility");
+        require(m_lines.size() == size_t(10 * 2 * facilityCount()), "a line for each table, year and facility");
         const int present = int(std::ranges::count_if(m_lines, [](const auto& line) { return line.at(17).toBool(); }));
         require(present > 0 && present <= m_floorKeys, "the present lines are among the stored keys");
     }

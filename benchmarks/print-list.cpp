@@ -16,7 +16,7 @@ namespace {
 constexpr int facilityCount = 2000;
 
 /// One table of 2,000 facilities goes to one sheet, each block with every requisite line. The floor fetches the same
-/// key sets with one prepared select and writes their cells bare into a saved workbook.
+/// key sets with one prepared select and writes their cells bare into a saved workbook, a row at a time.
 class PrintListCase : public BenchCase
 {
 public:
@@ -52,7 +52,9 @@ public:
         Statement rows(GetReadTransaction(), query.sql);
         rows.bind(query.parameters);
 
-        lxw_workbook* file = workbook_new(qUtf8Printable(GetTmpFilePath("floor.xlsx")));
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* file = workbook_new_opt(qUtf8Printable(GetTmpFilePath("floor.xlsx")), &options);
         lxw_worksheet* sheet = workbook_add_worksheet(file, nullptr);
         int row = 0;
         for (const NetworkPlace& place : m_selection.nodes) {

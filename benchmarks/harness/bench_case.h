@@ -4,8 +4,8 @@
 #include <memory>
 
 /// One case of ./bench. It is made after the program folder and the connection to a private copy of the national
-/// set; a display is there for windows. The steps run three times in the order prepare, floor, prepare, work, check.
-/// Any message box or exception fails the case.
+/// set; a display is there for windows. The steps run three times, or once with --once, in the order prepare, floor,
+/// prepare, work, check. Any message box or exception fails the case.
 class BenchCase
 {
 public:

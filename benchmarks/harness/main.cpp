@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int Rounds = 3;
 constexpr long PeakBudgetMib = 200;
 
 int facilities = 0;
@@ -63,13 +62,13 @@ long peakMib()
     return usage.ru_maxrss / 1024;
 }
 
-bool measure(const QString& name, bool throughServer)
+bool measure(const QString& name, bool throughServer, int rounds)
 {
     AbsentUser user;
     const auto bench = makeBenchCase();
     std::vector<double> floors;
     std::vector<double> works;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         floors.push_back(secondsOf(*bench, &BenchCase::floor));
         works.push_back(secondsOf(*bench, &BenchCase::work));
         require(user.boxes.isEmpty(), "no message box, but got: " + user.boxes.join("; "));
@@ -77,9 +76,14 @@ bool measure(const QString& name, bool throughServer)
     }
 
     const double ratio = median(works) / median(floors);
-    std::printf("%s%s ratio=%.1f budget=%g seconds=%.3f floor_seconds=%.3f peak_mib=%ld\n", qPrintable(name),
-                throughServer ? " --server" : "", ratio, bench->budget(), median(works), median(floors), peakMib());
-    return ratio <= bench->budget() && peakMib() < PeakBudgetMib;
+    const bool ratioWithin = ratio <= bench->budget();
+    const bool peakWithin = peakMib() < PeakBudgetMib;
+    std::printf("%s%s ratio=%.1f budget=%g seconds=%.3f floor_seconds=%.3f peak_mib=%ld%s%s\n", qPrintable(name),
+                throughServer ? " --server" : "", ratio, bench->budget(), median(works), median(floors), peakMib(),
+                ratioWithin ? "" : "  [ratio over budget]",
+                peakWithin ? "" : qPrintable(QString("  [peak over %1 MiB]").arg(PeakBudgetMib)));
+    // A single round is too noisy for its ratio to fail the case; its results and its peak do not depend on the load.
+    return peakWithin && (ratioWithin || rounds == 1);
 }
 
 } // namespace
@@ -99,8 +103,16 @@ int main(int argc, char* argv[])
 {
     const QString name = QFileInfo(argv[0]).fileName().section(u'-', 1);
     try {
-        const bool throughServer = argc == 3 && QByteArray(argv[2]) == "--server";
-        require(argc == 2 || throughServer, "the national set as the first argument, and at most --server after it");
+        require(argc >= 2, "the national set as the first argument");
+        bool throughServer = false;
+        int rounds = 3;
+        for (int argument = 2; argument < argc; ++argument) {
+            const QByteArray option = argv[argument];
+            require(option == "--server" || option == "--once",
+                    "the national set as the first argument, and at most --server and --once after it");
+            throughServer = throughServer || option == "--server";
+            rounds = option == "--once" ? 1 : rounds;
+        }
         const QTemporaryDir folder;
         qputenv("LC_ALL", "C.UTF-8");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
@@ -126,7 +138,7 @@ int main(int argc, char* argv[])
             connectDatabase(database, administratorCredentials());
         }
         facilities = GetReadTransaction().value("select count(*) from SLPU").toInt();
-        const bool withinBudget = measure(name, throughServer);
+        const bool withinBudget = measure(name, throughServer, rounds);
         disconnectDatabase();
         return withinBudget ? 0 : 1;
     } catch (const std::exception& failure) {

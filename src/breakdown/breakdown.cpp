@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QObject>
 
+#include <optional>
+
 namespace breakdown {
 namespace {
 
@@ -54,11 +56,157 @@ void addChildren(const BreakdownChoice& choice, BreakdownNode& parent)
         addChildren(choice, child);
 }
 
-using StoredRows = QHash<std::pair<ReportKey, RowCode>, std::vector<Decimal>>;
+/// The lines under the caption of one row of the table; every row has the same.
+struct LinePlace
+{
+    BreakdownLine kind;
+    const BreakdownNode* node;
+    /// A sum adds up the element lines from this place to its own.
+    int first = 0;
+};
 
-/// Reads the rows of the element's data level into `stored`, in one statement.
+class Layout
+{
+public:
+    Layout(const BreakdownChoice& choice, const std::vector<BreakdownNode>& elements)
+        : m_choice(choice)
+    {
+        for (const BreakdownNode& element : elements)
+            add(element, true);
+    }
+
+    const std::vector<LinePlace>& places() const { return m_places; }
+    /// The place of a key of the data level; its first one, should it stand twice.
+    int placeOf(const ReportKey& key) const { return m_keyPlaces.value(key, -1); }
+
+private:
+    void add(const BreakdownNode& node, bool chosen)
+    {
+        if (node.level == m_choice.low) {
+            if (!m_keyPlaces.contains(node.key))
+                m_keyPlaces.insert(node.key, int(m_places.size()));
+            m_places.push_back({BreakdownLine::Element, &node});
+            return;
+        }
+        const int first = int(m_places.size());
+        for (const BreakdownNode& child : node.children)
+            add(child, false);
+        if (chosen)
+            m_places.push_back({BreakdownLine::Total, &node, first});
+        else if (m_choice.totals.contains(node.level))
+            m_places.push_back({BreakdownLine::Subtotal, &node, first});
+    }
+
+    const BreakdownChoice& m_choice;
+    std::vector<LinePlace> m_places;
+    QHash<ReportKey, int> m_keyPlaces;
+};
+
+/// The lines of the breakdown, laid out before any value is read, so that a stored row goes straight to its line and
+/// nothing else holds the values.
+class Lines
+{
+public:
+    Lines(const TableFacts& table, const BreakdownChoice& choice, const std::vector<BreakdownNode>& elements)
+        : m_table(table)
+        , m_layout(choice, elements)
+        , m_zero(0, table.kzpt)
+    {
+    }
+
+    /// Null when `control` says cancel.
+    std::optional<std::vector<MemTable::Record>> lay(RunControl& control)
+    {
+        const std::vector<LinePlace>& places = m_layout.places();
+        const qsizetype width = m_table.kgraf + 3;
+        std::vector<MemTable::Record> records;
+        records.reserve(size_t(m_table.layout.rows().size()) * (places.size() + 1));
+        for (const LayoutRow& row : m_table.layout.rows()) {
+            if (control.cancelled())
+                return std::nullopt;
+            // A row code that stands twice gets its values in its first row only.
+            if (!m_rowStarts.contains(row.code))
+                m_rowStarts.insert(row.code, int(records.size()) + 1);
+            MemTable::Record caption{row.shstr1, row.naim};
+            caption.reserve(width);
+            for (int column = 0; column < m_table.kgraf; ++column)
+                caption << QVariant();
+            records.push_back(caption << int(BreakdownLine::Caption));
+            for (const LinePlace& place : places) {
+                MemTable::Record record{place.node->code, lineName(place)};
+                record.reserve(width);
+                for (int column = 0; column < m_table.kgraf; ++column)
+                    record << QVariant::fromValue(m_zero);
+                records.push_back(record << int(place.kind));
+            }
+        }
+        return records;
+    }
+
+    /// Adds a stored row to its line, if it has one.
+    void add(std::vector<MemTable::Record>& records, const ReportKey& key, RowCode code, const Statement& row,
+             int firstValue)
+    {
+        const auto start = m_rowStarts.constFind(code);
+        const int place = m_layout.placeOf(key);
+        if (start == m_rowStarts.cend() || place < 0)
+            return;
+        MemTable::Record& record = records[*start + place];
+        for (int column = 0; column < m_table.kgraf; ++column) {
+            if (!row[firstValue + column].isNull()) {
+                QVariant& cell = record[2 + column];
+                cell = QVariant::fromValue(cell.value<Decimal>() + row[firstValue + column].toDecimal());
+            }
+        }
+    }
+
+    /// Fills the subtotals and totals from the element lines under them.
+    void sum(std::vector<MemTable::Record>& records) const
+    {
+        const std::vector<LinePlace>& places = m_layout.places();
+        std::vector<Decimal> sums;
+        for (const int start : std::as_const(m_rowStarts)) {
+            for (int place = 0; place < int(places.size()); ++place) {
+                if (places[place].kind == BreakdownLine::Element)
+                    continue;
+                sums.assign(m_table.kgraf, m_zero);
+                for (int each = places[place].first; each < place; ++each) {
+                    if (places[each].kind != BreakdownLine::Element)
+                        continue;
+                    const MemTable::Record& element = records[start + each];
+                    for (int column = 0; column < m_table.kgraf; ++column)
+                        sums[column] += element[2 + column].value<Decimal>();
+                }
+                MemTable::Record& record = records[start + place];
+                for (int column = 0; column < m_table.kgraf; ++column)
+                    record[2 + column] = QVariant::fromValue(sums[column]);
+            }
+        }
+    }
+
+private:
+    static QString lineName(const LinePlace& place)
+    {
+        switch (place.kind) {
+        case BreakdownLine::Total:
+            return QObject::tr("Всього: ") + place.node->name;
+        case BreakdownLine::Subtotal:
+            return QObject::tr("Разом: ") + place.node->name;
+        default:
+            return place.node->name;
+        }
+    }
+
+    const TableFacts& m_table;
+    const Layout m_layout;
+    const Decimal m_zero;
+    /// The line of each row's caption, plus one.
+    QHash<RowCode, int> m_rowStarts;
+};
+
+/// Reads the rows of the element's data level into their lines, in one statement.
 void readElement(Transaction& transaction, const TableFacts& table, const BreakdownChoice& choice,
-                 const BreakdownNode& element, StoredRows& stored)
+                 const BreakdownNode& element, Lines& lines, std::vector<MemTable::Record>& records)
 {
     QString columns = "OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR";
     for (int column = 1; column <= table.kgraf; ++column)
@@ -84,86 +232,9 @@ void readElement(Transaction& transaction, const TableFacts& table, const Breakd
     for (const Statement& row : select.execute(parameters)) {
         const ReportKey key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(),
                             row[4].toInt(), row[5].toInt(), row[6].toInt()};
-        std::vector<Decimal>& values = stored[{key, RowCode(row[7].toFloat())}];
-        values.resize(table.kgraf, Decimal(0, table.kzpt));
-        for (int column = 0; column < table.kgraf; ++column) {
-            if (!row[8 + column].isNull())
-                values[column] += row[8 + column].toDecimal();
-        }
+        lines.add(records, key, RowCode(row[7].toFloat()), row, 8);
     }
 }
-
-class Lines
-{
-public:
-    Lines(const TableFacts& table, const BreakdownChoice& choice, StoredRows& stored)
-        : m_table(table)
-        , m_choice(choice)
-        , m_stored(stored)
-        , m_zeros(table.kgraf, Decimal(0, table.kzpt))
-    {
-    }
-
-    void caption(const LayoutRow& row)
-    {
-        MemTable::Record record{row.shstr1, row.naim};
-        for (int column = 0; column < m_table.kgraf; ++column)
-            record << QVariant();
-        record << int(BreakdownLine::Caption);
-        m_records.push_back(std::move(record));
-    }
-
-    std::vector<Decimal> element(const BreakdownNode& node, RowCode code, bool chosen)
-    {
-        if (node.level == m_choice.low) {
-            // Each stored row makes one line: it is let go as the lines grow, which halves the peak of a big table.
-            std::vector<Decimal> values = m_stored.take({node.key, code});
-            if (values.empty())
-                values = m_zeros;
-            add(BreakdownLine::Element, node.code, node.name, values);
-            return values;
-        }
-        std::vector<Decimal> sums = m_zeros;
-        for (const BreakdownNode& child : node.children) {
-            const std::vector<Decimal> values = element(child, code, false);
-            for (size_t column = 0; column < sums.size(); ++column)
-                sums[column] += values[column];
-        }
-        if (chosen)
-            add(BreakdownLine::Total, node.code, QObject::tr("Всього: ") + node.name, sums);
-        else if (m_choice.totals.contains(node.level))
-            add(BreakdownLine::Subtotal, node.code, QObject::tr("Разом: ") + node.name, sums);
-        return sums;
-    }
-
-    std::unique_ptr<MemTable> finish()
-    {
-        QList<Field> fields{{"SHSTR1", FieldType::Text}, {"NAIM", FieldType::Text}};
-        for (int column = 1; column <= m_table.kgraf; ++column)
-            fields.push_back({QString("P%1").arg(column), FieldType::Decimal, 0, m_table.kzpt});
-        fields.push_back({"KIND", FieldType::Integer});
-        auto rows = std::make_unique<MemTable>();
-        rows->reset(fields, std::move(m_records));
-        return rows;
-    }
-
-private:
-    void add(BreakdownLine kind, const QString& code, const QString& name, const std::vector<Decimal>& values)
-    {
-        MemTable::Record record{code, name};
-        record.reserve(qsizetype(values.size()) + 3);
-        for (const Decimal& value : values)
-            record << QVariant::fromValue(value);
-        record << int(kind);
-        m_records.push_back(std::move(record));
-    }
-
-    const TableFacts& m_table;
-    const BreakdownChoice& m_choice;
-    StoredRows& m_stored;
-    const std::vector<Decimal> m_zeros;
-    std::vector<MemTable::Record> m_records;
-};
 
 } // namespace
 
@@ -194,21 +265,24 @@ std::unique_ptr<MemTable> formBreakdown(Transaction& transaction, const TableFac
                                         const BreakdownChoice& choice, const std::vector<BreakdownNode>& elements,
                                         RunControl& control)
 {
-    StoredRows stored;
+    Lines lines(table, choice, elements);
+    std::optional<std::vector<MemTable::Record>> records = lines.lay(control);
+    if (!records)
+        return nullptr;
     for (const BreakdownNode& element : elements) {
         if (control.cancelled())
             return nullptr;
-        readElement(transaction, table, choice, element, stored);
+        readElement(transaction, table, choice, element, lines, *records);
     }
-    Lines lines(table, choice, stored);
-    for (const LayoutRow& row : table.layout.rows()) {
-        if (control.cancelled())
-            return nullptr;
-        lines.caption(row);
-        for (const BreakdownNode& element : elements)
-            lines.element(element, row.code, true);
-    }
-    return lines.finish();
+    lines.sum(*records);
+
+    QList<Field> fields{{"SHSTR1", FieldType::Text}, {"NAIM", FieldType::Text}};
+    for (int column = 1; column <= table.kgraf; ++column)
+        fields.push_back({QString("P%1").arg(column), FieldType::Decimal, 0, table.kzpt});
+    fields.push_back({"KIND", FieldType::Integer});
+    auto rows = std::make_unique<MemTable>();
+    rows->reset(fields, std::move(*records));
+    return rows;
 }
 
 } // namespace breakdown

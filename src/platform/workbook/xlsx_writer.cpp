@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QObject>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace {
@@ -85,12 +88,21 @@ public:
     void write(bool active)
     {
         writeColumns();
-        // Merging blanks its cells, so it comes before them.
-        for (const CellBlock& block : m_sheet.merges())
-            check(worksheet_merge_range(m_target, block.top - 1, block.left - 1, block.bottom - 1, block.right - 1, "",
-                                        nullptr));
-        for (int row = 0; row < m_sheet.rowCount(); ++row)
+        // The library holds one row at a time, so everything goes in the order of the rows. Merging blanks its top
+        // left cell, so it comes before the cells of its first row.
+        std::vector<CellBlock> merges(m_sheet.merges().begin(), m_sheet.merges().end());
+        std::ranges::stable_sort(merges, {}, &CellBlock::top);
+        auto merge = merges.begin();
+        const auto mergeUpTo = [&](int row) {
+            for (; merge != merges.end() && merge->top - 1 <= row; ++merge)
+                check(worksheet_merge_range(m_target, merge->top - 1, merge->left - 1, merge->bottom - 1,
+                                            merge->right - 1, "", nullptr));
+        };
+        for (int row = 0; row < m_sheet.rowCount(); ++row) {
+            mergeUpTo(row);
             writeRow(row, m_sheet.m_rows[row]);
+        }
+        mergeUpTo(std::numeric_limits<int>::max());
         for (const SheetPicture& picture : m_sheet.pictures())
             writePicture(picture);
         writePage(m_sheet.page());
@@ -202,8 +214,11 @@ private:
 
 void writeXlsx(const Workbook& book, const QString& path)
 {
-    std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> file(workbook_new(QFile::encodeName(path).constData()),
-                                                                     lxw_workbook_free);
+    // Each cell is already in the book: the library keeps only the row it is writing, not a copy of every cell.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> file(
+        workbook_new_opt(QFile::encodeName(path).constData(), &options), lxw_workbook_free);
     if (!file)
         check(LXW_ERROR_MEMORY_MALLOC_FAILED);
 

@@ -77,6 +77,27 @@ TEST(Workbook, MergesAndFormatsFollowMovedCells)
     EXPECT_THROW(sheet.write(0, 1, 1), WorkbookError);
 }
 
+TEST(Workbook, CellsAndMergesInAnyOrderAllReachTheFile)
+{
+    // The file is written row by row: merges made bottom first, over several rows and below the last written row
+    // must neither be lost nor make later cells fail.
+    Workbook book;
+    Sheet& sheet = book.sheet(0);
+    sheet.write(6, 1, "нижче");
+    sheet.range(6, 1, 7, 2).merge();
+    sheet.write(1, 1, "шапка");
+    sheet.range(1, 1, 2, 1).merge();
+    sheet.writeRow(2, 2, {1, 2});
+    sheet.writeRow(7, 3, {3});
+    sheet.range(9, 1, 9, 3).merge();
+
+    const QTemporaryDir folder;
+    book.save(folder.filePath("book.xlsx"));
+    const OpenedSheet opened = openSpreadsheet(folder.filePath("book.xlsx")).at(0);
+    EXPECT_THAT(opened.merges, UnorderedElementsAre("A1:A2", "A6:B7", "A9:C9"));
+    EXPECT_THAT(opened.lines(), ElementsAre("шапка", "|1|2", "", "", "", "нижче", "||3"));
+}
+
 TEST(Workbook, FittingMeasuresTheText)
 {
     Workbook book;
