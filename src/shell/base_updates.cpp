@@ -249,7 +249,7 @@ bool run_sql(const QString& script, CareTimer& timer)
             return false;
         }
         // A procedure body is seen by later statements only on a new attachment.
-        if (statement.contains(u'$') && !reconnect())
+        if (statement.contains(u'$') && !reconnectForUpdate())
             return false;
     }
     upd_log(QObject::tr("Оновлення встановлено."));

@@ -208,12 +208,12 @@ bool restoreThroughServer(CareTimer& timer)
         upd_message(QObject::tr("Помилка при відновленні бази!"), MessageKind::Error);
         return false;
     }
-    return reconnect();
+    return reconnectForUpdate();
 }
 
 } // namespace
 
-bool reconnect()
+bool reconnectForUpdate()
 {
     if (reconnectOrWarn())
         return true;
@@ -258,12 +258,12 @@ bool rest_base(CareTimer& timer)
         return false;
     disconnectDatabase();
     if (!restoreLocalFile(archive, *file)) {
-        reconnect();
+        reconnectForUpdate();
         upd_message(QObject::tr("Помилка при розархівуванні архіву ") + archive + "!", MessageKind::Error);
         return false;
     }
     upd_message(QObject::tr("Відновлення бази пройшло успішно!"), MessageKind::Information);
-    return reconnect();
+    return reconnectForUpdate();
 }
 
 bool check_for_updates_errors(CareTimer& timer)

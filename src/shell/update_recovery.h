@@ -22,6 +22,6 @@ bool rest_base(CareTimer& timer);
 bool check_for_updates_errors(CareTimer& timer);
 
 /// Opens the connection again for the user who logged on; false after a warning and a line in the update log.
-bool reconnect();
+bool reconnectForUpdate();
 
 } // namespace shell
