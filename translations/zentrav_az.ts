@@ -3620,8 +3620,8 @@ Davam edilsin?</translation>
         <translation>Silinmiş yazılar: %1</translation>
     </message>
     <message>
-        <source>Таблиця %1 вже містить записи з реквізитами таблиці 2!</source>
-        <translation>%1 cədvəlində artıq 2-ci cədvəlin rekvizitləri olan yazılar var!</translation>
+        <source>Таблиця %1 вже містить записи з реквізитами отримувача!</source>
+        <translation>%1 cədvəlində artıq alıcının rekvizitləri olan yazılar var!</translation>
     </message>
     <message>
         <source>Таблиця %1 вже містить записи з новими реквізитами!</source>
@@ -9650,6 +9650,10 @@ Ləğv et - bu cədvəli silməklə idxalı ləğv et.</translation>
         <source>Вибіріть файл для порівняння!</source>
         <translation>Müqayisə üçün fayl seçin!</translation>
     </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TDoubleRecDBFUserChoiceFrm</name>
@@ -10256,6 +10260,10 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     <message>
         <source>Імпорт довідників</source>
         <translation>Məlumat kitabçalarının idxalı</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
     </message>
 </context>
 <context>
@@ -11493,6 +11501,10 @@ düzləndirilməsi:</translation>
     <message>
         <source>стор.</source>
         <translation>səh.</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Çıxış</translation>
     </message>
 </context>
 <context>

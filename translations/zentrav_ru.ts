@@ -3472,8 +3472,8 @@
         <translation>Удалено записей: %1</translation>
     </message>
     <message>
-        <source>Таблиця %1 вже містить записи з реквізитами таблиці 2!</source>
-        <translation>Таблица %1 уже содержит записи с реквизитами таблицы 2!</translation>
+        <source>Таблиця %1 вже містить записи з реквізитами отримувача!</source>
+        <translation>Таблица %1 уже содержит записи с реквизитами получателя!</translation>
     </message>
     <message>
         <source>Таблиця %1 вже містить записи з новими реквізитами!</source>
@@ -9650,6 +9650,10 @@
         <source>Вибіріть файл для порівняння!</source>
         <translation>Выберите файл для сравнения!</translation>
     </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TDoubleRecDBFUserChoiceFrm</name>
@@ -10256,6 +10260,10 @@
     <message>
         <source>Імпорт довідників</source>
         <translation>Импорт справочников</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -11493,6 +11501,10 @@
     <message>
         <source>стор.</source>
         <translation>стр.</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

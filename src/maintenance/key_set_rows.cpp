@@ -186,7 +186,7 @@ KeySetRows::Outcome KeySetRows::runTable(KeySetJob job, const QString& table, co
         if (replaces) {
             const ReplaceAnswer answer =
                 question.ask(job == KeySetJob::Copy
-                                 ? QObject::tr("Таблиця %1 вже містить записи з реквізитами таблиці 2!").arg(table)
+                                 ? QObject::tr("Таблиця %1 вже містить записи з реквізитами отримувача!").arg(table)
                                  : QObject::tr("Таблиця %1 вже містить записи з новими реквізитами!").arg(table));
             if (answer == ReplaceAnswer::Skip || answer == ReplaceAnswer::Cancel) {
                 addLine(LineKind::Warning, toRole, table, to, QObject::tr("Збереження скасовано користувачем"));

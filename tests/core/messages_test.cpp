@@ -6,8 +6,11 @@
 #include "support/dialogs.h"
 #include "support/program_fixture.h"
 
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeView>
 
 using Messages = ProgramFixture;
 
@@ -21,6 +24,57 @@ TEST_F(Messages, QuestionHasItsDefaultAndClosingRefuses)
     EXPECT_TRUE(answerWith(Qt::Key_Return, Answer::Yes));
     EXPECT_FALSE(answerWith(Qt::Key_Return, Answer::No));
     EXPECT_FALSE(answerWith(Qt::Key_Escape, Answer::Yes));
+}
+
+TEST_F(Messages, TheFileDialogShowsSizesAndDatesWholeAndAsTheProgramWritesThem)
+{
+    const QString folder = path("Звіти");
+    QDir().mkpath(folder);
+    QFile file(folder + "/Форма 12.xlsx");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(123456, 'x'));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 29), QTime(9, 5)), QFileDevice::FileModificationTime));
+    file.close();
+
+    DialogChannel channel;
+    QStringList row;
+    QStringList cut;
+    OnDialog<QFileDialog> look([&](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        const auto found = [&] {
+            const QAbstractItemModel& model = *view->model();
+            for (int at = 0; at < model.rowCount(view->rootIndex()); ++at)
+                if (model.index(at, 0, view->rootIndex()).data().toString() == "Форма 12.xlsx")
+                    return model.index(at, 0, view->rootIndex());
+            return QModelIndex();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return found().isValid(); }));
+        QApplication::processEvents();
+        const QModelIndex name = found();
+        for (int column = 0; column < 4; ++column) {
+            if (view->header()->isSectionHidden(column))
+                continue;
+            row << name.siblingAtColumn(column).data().toString();
+            const int needed = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
+            if (column > 0 && view->header()->sectionSize(column) < needed)
+                cut << QString("%1: %2 < %3").arg(column).arg(view->header()->sectionSize(column)).arg(needed);
+        }
+        dialog.reject();
+    });
+    EXPECT_EQ(channel.askPath({PathRequest::FileToOpen, "Відкрити", folder, "*.xlsx"}), std::nullopt);
+    // The type, which the desktop names in English only, is not shown.
+    EXPECT_EQ(row, QStringList({"Форма 12.xlsx", "121 КБ", "29.12.2026 09:05"}));
+    EXPECT_THAT(cut, testing::IsEmpty()) << row.join(" | ").toStdString();
+
+    // Through the shown columns the file is still chosen as before.
+    OnDialog<QFileDialog> choose([&](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+        view->setCurrentIndex(view->model()->index(0, 0, view->rootIndex()));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(channel.askPath({PathRequest::FileToOpen, "Відкрити", folder, "*.xlsx"}), folder + "/Форма 12.xlsx");
 }
 
 TEST_F(Messages, SaysWhereAFileIsWhenNothingOpensIt)

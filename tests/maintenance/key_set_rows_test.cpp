@@ -29,8 +29,9 @@ protected:
     RunResult run(KeySetJob job, const TTablInfo& from, const TTablInfo& to, std::vector<ReplaceAnswer> answers = {},
                   const QStringList& tables = {"F121000"})
     {
-        ReplaceQuestion question([this, answers, next = size_t(0)](const QString&) mutable {
+        ReplaceQuestion question([this, answers, next = size_t(0)](const QString& text) mutable {
             ++asked;
+            questions << text;
             return answers.at(next++);
         });
         RunControl control;
@@ -47,6 +48,7 @@ protected:
 
     ProtocolModel protocol{KeySetRows::captions()};
     size_t asked = 0;
+    QStringList questions;
 };
 
 TEST_F(KeySetRowsTest, CopyReplacesTheSecondKeySetOnlyWhenAsked)
@@ -82,6 +84,7 @@ TEST_F(KeySetRowsTest, YesToAllHoldsAndCancelEndsTheRunAfterTheCurrentTable)
     asked = 0;
     EXPECT_EQ(run(KeySetJob::Copy, keySet(2026), keySet(2027), {ReplaceAnswer::YesToAll}, tables), RunResult::Done);
     EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(questions, QStringList{"Таблиця F121000 вже містить записи з реквізитами отримувача!"});
 
     asked = 0;
     protocol.clear();
@@ -117,6 +120,7 @@ TEST_F(KeySetRowsTest, RecodeMovesTheRowsAndNeverMergesUnasked)
     const QStringList other = rows(keySet(2025));
     ASSERT_FALSE(other.isEmpty());
     EXPECT_EQ(run(KeySetJob::Recode, keySet(2027), keySet(2025), {ReplaceAnswer::Skip}), RunResult::Done);
+    EXPECT_EQ(questions, QStringList{"Таблиця F121000 вже містить записи з новими реквізитами!"});
     EXPECT_EQ(rows(keySet(2025)), other);
     EXPECT_EQ(rows(keySet(2027)), first);
     EXPECT_EQ(run(KeySetJob::Recode, keySet(2027), keySet(2025), {ReplaceAnswer::Yes}), RunResult::Done);

@@ -3,6 +3,7 @@
 #include "core/protocol/protocol_model.h"
 #include "office/form_print/form_print.h"
 #include "office/form_print/word_document.h"
+#include "office/form_print/word_form_document.h"
 #include "office/form_print/word_processor_document.h"
 #include "office/ui/form_print_window.h"
 #include "office/word_processor.h"
@@ -331,15 +332,22 @@ TEST_F(FormPrint, FillsTheThreeKindsOfTablesAndTheRequisites)
     // The place writes rows 1.0 to 3.0 of columns 1 and 2.
     EXPECT_TRUE(lines.contains("1|" + value("F121000", 100, 1) + "|" + value("F121000", 100, 2) + "|"));
     EXPECT_TRUE(lines.contains("3|" + value("F121000", 300, 1) + "|" + value("F121000", 300, 2) + "|"));
-    // The tagged table, its tag gone, and a value put before the text of its cell.
-    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Вперше|Повторно|"));
+    // The tagged table, its tag gone.
+    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Чоловічої статі|Жіночої статі|"));
     EXPECT_TRUE(lines.contains("Усі хвороби|1|" + value("F122000", 100, 1) + "|" + value("F122000", 100, 2) + "|"
                                + value("F122000", 100, 3) + "|"));
     EXPECT_TRUE(lines.contains("у тому числі цукровий діабет|4.1|" + value("F122000", 401, 1) + "|"
-                               + value("F122000", 401, 2) + "|" + value("F122000", 401, 3) + " осіб|"));
+                               + value("F122000", 401, 2) + "|" + value("F122000", 401, 3) + "|"));
     EXPECT_FALSE(lines.join('\n').contains("F121000")) << lines.join('\n').toStdString();
     EXPECT_FALSE(lines.join('\n').contains("<1|"));
     EXPECT_EQ(protocolTexts().filter("Вивід форми виконано").size(), 1);
+    // The date as every protocol writes it, whatever the locale.
+    EXPECT_EQ(
+        protocolTexts()
+            .filter(QRegularExpression("^Поточна дата: \\d\\d\\.\\d\\d\\.\\d{4} Поточний час: \\d\\d:\\d\\d:\\d\\d$"))
+            .size(),
+        1)
+        << protocolTexts().join('\n').toStdString();
     EXPECT_TRUE(fileExists(GetProtocolTxtFileName("FormPrint")));
 }
 
@@ -372,6 +380,66 @@ TEST_F(FormPrint, FillsTheDotxOfTheSecondFormWithDecimalsAndAnExpansion)
     // The place of the sentence: its code and rows come from its own fields, not from the cell's edges. It is no
     // table cell, so it stays as text.
     EXPECT_TRUE(lines.contains("Дані: <F201100|1|2|2|3> посад"));
+}
+
+TEST_F(FormPrint, ATaggedTablePutsAValueBeforeTheTextOfItsCellAndLeavesTheTextForAZero)
+{
+    const QString body = "<w:tbl><w:tr>" + cell("<F201100>Посада") + cell("Код") + cell("Штатних") + cell("Зайнятих")
+                         + "</w:tr><w:tr>" + cell("А") + cell("Б") + cell("1") + cell("2") + "</w:tr><w:tr>"
+                         + cell("Усього посад") + cell("1") + cell("посад") + cell("посад") + "</w:tr></w:tbl>"
+                         + paragraph("");
+    writeTemplate(path("Templates/F20.dotx"), body);
+    sql("update F201100 set p1 = 12, p2 = 0 where ogod = 2026 and nlpu = 10101 and npodrazd = 0 and shstr = 1");
+    ASSERT_EQ(print(request("F20")), RunResult::Done) << protocolTexts().join('\n').toStdString();
+    EXPECT_TRUE(documentLines(shown.value(0)).contains("Усього посад|1|12.00 посад|посад|"))
+        << documentLines(shown.value(0)).join('\n').toStdString();
+}
+
+TEST_F(FormPrint, TheSampleTemplatesHeadTheirColumnsAsTheirTablesDo)
+{
+    const QString folder = QFileInfo(paths::sampleDatabase()).path() + "/Templates/";
+    WordFormDocument f12(folder + "F12.dotx");
+    const auto f20 = openInWordProcessor(folder + "F20.dot");
+    ASSERT_NE(f20, nullptr);
+    // The last level of a column's caption, from the columns that the table's NSH names.
+    const auto caption = [&](const QString& table, int column) {
+        return sqlText("select c.name from stables t join scol c on c.tabl = t.nsh where t.tabl = :t and c.col = :c",
+                       {{"t", table}, {"c", column}})
+            .section(u'|', -1)
+            .toLower();
+    };
+    const QRegularExpression tag("^<(F\\w+)>");
+    const QRegularExpression place("<(F\\w+)\\|(\\d+)\\|(\\d+)\\|");
+    QStringList checked;
+    const auto expectHeading = [&](const FormTable& table, int row, int column, const QString& code, int number) {
+        const QString heading = table.cellText(row, column).trimmed();
+        EXPECT_THAT(heading.toLower().toStdString(), testing::HasSubstr(caption(code, number).toStdString()))
+            << code.toStdString() << " column " << number;
+        checked << heading;
+    };
+    for (FormDocument* document : {static_cast<FormDocument*>(&f12), f20.get()}) {
+        for (int t = 0; t < document->tableCount(); ++t) {
+            const auto table = document->table(t);
+            if (const auto tagged = tag.match(table->cellText(0, 0)); tagged.hasMatch()) {
+                for (int row = 1; row < table->rowCount(); ++row) {
+                    if (table->cellText(row, 0).trimmed() != "А")
+                        continue;
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (bool number = false; table->cellText(row, column).trimmed().toInt(&number), number)
+                            expectHeading(*table, row - 1, column, tagged.captured(1),
+                                          table->cellText(row, column).trimmed().toInt());
+                }
+            }
+            for (int row = 1; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (const auto at = place.match(table->cellText(row, column)); at.hasMatch())
+                        for (int number = at.captured(2).toInt(); number <= at.captured(3).toInt(); ++number)
+                            expectHeading(*table, row - 1, column + number - at.captured(2).toInt(), at.captured(1),
+                                          number);
+        }
+    }
+    EXPECT_EQ(checked, QStringList({"Усього", "Чоловічої статі", "Усього", "Чоловічої статі", "Жіночої статі",
+                                    "На кінець року", "Середньорічних", "Надійшло усього"}));
 }
 
 TEST_F(FormPrint, PlacesTakeTheirFieldsFromThePatternAndOnlyTablesOfTheForm)
@@ -412,13 +480,28 @@ TEST_F(FormPrint, ZeroModesAndDecimals)
     EXPECT_TRUE(documentLines(shown.value(0)).value(0).startsWith("1234.50;"));
 }
 
+TEST_F(FormPrint, NumberedPlaceholdersTakeTheDecimalsOfTheTablesOwnColumns)
+{
+    // Column 1 prints one decimal and column 2 the table's two, whatever columns NSH names, or none.
+    sql("update F201100 set p1 = 12.36, p2 = 7.5 where ogod = 2026 and nlpu = 10101 and npodrazd = 0 and shstr = 1");
+    sql("update SCOL set XLPREC = 1 where TABL = 'F201100' and COL = 1");
+    sql("update SCOL set XLPREC = 3 where TABL = 'F202100'");
+    for (const QString nsh : {"null", "''", "'F201100'", "'F202100'"}) {
+        sql("update STABLES set NSH = " + nsh + " where TABL = 'F201100'");
+        writeTemplate(path("Templates/F20.dotx"), paragraph("<1|1|1>;<1|1|2>") + paragraph("F201100"));
+        shown.clear();
+        ASSERT_EQ(print(request("F20")), RunResult::Done) << nsh.toStdString();
+        EXPECT_EQ(documentLines(shown.value(0)).value(0), "12.4;7.50") << nsh.toStdString();
+    }
+}
+
 TEST_F(FormPrint, AnEmptyFormLeavesBlanksAndFillsTheRequisites)
 {
     ASSERT_EQ(print(request("F12", {"NONE"})), RunResult::Done);
     const QStringList lines = documentLines(shown.value(0));
     EXPECT_TRUE(lines.contains("Усього захворювань дітей:     випадків"));
     EXPECT_TRUE(lines.contains("Організація: Лікарня №1"));
-    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Вперше|Повторно|"));
+    EXPECT_TRUE(lines.contains("Найменування|Код|Усього|Чоловічої статі|Жіночої статі|"));
     EXPECT_TRUE(lines.contains("1|||"));
     EXPECT_TRUE(lines.contains("Усі хвороби|1||||"));
     EXPECT_TRUE(protocolTexts().filter("Закінчено").size() >= 1);

@@ -1,5 +1,6 @@
 #include "ui/layout_check.h"
 
+#include "core/ui/protocol_view.h"
 #include "platform/widgets/grid/grid_header.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -194,6 +196,27 @@ void checkHeader(const QHeaderView& header, const Report& report)
     }
 }
 
+/// A protocol shows its lines whole, and its columns take the room it has.
+template <class Report>
+void checkProtocol(const ProtocolView& view, const Report& report)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    int columns = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        columns += view.columnWidth(column);
+        if (const int needed = static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column);
+            needed > view.columnWidth(column))
+            report(QString("protocol %1, column %2: lines need %3 px, have %4")
+                       .arg(nameOf(view))
+                       .arg(column + 1)
+                       .arg(needed)
+                       .arg(view.columnWidth(column)));
+    }
+    const int room = view.maximumViewportSize().width() - view.verticalScrollBar()->sizeHint().width();
+    if (columns < room)
+        report(QString("protocol %1: columns leave %2 px of %3 empty").arg(nameOf(view)).arg(room - columns).arg(room));
+}
+
 int rowHeight(const QAbstractItemView& view)
 {
     if (const auto* table = qobject_cast<const QTableView*>(&view))
@@ -249,13 +272,25 @@ void checkMenuBar(QMenuBar& bar, const Report& report)
     }
 }
 
-/// A tool bar too short for its buttons hides the last ones behind its extension button.
+/// A tool bar too short for its buttons hides the last ones behind its extension button, and two buttons that show
+/// one caption cannot be told apart.
 template <class Report>
 void checkToolBar(const QToolBar& bar, const Report& report)
 {
     const auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
     if (extension && extension->isVisible())
         report(QString("tool bar %1: buttons out of sight").arg(nameOf(bar)));
+    if (bar.toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return;
+    QSet<QString> captions;
+    for (QAction* action : bar.actions()) {
+        const QString caption = shownText(action->iconText());
+        if (!action->isVisible() || action->isSeparator() || caption.isEmpty())
+            continue;
+        if (captions.contains(caption))
+            report(QString("tool bar %1: two buttons \"%2\"").arg(nameOf(bar), caption));
+        captions << caption;
+    }
 }
 
 /// The tab widgets and the stacked widgets that are not the inside of a tab widget.
@@ -388,6 +423,8 @@ void LayoutCheck::inspectPage(QWidget& window)
             checkToolBar(*toolBar, report);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkRows(*view, report);
+        if (auto* protocol = qobject_cast<ProtocolView*>(widget))
+            checkProtocol(*protocol, report);
     }
 }
 

@@ -8,8 +8,9 @@ class QWidget;
 
 /// Finds what a person would call cramped in a shown window: a caption of a label, button, check box, radio button,
 /// tab, group box, column title or closed combo box that is wider than the room it has, a list or grid with room for
-/// fewer than three rows, and a window that does not fit the screen. Each page of the window's tab widgets and stacked
-/// widgets is looked at in turn, and each one is kept as a picture in the given folder.
+/// fewer than three rows, a protocol whose lines are cut or whose columns leave room empty, and a window that does not
+/// fit the screen. Each page of the window's tab widgets and stacked widgets is looked at in turn, and each one is
+/// kept as a picture in the given folder.
 class LayoutCheck
 {
 public:

@@ -6,8 +6,15 @@
 // <language>/<window>.png in that folder as well, the pictures of the documentation.
 
 #include "core/navigation.h"
+#include "core/protocol/protocol_model.h"
 #include "core/report/shared_keys.h"
 #include "core/ui/modal_window.h"
+#include "core/ui/protocol_view.h"
+#include "dbf/table.h"
+#include "exchange/data/data_file.h"
+#include "exchange/data/ui/folder_window.h"
+#include "platform/data/mem_table.h"
+#include "platform/widgets/check_tree.h"
 #include "shell/started_program.h"
 #include "ui/layout_check.h"
 
@@ -22,6 +29,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QTranslator>
 #include <gmock/gmock.h>
@@ -114,6 +122,14 @@ const QStringList dialogActions = {
     "EditGradationAct",
 };
 
+/// Windows that Esc leaves open: the report windows, which leave only through their menus, and the exchange and
+/// directory exchange windows, whose Esc cancels a run. Every other window of the menus closes on Esc.
+const QStringList keptOpenByEscape = {
+    "TControlDataTables", "TCopyTabl", "TDeleteTabl",       "TDifTabl",       "TEditForm", "TExportSysTables",
+    "TExportTables",      "TF47",      "TImportSysTables",  "TImportTables",  "TPok",      "TRTables",
+    "TRecodeTabl",        "TSummary",  "TSummaryRozTables", "TSummaryTables",
+};
+
 /// Faults accepted for the time being, each by the start of its description, as in "TSummary: list ControlProtocol".
 /// The walk prints those that it still finds.
 const QStringList allowed = {};
@@ -195,6 +211,8 @@ protected:
                 if (withMenus)
                     openMenuDialogs(*ours);
             }
+            if (ours && withMenus && !keptOpenByEscape.contains(windowName(*ours)))
+                pressEscape(dialog);
             close(dialog);
         });
         look.start(1);
@@ -232,6 +250,17 @@ protected:
             QApplication::processEvents();
         EXPECT_TRUE(window.grab().save(languageFolder + "/" + windowName(window) + ".png", "PNG", 0))
             << "cannot write into " << languageFolder.toStdString();
+    }
+
+    /// Esc closes every window of the menus, whichever of its controls has the focus, once the window is the active
+    /// one, as it is under the user's hands. A loaded machine may give the activation and the closing time.
+    void pressEscape(const QPointer<QDialog>& dialog)
+    {
+        showAndActivate(*dialog);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == dialog ? focus : dialog.data(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 5000))
+            ADD_FAILURE() << windowName(*dialog).toStdString() << ": Esc does not close it";
     }
 
     static void close(const QPointer<QDialog>& dialog)
@@ -293,12 +322,24 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
         tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tools->addActions({new QAction("Формувати", tools), new QAction("Друк", tools)});
     }
+    auto* twins = static_cast<QToolBar*>(add(new QToolBar, "twinTools", 5, 2));
+    twins->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    twins->addActions({new QAction("Друк", twins), new QAction("Друк", twins)});
     window.findChild<QToolBar*>("cutTools")->setFixedWidth(60);
+    ProtocolModel lines({"Дія", "Таблиця"});
+    lines.AddProtocolLine(LineKind::Done, "Імпорт таблиці виконано: рядків записано 7", "F201100");
+    for (const char* name : {"wholeProtocol", "cutProtocol"})
+        add(new ProtocolView(&lines), name, 6, name[0] == 'w' ? 0 : 1);
+    auto* cutProtocol = window.findChild<ProtocolView*>("cutProtocol");
+    cutProtocol->setAutoWidth(false);
+    cutProtocol->setColumnWidth(0, 60);
+    cutProtocol->setColumnWidth(1, 200);
+    window.resize(900, 700);
     showAndActivate(window);
 
     LayoutCheck check(QString(LAYOUT_PICTURES) + "/check", {});
     check.inspect(window);
-    ASSERT_EQ(check.faults().size(), 6) << check.faults().join('\n').toStdString();
+    ASSERT_EQ(check.faults().size(), 9) << check.faults().join('\n').toStdString();
     EXPECT_TRUE(check.faults()[0].startsWith("TfrmModal: label cut \"Рік звіту\": needs"));
     EXPECT_TRUE(check.faults()[1].startsWith("TfrmModal: check box cutBox \"Автоширина\": needs"));
     EXPECT_TRUE(check.faults()[2].startsWith("TfrmModal: list low: room for"));
@@ -306,6 +347,9 @@ TEST(LayoutCheck, NamesWhatIsCutOrTooLowAndNothingElse)
         check.faults()[3].startsWith("TfrmModal: combo box cutCombo \"Звіт про захворювання населення\": needs"));
     EXPECT_TRUE(check.faults()[4].startsWith("TfrmModal: menu \"Вкладений\": "));
     EXPECT_EQ(check.faults()[5], "TfrmModal: tool bar cutTools: buttons out of sight");
+    EXPECT_EQ(check.faults()[6], "TfrmModal: tool bar twinTools: two buttons \"Друк\"");
+    EXPECT_TRUE(check.faults()[7].startsWith("TfrmModal: protocol cutProtocol, column 1: lines need"));
+    EXPECT_TRUE(check.faults()[8].startsWith("TfrmModal: protocol cutProtocol: columns leave"));
 }
 
 TEST_F(LayoutWalk, Directories)
@@ -336,6 +380,40 @@ TEST_F(LayoutWalk, ServiceAndHelp)
           Command::CheckForNewDirectoryVersionAct, Command::ExitAct})
         commands.removeAll(outside);
     walk(commands);
+}
+
+// After an import, the protocol of the DBF folders window holds the lines of a run; they show whole.
+TEST_F(LayoutWalk, DbfFoldersWindowAfterAnImport)
+{
+    const QString folder = path("Dbf");
+    QDir().mkpath(folder);
+    const auto layout = exchange::DataFile::layout({"P1", "P2", "P3", "P4", "P5"}, 9, 2);
+    auto file = dbf::TDBaseTable::CreateTableEx(folder + "/F201100.DBF", layout);
+    for (const int row : {1, 2, 3}) {
+        const QVariantMap values{{"OGOD", 2030},  {"ROZ", 0},      {"OBL", 1},     {"NGR", 1},      {"TER", 1},
+                                 {"NLPU", 10101}, {"NPODRAZD", 0}, {"SHSTR", row}, {"P1", 10 * row}};
+        file.Append();
+        for (int field = 0; field < file.FieldCount(); ++field)
+            file.setValue(field, values.value(layout[field].FieldName));
+        file.Post();
+    }
+    file.Close();
+
+    exchange::TControlDataDBF window;
+    showAndActivate(window);
+    window.loadChoice({folder});
+    window.pages().setCurrentIndex(1);
+    window.activeTree().click(Outline::Root);
+    window.ControlDBFActExecute();
+    ASSERT_EQ(window.tablesList().rowCount(), 1);
+    window.tablesList().setValue(0, "isImport", true);
+    window.ImportTablesActExecute();
+    ASSERT_EQ(sqlInt("select count(*) from F201100 where ogod = 2030"), 3);
+    ASSERT_EQ(window.protocol().count(LineKind::Error), 0);
+
+    check.inspect(window);
+    EXPECT_THAT(check.faults(), testing::IsEmpty());
+    pressEscape(&window);
 }
 
 TEST_F(LayoutWalk, MainWindow)

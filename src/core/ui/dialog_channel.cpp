@@ -1,12 +1,17 @@
 #include "core/ui/dialog_channel.h"
 
+#include "core/ui/file_list_texts.h"
 #include "platform/files/desktop.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -22,6 +27,37 @@ bool accepted(QDialog& dialog)
 {
     const ArrowCursor cursor;
     return dialog.exec() == QDialog::Accepted;
+}
+
+/// The file dialog's sizes and dates in the program's own forms. Qt writes them in the default locale, which the
+/// program keeps at C for its numbers, so they would read in English.
+class FileListTexts : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+            if (const QVariant text = fileListText(*files, mapToSource(index), role); text.isValid())
+                return text;
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+/// The size and date columns of the dialog's detail view are as wide as what they show, and the name takes the rest.
+/// The type column is hidden, as in the program's own file lists: the desktop names types in English only.
+void fitFileColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view || view->header()->count() < 4)
+        return;
+    QHeaderView& header = *view->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    header.setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header.hideSection(2);
 }
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -104,6 +140,8 @@ std::optional<QString> DialogChannel::askPath(const PathRequest& request)
 {
     QFileDialog dialog(frontWindow(), request.caption, request.start, request.filter);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new FileListTexts(&dialog));
+    fitFileColumns(dialog);
     dialog.resize(800, 480);
     switch (request.kind) {
     case PathRequest::FileToOpen:

@@ -13,7 +13,7 @@ namespace exchange {
 namespace {
 
 const QString section = QStringLiteral("sprupd");
-const QString protocolName = QStringLiteral("SysTableUpdateProtocol");
+const QString protocolName = QStringLiteral("SysTableUPDProtocol");
 
 QString settingsPath(const QString& folder)
 {

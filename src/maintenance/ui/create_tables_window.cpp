@@ -64,7 +64,7 @@ void TCreateTables::makeActions()
     frame()->menuBar()->addMenu(makeMenu(this, tr("Таблиці"), ActionList(jobs) << nullptr << m_cancel));
     frame()->menuBar()->addMenu(
         makeMenu(this, tr("Вид"), {m_selection->ShowEmptyAct, nullptr, m_selection->ConfigTableTreeAction}));
-    frame()->menuBar()->addAction(makeAction(this, {"ExitAct", tr("Вихід")}, [this] { close(); }));
+    frame()->menuBar()->addAction(makeAction(this, {"ExitAct", tr("Вихід"), {}, "Esc"}, [this] { close(); }));
 }
 
 void TCreateTables::layOut()

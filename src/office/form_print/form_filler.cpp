@@ -8,10 +8,12 @@
 #include "core/report/report_sql.h"
 #include "core/report/table_facts.h"
 #include "office/form_print/form_document.h"
+#include "platform/data/field.h"
 #include "platform/firebird/transaction.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -102,6 +104,22 @@ RowCode templateRowCode(const TableFacts& facts, const QString& text)
 {
     const bool whole = !text.contains(u'.');
     return facts.UnconvertRow(facts.recoded && !facts.isIndicator() && whole ? text + ".0" : text);
+}
+
+const QString placeholderDecimalsSql =
+    QStringLiteral("select col, xlprec from scol where tabl = :tabl and col > 0 and xlprec is not null");
+
+/// The decimals that a table's own SCOL rows give its numbered placeholders, by column; a column without them prints
+/// with KZPT. Tagged tables and places print with the columns that NSH names, but numbered placeholders read the
+/// table's own code, so a table whose NSH is empty still prints its columns' decimals. Throws on a database error.
+QHash<int, int> placeholderDecimals(Transaction& transaction, const TableFacts& facts)
+{
+    QHash<int, int> decimals;
+    for (const Statement& row : transaction.query(placeholderDecimalsSql, {{"tabl", facts.table}})) {
+        if (const auto number = RowCode(row[0].toDouble()).whole())
+            decimals.insert(int(*number), std::max(0, row[1].toInt()));
+    }
+    return decimals;
 }
 
 } // namespace
@@ -235,7 +253,16 @@ bool FormFiller::fillNumberedPlaceholders(int number, const TableFacts& facts, b
     m_control.startProgress(QObject::tr("Обробка таблиці: ") + table, int(data->rows.size()));
 
     const int kgraf = formTable(table)->kgraf;
-    const TPFldPrintFormat formats(facts);
+    QHash<int, int> decimals;
+    if (!blank) {
+        try {
+            decimals = placeholderDecimals(m_transaction, facts);
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            m_protocol.AddProtocolLine(LineKind::Error, statementFailure(placeholderDecimalsSql));
+            return false;
+        }
+    }
     const int shown = data->column("SHSTR1");
     QHash<QString, QString> values;
     for (const QVariantList& row : data->rows) {
@@ -256,7 +283,7 @@ bool FormFiller::fillNumberedPlaceholders(int number, const TableFacts& facts, b
             if (!blank) {
                 try {
                     const double v = numericValue(row.value(column));
-                    value = v == 0 ? zeroText() : formats.ToFormatedStr(field, v);
+                    value = v == 0 ? zeroText() : fixedText(v, decimals.value(c, std::max(0, facts.kzpt)));
                 } catch (const std::runtime_error&) {
                     m_protocol.AddProtocolLine(LineKind::Error,
                                                QObject::tr("Невірне значення в рядку %1, стовпці %2 таблиці %3")

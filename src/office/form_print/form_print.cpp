@@ -6,18 +6,11 @@
 #include "core/log.h"
 #include "core/protocol/protocol_file.h"
 #include "core/protocol/protocol_model.h"
+#include "core/text.h"
 #include "office/form_print/word_form_document.h"
 #include "platform/files/file_io.h"
 
-#include <QDateTime>
-#include <QLocale>
-
 namespace {
-
-QString now()
-{
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-}
 
 /// The template of that kind, found without regard to case; empty when there is none.
 QString templatePath(const TableCode& form, const QString& suffix)
@@ -58,9 +51,8 @@ RunResult printForm(const FormFillRequest& request, ProtocolModel& protocol, Run
 {
     protocol.AddProtocolSeparator();
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Початок виводу форми: ") + request.form);
-    protocol.AddProtocolLine(LineKind::Done, QObject::tr("Поточна дата: ")
-                                                 + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
-                                                 + QObject::tr(" Поточний час: ") + now());
+    protocol.AddProtocolLine(LineKind::Done,
+                             QObject::tr("Поточна дата: ") + dateText() + QObject::tr(" Поточний час: ") + timeText());
 
     // The form's code names a file, so only one that could name a table may.
     const auto form = TableCode::parse(request.form);
@@ -124,7 +116,7 @@ RunResult printForm(const FormFillRequest& request, ProtocolModel& protocol, Run
         return result;
     }
     if (result == RunResult::Done)
-        protocol.AddProtocolLine(LineKind::Done, QObject::tr("Вивід форми виконано. Поточний час: ") + now());
+        protocol.AddProtocolLine(LineKind::Done, QObject::tr("Вивід форми виконано. Поточний час: ") + timeText());
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Запис протоколу в файл..."));
     SaveProtocolToFile(protocol, file);
     protocol.AddProtocolLine(LineKind::Done, QObject::tr("Процес завершено."));

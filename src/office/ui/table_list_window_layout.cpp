@@ -53,6 +53,8 @@ void TPrintTableList::makeActions()
     PrintAct = makeAction(this, {"PrintAct", tr("Друк"), "document-print", "Ctrl+P"}, [this] { PrintActExecute(); });
     CancelPrintAct = makeAction(this, {"CancelPrintAct", tr("Скасувати"), "process-stop"});
     CancelPrintAct->setEnabled(false);
+    // Shown nowhere: Esc closes the window, and during a run cancels it first.
+    makeAction(this, {"ExitAct", tr("Вихід"), {}, "Esc"}, [this] { close(); });
 
     const auto reorder = [this] { followPlacing(); };
     PrintByLPZAct = makeAction(

@@ -1,5 +1,6 @@
 #include "exchange/directories/directory_update.h"
 
+#include "core/folders.h"
 #include "directory_fixture.h"
 #include "platform/files/file_io.h"
 
@@ -84,6 +85,8 @@ TEST_F(DirectoryUpdateTest, APackageDeletesTheListedRowsThenMergesItsFilesAfterO
     EXPECT_EQ(dump("SOBL"), regions);
     EXPECT_EQ(sqlInt("select count(*) from WCONG"), rules - listed);
     EXPECT_TRUE(errors().isEmpty());
+    // Other programs look for the protocol under this exact name.
+    EXPECT_TRUE(QDir(workingFolder("Protocol")).entryList(QDir::Files).contains("SysTableUPDProtocol.txt"));
 }
 
 TEST_F(DirectoryUpdateTest, ABadDirectoryIsALineButARunThatBreaksOffFails)

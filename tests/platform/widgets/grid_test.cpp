@@ -1,4 +1,5 @@
 #include "platform/widgets/grid/grid.h"
+#include "platform/widgets/grid/grid_delegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -280,6 +281,24 @@ TEST_F(GridTest, AFlagShowsInTheCurrentRowButNotUnderTheSelection)
     EXPECT_EQ(color(0, 3), QColor(0, 9, 181));
     EXPECT_EQ(color(1, 2), flag);
     EXPECT_EQ(color(1, 3), Grid::commonLook().evenRowColor);
+}
+
+TEST_F(GridTest, FittingMeasuresTheTextAndFontThatACellIsPaintedWith)
+{
+    const QString absent = "Відсутні дані за звітний рік";
+    table.setValue(1, "NAME", absent);
+    grid.hooks.style = [&](int row, const GridColumn& column, GridCellStyle& style) {
+        if (column.field == "NAME" && row == 1)
+            style.font.setBold(true);
+        if (column.field == "P1" && row == 2)
+            style.text = "значення, що довше за число";
+    };
+    grid.fitColumns();
+    QFont bold = grid.font();
+    bold.setBold(true);
+    EXPECT_GE(grid.columnWidth(0), QFontMetrics(bold).horizontalAdvance(absent) + 2 * GridDelegate::textMargin);
+    EXPECT_GE(grid.columnWidth(1),
+              grid.fontMetrics().horizontalAdvance("значення, що довше за число") + 2 * GridDelegate::textMargin);
 }
 
 TEST_F(GridTest, AListSelectsWholeRowsAndActivatesThem)

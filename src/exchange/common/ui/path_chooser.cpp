@@ -2,6 +2,7 @@
 
 #include "core/folders.h"
 #include "core/ui/actions.h"
+#include "core/ui/file_list_texts.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -31,11 +32,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::DisplayRole && index.column() == SizeColumn)
-            return isDir(index) ? QString() : QObject::tr("%1 КБ").arg((size(index) + 1023) / 1024);
-        if (role == Qt::DisplayRole && index.column() == DateColumn)
-            return lastModified(index).toString("dd.MM.yyyy hh:mm");
-        return QFileSystemModel::data(index, role);
+        const QVariant text = fileListText(*this, index, role);
+        return text.isValid() ? text : QFileSystemModel::data(index, role);
     }
 };
 

@@ -275,9 +275,6 @@ void TControlDataDBF::layOut()
     sides->setStretchFactor(1, 3);
     m_sides = sides;
     m_right = right;
-    protocolView()->setAutoWidth(false);
-    protocolView()->setColumnWidth(0, 350);
-    protocolView()->setColumnWidth(1, 160);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -299,6 +296,8 @@ void TControlDataDBF::layOut()
         makeAction(this, {"RecodeAct", tr("Перекодувати"), "document-edit", {}, tr("Перекодувати вибрані реквізити")},
                    [this] { RecodeActExecute(); });
     frame()->addToolBar(makeToolBar(this, {clearFilter, fill, toFile, print, recode, cancelAction()}));
+    // Shown nowhere: Esc closes the window, and during a run cancels it first.
+    makeAction(this, {"ExitAct", tr("Вихід"), {}, "Esc"}, [this] { close(); });
     WindowStorage& storage = storeIn("FormParams", "ControlDataDBF");
     storage.bind("Panel3", sides);
     storage.bind("Panel8", right);

@@ -59,6 +59,8 @@ void TImportZentravSysTables::layOutWindow()
                                          {start, cancelAction(), nullptr, filterAction(), nullptr, mode->menuAction(),
                                           nullptr, m_folder->browseAction()}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, filterAction()}));
+    // Shown nowhere: Esc closes the window, and during a run cancels it first.
+    makeAction(this, {"ExitAct", tr("Вихід"), {}, "Esc"}, [this] { close(); });
     layOut(makeOptions(),
            {start, cancelAction(), nullptr, filterAction(), mode->menuAction(), m_folder->browseAction()},
            "ImportZentravSysTables");

@@ -110,7 +110,22 @@ int Grid::contentWidth(int column) const
     QSet<QString> measured;
     int widest = 0;
     for (int row = 0; row < m_content.rowCount(); ++row) {
-        const QString text = m_content.text(row, column);
+        QString text = m_content.text(row, column);
+        // A cell that the owner styles is painted with its own text and font, a bold one perhaps, and measured so.
+        if (hooks.style) {
+            GridCellStyle style{text, {}, font()};
+            hooks.style(row, m_content.columns[column], style);
+            if (style.font != font()) {
+                const QFontMetrics styled(style.font);
+                const QString key = style.font.key() + u'\n' + style.text;
+                if (!measured.contains(key)) {
+                    measured.insert(key);
+                    widest = std::max(widest, styled.horizontalAdvance(style.text));
+                }
+                continue;
+            }
+            text = style.text;
+        }
         if (text.size() * metrics.maxWidth() > widest && !measured.contains(text)) {
             measured.insert(text);
             widest = std::max(widest, metrics.horizontalAdvance(text));

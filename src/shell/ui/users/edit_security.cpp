@@ -99,7 +99,9 @@ void TEditSecurity::layOut()
     QAction* closeAct = makeAction(this, {"CloseAct", tr("Закрити"), "window-close", "Esc"}, [this] { close(); });
 
     const ActionList editing{newAct, editAct, m_deleteAct, nullptr, tablesAct, facilitiesAct};
-    QToolBar* toolBar = makeToolBar(this, editing + ActionList{nullptr, exportAct, printAct, nullptr, closeAct});
+    // One "Друк" on the tool bar, the workbook's, as in the directory windows: two buttons of one caption could not
+    // be told apart. The preview is in "Документи".
+    QToolBar* toolBar = makeToolBar(this, editing + ActionList{nullptr, exportAct, nullptr, closeAct});
     toolBar->setObjectName("ToolBar");
     QAction* toolBarAct =
         makeAction(this, {"ToolBarAct", tr("Панель інструментів"), {}, {}, {}, true},
