@@ -5778,6 +5778,50 @@ səhv kimi nəzərə al</translation>
         <source>Сайт не передав файл за відведений час, завантаження перервано: </source>
         <translation>Sayt faylı ayrılmış vaxt ərzində ötürmədi, yükləmə dayandırıldı: </translation>
     </message>
+    <message>
+        <source>Таблиця %1 вже містить записи з реквізитами таблиці 2!</source>
+        <translation>%1 cədvəlində artıq 2-ci cədvəlin rekvizitləri olan yazılar var!</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
+        <translation>&quot;%1&quot; faylı açılarkən diskdə olan və ya belə arxiv üçün icazə verilən yerdən çox yer tutur</translation>
+    </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3.</source>
+        <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3.</translation>
+    </message>
+    <message>
+        <source>Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено без змін.</source>
+        <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3. Cari verilənlər bazası dəyişdirilmədi.</translation>
+    </message>
+    <message>
+        <source>у ній немає таблиці %1</source>
+        <translation>onda %1 cədvəli yoxdur</translation>
+    </message>
+    <message>
+        <source>у ній немає версії бази даних</source>
+        <translation>onda verilənlər bazasının versiyası yoxdur</translation>
+    </message>
+    <message>
+        <source>Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.</source>
+        <translation>%1 ehtiyat nüsxəsi proqramın verilənlər bazasının nüsxəsi deyil: %2. Verilənlər bazası bərpa edilmədi.</translation>
+    </message>
+    <message>
+        <source>Не вдалося видалити файл %1</source>
+        <translation>%1 faylını silmək mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл %1</source>
+        <translation>%1 faylını oxumaq mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Перерване відновлення бази даних завершено: опис відновленої бази записано.</source>
+        <translation>Yarımçıq qalmış verilənlər bazasının bərpası başa çatdırıldı: bərpa olunmuş bazanın təsviri yazıldı.</translation>
+    </message>
+    <message>
+        <source>Перерване відновлення бази даних не замінило базу: повернуто її опис.</source>
+        <translation>Yarımçıq qalmış verilənlər bazasının bərpası bazanı əvəz etmədi: onun təsviri qaytarıldı.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -8,8 +8,10 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
+#include "shell/program_database.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,9 @@ namespace {
 
 const QString descriptionsName = QStringLiteral("archives.dat");
 const QString currentName = QStringLiteral("data.dat");
+/// Beside the database: the restore of the Service menu's, and the updates' recovery's.
+const QString restoreFolder = QStringLiteral("/restore-XXXXXX");
+const QString recoveryFolder = QStringLiteral("/.restore-XXXXXX");
 
 QString descriptionsFile()
 {
@@ -44,6 +49,68 @@ QStringList readDescriptionLines(const QString& path)
     if (text.startsWith(u'\uFEFF'))
         text.remove(0, 1);
     return text.replace("\r\n", "\n").split(u'\n', Qt::SkipEmptyParts);
+}
+
+/// A restore changes two files, the description and the database, and cannot rename both in one step. Before it
+/// changes either it writes down what it is about to do: the database file, the identity of the file that is to
+/// take its place, and the description before and after. A start that finds the note settles the description by
+/// the file it finds under the database's name, so that a database never passes for another stored one.
+const QString restoreNoteName = QStringLiteral("data.dat.restore");
+
+QString restoreNoteFile()
+{
+    return GetAppDir() + restoreNoteName;
+}
+
+/// A description file's contents, or nothing for no file.
+using DescriptionBytes = std::optional<QByteArray>;
+
+QByteArray noteField(const DescriptionBytes& bytes)
+{
+    return bytes ? "=" + bytes->toBase64() : QByteArray("-");
+}
+
+DescriptionBytes fromNoteField(const QByteArray& field)
+{
+    if (field.startsWith('='))
+        return QByteArray::fromBase64(field.mid(1));
+    return std::nullopt;
+}
+
+void writeDescriptionBytes(const DescriptionBytes& bytes)
+{
+    if (bytes)
+        writeFile(currentFile(), *bytes);
+    else if (QFileInfo::exists(currentFile()) && !QFile::remove(currentFile()))
+        throw FileError(QObject::tr("Не вдалося видалити файл %1").arg(currentFile()));
+}
+
+void writeRestoreNote(const QString& database, const QString& replacement, const DescriptionBytes& before,
+                      const DescriptionBytes& after)
+{
+    writeFile(restoreNoteFile(), database.toUtf8() + '\n' + fileIdentity(replacement).toUtf8() + '\n'
+                                     + noteField(before) + '\n' + noteField(after) + '\n');
+}
+
+/// Puts the description that belongs to the file under the database's name, after a restore that was cut short.
+void settleInterruptedRestore()
+{
+    const QString note = restoreNoteFile();
+    if (!QFileInfo::exists(note))
+        return;
+    const QList<QByteArray> fields = readFile(note).split('\n');
+    if (fields.size() < 4) {
+        // Never written so: the note is written aside and renamed.
+        LogStr(QObject::tr("Не вдалося прочитати файл %1").arg(note));
+    } else {
+        const QString identity = QString::fromUtf8(fields[1]);
+        const bool replaced = !identity.isEmpty() && fileIdentity(QString::fromUtf8(fields[0])) == identity;
+        writeDescriptionBytes(fromNoteField(replaced ? fields[3] : fields[2]));
+        LogStr(replaced ? QObject::tr("Перерване відновлення бази даних завершено: опис відновленої бази записано.")
+                        : QObject::tr("Перерване відновлення бази даних не замінило базу: повернуто її опис."));
+    }
+    if (!QFile::remove(note))
+        throw FileError(QObject::tr("Не вдалося видалити файл %1").arg(note));
 }
 
 QString archiveFolder()
@@ -72,13 +139,6 @@ bool reconnect()
         logDatabaseError(error);
         return false;
     }
-}
-
-/// Checks that a file is a database that the engine opens, and takes its attachment away again.
-void checkOpens(const QString& file)
-{
-    Database probe(file, administratorCredentials());
-    probe.structureVersion();
 }
 
 void renameOver(const QString& from, const QString& to)
@@ -163,6 +223,14 @@ void TDatabaseStorage::SetCurrentDescription(const std::optional<TDatabaseDescri
 
 void TDatabaseStorage::UpdateCurrentDescription()
 {
+    try {
+        settleInterruptedRestore();
+    } catch (const FileError& error) {
+        // Without its true description the database is saved only into an archive that the user chooses.
+        LogStr(QString::fromUtf8(error.what()));
+        m_current = TDatabaseDescription();
+        return;
+    }
     m_current =
         TDatabaseDescription::parse(readDescriptionLines(currentFile()).value(0)).value_or(TDatabaseDescription());
 }
@@ -286,7 +354,7 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     });
     m_timer.start(false);
 
-    const ScratchFolder work(QFileInfo(database).absolutePath() + "/restore-XXXXXX");
+    const ScratchFolder work(QFileInfo(database).absolutePath() + restoreFolder);
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
     QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });
@@ -297,30 +365,41 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
         throw FileError(
             QObject::tr("В архіві %1 має бути один файл бази даних, а знайдено %2.").arg(archive).arg(names.size()));
     const QString unpacked = work.filePath(names.first());
+    std::optional<QString> foreign;
     try {
-        checkOpens(unpacked);
+        foreign = foreignDatabaseReason(unpacked);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних.").arg(names.first(), archive));
     }
+    if (foreign)
+        throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено "
+                                    "без змін.")
+                            .arg(names.first(), archive, *foreign));
 
-    // The description goes first: a database under the description of another would later be saved over that
-    // other's archive.
-    if (descriptionName.isEmpty())
-        SetCurrentDescription(TDatabaseDescription());
-    else
-        writeFile(currentFile(), readFile(work.filePath(descriptionName)));
+    // A database under the description of another would later be saved over that other's archive, so the two
+    // change under a note that lets the next start finish what a kill cut short.
+    const DescriptionBytes before =
+        QFileInfo::exists(currentFile()) ? DescriptionBytes(readFile(currentFile())) : std::nullopt;
+    const DescriptionBytes after = descriptionName.isEmpty()
+                                       ? encodeText(TDatabaseDescription().line() + "\r\n", TextEncoding::Ansi)
+                                       : readFile(work.filePath(descriptionName));
+    writeRestoreNote(database, unpacked, before, after);
     try {
+        writeDescriptionBytes(after);
         renameOver(unpacked, database);
     } catch (const FileError&) {
         try {
-            SetCurrentDescription();
+            writeDescriptionBytes(before);
+            QFile::remove(restoreNoteFile());
         } catch (const FileError& error) {
             LogStr(QString::fromUtf8(error.what()));
         }
         throw;
     }
     reconnectOnFailure.dismiss();
+    if (!QFile::remove(restoreNoteFile()))
+        LogStr(QObject::tr("Не вдалося видалити файл %1").arg(restoreNoteFile()));
     UpdateCurrentDescription();
 }
 
@@ -364,6 +443,16 @@ bool CheckMonthBackup(CareTimer& timer, QDate today)
         return true;
     ShowWarn(QObject::tr("Не вдається з'єднатися з базою даних!"));
     return false;
+}
+
+void RemoveAbandonedRestores()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    if (is_local(properties.databaseName().trimmed()) == 0)
+        return;
+    const QString folder = QFileInfo(properties.DBName()).absolutePath();
+    for (const QString& pattern : {restoreFolder, recoveryFolder})
+        ScratchFolder::removeAbandoned(folder + pattern);
 }
 
 bool reconnectOrWarn()

@@ -34,7 +34,8 @@ void ArchiveExecute(CareTimer& timer, const QString& archive, const QList<Archiv
 
 /// The archives of the local database, and the one it came from. "archives.dat" and "data.dat" are in the program
 /// folder. An archive is written aside and renamed, and a restore replaces the database's file only with a file
-/// that has opened as a database, so that a failure leaves both as they were; a failure reconnects and throws.
+/// that has opened as a database of the program, so that a failure leaves both as they were; a failure reconnects and
+/// throws. The description and the database of a restore change together, also when a kill comes between them.
 class TDatabaseStorage
 {
 public:
@@ -46,6 +47,7 @@ public:
     void AppendDescription(const TDatabaseDescription& description);
     /// Writes "data.dat" with the description, or with the current one.
     void SetCurrentDescription(const std::optional<TDatabaseDescription>& description = std::nullopt) const;
+    /// Reads "data.dat", after it has settled the description of a restore that a kill cut short.
     void UpdateCurrentDescription();
 
     const TDatabaseDescription& CurrentDescription() const { return m_current; }
@@ -84,6 +86,9 @@ void GdbToRar(CareTimer& timer);
 /// The monthly archive of the start sequence, made when the last one is of an earlier month. False when the
 /// connection could not be opened again afterwards, and the program has to end.
 bool CheckMonthBackup(CareTimer& timer, QDate today = QDate::currentDate());
+
+/// Removes the restores' folders beside the database on this computer that a killed run left behind.
+void RemoveAbandonedRestores();
 
 /// Opens the connection again for the user who logged on; false after a warning that it could not be.
 bool reconnectOrWarn();

@@ -21,6 +21,8 @@ namespace {
 
 const QString copierName = QStringLiteral("Swapkin");
 const QString packageFolderName = QStringLiteral("TempUpdDir");
+/// Far above any real package, which holds the program and its templates.
+constexpr qint64 packageCeiling = qint64(1) << 30;
 const QByteArray markerLead = QByteArrayLiteral("ZentravInstaller:");
 
 QString packageFolder()
@@ -122,7 +124,7 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
     }
     try {
         const std::shared_ptr<void> wait = showWait ? showWait() : nullptr;
-        unpackArchive(resolvePath(package), unpacked);
+        unpackArchive(resolvePath(package), unpacked, {}, packageCeiling);
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
         removeUnpackedPackage();

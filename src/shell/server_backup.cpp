@@ -6,6 +6,7 @@
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "shell/program_database.h"
 
 #include <QScopeGuard>
 
@@ -51,6 +52,24 @@ bool restoreInto(const QString& target, const QString& backup, const RestoreOpti
 {
     return runService(
         timer, [&](const Service::Output& output) { CreateServiceWitAuth().restore(backup, target, options, output); });
+}
+
+/// The trial copy has to be a database of this program before it is restored over the working one.
+bool isProgramDatabase(const QString& trialCopy, const QString& backup, CareTimer& timer)
+{
+    std::optional<QString> foreign;
+    try {
+        foreign = foreignDatabaseReason(trialCopy);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        foreign = error.message();
+    }
+    if (!foreign)
+        return true;
+    timer.stop();
+    ShowErr(QObject::tr("Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.")
+                .arg(backup, *foreign));
+    return false;
 }
 
 } // namespace
@@ -114,6 +133,8 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
         ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
         return false;
     }
+    if (!isProgramDatabase(properties.path().nameOf(database + ".bak"), backup, timer))
+        return false;
     if (!shutdown_db(database, server)) {
         timer.stop();
         ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));

@@ -81,6 +81,7 @@ bool prepareForWork(const StartWindows& windows)
     if (!CheckForBaseUpdates(updates) || installStoredUpdate() || checkSiteAtStart())
         return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
+    RemoveAbandonedRestores();
     ReadConfigGBack();
     CheckEmptyTable();
     CheckDosStagingTables();

@@ -12,6 +12,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
 #include "shell/database_storage.h"
+#include "shell/program_database.h"
 #include "shell/update_log.h"
 
 #include <QDir>
@@ -176,7 +177,9 @@ bool restoreLocalFile(const QString& archive, const QString& file)
         const QString restored = resolvePath(unpacked.path() + "/" + QFileInfo(file).fileName());
         if (!QFileInfo(restored).isFile())
             throw FileError(QObject::tr("Архів не містить файлу бази %1.").arg(QFileInfo(file).fileName()));
-        Database(restored, administratorCredentials()).structureVersion();
+        if (const auto foreign = foreignDatabaseReason(restored))
+            throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних програми: %3.")
+                                .arg(QFileInfo(restored).fileName(), archive, *foreign));
 
         const QString kept = file + ".sprupd";
         std::error_code error;

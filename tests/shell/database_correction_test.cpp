@@ -265,6 +265,25 @@ TEST_F(ServerCareTest, WithoutABackupFileOrRightsNothingIsTouched)
     EXPECT_TRUE(GetDatabase().isOpen());
 }
 
+TEST_F(ServerCareTest, ABackupOfADatabaseMadeElsewhereIsNotRestored)
+{
+    const int before = figures();
+    const QString folder = QFileInfo(databaseFile()).absolutePath();
+    const DatabasePath& server = TDBProperties::GetInstance().path();
+    {
+        Database made;
+        made.create(server.nameOf(folder + "/foreign.gdb"), administratorCredentials());
+    }
+    CreateServiceWitAuth().backup(folder + "/foreign.gdb", serverBackupFile(databaseFile()));
+
+    disconnectDatabase();
+    EXPECT_FALSE(ServerRestore({.replace = true}, timer));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("не є копією бази даних програми: у ній немає таблиці SOBL")));
+    ASSERT_TRUE(isOnline());
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), before);
+}
+
 TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
 {
     sql("delete from F121000 where ogod = 2026");

@@ -3,6 +3,7 @@
 #include "core/database/db_properties.h"
 #include "core/folders.h"
 #include "platform/files/file_io.h"
+#include "platform/firebird/transaction.h"
 #include "support/database_fixture.h"
 
 #include <QDir>
@@ -154,6 +155,95 @@ TEST_F(DatabaseStorageTest, ABadArchiveLeavesTheDatabaseWholeAndConnected)
     ASSERT_TRUE(GetDatabase().isOpen());
     EXPECT_EQ(figures(), figuresNow);
     EXPECT_EQ(readFile(path("Archive/good.zip")), good);
+}
+
+TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "own.zip", "Своя"));
+    user.takeMessages();
+    const int figuresNow = figures();
+    const QByteArray description = readFile(path("data.dat"));
+
+    struct Foreign
+    {
+        const char* name;
+        QStringList statements;
+        const char* reason;
+    };
+    const QList<Foreign> foreign{
+        {"empty", {}, "немає таблиці SOBL"},
+        {"directories without a version",
+         {"create table SOBL (x integer)", "create table SGRUP (x integer)", "create table STER (x integer)",
+          "create table SLPU (x integer)", "create table SFORMS (x integer)", "create table STABLES (x integer)",
+          "create table SCOL (x integer)",
+          "create table V_PARAM_VALUES (F_PARAM_NAME varchar(255), F_STR_VAL varchar(255))",
+          "insert into V_PARAM_VALUES values ('spr_ver', '0')"},
+         "немає версії бази даних"},
+    };
+    for (const Foreign& item : foreign) {
+        const QString file = path(QString("foreign-%1.gdb").arg(item.name).replace(u' ', u'-'));
+        {
+            Database made;
+            made.create(file, administratorCredentials());
+            for (const QString& statement : item.statements) {
+                Transaction transaction(made);
+                transaction.execute(statement);
+                transaction.commit();
+            }
+        }
+        packArchive(path("Archive/foreign.zip"), {{file, "Zentrav.gdb"}, {path("data.dat"), "data.dat"}});
+        try {
+            storage.RestoreDatabase("foreign.zip");
+            ADD_FAILURE() << item.name << " was restored";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("не є базою даних програми")) << item.name;
+            EXPECT_THAT(error.what(), testing::HasSubstr(item.reason)) << item.name;
+        }
+        ASSERT_TRUE(GetDatabase().isOpen()) << item.name;
+        EXPECT_EQ(figures(), figuresNow) << item.name;
+        EXPECT_EQ(readFile(path("data.dat")), description) << item.name;
+    }
+    EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
+}
+
+TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNextStart)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "b.zip", "Друга"));
+    ASSERT_TRUE(backUp(storage, "a.zip", "Перша"));
+    user.takeMessages();
+    const QByteArray first = readFile(path("data.dat"));
+    const int figuresOfBoth = figures();
+
+    // What a kill leaves once the restore of b.zip has written its description, before and after the rename.
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed" : "not renamed");
+        QDir(path("")).mkdir("restore-killed");
+        const QStringList names = unpackArchive(path("Archive/b.zip"), path("restore-killed"));
+        ASSERT_EQ(names.size(), 2);
+        const QByteArray second = readFile(path("restore-killed/data.dat"));
+        ASSERT_NE(second, first);
+        const QString unpacked = path("restore-killed/Zentrav.gdb");
+        writeFile(path("data.dat.restore"), databaseFile().toUtf8() + '\n' + fileIdentity(unpacked).toUtf8()
+                                                + "\n=" + first.toBase64() + "\n=" + second.toBase64() + '\n');
+        writeFile(path("data.dat"), second);
+        disconnectDatabase();
+        if (renamed)
+            ASSERT_FALSE(replaceFile(unpacked, databaseFile()));
+        QDir(path("restore-killed")).removeRecursively();
+
+        TDatabaseStorage next(timer);
+        EXPECT_EQ(readFile(path("data.dat")), renamed ? second : first);
+        EXPECT_EQ(next.CurrentDescription().FDescription, renamed ? "Друга" : "Перша");
+        EXPECT_FALSE(QFileInfo::exists(path("data.dat.restore")));
+        TDBProperties::GetInstance().DbCurrentUserConnect();
+        EXPECT_EQ(figures(), figuresOfBoth);
+        if (renamed)
+            writeFile(path("data.dat"), first);
+    }
 }
 
 TEST_F(DatabaseStorageTest, ACancelledSaveRestoresNothing)

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
@@ -60,8 +62,50 @@ QString entryName(archive_entry* entry)
     return raw ? QString::fromLocal8Bit(raw) : QString();
 }
 
-void extractData(struct archive* reader, const QString& archivePath, const QString& target,
-                 const ArchiveProgress& progress)
+/// What is left to write. The free space is taken once, less a margin that keeps the disk usable for the
+/// database's own work; a file written meanwhile by somebody else only makes the disk fill sooner, which writing
+/// reports.
+class WriteBound
+{
+public:
+    WriteBound(const QString& archivePath, const QString& folder, qint64 ceiling)
+        : m_archivePath(archivePath)
+    {
+        const QStorageInfo disk(folder);
+        const qint64 free = disk.isValid() ? disk.bytesAvailable() - freeSpaceMargin : ceiling;
+        m_left = std::max<qint64>(std::min(free, ceiling), 0);
+    }
+
+    /// Refuses an entry that says it is larger than what is left, before any of it is written.
+    void admit(const QString& name, qint64 declaredSize) const
+    {
+        if (declaredSize > m_left)
+            refuse(name);
+    }
+
+    void take(const QString& name, qint64 bytes)
+    {
+        if (bytes > m_left)
+            refuse(name);
+        m_left -= bytes;
+    }
+
+private:
+    static constexpr qint64 freeSpaceMargin = qint64(256) << 20;
+
+    [[noreturn]] void refuse(const QString& name) const
+    {
+        failReading(m_archivePath, QObject::tr("файл \"%1\" розпаковується у більше місця, ніж є на диску або "
+                                               "дозволено для такого архіву")
+                                       .arg(name));
+    }
+
+    QString m_archivePath;
+    qint64 m_left = 0;
+};
+
+void extractData(struct archive* reader, const QString& archivePath, const QString& name, const QString& target,
+                 WriteBound& bound, const ArchiveProgress& progress)
 {
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -73,6 +117,8 @@ void extractData(struct archive* reader, const QString& archivePath, const QStri
             failReading(archivePath, reason(reader));
         if (read == 0)
             break;
+        // Counted before it is written: the sizes an archive declares are not to be trusted.
+        bound.take(name, read);
         if (file.write(block.constData(), read) != read)
             failReading(archivePath, file.errorString());
         if (progress)
@@ -127,7 +173,8 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
         failWriting(archivePath, output.errorString());
 }
 
-QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress)
+QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress,
+                          qint64 ceiling)
 {
     const QString path = resolvePath(archivePath);
     const Reader reader(archive_read_new(), archive_read_free);
@@ -136,11 +183,27 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
     archive_read_support_filter_all(reader.get());
+    // A zip entry without the UTF-8 flag has its name in the DOS code page, as the Windows tools write it; the flag
+    // still means UTF-8.
+    if (archive_read_set_format_option(reader.get(), "zip", "hdrcharset", "CP866") != ARCHIVE_OK)
+        failReading(archivePath, reason(reader.get()));
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), size_t(blockSize)) != ARCHIVE_OK)
         failReading(archivePath, reason(reader.get()));
 
     const QDir target(folder);
+    WriteBound bound(archivePath, folder, ceiling);
     QStringList names;
+    QStringList written;
+    QStringList folders;
+    // Nothing of a refused archive stays: the files it wrote are removed, and the folders of its names once empty.
+    auto removeWritten = qScopeGuard([&] {
+        for (const QString& name : std::as_const(written))
+            QFile::remove(target.filePath(name));
+        for (const QString& name : std::as_const(folders)) {
+            for (QString path = name; path != u'.' && !path.isEmpty() && target.rmdir(path);)
+                path = QFileInfo(path).path();
+        }
+    });
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(reader.get(), &entry);
@@ -157,15 +220,21 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
             continue;
         if (type == AE_IFDIR) {
             target.mkpath(name);
+            folders << name;
             continue;
         }
+        if (archive_entry_size_is_set(entry))
+            bound.admit(name, archive_entry_size(entry));
+        folders << QFileInfo(name).path();
         if (!target.mkpath(QFileInfo(name).path()))
             failReading(archivePath, QObject::tr("не вдалося створити каталог для %1").arg(name));
-        extractData(reader.get(), archivePath, target.filePath(name), progress);
+        written << name;
+        extractData(reader.get(), archivePath, name, target.filePath(name), bound, progress);
         names << name;
     }
     // A 7z archive keeps its list at the end, and one cut short reads as an empty one.
     if (names.isEmpty())
         failReading(archivePath, QObject::tr("архів порожній або пошкоджений"));
+    removeWritten.dismiss();
     return names;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <limits>
 
 /// Archives of whole files: written as 7z with LZMA at normal strength, read as 7z, zip or rar, told apart by their
 /// content whatever their extension. Failures are FileError.
@@ -20,7 +21,14 @@ struct ArchiveMember
 /// Writes beside the archive and renames, so that a failure leaves an older archive as it was.
 void packArchive(const QString& archivePath, const QList<ArchiveMember>& members, const ArchiveProgress& progress = {});
 
+/// No bound on an unpacking but the free space.
+constexpr qint64 noUnpackCeiling = std::numeric_limits<qint64>::max();
+
 /// Unpacks every file into the folder, replacing files of the same name, and returns the names unpacked. An entry
-/// with an absolute name, a ".." part or a link is refused before anything of it is written. After a failure the
-/// folder may hold part of the archive, so unpack into a folder of your own. An archive without files is a failure.
-QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress = {});
+/// with an absolute name, a ".." part or a link is refused before anything of it is written. What the archive expands
+/// to is counted while it is written and bounded by the ceiling and by the folder's free space less a margin. A zip
+/// entry's name without the UTF-8 flag is read in the DOS code page. A failure removes what the unpacking wrote; a file
+/// of the same name that was there before may be lost, so unpack into a folder of your own. An archive without files
+/// is a failure.
+QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress = {},
+                          qint64 ceiling = noUnpackCeiling);

@@ -20,6 +20,10 @@ public:
 /// case, and stays as given when there is none.
 QString resolvePath(const QString& path);
 
+/// What tells the file at the path apart from every other file of its disk while it exists, and stays with it through
+/// a rename; empty when there is none. The path is not resolved.
+QString fileIdentity(const QString& path);
+
 /// Whether there is a file at the path, without regard to case.
 bool fileExists(const QString& path);
 

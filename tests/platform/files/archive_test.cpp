@@ -3,9 +3,12 @@
 #include "support/program_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QStringEncoder>
 #include <archive.h>
 #include <archive_entry.h>
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::UnorderedElementsAre;
 
@@ -41,6 +44,84 @@ void writeZip(const QString& path, const QList<ZipEntry>& entries)
     }
     archive_write_close(writer);
     archive_write_free(writer);
+}
+
+/// A zip written byte by byte, as the tools of other systems write them: names in any code page with or without the
+/// UTF-8 flag, and sizes that need not be true.
+struct RawZipEntry
+{
+    QByteArray name;
+    QByteArray data;
+    bool utf8Flag = false;
+    /// Deflated rather than stored.
+    bool deflated = false;
+    /// The uncompressed size the headers declare, when it is not the true one.
+    std::optional<quint32> declaredSize = {};
+};
+
+quint32 crc32Of(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray rawZip(const QList<RawZipEntry>& entries)
+{
+    const auto put16 = [](QByteArray& to, quint32 value) { to += char(value & 0xFF), to += char(value >> 8 & 0xFF); };
+    const auto put32 = [&](QByteArray& to, quint32 value) { put16(to, value & 0xFFFF), put16(to, value >> 16); };
+    QByteArray zip;
+    QByteArray directory;
+    for (const RawZipEntry& entry : entries) {
+        // qCompress gives a length, the zlib header, the deflated data and a checksum.
+        const QByteArray stored = entry.deflated ? qCompress(entry.data).mid(6).chopped(4) : entry.data;
+        const quint32 offset = quint32(zip.size());
+        QByteArray common;
+        put16(common, 20);
+        put16(common, entry.utf8Flag ? 0x0800 : 0);
+        put16(common, entry.deflated ? 8 : 0);
+        put32(common, 0x5A210000); // a time and date of 2025
+        put32(common, crc32Of(entry.data));
+        put32(common, quint32(stored.size()));
+        put32(common, entry.declaredSize.value_or(quint32(entry.data.size())));
+        put16(common, quint32(entry.name.size()));
+        put16(common, 0);
+        put32(zip, 0x04034B50);
+        zip += common + entry.name + stored;
+        put32(directory, 0x02014B50);
+        put16(directory, 20);
+        directory += common;
+        put16(directory, 0);
+        put16(directory, 0);
+        put16(directory, 0);
+        put32(directory, 0);
+        put32(directory, offset);
+        directory += entry.name;
+    }
+    const quint32 directoryOffset = quint32(zip.size());
+    zip += directory;
+    put32(zip, 0x06054B50);
+    put32(zip, 0);
+    put16(zip, quint32(entries.size()));
+    put16(zip, quint32(entries.size()));
+    put32(zip, quint32(directory.size()));
+    put32(zip, directoryOffset);
+    put16(zip, 0);
+    return zip;
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    return files;
 }
 
 TEST_F(ArchiveTest, WritesSevenZipAndReadsItWhateverItIsCalled)
@@ -104,6 +185,63 @@ TEST_F(ArchiveTest, ReadsZipsOfOtherProgramsAndRefusesNamesThatLeaveTheFolder)
     }
     EXPECT_FALSE(QFile::exists(path("evil.txt")));
     EXPECT_FALSE(QFileInfo(path("out/link")).isSymLink());
+}
+
+TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagAreTheDosCodePage)
+{
+    const auto dos = [](const char16_t* name) {
+        QStringEncoder encoder("IBM866");
+        return QByteArray(encoder(QString::fromUtf16(name)));
+    };
+    writeFile(path("windows.zip"), rawZip({{dos(u"Шаблони/Форма 12.dotx"), "form"},
+                                           {QString("Ini/Звіт.ini").toUtf8(), "ini", true},
+                                           {"plain.txt", "plain"}}));
+    QDir(path("")).mkdir("out");
+    EXPECT_THAT(unpackArchive(path("windows.zip"), path("out")),
+                UnorderedElementsAre("Шаблони/Форма 12.dotx", "Ini/Звіт.ini", "plain.txt"));
+    EXPECT_EQ(readFile(path("out/Шаблони/Форма 12.dotx")), "form");
+    EXPECT_EQ(readFile(path("out/Ini/Звіт.ini")), "ini");
+}
+
+TEST_F(ArchiveTest, WhatAnArchiveExpandsToIsBoundedAndARefusalLeavesNothing)
+{
+    // 64 MiB of zeros deflate to 64 KB; the bound here is 8 MiB.
+    constexpr qint64 ceiling = qint64(8) << 20;
+    const QByteArray zeros(64 << 20, '\0');
+    struct Case
+    {
+        const char* what;
+        QList<RawZipEntry> entries;
+    };
+    const QList<Case> cases{
+        {"an entry that says how large it is", {{"a.txt", "a"}, {"Base/big.gdb", zeros, false, true}}},
+        {"an entry that says it is small", {{"a.txt", "a"}, {"Base/big.gdb", zeros, false, true, 1000}}},
+        {"entries that together pass the bound",
+         {{"one.gdb", zeros.left(5 << 20), false, true}, {"Base/two.gdb", zeros.left(5 << 20), false, true}}},
+    };
+    QDir(path("")).mkdir("out");
+    for (const Case& item : cases) {
+        writeFile(path("bomb.zip"), rawZip(item.entries));
+        ASSERT_LT(readFile(path("bomb.zip")).size(), 200000) << item.what;
+        qint64 written = 0;
+        const auto count = [&] {
+            for (const QString& file : filesBelow(path("out")))
+                written = std::max(written, QFileInfo(file).size());
+        };
+        try {
+            unpackArchive(path("bomb.zip"), path("out"), count, ceiling);
+            ADD_FAILURE() << item.what << " was unpacked";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("більше місця")) << item.what;
+        }
+        EXPECT_LE(written, ceiling) << item.what;
+        EXPECT_THAT(filesBelow(path("out")), testing::IsEmpty()) << item.what;
+    }
+
+    // The same entries unpack where they fit.
+    writeFile(path("fits.zip"), rawZip(cases[2].entries));
+    EXPECT_THAT(unpackArchive(path("fits.zip"), path("out")), UnorderedElementsAre("one.gdb", "Base/two.gdb"));
+    EXPECT_EQ(QFileInfo(path("out/Base/two.gdb")).size(), 5 << 20);
 }
 
 } // namespace

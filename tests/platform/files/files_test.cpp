@@ -1,5 +1,6 @@
 #include "platform/files/broken_pipes.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/scratch_folder.h"
 #include "support/program_fixture.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 using Files = ProgramFixture;
@@ -54,27 +56,40 @@ TEST_F(Files, AReplacementTakesThePlaceWholeOrNotAtAll)
 
 TEST_F(Files, AScratchFolderClearsAwayOnlyThoseWhoseOwnerHasGone)
 {
-    const auto age = [&](const QString& name, int seconds) {
-        std::filesystem::last_write_time(path(name).toStdString(),
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
-    };
+    // Whatever their age: a folder of one moment ago whose owner was killed is as abandoned as one of last year.
     QDir(path("")).mkpath("work-killed/base");
-    age("work-killed", 3600);
-    QDir(path("")).mkpath("work-young");
-    ScratchFolder living(path("work-XXXXXX"));
-    ASSERT_TRUE(living.isValid());
-    age(QFileInfo(living.path()).fileName(), 3600);
+    writeFile(path("work-killed/.owner"), "");
+    QDir(path("")).mkpath("work-nofile/base");
+    QDir(path("")).mkpath("work-begun1.new");
+    QDir(path("")).mkpath("work-nolock.new");
+    writeFile(path("work-nolock.new/.owner"), "");
+    QDir(path("")).mkpath("work-locked.new");
+    QFile beginning(path("work-locked.new/.owner"));
+    ASSERT_TRUE(beginning.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(tryLockFile(beginning, FileLock::Exclusive));
     QDir(path("")).mkpath("other-killed");
-    age("other-killed", 3600);
+
+    auto living = std::make_unique<ScratchFolder>(path("work-XXXXXX"));
+    ASSERT_TRUE(living->isValid());
+    const QString livingName = QFileInfo(living->path()).fileName();
+    EXPECT_TRUE(QFileInfo(living->filePath(".owner")).isFile());
+    writeFile(living->filePath("base.gdb"), "copy");
 
     const ScratchFolder next(path("work-XXXXXX"));
     ASSERT_TRUE(next.isValid());
-    QStringList left = QDir(path("")).entryList({"*-*"}, QDir::Dirs);
+    EXPECT_NE(next.path(), living->path());
+    QStringList left = QDir(path("")).entryList({"*-*"}, QDir::Dirs | QDir::Hidden);
     left.sort();
-    QStringList expected{"other-killed", "work-young", QFileInfo(living.path()).fileName(),
-                         QFileInfo(next.path()).fileName()};
+    QStringList expected{"other-killed", "work-locked.new", livingName, QFileInfo(next.path()).fileName()};
     expected.sort();
     EXPECT_EQ(left, expected);
+
+    living.reset();
+    EXPECT_FALSE(QFileInfo::exists(path(livingName)));
+    beginning.close();
+    ScratchFolder::removeAbandoned(path("work-XXXXXX"));
+    EXPECT_FALSE(QFileInfo::exists(path("work-locked.new")));
+    EXPECT_TRUE(QFileInfo::exists(next.path()));
 }
 
 TEST_F(Files, IniKeepsWhatItDoesNotKnow)
