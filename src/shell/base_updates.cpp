@@ -3,38 +3,29 @@
 #include "core/database/connection.h"
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
-#include "core/database/firebird_server.h"
 #include "core/database/queries.h"
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "core/version.h"
-#include "platform/files/archive.h"
 #include "platform/files/code_page.h"
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
-#include "platform/files/scratch_folder.h"
-#include "shell/database_storage.h"
-#include "shell/program_database.h"
+#include "shell/update_log.h"
+#include "shell/update_recovery.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStringDecoder>
 #include <array>
-#include <filesystem>
 
 namespace shell {
 namespace {
 
-const QString unfinishedSign = QStringLiteral(".000");
 const QString scriptFolderName = QStringLiteral("DbStructUpd");
 const QString packageFolderName = QStringLiteral("SprUpd");
-const QString serverSafetyBackup = QStringLiteral("ZENTRAV0.gbk");
-constexpr int restorePageBuffers = 3000;
 constexpr int minimumVersion[] = {1, 16, 1};
 /// The engine parses an expression by recursion on the caller's stack: a statement of some 23,000 terms ends the
 /// process, the database unharmed. Real statements, procedure bodies included, are a few kilobytes; this leaves the
@@ -42,16 +33,6 @@ constexpr int minimumVersion[] = {1, 16, 1};
 constexpr qsizetype statementLimit = 32 * 1024;
 
 using Version = std::array<int, 3>;
-
-QString archiveFolder()
-{
-    return GetAppDir() + "Archive/";
-}
-
-QString safetyArchive()
-{
-    return archiveFolder() + "before_upd.zip";
-}
 
 std::optional<Version> parseVersion(const QString& text)
 {
@@ -62,194 +43,9 @@ std::optional<Version> parseVersion(const QString& text)
     return Version{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
 }
 
-bool isLocalFile()
-{
-    return is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1;
-}
-
 bool isAdministrator()
 {
     return TDBProperties::GetInstance().userName().compare(administratorName, Qt::CaseInsensitive) == 0;
-}
-
-bool reconnect()
-{
-    if (reconnectOrWarn())
-        return true;
-    upd_log(QObject::tr("Не вдається з'єднатися з базою даних!"));
-    return false;
-}
-
-/// Puts the connection back as it was when it goes.
-class ConnectionState
-{
-public:
-    ConnectionState()
-        : m_wasOpen(GetDatabase().isOpen())
-    {
-        disconnectDatabase();
-    }
-    Q_DISABLE_COPY_MOVE(ConnectionState)
-    ~ConnectionState()
-    {
-        if (m_wasOpen && !GetDatabase().isOpen()) {
-            try {
-                TDBProperties::GetInstance().DbCurrentUserConnect();
-            } catch (const DatabaseError& error) {
-                logDatabaseError(error);
-            }
-        }
-    }
-
-private:
-    bool m_wasOpen;
-};
-
-std::string nativeName(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-/// The files of the two safety archives are written aside and renamed by the archiver.
-bool gdb_to_arch(const QString& archive, CareTimer& timer)
-{
-    upd_log(QObject::tr("Архівування бази."));
-    const std::optional<QString> file = get_local_db_path();
-    if (!isLocalFile() || !file)
-        return false;
-    const ConnectionState state;
-    QFile::remove(archive);
-    try {
-        packArchive(archive, {{*file, QFileInfo(*file).fileName()}}, [&timer] { timer.pump(); });
-    } catch (const FileError& error) {
-        LogStr(QString::fromUtf8(error.what()));
-        return false;
-    }
-    return QFileInfo::exists(archive);
-}
-
-QString serverSafetyFile()
-{
-    return TDBProperties::GetInstance().DBPath() + serverSafetyBackup;
-}
-
-/// The server's own error is said; one that only the output shows gives false without a box.
-bool runService(const std::function<void()>& work, const QString& failure)
-{
-    try {
-        work();
-        return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        if (error.code() != 0)
-            upd_message(failure + error.message(), MessageKind::Error);
-        return false;
-    }
-}
-
-bool backup_db(CareTimer& timer)
-{
-    upd_log(QObject::tr("Початок бекапу."));
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    const QString database = properties.DBName();
-    const QString server = properties.path().server();
-    const ConnectionState state;
-    if (!shutdown_db(database, server))
-        return false;
-    const auto online = qScopeGuard([&] {
-        if (!online_db(database, server))
-            upd_log(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
-    });
-    const bool done = runService(
-        [&] {
-            // The backup ignores checksums, so it waits until the server lets go of the database after the shutdown.
-            whenReleased(
-                [&] {
-                    CreateServiceWitAuth().backup(database, serverSafetyFile(), {true, true},
-                                                  [&timer](const QString&) { timer.pump(); });
-                },
-                std::chrono::seconds(30), [&timer] { timer.pump(); });
-        },
-        QObject::tr("Помилка при бекапі: "));
-    if (done)
-        upd_log(QObject::tr("Бекап виконано."));
-    return done;
-}
-
-bool restore_db(bool trial, CareTimer& timer)
-{
-    upd_log(QObject::tr("Початок відновлення з бекапу."));
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    const QString database = properties.DBName();
-    const QString server = properties.path().server();
-    const ConnectionState state;
-    if (!trial && !shutdown_db(database, server))
-        return false;
-    RestoreOptions options;
-    options.replace = true;
-    options.pageBuffers = restorePageBuffers;
-    options.pageSize = 4096;
-    const bool done = runService(
-        [&] {
-            CreateServiceWitAuth().restore(serverSafetyFile(), trial ? database + ".bak" : database, options,
-                                           [&timer](const QString&) { timer.pump(); });
-        },
-        QObject::tr("Помилка при відновленні з бекапу: "));
-    if (done)
-        upd_log(QObject::tr("Відновлення виконано."));
-    else if (!trial && !online_db(database, server))
-        upd_log(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
-    return done;
-}
-
-/// Unpacks the archive's database beside the working one and checks that it opens, then keeps the working file as
-/// "<file>.sprupd" and puts the unpacked one in its place by a rename, so that the path always holds a database.
-bool restoreLocalFile(const QString& archive, const QString& file)
-{
-    const QString folder = QFileInfo(file).absolutePath();
-    ScratchFolder unpacked(folder + "/.restore-XXXXXX");
-    if (!unpacked.isValid())
-        return false;
-    try {
-        unpackArchive(archive, unpacked.path());
-        const QString restored = resolvePath(unpacked.path() + "/" + QFileInfo(file).fileName());
-        if (!QFileInfo(restored).isFile())
-            throw FileError(QObject::tr("Архів не містить файлу бази %1.").arg(QFileInfo(file).fileName()));
-        if (const auto foreign = foreignDatabaseReason(restored))
-            throw FileError(QObject::tr("Файл %1 з архіву %2 не є базою даних програми: %3.")
-                                .arg(QFileInfo(restored).fileName(), archive, *foreign));
-
-        const QString kept = file + ".sprupd";
-        std::error_code error;
-        std::filesystem::remove(nativeName(kept), error);
-        std::filesystem::create_hard_link(nativeName(file), nativeName(kept), error);
-        if (error)
-            std::filesystem::copy_file(nativeName(file), nativeName(kept), error);
-        if (error) {
-            upd_message(QObject::tr("Помилка при переіменуванні файлу ") + file + "!", MessageKind::Error);
-            return false;
-        }
-        error = replaceFile(restored, file);
-        if (error)
-            throw FileError(QString::fromStdString(error.message()));
-        return true;
-    } catch (const std::exception& error) {
-        LogStr(QString::fromUtf8(error.what()));
-        return false;
-    }
-}
-
-bool restoreThroughServer(CareTimer& timer)
-{
-    if (Msg_Dlg(QObject::tr("База має бути відновлена з бекапу.\r\n") + QObject::tr("Відновити?"),
-                MessageKind::Information, {Answer::Yes, Answer::No}, Answer::Yes)
-        != Answer::Yes)
-        return false;
-    if (!restore_db(true, timer) || !restore_db(false, timer)) {
-        upd_message(QObject::tr("Помилка при відновленні бази!"), MessageKind::Error);
-        return false;
-    }
-    return reconnect();
 }
 
 std::optional<QString> readVersionParameter(const char* failure)
@@ -329,20 +125,6 @@ QString statementFailure(const QString& statement, const std::exception& error)
 
 } // namespace
 
-void upd_log(const QString& text)
-{
-    QFile file(GetAppDir() + "upd_log.log");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write((dateTimeText() + "\r\n" + text + "\r\n").toUtf8());
-}
-
-void upd_message(const QString& text, MessageKind kind)
-{
-    Msg_Dlg(text, kind, {Answer::Ok}, Answer::Ok);
-    upd_log(text);
-}
-
 QStringList scriptStatements(const QString& text)
 {
     QStringList parts = text.trimmed().split(u'#');
@@ -353,86 +135,6 @@ QStringList scriptStatements(const QString& text)
             statements << part.trimmed();
     }
     return statements;
-}
-
-bool arch_bckp_base(CareTimer& timer)
-{
-    upd_log(QObject::tr("Стоврення резервної копії бази."));
-    QDir().mkpath(archiveFolder());
-    if (isLocalFile()) {
-        const QString version = get_param("db_ver").value_or(QString());
-        if (!gdb_to_arch(safetyArchive(), timer)
-            || !gdb_to_arch(archiveFolder() + "before_upd_" + version + ".zip", timer)) {
-            upd_message(QObject::tr("Не вдалося зробити архів бази!"), MessageKind::Error);
-            return false;
-        }
-        return true;
-    }
-    if (!backup_db(timer)) {
-        upd_message(QObject::tr("Не вдалося зробити бекап бази!"), MessageKind::Error);
-        return false;
-    }
-    return true;
-}
-
-bool rest_base(CareTimer& timer)
-{
-    if (!isLocalFile())
-        return restoreThroughServer(timer);
-    const QString archive = resolvePath(safetyArchive());
-    if (!QFileInfo::exists(archive)) {
-        upd_message(
-            QObject::tr("Архів з базою відсутній!\r\nЗверніться до адміністратора. База може бути відновлена з бекапу.")
-                + "\r\n" + GetAppDir() + "before_upd.gbk",
-            MessageKind::Warning);
-        return false;
-    }
-    const std::optional<QString> file = get_local_db_path();
-    if (!file)
-        return false;
-    disconnectDatabase();
-    if (!restoreLocalFile(archive, *file)) {
-        reconnect();
-        upd_message(QObject::tr("Помилка при розархівуванні архіву ") + archive + "!", MessageKind::Error);
-        return false;
-    }
-    upd_message(QObject::tr("Відновлення бази пройшло успішно!"), MessageKind::Information);
-    return reconnect();
-}
-
-bool check_for_updates_errors(CareTimer& timer)
-{
-    // A database without the parameter table is met by the first-run step, which makes it.
-    try {
-        if (!TableExists("V_PARAM_VALUES"))
-            return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-    }
-    const std::optional<QString> structure = get_param("db_ver");
-    if (!structure) {
-        upd_message(QObject::tr("Помилка при перевірці наявної версії бази!"), MessageKind::Error);
-        return false;
-    }
-    if (structure->endsWith(unfinishedSign)) {
-        upd_message(QObject::tr("Минуле оновлення структури бази пройшло з помилками!\r\n"
-                                "Буде запущена процедура відновлення старої бази."),
-                    MessageKind::Warning);
-        if (!rest_base(timer))
-            return false;
-    }
-    const std::optional<QString> directories = get_param("spr_ver");
-    if (!directories) {
-        upd_message(QObject::tr("Помилка при перевірці наявної версії довідників!"), MessageKind::Error);
-        return false;
-    }
-    if (directories->endsWith(unfinishedSign)) {
-        upd_message(QObject::tr("Минуле оновлення довідників пройшло з помилками!\r\n"
-                                "Буде запущена процедура відновлення старої бази."),
-                    MessageKind::Warning);
-        return rest_base(timer);
-    }
-    return true;
 }
 
 bool check_ods_version()
@@ -547,7 +249,7 @@ bool run_sql(const QString& script, CareTimer& timer)
             return false;
         }
         // A procedure body is seen by later statements only on a new attachment.
-        if (statement.contains(u'$') && !reconnect())
+        if (statement.contains(u'$') && !reconnectForUpdate())
             return false;
     }
     upd_log(QObject::tr("Оновлення встановлено."));

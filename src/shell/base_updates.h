@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/messages.h"
 #include "shell/care_timer.h"
 
 #include <QString>
@@ -37,22 +36,10 @@ struct UpdateWindows
     std::function<std::shared_ptr<void>()> showWait = {};
 };
 
-/// Appends the time and the text to upd_log.log in the program folder, in UTF-8 without a signature. Never fails.
-void upd_log(const QString& text);
-/// A box of that kind, then the same text in the update log.
-void upd_message(const QString& text, MessageKind kind);
-
 /// The start's update checks, run once after the log-on: the recovery of an interrupted update, the engine gate, the
 /// first run, structure scripts, directory packages and the oldest structure this program works with. False when
 /// the program has to end; a box has said why, and the update log ends with the step that refused.
 bool CheckForBaseUpdates(const UpdateWindows& windows = {});
-
-/// The safety copy before a change to the database: two archives in the folder "Archive" for a file of this computer,
-/// a backup through the server for any other. False after a box that said so.
-bool arch_bckp_base(CareTimer& timer);
-
-/// Puts back the database of the last safety copy. False after a box that said why; the database is then as it was.
-bool rest_base(CareTimer& timer);
 
 /// Applies one structure script as the administrator, with the ".000" sign on db_ver while it runs. False after a box.
 bool run_sql(const QString& script, CareTimer& timer);
@@ -61,8 +48,8 @@ bool run_sql(const QString& script, CareTimer& timer);
 /// dropped.
 QStringList scriptStatements(const QString& text);
 
-/// The steps of the chain, for whoever drives them one by one.
-bool check_for_updates_errors(CareTimer& timer);
+/// The steps of the chain after the recovery (check_for_updates_errors in update_recovery.h), for whoever drives
+/// them one by one.
 bool check_ods_version();
 bool check_first_load(const UpdateWindows& windows);
 bool check_for_base_updates(const UpdateWindows& windows);

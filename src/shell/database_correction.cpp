@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/service.h"
-#include "shell/database_storage.h"
+#include "shell/month_backup.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

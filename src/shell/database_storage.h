@@ -3,7 +3,6 @@
 #include "platform/files/archive.h"
 #include "shell/care_timer.h"
 
-#include <QDate>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -78,14 +77,6 @@ private:
     std::vector<TDatabaseDescription> m_descriptions;
     TDatabaseDescription m_current;
 };
-
-/// Closes the connection and packs the database file into "gdb_old.zip" in the program folder; the caller
-/// reconnects. Throws FileError.
-void GdbToRar(CareTimer& timer);
-
-/// The monthly archive of the start sequence, made when the last one is of an earlier month. False when the
-/// connection could not be opened again afterwards, and the program has to end.
-bool CheckMonthBackup(CareTimer& timer, QDate today = QDate::currentDate());
 
 /// Removes the restores' folders beside the database on this computer that a killed run left behind.
 void RemoveAbandonedRestores();

@@ -8,7 +8,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/ini_file.h"
 #include "shell/auxiliary_db.h"
-#include "shell/base_updates.h"
+#include "shell/update_log.h"
 
 #include <QCoreApplication>
 #include <QDir>

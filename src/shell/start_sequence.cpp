@@ -13,6 +13,7 @@
 #include "shell/auxiliary_db.h"
 #include "shell/database_storage.h"
 #include "shell/internet_update.h"
+#include "shell/month_backup.h"
 #include "shell/structure_fixups.h"
 #include <QScopeGuard>
 

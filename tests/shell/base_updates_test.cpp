@@ -6,9 +6,9 @@
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "shell/ui/update_wait_window.h"
+#include "shell/update_recovery.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
-#include "support/server_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -177,17 +177,6 @@ TEST_F(BaseUpdatesTest, ADatabaseWithoutParametersGetsThemOnItsFirstRun)
     EXPECT_TRUE(QFileInfo::exists(path("Archive/before_upd.zip")));
 }
 
-TEST_F(BaseUpdatesTest, WithoutTheSafetyArchiveTheRecoveryNamesTheBackupAndTheProgramEnds)
-{
-    set_param("1.16.1.000", "db_ver");
-    EXPECT_FALSE(CheckForBaseUpdates());
-    const QStringList messages = user.takeMessages();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_THAT(messages[1].toStdString(), HasSubstr("before_upd.gbk"));
-    EXPECT_THAT(readFile(path("upd_log.log")).toStdString(),
-                HasSubstr("Вихід із програми після перевірки на помилки в оновленях.\r\n"));
-}
-
 class DirectoryPackageTest : public BaseUpdatesTest
 {
 protected:
@@ -259,25 +248,6 @@ TEST_F(DirectoryPackageTest, KeptVersionsRefusalsAndAnsweringNoAllLeaveTheDirect
     EXPECT_EQ(imported.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(path("SprUpd")));
     user.takeMessages();
-}
-
-using ServerUpdatesTest = ServerFixture;
-
-TEST_F(ServerUpdatesTest, TheSafetyCopyAndTheRecoveryOfAServerDatabaseGoThroughTheServer)
-{
-    TDBProperties::GetInstance().DbCurrentUserConnect();
-    const int figures = sqlInt("select count(*) from F121000");
-    CareTimer timer;
-    ASSERT_TRUE(arch_bckp_base(timer));
-    EXPECT_TRUE(QFileInfo::exists(path("ZENTRAV0.gbk")));
-    sql("delete from F121000");
-    set_param("1.16.1.000", "db_ver");
-
-    user.willAnswer(Answer::Yes);
-    ASSERT_TRUE(check_for_updates_errors(timer));
-    EXPECT_THAT(user.takeMessages().last(), "База має бути відновлена з бекапу.\r\nВідновити?");
-    EXPECT_EQ(get_param("db_ver"), "1.16.1");
-    EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
 }
 
 TEST(UpdateWaitWindowTest, TheLogStaysOpenUntilItsButtonIsEnabled)

@@ -7,7 +7,7 @@
 #include "core/folders.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
-#include "shell/database_storage.h"
+#include "shell/month_backup.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
 #include "support/server_fixture.h"

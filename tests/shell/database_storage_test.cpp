@@ -285,24 +285,4 @@ TEST_F(DatabaseStorageTest, TheListKeepsItsThirdColumnAndSkipsLinesWithoutTwoTab
                 ElementsAre("a.zip\tперша\tз третьою", "B.ZIP\tнова\t", "c.zip\tтретя\t"));
 }
 
-TEST_F(DatabaseStorageTest, TheMonthlyArchiveIsMadeOncePerMonthAndAFailureOnlyLogs)
-{
-    settings().LastDBBackup = QDate(2025, 12, 20);
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
-    EXPECT_TRUE(GetDatabase().isOpen());
-    EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
-    EXPECT_THAT(unpackedNames(GetArcDir() + "month_backup_1.7z"), ElementsAre("Zentrav.gdb"));
-
-    QFile::remove(GetArcDir() + "month_backup_1.7z");
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 31)));
-    EXPECT_FALSE(QFile::exists(GetArcDir() + "month_backup_1.7z"));
-
-    QDir().mkpath(GetArcDir() + "month_backup_2.7z");
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 2, 1)));
-    EXPECT_TRUE(GetDatabase().isOpen());
-    EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
-    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("month_backup_2.7z"));
-    EXPECT_THAT(user.takeMessages(), IsEmpty());
-}
-
 } // namespace

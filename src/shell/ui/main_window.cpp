@@ -27,6 +27,7 @@
 #include "shell/ui/note_edit_form.h"
 #include "shell/ui/update_dialogs.h"
 #include "shell/ui/update_wait_window.h"
+#include "shell/update_log.h"
 
 #include <QApplication>
 #include <QMainWindow>
