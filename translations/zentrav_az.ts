@@ -3248,10 +3248,6 @@ yoxdur!
         <translation>məlumat kitabçasının təsviri yoxdur</translation>
     </message>
     <message>
-        <source>Не вдається імпортувати запис %1! Код таблиці &quot;%2&quot; не може бути назвою таблиці: дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
-        <translation>%1 yazısını idxal etmək mümkün deyil! &quot;%2&quot; cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
-    </message>
-    <message>
         <source>Помилка: Не вдається отримати інформацію про структуру таблиці!</source>
         <translation>Xəta: Cədvəlin strukturu haqqında məlumat əldə etmək mümkün deyil!</translation>
     </message>
@@ -5761,6 +5757,22 @@ səhv kimi nəzərə al</translation>
     <message>
         <source>Рік: %1 Розріз: %2 Обл.: %3 Гр.: %4 Тер.: %5 ЛПЗ: %6</source>
         <translation>İl: %1 Kəsik: %2 Reg.: %3 Qr.: %4 Ər.: %5 TM: %6</translation>
+    </message>
+    <message>
+        <source>Код таблиці &quot;%1&quot; не може бути назвою таблиці: дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
+        <translation>&quot;%1&quot; cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
+    </message>
+    <message>
+        <source>Код таблиці &quot;%1&quot; не може бути назвою таблиці: так називається таблиця або інший об&apos;єкт бази даних самої програми.</source>
+        <translation>&quot;%1&quot; cədvəl kodu cədvəl adı ola bilməz: proqramın öz verilənlər bazasının cədvəli və ya başqa obyekti belə adlanır.</translation>
+    </message>
+    <message>
+        <source>Не вдається імпортувати запис %1! %2</source>
+        <translation>%1 yazısını idxal etmək mümkün deyil! %2</translation>
+    </message>
+    <message>
+        <source>Таблиця %1 не є таблицею даних звітів</source>
+        <translation>%1 cədvəli hesabat məlumatları cədvəli deyil</translation>
     </message>
 </context>
 <context>
