@@ -5774,6 +5774,14 @@ səhv kimi nəzərə al</translation>
         <source>Таблиця %1 не є таблицею даних звітів</source>
         <translation>%1 cədvəli hesabat məlumatları cədvəli deyil</translation>
     </message>
+    <message>
+        <source>Таблицю %1 не вдається використовувати: її перестворення було перервано під час видалення старої таблиці, і сторінки цієї таблиці в базі даних пошкоджено. Рядки таблиці збережено в базі даних окремо. Їх буде повернуто в таблицю після корегування бази даних (меню «Сервіс», «Корегування бази даних»).</source>
+        <translation>%1 cədvəlindən istifadə etmək mümkün deyil: onun yenidən yaradılması köhnə cədvəlin silinməsi zamanı kəsildi və bu cədvəlin verilənlər bazasındakı səhifələri zədələndi. Cədvəlin sətirləri verilənlər bazasında ayrıca saxlanılıb. Onlar verilənlər bazasının düzəldilməsindən sonra cədvələ qaytarılacaq («Xidmət» menyusu, «Verilənlər bazasının düzəldilməsi»).</translation>
+    </message>
+    <message>
+        <source>Виконати корегування бази даних зараз?</source>
+        <translation>Verilənlər bazasının düzəldilməsi indi icra edilsin?</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

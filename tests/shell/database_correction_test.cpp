@@ -4,12 +4,15 @@
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
 #include "core/database/log_on.h"
+#include "core/database/queries.h"
 #include "core/folders.h"
+#include "core/report/data_table_recreation.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "shell/database_storage.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
+#include "shell/structure_fixups.h"
 #include "support/server_fixture.h"
 
 #include <QDir>
@@ -89,6 +92,37 @@ TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
     ASSERT_TRUE(Correction().run(QDate(2026, 11, 1)));
     EXPECT_THAT(QDir(path("")).entryList({"ZENTRAV*.gbk", "*.bak"}), ElementsAre("ZENTRAV11.gbk", "ZENTRAV3.gbk"));
     EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
+}
+
+TEST_F(LocalCorrectionTest, ATableWhoseDropWasCutShortIsRestoredEmptyAndGetsItsRowsBack)
+{
+    // The drop of a re-created table was cut short: from the step Dropping on, the table may be damaged past
+    // reading, and the backup must not read it. What stands in it is never a row of the table.
+    const QString rows = "select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4";
+    const QStringList before = sqlRows(rows);
+    sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
+    struct Stopped
+    {
+    };
+    setRecreationStepHook([](const char* step) {
+        if (std::string_view(step) == "dropping")
+            throw Stopped();
+    });
+    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+    setRecreationStepHook({});
+    ASSERT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
+    sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+
+    Correction correction;
+    ASSERT_TRUE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::None);
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0) << logText().toStdString();
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), ElementsAre("F201100"));
+
+    SettleInterruptedRecreations();
+    EXPECT_EQ(sqlRows(rows), before);
+    EXPECT_EQ(GetPFldCount("F201100"), 6);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
 }
 
 TEST_F(LocalCorrectionTest, AFailedBackupOrRestoreLeavesTheDatabaseWholeAndKeepsTheDate)

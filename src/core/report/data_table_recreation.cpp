@@ -62,6 +62,9 @@ constexpr int recreationWaitSeconds = 60;
 constexpr int settlingWaitSeconds = 5;
 /// The engine's code for a wait that ran out.
 constexpr int lockTimeout = 335544510;
+/// The engine's codes for a page that is not what it should be.
+constexpr int consistencyCheck = 335544333;
+constexpr int corruptDatabase = 335544335;
 
 std::function<void(const char*)>& stepHook()
 {
@@ -661,9 +664,18 @@ bool settleLocked(Database& database, const TableCode& table)
         createTable(database, table);
         break;
     case Step::Dropping:
-        dropIndices(database, table);
-        if (isDefined(database, table))
-            dropTable(database, table);
+        try {
+            dropIndices(database, table);
+            if (isDefined(database, table))
+                dropTable(database, table);
+        } catch (const DatabaseError& error) {
+            // The engine's check of its pages finds what the cut-short drop left ("wrong page type"), and no later
+            // drop gets past it.
+            if (!error.has(consistencyCheck) && !error.has(corruptDatabase))
+                throw;
+            LogStr(table.text() + ": the half-dropped table cannot be dropped again: " + error.message());
+            throw DamagedRecreatedTable(table, error);
+        }
         createTable(database, table);
         break;
     case Step::Created:
@@ -801,6 +813,23 @@ QStringList unsettledRecreations(Database& database)
 {
     Transaction reading(database, Transaction::Read);
     return reading.texts("select trim(tabl) from recreations order by 1");
+}
+
+QStringList tablesBeingDropped(Database& database)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.texts("select trim(tabl) from recreations where step = :step order by 1",
+                         {{"step", int(Step::Dropping)}});
+}
+
+DamagedRecreatedTable::DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause)
+    : DatabaseError(QObject::tr("Таблицю %1 не вдається використовувати: її перестворення було перервано під час "
+                                "видалення старої таблиці, і сторінки цієї таблиці в базі даних пошкоджено. Рядки "
+                                "таблиці збережено в базі даних окремо. Їх буде повернуто в таблицю після "
+                                "корегування бази даних (меню «Сервіс», «Корегування бази даних»).")
+                        .arg(table.text()),
+                    {cause.code()})
+{
 }
 
 void setRecreationStepHook(std::function<void(const char* step)> hook)

@@ -61,6 +61,18 @@ bool settleRecreation(Database& database, const TableCode& table);
 /// The tables whose re-creation was interrupted. Throws DatabaseError.
 QStringList unsettledRecreations(Database& database);
 
+/// The tables whose drop of a re-creation has begun and not ended. Such a table may be half dropped, and nothing reads
+/// it, a backup included: its rows wait aside. Throws DatabaseError.
+QStringList tablesBeingDropped(Database& database);
+
+/// A settle refused because the engine cannot drop a table whose drop was cut short: its pages are damaged. A backup
+/// that skips the table's rows and a restore rebuild it, and the next settle then puts its rows back.
+class DamagedRecreatedTable : public DatabaseError
+{
+public:
+    DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause);
+};
+
 /// Called with the name of each step of a re-creation once it is committed: "added" and "altered" for a change in
 /// place, or "set aside", "index dropped", "dropping", "late rows set aside", "table dropped", "created" and "put
 /// back"; and with "drop commit" just before the drop of the emptied table is committed. For tests that stop a
