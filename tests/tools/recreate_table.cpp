@@ -4,7 +4,10 @@
 //   recreate_table DATABASE PASSWORD recreate TABLE ROUNDS [SEED]   with a seed, describes 5, 6 or 7 columns of a
 //                                                                  precision of 8 or 9 at random before each round,
 //                                                                  after up to 80 ms
-//   recreate_table DATABASE PASSWORD settle                        finishes what was interrupted, as a start does
+//   recreate_table DATABASE PASSWORD narrow TABLE                  one re-creation that takes a new table
+//   recreate_table DATABASE PASSWORD settle                        finishes what was interrupted, as a start does;
+//                                                                  exits 4 and names the tables that only a backup
+//                                                                  without their rows and a restore can rebuild
 //   recreate_table DATABASE PASSWORD check TABLE                   prints the table's rows, after reading every table
 //   recreate_table DATABASE PASSWORD validate                      a full validation of a database on a plain file
 //
@@ -75,6 +78,29 @@ int recreate(Database& database, const TableCode& table, int rounds, std::option
     return 0;
 }
 
+/// One re-creation that takes a new table: a precision one less than the table has, down to 5, after which the table is
+/// first widened to 18 in place.
+int narrow(Database& database, const TableCode& table)
+{
+    const auto describe = [&](int len) {
+        Transaction describing(database);
+        describing.execute("update stables set len = :len where tabl = :tabl", {{"len", len}, {"tabl", table.text()}});
+        describing.commit();
+    };
+    int len = 0;
+    {
+        Transaction reading(database, Transaction::Read);
+        len = reading.value("select len from stables where tabl = :tabl", {{"tabl", table.text()}}).toInt();
+    }
+    if (len <= 5) {
+        describe(len = 18);
+        recreateDataTable(database, table);
+    }
+    describe(len - 1);
+    recreateDataTable(database, table);
+    return 0;
+}
+
 int check(Database& database, const TableCode& table)
 {
     Transaction reading(database, Transaction::Read);
@@ -133,9 +159,19 @@ int main(int argc, char* argv[])
         if (command == "recreate")
             return recreate(database, TableCode(arguments.value(4)), arguments.value(5).toInt(),
                             arguments.size() > 6 ? std::optional(arguments[6].toUInt()) : std::nullopt);
+        if (command == "narrow")
+            return narrow(database, TableCode(arguments.value(4)));
         if (command == "settle") {
-            for (const QString& table : unsettledRecreations(database))
-                settleRecreation(database, TableCode(table));
+            for (const QString& table : unsettledRecreations(database)) {
+                try {
+                    settleRecreation(database, TableCode(table));
+                } catch (const DamagedRecreatedTable& error) {
+                    // The start offers a correction, which backs the database up without the table's rows.
+                    std::printf("damaged: %s\n", qPrintable(tablesBeingDropped(database).join(u',')));
+                    std::fprintf(stderr, "%s\n", error.what());
+                    return 4;
+                }
+            }
             return 0;
         }
         if (command == "check")
