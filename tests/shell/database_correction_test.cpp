@@ -1,5 +1,6 @@
 #include "shell/database_correction.h"
 
+#include "core/database/connection.h"
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
@@ -24,6 +25,7 @@
 #include <thread>
 
 using namespace shell;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -94,10 +96,10 @@ TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
     EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
 }
 
-TEST_F(LocalCorrectionTest, ATableWhoseDropWasCutShortIsRestoredEmptyAndGetsItsRowsBack)
+TEST_F(LocalCorrectionTest, ATableThatACutShortDropLeftDamagedIsRebuiltAndGetsItsRowsBack)
 {
-    // The drop of a re-created table was cut short: from the step Dropping on, the table may be damaged past
-    // reading, and the backup must not read it. What stands in it is never a row of the table.
+    // The drop of a re-created table was cut short after the engine had freed its first pointer page, which another
+    // page then took: no read and no drop of the table gets past it.
     const QString rows = "select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4";
     const QStringList before = sqlRows(rows);
     sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
@@ -111,15 +113,33 @@ TEST_F(LocalCorrectionTest, ATableWhoseDropWasCutShortIsRestoredEmptyAndGetsItsR
     EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
     setRecreationStepHook({});
     ASSERT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
+    // Whatever stands in the table then is never a row of it.
     sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+    const int pointerPage = sqlInt("select p.rdb$page_number from rdb$pages p join rdb$relations r on "
+                                   "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = 'F201100' and "
+                                   "p.rdb$page_type = 4 and p.rdb$page_sequence = 0");
+    const int pageSize = sqlInt("select mon$page_size from mon$database");
+    disconnectDatabase();
+    {
+        QFile file(databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(pointerPage) * pageSize));
+        ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+    connectDatabase(databaseFile(), administratorCredentials());
+
+    const QStringList damaged = SettleInterruptedRecreations();
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_THAT(damaged.front().toStdString(),
+                AllOf(HasSubstr("F201100"), HasSubstr("сторінки цієї таблиці в базі даних пошкоджено"),
+                      HasSubstr("після корегування бази даних")));
+    EXPECT_EQ(TTablesState().GetState("F201100"), TTablesState::Filled);
 
     Correction correction;
     ASSERT_TRUE(correction.run());
     EXPECT_EQ(correction.correction.errorCode(), CorrectionError::None);
-    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0) << logText().toStdString();
-    EXPECT_THAT(unsettledRecreations(GetDatabase()), ElementsAre("F201100"));
-
-    SettleInterruptedRecreations();
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
+    EXPECT_THAT(SettleInterruptedRecreations(), IsEmpty());
     EXPECT_EQ(sqlRows(rows), before);
     EXPECT_EQ(GetPFldCount("F201100"), 6);
     EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
