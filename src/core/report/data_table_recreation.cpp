@@ -86,6 +86,8 @@ struct StoredColumn
     int precision = 0;
     /// NOT NULL or a default, which a column added in place has until the change is finished.
     bool constrained = false;
+
+    bool operator==(const StoredColumn&) const = default;
 };
 
 /// The value columns of a table as the catalogue has them; nothing when the table is not defined.
@@ -281,27 +283,47 @@ class RecreationLock
 {
 public:
     RecreationLock(Database& database, const TableCode& table, int waitSeconds)
-        : m_transaction(database)
+        : m_database(database)
+        , m_table(table)
+        , m_waitSeconds(waitSeconds)
     {
+        take();
+    }
+
+    /// Lets go of the lock and waits for it again. While a transaction runs, the engine collects no row that a later
+    /// one deleted.
+    void renew()
+    {
+        m_transaction->commit();
+        m_transaction.reset();
+        take();
+    }
+
+private:
+    void take()
+    {
+        m_transaction.emplace(m_database);
         bool described = false;
         try {
-            m_transaction.execute(
-                QString("SET TRANSACTION WAIT LOCK TIMEOUT %1 READ COMMITTED RECORD_VERSION").arg(waitSeconds));
-            described = m_transaction.hasRows("select tabl from stables where tabl = :tabl with lock",
-                                              {{"tabl", table.text()}});
+            m_transaction->execute(
+                QString("SET TRANSACTION WAIT LOCK TIMEOUT %1 READ COMMITTED RECORD_VERSION").arg(m_waitSeconds));
+            described = m_transaction->hasRows("select tabl from stables where tabl = :tabl with lock",
+                                               {{"tabl", m_table.text()}});
         } catch (const DatabaseError& error) {
             if (!error.has(DatabaseError::Deadlock) && !error.has(DatabaseError::LockConflict)
                 && !error.has(lockTimeout))
                 throw;
-            LogStr(table.text() + ": " + error.message());
-            throw DatabaseError(beingRecreated(table), {error.code()});
+            LogStr(m_table.text() + ": " + error.message());
+            throw DatabaseError(beingRecreated(m_table), {error.code()});
         }
         if (!described)
-            throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(table.text()));
+            throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(m_table.text()));
     }
 
-private:
-    Transaction m_transaction;
+    Database& m_database;
+    TableCode m_table;
+    int m_waitSeconds;
+    std::optional<Transaction> m_transaction;
 };
 
 void dropIndices(Database& database, const TableCode& table)
@@ -420,6 +442,13 @@ void setStep(Transaction& transaction, const TableCode& table, Step step)
 void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns, bool& dropBegun)
 {
     dropBegun = false;
+    // A read collects the deleted rows, without holding the table against writers meanwhile, so that the commit of the
+    // drop frees little more than the pointer pages, and a kill has little time to cut it short half way. It collects
+    // them only if no transaction older than their deletion is still running.
+    {
+        Transaction reading(database, Transaction::Read);
+        reading.value("select count(*) from " + table.text());
+    }
     for (int round = nextLateRound(database, table);; ++round) {
         {
             Transaction checking(database);
@@ -719,6 +748,15 @@ void recreateDataTable(Database& database, const TableCode& table)
         return alterInPlace(database, table, *change);
 
     setAside(database, table, *columns, shape);
+    // The lock's transaction began before the rows were deleted, and while it runs the engine collects none of them:
+    // the commit of the drop would free every page that they held, a long commit that a kill can cut short half way.
+    // With the lock taken anew, the scan before the drop collects them, and the drop frees little more than the
+    // pointer pages. A workstation that takes the lock meanwhile finishes the re-creation from its committed step.
+    lock.renew();
+    if (stepOf(database, table) != Step::SetAside || storedColumns(database, table) != columns) {
+        settleLocked(database, table);
+        return;
+    }
     bool dropBegun = false;
     try {
         dropIndices(database, table);
