@@ -67,6 +67,8 @@ int figures()
 
 const Credentials ivan{"IVAN", "secret", "POWERADMIN"};
 
+const QString figureRows = "select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4";
+
 using LocalCorrectionTest = SampleFixture;
 
 TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
@@ -96,38 +98,47 @@ TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
     EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
 }
 
-TEST_F(LocalCorrectionTest, ATableThatACutShortDropLeftDamagedIsRebuiltAndGetsItsRowsBack)
+/// A table that a cut-short drop of its re-creation left damaged.
+class DamagedTableTest : public SampleFixture
 {
-    // The drop of a re-created table was cut short after the engine had freed its first pointer page, which another
-    // page then took: no read and no drop of the table gets past it.
-    const QString rows = "select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4";
-    const QStringList before = sqlRows(rows);
-    sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
-    struct Stopped
+protected:
+    /// Stops a re-creation of F201100 once its drop has begun and zeroes the table's first pointer page, as a drop that
+    /// a kill cut short can leave it: no read and no drop of the table gets past that page. Whatever stands in the
+    /// table then is never a row of it. Gives the rows of the table before.
+    QStringList damageAtTheDrop()
     {
-    };
-    setRecreationStepHook([](const char* step) {
-        if (std::string_view(step) == "dropping")
-            throw Stopped();
-    });
-    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
-    setRecreationStepHook({});
-    ASSERT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
-    // Whatever stands in the table then is never a row of it.
-    sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
-    const int pointerPage = sqlInt("select p.rdb$page_number from rdb$pages p join rdb$relations r on "
-                                   "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = 'F201100' and "
-                                   "p.rdb$page_type = 4 and p.rdb$page_sequence = 0");
-    const int pageSize = sqlInt("select mon$page_size from mon$database");
-    disconnectDatabase();
-    {
-        QFile file(databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek(qint64(pointerPage) * pageSize));
-        ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+        const QStringList before = sqlRows(figureRows);
+        sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
+        struct Stopped
+        {
+        };
+        setRecreationStepHook([](const char* step) {
+            if (std::string_view(step) == "dropping")
+                throw Stopped();
+        });
+        EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+        setRecreationStepHook({});
+        EXPECT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
+        sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+        const int pointerPage =
+            sqlInt("select p.rdb$page_number from rdb$pages p join rdb$relations r on "
+                   "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = 'F201100' and "
+                   "p.rdb$page_type = 4 and p.rdb$page_sequence = 0");
+        const int pageSize = sqlInt("select mon$page_size from mon$database");
+        disconnectDatabase();
+        {
+            QFile file(databaseFile());
+            EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(qint64(pointerPage) * pageSize));
+            EXPECT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+        }
+        connectDatabase(databaseFile(), administratorCredentials());
+        return before;
     }
-    connectDatabase(databaseFile(), administratorCredentials());
+};
 
+TEST_F(DamagedTableTest, ACorrectionRebuildsItAndTheSettleThenPutsItsRowsBack)
+{
+    const QStringList before = damageAtTheDrop();
     const QStringList damaged = SettleInterruptedRecreations();
     ASSERT_EQ(damaged.size(), 1);
     EXPECT_THAT(damaged.front().toStdString(),
@@ -140,8 +151,37 @@ TEST_F(LocalCorrectionTest, ATableThatACutShortDropLeftDamagedIsRebuiltAndGetsIt
     EXPECT_EQ(correction.correction.errorCode(), CorrectionError::None);
     EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
     EXPECT_THAT(SettleInterruptedRecreations(), IsEmpty());
-    EXPECT_EQ(sqlRows(rows), before);
+    EXPECT_EQ(sqlRows(figureRows), before);
     EXPECT_EQ(GetPFldCount("F201100"), 6);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
+}
+
+TEST_F(DamagedTableTest, TheStartSaysWhatIsTrueAndOffersTheCorrectionThatPutsTheRowsBack)
+{
+    const QStringList before = damageAtTheDrop();
+    create_param_2("GBackDate", QDate::currentDate().startOfDay());
+    int corrections = 0;
+    const StartWindows windows{.runCorrection = [&] {
+        ++corrections;
+        EXPECT_TRUE(Correction().run(QDate::currentDate()));
+    }};
+
+    // Refused, the rows wait; the trees read no such table meanwhile.
+    user.willAnswer(Answer::No);
+    prepareForWork(windows);
+    const QStringList refused = user.takeMessages();
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_THAT(refused.front().toStdString(), AllOf(HasSubstr("Таблицю F201100 не вдається використовувати"),
+                                                     HasSubstr("Виконати корегування бази даних зараз?")));
+    EXPECT_EQ(corrections, 0);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), ElementsAre("F201100"));
+
+    user.willAnswer(Answer::Yes);
+    prepareForWork(windows);
+    EXPECT_EQ(corrections, 1);
+    EXPECT_THAT(user.takeMessages(),
+                Contains("Перестворення таблиць F201100 було перервано. Його завершено, рядки таблиць збережено."));
+    EXPECT_EQ(sqlRows(figureRows), before);
     EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
 }
 
