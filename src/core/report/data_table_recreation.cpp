@@ -230,7 +230,7 @@ std::optional<InPlaceChange> inPlaceChange(Database& database, const TableCode& 
     return change;
 }
 
-/// Takes the default and NOT NULL off the columns added in place and ends the step, in one commit.
+/// Takes the default and NOT NULL off the value columns added in place and ends the step, in one commit.
 void finishAdding(Database& database, const TableCode& table)
 {
     const auto columns = storedColumns(database, table);
@@ -241,13 +241,13 @@ void finishAdding(Database& database, const TableCode& table)
         Transaction reading(database, Transaction::Read);
         for (const QString& column :
              reading.texts("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :name and "
-                           "rdb$null_flag = 1",
+                           "rdb$field_name starting with 'P' and rdb$null_flag = 1",
                            {{"name", table.text()}}))
             transaction.execute(
                 QString("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(table.text(), TableCode(column).text()));
         for (const QString& column :
              reading.texts("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :name and "
-                           "rdb$default_source is not null",
+                           "rdb$field_name starting with 'P' and rdb$default_source is not null",
                            {{"name", table.text()}}))
             transaction.execute(
                 QString("ALTER TABLE %1 ALTER %2 DROP DEFAULT").arg(table.text(), TableCode(column).text()));
