@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Re-creates F101000, 400,000 rows, with a column more or less than it has, as the table window does. The floor
-/// copies its rows into an empty table with the index in one statement; the work takes them out and back.
+/// Re-creates F101000, 400,000 rows, with a column more or less than it has, as the table window does. The engine
+/// makes that change in place, so the floor is the same change made by hand to a copy of the table: the column added
+/// with the default that the old rows read and then stripped of it, or dropped.
 class RecreateTableCase : public BenchCase
 {
 public:
@@ -20,14 +21,17 @@ public:
         m_rows = reading.value("select count(*) from F101000").toInt();
         m_sum = reading.value("select sum(P12) from F101000").toLongLong();
         reading.commit();
-        if (TableExists("BENCH_COPY")) {
-            Transaction schema(GetDatabase(), Transaction::Schema);
-            schema.execute("drop table BENCH_COPY");
-            schema.commit();
+        const int stored = GetPFldCount("F101000");
+        // The copy is made once, and then takes a column and loses it again as the table does.
+        if (!TableExists("BENCH_COPY")) {
+            createDataTable(GetDatabase(), TableCode("BENCH_COPY"), {stored, 12, 0});
+            Transaction copying(GetDatabase());
+            copying.execute("insert into BENCH_COPY select * from F101000");
+            copying.commit();
         }
-        createDataTable(GetDatabase(), TableCode("BENCH_COPY"), {12, 12, 0});
+        m_copyColumns = GetPFldCount("BENCH_COPY");
 
-        m_columns = GetPFldCount("F101000") == 12 ? 13 : 12;
+        m_columns = stored == 12 ? 13 : 12;
         Transaction describing(GetDatabase());
         describing.execute("update STABLES set KGRAF = :kgraf where TABL = 'F101000'", {{"kgraf", m_columns}});
         describing.commit();
@@ -35,12 +39,18 @@ public:
 
     void floor() override
     {
-        QStringList columns{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD", "SHSTR"};
-        for (int column = 1; column <= 12; ++column)
-            columns << QString("P%1").arg(column);
-        Transaction copying(GetDatabase());
-        copying.execute(QString("insert into BENCH_COPY (%1) select %1 from F101000").arg(columns.join(", ")));
-        copying.commit();
+        const auto alter = [](const QString& statements) {
+            Transaction schema(GetDatabase(), Transaction::Schema);
+            for (const QString& statement : statements.split(u';'))
+                schema.execute("ALTER TABLE BENCH_COPY " + statement);
+            schema.commit();
+        };
+        if (m_copyColumns == 12) {
+            alter("ADD P13 NUMERIC(12, 0) DEFAULT 0 NOT NULL");
+            alter("ALTER P13 DROP NOT NULL;ALTER P13 DROP DEFAULT");
+        } else {
+            alter("DROP P13");
+        }
     }
 
     void work() override
@@ -58,12 +68,16 @@ public:
         Transaction reading(GetDatabase(), Transaction::Read);
         require(reading.value("select count(*) from F101000").toInt() == m_rows, "every row kept");
         require(reading.value("select sum(P12) from F101000").toLongLong() == m_sum, "the figures kept");
+        if (m_columns == 13)
+            require(reading.value("select count(*) from F101000 where P13 = 0").toInt() == m_rows,
+                    "0 in the new column");
         require(reading.value("select count(*) from rdb$indices where rdb$relation_name = 'F101000'").toInt() == 1,
                 "the index");
     }
 
 private:
     int m_columns = 12;
+    int m_copyColumns = 12;
     int m_rows = 0;
     qint64 m_sum = 0;
 };

@@ -5822,6 +5822,30 @@ səhv kimi nəzərə al</translation>
         <source>Перерване відновлення бази даних не замінило базу: повернуто її опис.</source>
         <translation>Yarımçıq qalmış verilənlər bazasının bərpası bazanı əvəz etmədi: onun təsviri qaytarıldı.</translation>
     </message>
+    <message>
+        <source>Код таблиці &quot;%1&quot; не може бути назвою таблиці: дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
+        <translation>&quot;%1&quot; cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
+    </message>
+    <message>
+        <source>Код таблиці &quot;%1&quot; не може бути назвою таблиці: так називається таблиця або інший об&apos;єкт бази даних самої програми.</source>
+        <translation>&quot;%1&quot; cədvəl kodu cədvəl adı ola bilməz: proqramın öz verilənlər bazasının cədvəli və ya başqa obyekti belə adlanır.</translation>
+    </message>
+    <message>
+        <source>Не вдається імпортувати запис %1! %2</source>
+        <translation>%1 yazısını idxal etmək mümkün deyil! %2</translation>
+    </message>
+    <message>
+        <source>Таблиця %1 не є таблицею даних звітів</source>
+        <translation>%1 cədvəli hesabat məlumatları cədvəli deyil</translation>
+    </message>
+    <message>
+        <source>Таблицю %1 не вдається використовувати: її перестворення було перервано під час видалення старої таблиці, і сторінки цієї таблиці в базі даних пошкоджено. Рядки таблиці збережено в базі даних окремо. Їх буде повернуто в таблицю після корегування бази даних (меню «Сервіс», «Корегування бази даних»).</source>
+        <translation>%1 cədvəlindən istifadə etmək mümkün deyil: onun yenidən yaradılması köhnə cədvəlin silinməsi zamanı kəsildi və bu cədvəlin verilənlər bazasındakı səhifələri zədələndi. Cədvəlin sətirləri verilənlər bazasında ayrıca saxlanılıb. Onlar verilənlər bazasının düzəldilməsindən sonra cədvələ qaytarılacaq («Xidmət» menyusu, «Verilənlər bazasının düzəldilməsi»).</translation>
+    </message>
+    <message>
+        <source>Виконати корегування бази даних зараз?</source>
+        <translation>Verilənlər bazasının düzəldilməsi indi icra edilsin?</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -55,6 +55,15 @@ void TableMaintenance::runTable(TableJob job, const QString& table, const Confir
         {
             Transaction reading(m_database, Transaction::Read);
             exists = readValueColumns(reading, code->text()).has_value();
+            if (isProgramObjectName(code->text()) || (exists && !hasDataTableKeys(reading, *code)))
+                return note(LineKind::Error, table, QObject::tr("Таблиця %1 не є таблицею даних звітів").arg(table));
+        }
+        // A table whose re-creation was cut short may be half dropped and is not read before it is settled; its rows
+        // that wait aside belong to it.
+        if (exists)
+            settleRecreation(m_database, *code);
+        {
+            Transaction reading(m_database, Transaction::Read);
             hasRows = exists && reading.hasRows("select first 1 1 from " + code->text());
             described = readDataTableShape(reading, code->text()).kgraf > 0;
             const bool empties = job == TableJob::Clear || job == TableJob::Drop;
@@ -84,8 +93,6 @@ void TableMaintenance::runTable(TableJob job, const QString& table, const Confir
         case TableJob::Drop:
             if (hasRows && confirmDrop && !confirmDrop(table))
                 return note(LineKind::Warning, table, QObject::tr("Видалення скасовано користувачем"));
-            // Rows that wait from an interrupted re-creation belong to this table and go with it.
-            settleRecreation(m_database, *code);
             // A drop cut short must not hold the only copy of a row, and an emptied table without its index can
             // always be dropped again.
             clearDataTable(m_database, *code);

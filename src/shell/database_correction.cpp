@@ -6,6 +6,7 @@
 #include "core/database/firebird_server.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/service.h"
 #include "shell/month_backup.h"
@@ -70,6 +71,13 @@ bool TGBack::backupPhase(const QString& file)
     if (onServer && !properties().IsSysdba()) {
         m_errorCode = CorrectionError::NotAllowed;
         return false;
+    }
+    // A table whose drop was cut short may be damaged past reading; its rows wait aside, and it is restored empty.
+    m_unreadTables.clear();
+    try {
+        m_unreadTables = tablesBeingDropped(GetDatabase());
+    } catch (const DatabaseError& error) {
+        LogStr(error.message());
     }
     // A server writes on while a reader copies its file, so on a server of this computer the copy waits for the
     // exclusive mode.
@@ -146,7 +154,12 @@ bool TGBack::backup(const QString& file)
     log("Backup  starting... to " + target);
     m_view.setState(QObject::tr("Зачекайте... Відбувається корегування бази (.gdb >>> .gbk)"));
     try {
-        whenReleased([&] { CreateServiceWitAuth().backup(properties().DBName(), target, {}, protocolOutput()); });
+        if (!m_unreadTables.isEmpty())
+            log("Backup without the rows of " + m_unreadTables.join(", "));
+        whenReleased([&] {
+            CreateServiceWitAuth().backup(properties().DBName(), target, {.skipData = m_unreadTables},
+                                          protocolOutput());
+        });
         return true;
     } catch (const DatabaseError& error) {
         log("Error: Backup complited with errors");

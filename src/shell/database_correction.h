@@ -3,6 +3,7 @@
 #include "shell/care_timer.h"
 
 #include <QDate>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 
@@ -74,6 +75,7 @@ private:
     CorrectionError m_errorCode = CorrectionError::None;
     bool m_isNeedArc = false;
     bool m_isShut = false;
+    QStringList m_unreadTables;
 };
 
 } // namespace shell

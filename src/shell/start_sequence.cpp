@@ -72,6 +72,24 @@ bool checkSiteAtStart()
            || (settings.CheckForDirectoryInetUpdates && CheckForDirectoryInetUpdate(site, false, false));
 }
 
+/// A table that the engine left damaged when its drop was cut short comes back whole only through a backup that skips
+/// it and a restore: the correction. Its rows wait aside until then, and the next start puts them back.
+void offerRebuild(const QStringList& damaged, const std::function<void()>& runCorrection)
+{
+    if (damaged.isEmpty())
+        return;
+    const QString text = damaged.join("\n\n");
+    if (!runCorrection) {
+        ShowWarn(text);
+        return;
+    }
+    if (!ShowQuestion(text + "\n\n" + QObject::tr("Виконати корегування бази даних зараз?"), Answer::Yes))
+        return;
+    runCorrection();
+    if (const QStringList still = SettleInterruptedRecreations(); !still.isEmpty())
+        ShowWarn(still.join("\n\n"));
+}
+
 } // namespace
 
 bool prepareForWork(const StartWindows& windows)
@@ -88,7 +106,7 @@ bool prepareForWork(const StartWindows& windows)
     CheckDosStagingTables();
     UpgradeDirectoryTables();
     CheckRecreationTables();
-    SettleInterruptedRecreations();
+    offerRebuild(SettleInterruptedRecreations(), windows.runCorrection);
     CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
                                                          : Confirm([](const QString&) { return false; }));
     CheckIsEmptyTableProc();

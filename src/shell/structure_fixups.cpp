@@ -167,15 +167,18 @@ void CheckRecreationTables()
         Exec("ALTER TABLE SET_ASIDE_ROWS ADD VALS VARCHAR(630) CHARACTER SET ASCII");
 }
 
-void SettleInterruptedRecreations()
+QStringList SettleInterruptedRecreations()
 {
     QStringList settled;
     QStringList failures;
+    QStringList damaged;
     try {
         for (const QString& code : unsettledRecreations(GetDatabase())) {
             try {
                 if (settleRecreation(GetDatabase(), TableCode(code)))
                     settled << code;
+            } catch (const DamagedRecreatedTable& error) {
+                damaged << error.message();
             } catch (const std::exception& error) {
                 LogStr(code + ": " + QString::fromUtf8(error.what()));
                 failures << code + ": " + QString::fromUtf8(error.what());
@@ -196,6 +199,9 @@ void SettleInterruptedRecreations()
         ShowWarn(QObject::tr("Не вдалось завершити перерване перестворення таблиць. Їх рядки збережено в базі даних "
                              "окремо, і їх буде повернуто під час наступного запуску програми.")
                  + "\n\n" + failures.join("\n"));
+    for (const QString& text : damaged)
+        LogStr(text);
+    return damaged;
 }
 
 void CheckIsEmptyTableProc()

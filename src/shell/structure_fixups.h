@@ -2,6 +2,8 @@
 
 #include "core/run_control.h"
 
+#include <QStringList>
+
 // Repairs of what older versions of the program, imports or manual work have left in the database.
 
 namespace shell {
@@ -25,7 +27,8 @@ void CheckDosStagingTables();
 void CheckRecreationTables();
 
 /// Finishes every re-creation of a data table that was interrupted, and tells the user which were and which could not
-/// be finished.
-void SettleInterruptedRecreations();
+/// be finished. Gives the messages of the tables that only a correction of the database can rebuild, which the caller
+/// shows with its offer of one.
+QStringList SettleInterruptedRecreations();
 
 } // namespace shell

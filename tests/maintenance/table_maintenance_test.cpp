@@ -80,3 +80,22 @@ TEST_F(TableMaintenanceTest, RecreationFollowsTheDescriptionAndKeepsTheRows)
 }
 
 } // namespace
+
+TEST_F(TableMaintenanceTest, OnlyADataTableIsClearedDroppedOrRecreated)
+{
+    // Codes that an older import could store: a directory of the program, and a table of another kind.
+    sql("create table EXTRA (OGOD SMALLINT, X INTEGER)");
+    sql("insert into EXTRA values (2025, 1)");
+    const int regions = sqlInt("select count(*) from SOBL");
+    ASSERT_GT(regions, 0);
+    for (const TableJob job : {TableJob::Clear, TableJob::Drop, TableJob::Recreate, TableJob::Create}) {
+        for (const QString table : {"SOBL", "EXTRA"}) {
+            SCOPED_TRACE(table.toStdString());
+            EXPECT_EQ(run(job, {table}), RunResult::Failed);
+            EXPECT_EQ(lastNote(), "Таблиця " + table + " не є таблицею даних звітів");
+        }
+    }
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(sqlInt("select count(*) from SOBL"), regions);
+    EXPECT_EQ(sqlInt("select count(*) from EXTRA"), 1);
+}

@@ -207,7 +207,8 @@ TEST_F(DatabaseCheckTest, AnInterruptedRecreationIsFinishedBeforeTheTablesAreChe
 {
     const int rows = sqlInt("select count(*) from F201100");
     ASSERT_GT(rows, 0);
-    sql("update STABLES set KGRAF = KGRAF + 1 where TABL = 'F201100'");
+    // A smaller precision, which the engine does not make in place.
+    sql("update STABLES set KGRAF = KGRAF + 1, LEN = LEN - 1 where TABL = 'F201100'");
     struct Stopped
     {
     };

@@ -1,15 +1,19 @@
 #include "shell/database_correction.h"
 
+#include "core/database/connection.h"
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
 #include "core/database/log_on.h"
+#include "core/database/queries.h"
 #include "core/folders.h"
+#include "core/report/data_table_recreation.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "shell/month_backup.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
+#include "shell/structure_fixups.h"
 #include "support/server_fixture.h"
 
 #include <QDir>
@@ -21,6 +25,7 @@
 #include <thread>
 
 using namespace shell;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -62,6 +67,8 @@ int figures()
 
 const Credentials ivan{"IVAN", "secret", "POWERADMIN"};
 
+const QString figureRows = "select ogod, nlpu, npodrazd, shstr, p1, p5 from F201100 order by 1, 2, 3, 4";
+
 using LocalCorrectionTest = SampleFixture;
 
 TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
@@ -89,6 +96,93 @@ TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
     ASSERT_TRUE(Correction().run(QDate(2026, 11, 1)));
     EXPECT_THAT(QDir(path("")).entryList({"ZENTRAV*.gbk", "*.bak"}), ElementsAre("ZENTRAV11.gbk", "ZENTRAV3.gbk"));
     EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
+}
+
+/// A table that a cut-short drop of its re-creation left damaged.
+class DamagedTableTest : public SampleFixture
+{
+protected:
+    /// Stops a re-creation of F201100 once its drop has begun and zeroes the table's first pointer page, as a drop that
+    /// a kill cut short can leave it: no read and no drop of the table gets past that page. Whatever stands in the
+    /// table then is never a row of it. Gives the rows of the table before.
+    QStringList damageAtTheDrop()
+    {
+        const QStringList before = sqlRows(figureRows);
+        sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
+        struct Stopped
+        {
+        };
+        setRecreationStepHook([](const char* step) {
+            if (std::string_view(step) == "dropping")
+                throw Stopped();
+        });
+        EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+        setRecreationStepHook({});
+        EXPECT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
+        sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+        const int pointerPage =
+            sqlInt("select p.rdb$page_number from rdb$pages p join rdb$relations r on "
+                   "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = 'F201100' and "
+                   "p.rdb$page_type = 4 and p.rdb$page_sequence = 0");
+        const int pageSize = sqlInt("select mon$page_size from mon$database");
+        disconnectDatabase();
+        {
+            QFile file(databaseFile());
+            EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(qint64(pointerPage) * pageSize));
+            EXPECT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+        }
+        connectDatabase(databaseFile(), administratorCredentials());
+        return before;
+    }
+};
+
+TEST_F(DamagedTableTest, ACorrectionRebuildsItAndTheSettleThenPutsItsRowsBack)
+{
+    const QStringList before = damageAtTheDrop();
+    const QStringList damaged = SettleInterruptedRecreations();
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_THAT(damaged.front().toStdString(),
+                AllOf(HasSubstr("F201100"), HasSubstr("сторінки цієї таблиці в базі даних пошкоджено"),
+                      HasSubstr("після корегування бази даних")));
+    EXPECT_EQ(TTablesState().GetState("F201100"), TTablesState::Filled);
+
+    Correction correction;
+    ASSERT_TRUE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::None);
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
+    EXPECT_THAT(SettleInterruptedRecreations(), IsEmpty());
+    EXPECT_EQ(sqlRows(figureRows), before);
+    EXPECT_EQ(GetPFldCount("F201100"), 6);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
+}
+
+TEST_F(DamagedTableTest, TheStartSaysWhatIsTrueAndOffersTheCorrectionThatPutsTheRowsBack)
+{
+    const QStringList before = damageAtTheDrop();
+    create_param_2("GBackDate", QDate::currentDate().startOfDay());
+    int corrections = 0;
+    const StartWindows windows{.runCorrection = [&] {
+        ++corrections;
+        EXPECT_TRUE(Correction().run(QDate::currentDate()));
+    }};
+
+    // Refused, the rows wait; the trees read no such table meanwhile.
+    user.willAnswer(Answer::No);
+    prepareForWork(windows);
+    const QStringList refused = user.takeMessages();
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_THAT(refused.front().toStdString(), AllOf(HasSubstr("Таблицю F201100 не вдається використовувати"),
+                                                     HasSubstr("Виконати корегування бази даних зараз?")));
+    EXPECT_EQ(corrections, 0);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), ElementsAre("F201100"));
+
+    user.willAnswer(Answer::Yes);
+    prepareForWork(windows);
+    EXPECT_EQ(corrections, 1);
+    EXPECT_THAT(user.takeMessages(),
+                Contains("Перестворення таблиць F201100 було перервано. Його завершено, рядки таблиць збережено."));
+    EXPECT_EQ(sqlRows(figureRows), before);
+    EXPECT_THAT(unsettledRecreations(GetDatabase()), IsEmpty());
 }
 
 TEST_F(LocalCorrectionTest, AFailedBackupOrRestoreLeavesTheDatabaseWholeAndKeepsTheDate)

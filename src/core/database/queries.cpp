@@ -140,12 +140,20 @@ TTablesState::TTablesState(const QHash<QString, State>& known)
     const QStringList names =
         transaction.texts("select rdb$relation_name from rdb$relations where rdb$system_flag = 0");
     const QSet<QString> existing(names.begin(), names.end());
+    // A table whose re-creation has not ended may be half dropped and is never read: its rows wait aside.
+    QHash<QString, State> recreated;
+    for (const Statement& row :
+         transaction.query("select trim(r.tabl), iif(exists (select 1 from set_aside_rows a where a.tabl = r.tabl), 1, "
+                           "0) from recreations r"))
+        recreated.insert(row[0].toString(), row[1].toInt() == 1 ? Filled : Empty);
     for (const QString& code : transaction.texts("select distinct tabl from stables")) {
         const auto table = TableCode::parse(code);
         if (!table || !existing.contains(table->text()))
             FStates[code] = Missing;
         else if (known.contains(code))
             FStates[code] = known[code];
+        else if (const auto waiting = recreated.constFind(table->text()); waiting != recreated.cend())
+            FStates[code] = *waiting;
         else
             FStates[code] = hasAnyRow(transaction, *table) ? Filled : Empty;
     }

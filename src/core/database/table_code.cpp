@@ -68,3 +68,37 @@ std::optional<TableCode> TableCode::parse(const QString& text)
 {
     return isIdentifier(text.trimmed()) ? std::optional(TableCode(text)) : std::nullopt;
 }
+
+bool isProgramObjectName(QStringView name)
+{
+    // clang-format off
+    static const QStringList list = QString(
+        // The tables of the delivered database.
+        "EMPTY PMAKET RECREATIONS REG_USERS SCOL SET_ASIDE_ROWS SFORMS SGRUP SLPU SOBL SPODRAZD SPODRTYPE SPPOK SPRAZ "
+        "SRAS STABLES STER STYPLPU SUM47 SZAG V_PARAM_VALUES WCONG WCONMF WCONMG WCONMT WCONV WTABL "
+        // Its view, procedures, generator, domain, exception and roles.
+        "GET_ALL_LPZ GETALLLPZ ISEMPTYTABLE SP_STABLES_UPDATE_WTABL SP_STABLES_UPDATE_SZAG PR_USER_PRIVILEGE "
+        "PR_ROLE_PRIVILEGE GEN_STR_NO D_ID BAD_NAME POWERADMIN SCHEDULER POWERUSER SIMPLYADMIN SIMPLYUSER "
+        // Work tables that the program makes and drops.
+        "TMP_DATA_TABLE TMP_TABLE").split(u' ');
+    // clang-format on
+    static const QSet<QString> names(list.begin(), list.end());
+    const QString upper = name.toString().trimmed().toUpper();
+    // A re-creation's throw-away table is SPARE_ and the code of the table.
+    return names.contains(upper) || upper.startsWith(u"SPARE_") || upper.startsWith(u"RDB$")
+           || upper.startsWith(u"MON$") || upper.startsWith(u"SEC$");
+}
+
+std::optional<QString> reportTableCodeFault(const QString& code)
+{
+    const std::optional<TableCode> table = TableCode::parse(code);
+    if (!table || table->text() != code)
+        return QObject::tr("Код таблиці \"%1\" не може бути назвою таблиці: дозволено лише великі латинські літери, "
+                           "цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.")
+            .arg(code);
+    if (isProgramObjectName(code))
+        return QObject::tr("Код таблиці \"%1\" не може бути назвою таблиці: так називається таблиця або інший об'єкт "
+                           "бази даних самої програми.")
+            .arg(code);
+    return std::nullopt;
+}

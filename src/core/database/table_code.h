@@ -34,3 +34,14 @@ public:
 private:
     QString m_text;
 };
+
+/// Whether a name is one of the program's own in its database, in any case: a directory, a service or work table, a
+/// view, a procedure, a generator, a domain, a role or an exception of the delivered database, or a work table that
+/// the program makes for a while. A report table's code never is: what maintenance does to a data table, it would do
+/// to that one.
+bool isProgramObjectName(QStringView name);
+
+/// Why a text cannot be a report table's code as it stands, for the user; nothing when it can. The code is spliced
+/// into SQL and file names in the one form that TableCode gives, and names none of the program's own objects. Every
+/// way in which a table code is stored (the editor, each import, the recoding) asks this.
+std::optional<QString> reportTableCodeFault(const QString& code);

@@ -28,6 +28,16 @@ std::optional<QStringList> readValueColumns(Transaction& transaction, const QStr
     return columns;
 }
 
+bool hasDataTableKeys(Transaction& transaction, const TableCode& table)
+{
+    return transaction
+               .value("select count(*) from rdb$relation_fields where rdb$relation_name = :name and "
+                      "trim(rdb$field_name) in ('OGOD', 'ROZ', 'OBL', 'NGR', 'TER', 'NLPU', 'NPODRAZD', 'SHSTR')",
+                      {{"name", table.text()}})
+               .toInt()
+           == 8;
+}
+
 void defineDataTable(Transaction& transaction, const TableCode& table, const DataTableShape& shape)
 {
     QStringList columns;

@@ -30,6 +30,11 @@ DataTableShape readDataTableShape(Transaction& transaction, const QString& table
 /// DatabaseError.
 std::optional<QStringList> readValueColumns(Transaction& transaction, const QString& table);
 
+/// Whether a table has the key columns of report data: the seven codes and SHSTR. A table code comes from a directory
+/// that a file may fill and may name any table; only such a table is cleared, dropped or re-created as a data table.
+/// Throws DatabaseError.
+bool hasDataTableKeys(Transaction& transaction, const TableCode& table);
+
 /// Defines a data table with its grants but no index; it is there once the transaction commits. Throws DatabaseError.
 void defineDataTable(Transaction& transaction, const TableCode& table, const DataTableShape& shape);
 /// The same for its index.

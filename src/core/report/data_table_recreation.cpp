@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
+
 namespace {
 
 /// The committed progress of a re-creation, as RECREATIONS stores it.
@@ -20,6 +22,9 @@ enum class Step {
     Created = 2,
     /// The emptied table was found empty and is being dropped, so it may be half dropped and is never read again.
     Dropping = 3,
+    /// Columns were added in place with the default 0 that the old rows read, and NOT NULL; they are yet to lose both,
+    /// as a created table has neither. The rows stay in the table throughout.
+    Adding = 4,
 };
 
 /// Where the rows that were written into the emptied table are set aside: a relation id is below 32768, so the second
@@ -57,6 +62,9 @@ constexpr int recreationWaitSeconds = 60;
 constexpr int settlingWaitSeconds = 5;
 /// The engine's code for a wait that ran out.
 constexpr int lockTimeout = 335544510;
+/// The engine's codes for a page that is not what it should be.
+constexpr int consistencyCheck = 335544333;
+constexpr int corruptDatabase = 335544335;
 
 std::function<void(const char*)>& stepHook()
 {
@@ -76,6 +84,10 @@ struct StoredColumn
     int number = 0;
     int scale = 0;
     int precision = 0;
+    /// NOT NULL or a default, which a column added in place has until the change is finished.
+    bool constrained = false;
+
+    bool operator==(const StoredColumn&) const = default;
 };
 
 /// The value columns of a table as the catalogue has them; nothing when the table is not defined.
@@ -83,7 +95,8 @@ std::optional<QList<StoredColumn>> storedColumns(Database& database, const Table
 {
     static const QRegularExpression valueColumn("^P([1-9][0-9]*)$");
     Transaction reading(database, Transaction::Read);
-    Statement row = reading.query("select trim(rf.rdb$field_name), -f.rdb$field_scale, f.rdb$field_precision "
+    Statement row = reading.query("select trim(rf.rdb$field_name), -f.rdb$field_scale, f.rdb$field_precision, "
+                                  "iif(rf.rdb$null_flag = 1 or rf.rdb$default_source is not null, 1, 0) "
                                   "from rdb$relation_fields rf "
                                   "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
                                   "where rf.rdb$relation_name = :name order by rf.rdb$field_position",
@@ -93,7 +106,7 @@ std::optional<QList<StoredColumn>> storedColumns(Database& database, const Table
         if (!columns)
             columns.emplace();
         if (const auto match = valueColumn.match(row[0].toString()); match.hasMatch())
-            columns->append({match.captured(1).toInt(), row[1].toInt(), row[2].toInt()});
+            columns->append({match.captured(1).toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt() == 1});
     }
     return columns;
 }
@@ -134,10 +147,134 @@ bool hasShape(const QList<StoredColumn>& columns, const DataTableShape& shape)
     if (columns.size() != shape.kgraf)
         return false;
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns[i].number != i + 1 || columns[i].scale != shape.kzpt || columns[i].precision != shape.len)
+        if (columns[i].number != i + 1 || columns[i].scale != shape.kzpt || columns[i].precision != shape.len
+            || columns[i].constrained)
             return false;
     }
     return true;
+}
+
+/// The most units that a NUMERIC of this precision holds, as the engine stores it: in 16, 32 or 64 bits.
+qint64 unitsOf(int precision)
+{
+    return precision <= 4   ? std::numeric_limits<qint16>::max()
+           : precision <= 9 ? std::numeric_limits<qint32>::max()
+                            : std::numeric_limits<qint64>::max();
+}
+
+/// Whether the engine can give a column the new type in place with every value it may hold. It re-shapes an old row
+/// as it reads it, so a value that the new type cannot hold would make the table unreadable; a writer may store a
+/// value while the change is committed, so only a type that holds whatever the old one can is taken in place. The
+/// engine refuses a smaller precision by itself.
+bool holdsEveryValue(const StoredColumn& column, int precision, int scale)
+{
+    if (column.precision < 1 || precision < column.precision)
+        return false;
+    qint64 units = unitsOf(column.precision);
+    for (int digit = column.scale; digit < scale; ++digit) {
+        if (units > unitsOf(precision) / 10)
+            return false;
+        units *= 10;
+    }
+    return units <= unitsOf(precision);
+}
+
+/// An old row takes the stored format that it was written in, and a table takes at most 255 of them; a table that has
+/// used most of them is re-created, which starts them again.
+constexpr int inPlaceFormatLimit = 240;
+
+/// The statements that bring the table to the shape in place: a column added or dropped at the end, a type that holds
+/// every old value.
+struct InPlaceChange
+{
+    /// Committed together.
+    QStringList statements;
+    /// The columns added, which still have a default and NOT NULL.
+    QStringList added;
+};
+
+/// Nothing when the table has to be re-created.
+std::optional<InPlaceChange> inPlaceChange(Database& database, const TableCode& table,
+                                           const QList<StoredColumn>& columns, const DataTableShape& shape)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].number != i + 1 || columns[i].constrained)
+            return std::nullopt;
+    }
+    {
+        Transaction reading(database, Transaction::Read);
+        if (reading
+                .value("select rdb$format from rdb$relations where rdb$relation_name = :name", {{"name", table.text()}})
+                .toInt()
+            >= inPlaceFormatLimit)
+            return std::nullopt;
+    }
+    const QString type = QString("NUMERIC(%1, %2)").arg(shape.len).arg(shape.kzpt);
+    const QString alter = "ALTER TABLE " + table.text() + ' ';
+    InPlaceChange change;
+    for (const StoredColumn& column : columns) {
+        if (column.number > shape.kgraf)
+            change.statements << alter + QString("DROP P%1").arg(column.number);
+        else if (column.precision != shape.len || column.scale != shape.kzpt) {
+            if (!holdsEveryValue(column, shape.len, shape.kzpt))
+                return std::nullopt;
+            change.statements << alter + QString("ALTER P%1 TYPE %2").arg(column.number).arg(type);
+        }
+    }
+    // The old rows read a new column as the default that it had when its addition was committed: that default is
+    // kept in the stored format of the addition. A default dropped in the same commit would leave them NULL.
+    for (qsizetype number = columns.size() + 1; number <= shape.kgraf; ++number) {
+        change.added << QString("P%1").arg(number);
+        change.statements << alter + QString("ADD %1 %2 DEFAULT 0 NOT NULL").arg(change.added.back(), type);
+    }
+    return change;
+}
+
+/// Takes the default and NOT NULL off the value columns added in place and ends the step, in one commit.
+void finishAdding(Database& database, const TableCode& table)
+{
+    const auto columns = storedColumns(database, table);
+    if (!columns)
+        throw DatabaseError(QObject::tr("Таблиці %1 немає в базі даних.").arg(table.text()));
+    Transaction transaction(database, Transaction::Schema);
+    {
+        Transaction reading(database, Transaction::Read);
+        for (const QString& column :
+             reading.texts("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :name and "
+                           "rdb$field_name starting with 'P' and rdb$null_flag = 1",
+                           {{"name", table.text()}}))
+            transaction.execute(
+                QString("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(table.text(), TableCode(column).text()));
+        for (const QString& column :
+             reading.texts("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :name and "
+                           "rdb$field_name starting with 'P' and rdb$default_source is not null",
+                           {{"name", table.text()}}))
+            transaction.execute(
+                QString("ALTER TABLE %1 ALTER %2 DROP DEFAULT").arg(table.text(), TableCode(column).text()));
+    }
+    transaction.execute("delete from recreations where tabl = :tabl", {{"tabl", table.text()}});
+    transaction.commit();
+}
+
+/// No row leaves the table. An addition takes two commits, the first of which records the step Adding, so that
+/// whatever stops it, the next settle finishes it; writers refuse meanwhile.
+void alterInPlace(Database& database, const TableCode& table, const InPlaceChange& change)
+{
+    {
+        Transaction transaction(database, Transaction::Schema);
+        for (const QString& statement : change.statements)
+            transaction.execute(statement);
+        if (!change.added.isEmpty())
+            transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
+                                {{"tabl", table.text()}, {"step", int(Step::Adding)}});
+        transaction.commit();
+    }
+    if (!change.added.isEmpty()) {
+        reached("added");
+        finishAdding(database, table);
+    }
+    LogStr(table.text() + ": re-shaped in place");
+    reached("altered");
 }
 
 /// The row of STABLES is locked for as long as the object lives, so that one workstation at a time looks at a
@@ -146,27 +283,47 @@ class RecreationLock
 {
 public:
     RecreationLock(Database& database, const TableCode& table, int waitSeconds)
-        : m_transaction(database)
+        : m_database(database)
+        , m_table(table)
+        , m_waitSeconds(waitSeconds)
     {
+        take();
+    }
+
+    /// Lets go of the lock and waits for it again. While a transaction runs, the engine collects no row that a later
+    /// one deleted.
+    void renew()
+    {
+        m_transaction->commit();
+        m_transaction.reset();
+        take();
+    }
+
+private:
+    void take()
+    {
+        m_transaction.emplace(m_database);
         bool described = false;
         try {
-            m_transaction.execute(
-                QString("SET TRANSACTION WAIT LOCK TIMEOUT %1 READ COMMITTED RECORD_VERSION").arg(waitSeconds));
-            described = m_transaction.hasRows("select tabl from stables where tabl = :tabl with lock",
-                                              {{"tabl", table.text()}});
+            m_transaction->execute(
+                QString("SET TRANSACTION WAIT LOCK TIMEOUT %1 READ COMMITTED RECORD_VERSION").arg(m_waitSeconds));
+            described = m_transaction->hasRows("select tabl from stables where tabl = :tabl with lock",
+                                               {{"tabl", m_table.text()}});
         } catch (const DatabaseError& error) {
             if (!error.has(DatabaseError::Deadlock) && !error.has(DatabaseError::LockConflict)
                 && !error.has(lockTimeout))
                 throw;
-            LogStr(table.text() + ": " + error.message());
-            throw DatabaseError(beingRecreated(table), {error.code()});
+            LogStr(m_table.text() + ": " + error.message());
+            throw DatabaseError(beingRecreated(m_table), {error.code()});
         }
         if (!described)
-            throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(table.text()));
+            throw DatabaseError(QObject::tr("Таблиці %1 немає в довіднику таблиць.").arg(m_table.text()));
     }
 
-private:
-    Transaction m_transaction;
+    Database& m_database;
+    TableCode m_table;
+    int m_waitSeconds;
+    std::optional<Transaction> m_transaction;
 };
 
 void dropIndices(Database& database, const TableCode& table)
@@ -285,6 +442,13 @@ void setStep(Transaction& transaction, const TableCode& table, Step step)
 void dropEmptied(Database& database, const TableCode& table, const QList<StoredColumn>& columns, bool& dropBegun)
 {
     dropBegun = false;
+    // A read collects the deleted rows, without holding the table against writers meanwhile, so that the commit of the
+    // drop frees little more than the pointer pages, and a kill has little time to cut it short half way. It collects
+    // them only if no transaction older than their deletion is still running.
+    {
+        Transaction reading(database, Transaction::Read);
+        reading.value("select count(*) from " + table.text());
+    }
     for (int round = nextLateRound(database, table);; ++round) {
         {
             Transaction checking(database);
@@ -529,13 +693,26 @@ bool settleLocked(Database& database, const TableCode& table)
         createTable(database, table);
         break;
     case Step::Dropping:
-        dropIndices(database, table);
-        if (isDefined(database, table))
-            dropTable(database, table);
+        try {
+            dropIndices(database, table);
+            if (isDefined(database, table))
+                dropTable(database, table);
+        } catch (const DatabaseError& error) {
+            // The engine's check of its pages finds what the cut-short drop left ("wrong page type"), and no later
+            // drop gets past it.
+            if (!error.has(consistencyCheck) && !error.has(corruptDatabase))
+                throw;
+            LogStr(table.text() + ": the half-dropped table cannot be dropped again: " + error.message());
+            throw DamagedRecreatedTable(table, error);
+        }
         createTable(database, table);
         break;
     case Step::Created:
         break;
+    case Step::Adding:
+        finishAdding(database, table);
+        LogStr(table.text() + ": the interrupted change in place is finished");
+        return true;
     }
     putBack(database, table);
     LogStr(table.text() + ": the interrupted re-creation is finished");
@@ -567,8 +744,19 @@ void recreateDataTable(Database& database, const TableCode& table)
     // Another workstation may have done the work while this one waited for the lock.
     if (hasShape(*columns, shape))
         return;
+    if (const auto change = inPlaceChange(database, table, *columns, shape))
+        return alterInPlace(database, table, *change);
 
     setAside(database, table, *columns, shape);
+    // The lock's transaction began before the rows were deleted, and while it runs the engine collects none of them:
+    // the commit of the drop would free every page that they held, a long commit that a kill can cut short half way.
+    // With the lock taken anew, the scan before the drop collects them, and the drop frees little more than the
+    // pointer pages. A workstation that takes the lock meanwhile finishes the re-creation from its committed step.
+    lock.renew();
+    if (stepOf(database, table) != Step::SetAside || storedColumns(database, table) != columns) {
+        settleLocked(database, table);
+        return;
+    }
     bool dropBegun = false;
     try {
         dropIndices(database, table);
@@ -663,6 +851,23 @@ QStringList unsettledRecreations(Database& database)
 {
     Transaction reading(database, Transaction::Read);
     return reading.texts("select trim(tabl) from recreations order by 1");
+}
+
+QStringList tablesBeingDropped(Database& database)
+{
+    Transaction reading(database, Transaction::Read);
+    return reading.texts("select trim(tabl) from recreations where step = :step order by 1",
+                         {{"step", int(Step::Dropping)}});
+}
+
+DamagedRecreatedTable::DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause)
+    : DatabaseError(QObject::tr("Таблицю %1 не вдається використовувати: її перестворення було перервано під час "
+                                "видалення старої таблиці, і сторінки цієї таблиці в базі даних пошкоджено. Рядки "
+                                "таблиці збережено в базі даних окремо. Їх буде повернуто в таблицю після "
+                                "корегування бази даних (меню «Сервіс», «Корегування бази даних»).")
+                        .arg(table.text()),
+                    {cause.code()})
+{
 }
 
 void setRecreationStepHook(std::function<void(const char* step)> hook)

@@ -19,14 +19,16 @@ public:
     explicit TableBeingRecreated(const TableCode& table);
 };
 
-// A data table gets a new shape by being dropped and created anew, and the engine cannot be trusted with a table whose
-// drop was cut short: it may stay defined without its pages, and with an index it can then be neither read nor
-// dropped. So the rows are first set aside in SET_ASIDE_ROWS, a table that is never dropped, and RECREATIONS records
-// in the same commit which step a re-creation has reached. Whatever stops it, the committed step alone says how to go
-// on, and the half-dropped table is never read.
+// A data table whose change the engine cannot make in place gets its new shape by being dropped and created anew, and
+// the engine cannot be trusted with a table whose drop was cut short: it may stay defined without its pages, and with
+// an index it can then be neither read nor dropped. So the rows are first set aside in SET_ASIDE_ROWS, a table that is
+// never dropped, and RECREATIONS records in the same commit which step a re-creation has reached. Whatever stops it,
+// the committed step alone says how to go on, and the half-dropped table is never read.
 
 /// Brings a data table to the shape that STABLES describes, keeping its rows: new columns get 0, surplus ones go. A
-/// table already in that shape is left as it is, and one that is missing is created. An earlier re-creation of the
+/// table already in that shape is left as it is, and one that is missing is created. Where the engine can make the
+/// change in place (columns added or dropped at the end, a type that holds every old value), it does so in one
+/// commit, with no drop and no copy; otherwise the table is dropped and created anew. An earlier re-creation of the
 /// table that was interrupted is finished first. Only one workstation at a time re-creates a table; another waits for
 /// it. Throws DatabaseError, with a text for the user when the shape is refused or another workstation is at it; the
 /// rows are then either in the old table or set aside, and the next settling puts them back.
@@ -59,7 +61,20 @@ bool settleRecreation(Database& database, const TableCode& table);
 /// The tables whose re-creation was interrupted. Throws DatabaseError.
 QStringList unsettledRecreations(Database& database);
 
-/// Called with the name of each step of a re-creation once it is committed: "set aside", "index dropped", "dropping",
-/// "late rows set aside", "table dropped", "created" and "put back"; and with "drop commit" just before the drop of the
-/// emptied table is committed. For tests that stop a re-creation there; empty by default.
+/// The tables whose drop of a re-creation has begun and not ended. Such a table may be half dropped, and nothing reads
+/// it, a backup included: its rows wait aside. Throws DatabaseError.
+QStringList tablesBeingDropped(Database& database);
+
+/// A settle refused because the engine cannot drop a table whose drop was cut short: its pages are damaged. A backup
+/// that skips the table's rows and a restore rebuild it, and the next settle then puts its rows back.
+class DamagedRecreatedTable : public DatabaseError
+{
+public:
+    DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause);
+};
+
+/// Called with the name of each step of a re-creation once it is committed: "added" and "altered" for a change in
+/// place, or "set aside", "index dropped", "dropping", "late rows set aside", "table dropped", "created" and "put
+/// back"; and with "drop commit" just before the drop of the emptied table is committed. For tests that stop a
+/// re-creation there; empty by default.
 void setRecreationStepHook(std::function<void(const char* step)> hook);

@@ -1,6 +1,7 @@
 #include "directories/structure/tables_directory.h"
 
 #include "core/database/queries.h"
+#include "core/database/table_code.h"
 #include "core/grid/print_formats.h"
 #include "core/messages.h"
 #include "core/report/table_cache.h"
@@ -37,6 +38,8 @@ std::optional<Refusal> checkStructure(const DirectoryRecord& table)
         return Refusal{QObject::tr("Необхідно вибрати форму для таблиці!"), "SHIFR"};
     if (!isTableCodeCorrect(table.text("SHIFR"), table.text("TABL")))
         return Refusal{QObject::tr("Невірно задано значення коду таблиці!"), "TABL"};
+    if (isProgramObjectName(table.text("TABL")))
+        return Refusal{*reportTableCodeFault(table.text("TABL")), "TABL"};
     return firstEmpty(
         table, {{"NAZV", QObject::tr("Не вказана назва таблиці!")},
                 {"KSTROK", QObject::tr("Не вказана кількість рядків таблиці!")},

@@ -54,13 +54,11 @@ void cleanValues(const QString& table, RowSet& source)
     }
 }
 
-/// Whether a row of STABLES names a table that can be made: the code is spliced into SQL and into file names, and a
-/// directory compares it as it stands, so it must already be in the one form that TableCode gives.
+/// Why a row of STABLES names no table that can be made; nothing when it does. A directory compares the code as it
+/// stands, so it must already be in the one form that TableCode gives.
 std::optional<QString> badTableCode(const Columns& columns, const Row& row)
 {
-    const QString code = cellText(row.value(findColumn(columns, "TABL")));
-    const std::optional<TableCode> table = TableCode::parse(code);
-    return table && table->text() == code ? std::nullopt : std::optional(code);
+    return reportTableCodeFault(cellText(row.value(findColumn(columns, "TABL"))));
 }
 
 /// Puts back the records that were cleared away to make room for rows which then could not be stored.
@@ -180,17 +178,15 @@ RowSet TImportSysTable::refuseBadCodes(const TSysTableItem& item, RowSet& source
     if (item.SysTableName != u"STABLES")
         return refused;
     std::erase_if(source.rows, [&](const Row& row) {
-        const std::optional<QString> code = badTableCode(source.columns, row);
-        if (code) {
-            report(LineKind::Error,
-                   QObject::tr("Не вдається імпортувати запис %1! Код таблиці \"%2\" не може бути назвою таблиці: "
-                               "дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути "
-                               "літера, і не службове слово SQL.")
-                       .arg(describeKey(source.columns, row, item), *code),
-                   item);
+        const std::optional<QString> fault = badTableCode(source.columns, row);
+        if (fault) {
+            report(
+                LineKind::Error,
+                QObject::tr("Не вдається імпортувати запис %1! %2").arg(describeKey(source.columns, row, item), *fault),
+                item);
             refused.rows.push_back(row);
         }
-        return code.has_value();
+        return fault.has_value();
     });
     return refused;
 }

@@ -66,12 +66,16 @@ void Service::backup(const QString& database, const QString& file, const BackupO
 {
     const int flags = (options.ignoreChecksums ? isc_spb_bkp_ignore_checksums : 0)
                       | (options.skipGarbageCollection ? isc_spb_bkp_no_garbage_collect : 0);
-    run(Request(isc_action_svc_backup)
-            .add(isc_spb_dbname, database)
-            .add(isc_spb_bkp_file, file)
-            .add(isc_spb_options, flags)
-            .add(isc_spb_verbose),
-        output, "closing file, committing, and finishing");
+    Request request(isc_action_svc_backup);
+    request.add(isc_spb_dbname, database).add(isc_spb_bkp_file, file).add(isc_spb_options, flags).add(isc_spb_verbose);
+    if (!options.skipData.isEmpty()) {
+        // A pattern of SIMILAR TO, in which "_" stands for any character unless it is in brackets.
+        QStringList names;
+        for (const QString& name : options.skipData)
+            names << QString(name).replace(u'_', "[_]");
+        request.add(isc_spb_bkp_skip_data, '(' + names.join(u'|') + ')');
+    }
+    run(request, output, "closing file, committing, and finishing");
 }
 
 void Service::restore(const QString& file, const QString& database, const RestoreOptions& options, const Output& output)

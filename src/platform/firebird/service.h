@@ -17,6 +17,8 @@ struct BackupOptions
 {
     bool ignoreChecksums = true;
     bool skipGarbageCollection = true;
+    /// Tables whose rows are not read: they are restored empty.
+    QStringList skipData;
 };
 
 struct RestoreOptions

@@ -68,6 +68,54 @@ TEST_F(DataTableUtils, RecreationKeepsTheRowsInTheNewShape)
     EXPECT_TRUE(TableExists("F201100"));
 }
 
+TEST_F(DataTableUtils, WhatTheEngineChangesInPlaceKeepsTheTableAndItsRows)
+{
+    // Columns added and dropped at the end, a wider number with fewer decimals: no drop, no row set aside.
+    const QString relation = "select rdb$relation_id from rdb$relations where rdb$relation_name = 'F201100'";
+    const int id = sqlInt(relation);
+    sql("insert into F201100 (ogod, shstr, p1, p2) values (1998, 1, 1.25, -1.25)");
+    const QStringList keys = stored("0");
+    const int rows = keys.size();
+    int altered = 0;
+    setRecreationStepHook([&](const char* step) {
+        EXPECT_TRUE(std::string_view(step) == "added" || std::string_view(step) == "altered") << step;
+        if (std::string_view(step) == "altered")
+            ++altered;
+    });
+    describe("kgraf = 7, len = 12, kzpt = 1");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    setRecreationStepHook({});
+    EXPECT_EQ(altered, 1);
+    EXPECT_EQ(sqlInt(relation), id);
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(stored("0"), keys);
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where p6 = 0 and p7 = 0"), rows);
+    EXPECT_EQ(sqlRows("select p1, p2 from F201100 where ogod = 1998"), QStringList("1.3|-1.3"));
+    EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+    EXPECT_EQ(sqlInt("select count(*) from recreations"), 0);
+    // The new columns are as a created table has them.
+    sql("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+    EXPECT_EQ(sqlRows("select p6, p7 from F201100 where ogod = 1999"), QStringList("null|null"));
+
+    describe("kgraf = 3, len = 12, kzpt = 1");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    EXPECT_EQ(sqlInt(relation), id);
+    EXPECT_EQ(GetPFldCount("F201100"), 3);
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), rows + 1);
+
+    // Fewer digits, or more decimals than the stored integer can always hold, take a new table.
+    describe("kgraf = 3, len = 11, kzpt = 1");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    const int renewed = sqlInt(relation);
+    EXPECT_NE(renewed, id);
+    describe("kgraf = 3, len = 11, kzpt = 3");
+    ASSERT_TRUE(recreate()) << failure.toStdString();
+    EXPECT_NE(sqlInt(relation), renewed);
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(sqlRows("select p1, p2 from F201100 where ogod = 1998"), QStringList("1.300|-1.300"));
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), rows + 1);
+}
+
 TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
 {
     const QStringList before = stored("p1, p5");
@@ -84,7 +132,8 @@ TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
     describe("len = 9, kzpt = 2, kgraf = 0");
     expectRefusal();
 
-    describe("kgraf = 6");
+    // A smaller precision, which the engine does not make in place: the table is dropped, and it is in use.
+    describe("kgraf = 6, len = 8");
     Database otherWorkstation(databaseFile(), GetDatabase().credentials());
     Transaction reading(otherWorkstation, Transaction::Read);
     Statement inUse = reading.query("select * from F201100");
@@ -94,29 +143,35 @@ TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
 
 TEST_F(DataTableUtils, ARowThatAnotherWorkstationCommitsMeanwhileIsKept)
 {
-    describe("kgraf = 6");
-    std::promise<void> written;
-    std::jthread otherWorkstation([&, file = databaseFile(), credentials = GetDatabase().credentials()] {
-        Database database(file, credentials);
-        Transaction writing(database);
-        writing.execute("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
-        written.set_value();
-        // Nothing shows that the re-creation has begun to wait. The row must be kept whenever the commit comes.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        writing.commit();
-    });
-    written.get_future().wait();
-    const bool recreated = recreate();
-    otherWorkstation.join();
+    // In place, and by a new table.
+    for (const auto& [change, added] : {std::pair("kgraf = 6", "p6"), std::pair("kgraf = 7, len = 8", "p7")}) {
+        SCOPED_TRACE(change);
+        describe(change);
+        sql("delete from F201100 where ogod = 1999");
+        std::promise<void> written;
+        std::jthread otherWorkstation([&, file = databaseFile(), credentials = GetDatabase().credentials()] {
+            Database database(file, credentials);
+            Transaction writing(database);
+            writing.execute("insert into F201100 (ogod, shstr, p1) values (1999, 1, 7)");
+            written.set_value();
+            // Nothing shows that the re-creation has begun to wait. The row must be kept whenever the commit comes.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            writing.commit();
+        });
+        written.get_future().wait();
+        const bool recreated = recreate();
+        otherWorkstation.join();
 
-    EXPECT_TRUE(recreated || recreate()) << failure.toStdString();
-    EXPECT_EQ(sqlInt("select count(*) from F201100 where ogod = 1999 and p1 = 7 and p6 = 0"), 1);
+        EXPECT_TRUE(recreated || recreate()) << failure.toStdString();
+        EXPECT_EQ(sqlInt(QString("select count(*) from F201100 where ogod = 1999 and p1 = 7 and %1 = 0").arg(added)),
+                  1);
+    }
 }
 
 TEST_F(DataTableUtils, ARowWrittenIntoTheEmptiedTableIsKept)
 {
     // A workstation that had the table open before the re-creation writes into it after its rows were set aside.
-    describe("kgraf = 6");
+    describe("kgraf = 6, len = 8");
     Database otherWorkstation(databaseFile(), GetDatabase().credentials());
     setRecreationStepHook([&](const char* step) {
         if (std::string_view(step) != "set aside")
@@ -158,7 +213,7 @@ TEST_F(DataTableUtils, AFigureSavedDuringTheRecreationLeavesOneRowUnderItsKey)
         row.insert("shstr", parts[7].toDouble());
         const QString where = " where " + keyCondition() + " and shstr = :shstr";
         ASSERT_EQ(sqlInt("select count(*) from F201100" + where, row), 1) << keys[i].toStdString();
-        describe(QString("kgraf = %1").arg(++kgraf));
+        describe(QString("kgraf = %1, len = %2").arg(++kgraf).arg(8 - i));
         bool refused = false;
         setRecreationStepHook([&](const char* step) {
             if (step != when)
@@ -217,12 +272,12 @@ TEST_F(DataTableUtils, EveryValueOfAWideTableComesBackRoundedToTheNewScale)
         "p230 = 999999999999.999999 where ogod = (select min(ogod) from F201100)");
     sql("update F201100 set p2 = 0.000001, p150 = 12, p230 = -0.5");
     const QStringList wide = stored("p1, p2, p100, p101, p150, p201, p230");
-    describe("kgraf = 231");
+    describe("kgraf = 231, len = 17");
     ASSERT_TRUE(recreate()) << failure.toStdString();
     EXPECT_EQ(stored("p1, p2, p100, p101, p150, p201, p230"), wide);
     EXPECT_EQ(sqlInt("select count(*) from F201100 where p231 <> 0 or p231 is null"), 0);
 
-    describe("kgraf = 101, kzpt = 2");
+    describe("kgraf = 101, len = 16, kzpt = 2");
     ASSERT_TRUE(recreate()) << failure.toStdString();
     EXPECT_EQ(sqlRows("select distinct p100, p101 from F201100 where p100 <> 0 or p101 <> 0"),
               QStringList("1.24|-1.23"));
@@ -261,7 +316,7 @@ TEST_F(DataTableUtils, RowsSetAsideByAnOlderVersionGoBackBesideLateOnes)
 TEST_F(DataTableUtils, AFailedCommitOfTheDropLeavesTheRowsWaiting)
 {
     // The commit may have freed pages of the table before it failed, so the table is not read again.
-    describe("kgraf = 6");
+    describe("kgraf = 6, len = 8");
     const QStringList before = stored("p1, p5");
     setRecreationStepHook([](const char* step) {
         if (std::string_view(step) == "drop commit")
@@ -312,10 +367,18 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
 {
     const QStringList before = stored();
     int kgraf = 5;
-    for (const QString step : {"set aside", "index dropped", "dropping", "table dropped", "created"}) {
+    // Each time a smaller precision, which the engine does not make in place, but for an addition in place.
+    sql("update stables set len = 18 where tabl = 'F201100'");
+    recreateDataTable(GetDatabase(), TableCode("F201100"));
+    int len = 18;
+    for (const QString step : {"set aside", "index dropped", "dropping", "table dropped", "created", "added"}) {
         SCOPED_TRACE(step.toStdString());
         kgraf = kgraf == 5 ? 7 : 5;
-        sql("update stables set kgraf = :kgraf where tabl = 'F201100'", {{"kgraf", kgraf}});
+        if (step == "added")
+            kgraf = 9;
+        else
+            --len;
+        sql("update stables set kgraf = :kgraf, len = :len where tabl = 'F201100'", {{"kgraf", kgraf}, {"len", len}});
         disconnectDatabase();
         auto recreating = start({"recreate", "F201100", "1"}, step);
         EXPECT_EQ(finish(*recreating), 3);
@@ -324,6 +387,11 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
         QString message;
         EXPECT_FALSE(TDataTableUtils::isDataTableConsistent("F201100", message));
         EXPECT_TRUE(message.contains("Перестворення таблиці F201100 не завершено")) << message.toStdString();
+        // The main connection has not read the table yet.
+        if (step == "added")
+            EXPECT_EQ(sqlInt("select count(*) from rdb$relation_fields where rdb$relation_name = 'F201100' and "
+                             "rdb$null_flag = 1"),
+                      2);
 
         const TableFacts facts = TableFacts::read(GetReadTransaction(), "F201100");
         EXPECT_EQ(facts.valueColumns.size(), kgraf);
@@ -331,12 +399,17 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
         EXPECT_TRUE(TDataTableUtils::isDataTableConsistent("F201100", message)) << message.toStdString();
         EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$index_name = 'F201100_IDX'"), 1);
         EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
+        if (step == "added")
+            EXPECT_EQ(sqlInt("select count(*) from rdb$relation_fields where rdb$relation_name = 'F201100' and "
+                             "(rdb$null_flag = 1 or rdb$default_source is not null)"),
+                      0);
     }
+    EXPECT_EQ(sqlInt("select count(*) from F201100 where p8 = 0 and p9 = 0"), before.size());
 }
 
 TEST_F(RecreationProcesses, ARowWrittenAfterTheRowsWereSetAsideSurvivesTheSettling)
 {
-    sql("update stables set kgraf = 7 where tabl = 'F201100'");
+    sql("update stables set kgraf = 7, len = 8 where tabl = 'F201100'");
     disconnectDatabase();
     auto recreating = start({"recreate", "F201100", "1"}, "set aside");
     EXPECT_EQ(finish(*recreating), 3);
@@ -351,7 +424,7 @@ TEST_F(RecreationProcesses, ARowWrittenAfterTheRowsWereSetAsideSurvivesTheSettli
 TEST_F(RecreationProcesses, LateRowsOfTwoSettlesAreSetAsideUnderTwoMarkers)
 {
     // A late row may take the record slot of one set aside by an earlier settle, so a marker is never used twice.
-    sql("update stables set kgraf = 7 where tabl = 'F201100'");
+    sql("update stables set kgraf = 7, len = 8 where tabl = 'F201100'");
     disconnectDatabase();
     EXPECT_EQ(finish(*start({"recreate", "F201100", "1"}, "set aside")), 3);
     for (const int year : {1998, 1999}) {

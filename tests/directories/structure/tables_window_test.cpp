@@ -88,6 +88,7 @@ TEST_F(TablesWindow, ATableIsDescribedFromNothingAndKeepsItsFiguresThroughAChang
 
 TEST_F(TablesWindow, TheDialogMendsFieldsAsTheyAreLeftAndReportsFaultsInOrder)
 {
+    sql("insert into SFORMS (SHIFR, NAZV) values ('SPOD', 'a form whose tables would be directories')");
     TEditTables window;
     OnDialog<TEditTables_Ed> fill([&](TEditTables_Ed& dialog) {
         showAndActivate(dialog);
@@ -123,6 +124,12 @@ TEST_F(TablesWindow, TheDialogMendsFieldsAsTheyAreLeftAndReportsFaultsInOrder)
         EXPECT_EQ(refusal(), "Таблиця з таким шифром вже існує.");
         EXPECT_TRUE(dialog.isVisible());
 
+        // A code of the form's own and four more, which is the program's directory of subdivisions.
+        dialog.setValue("SHIFR", "SPOD");
+        enter("TABL", "SPODRAZD");
+        EXPECT_EQ(refusal(), "Код таблиці \"SPODRAZD\" не може бути назвою таблиці: так називається таблиця або інший "
+                             "об'єкт бази даних самої програми.");
+        dialog.setValue("SHIFR", "F12");
         enter("TABL", "F123000");
         enter("DLP", "400");
         EXPECT_TRUE(refusal().startsWith("Збереження не можливе!"));

@@ -82,6 +82,11 @@ TEST_F(Codes, RefusesBadAndTakenCodes)
         EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", code, withIndicators}).refusal(), refusal);
     EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Table, "F121000", "F122000"}).refusal(),
               "Таблиця з таким кодом вже існує!");
+    // A table code that the recoding would turn into the name of the program's own directory.
+    sql("insert into STABLES (SHIFR, TABL) values ('F12', 'F12KET')");
+    EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", "PMA", false}).refusal(),
+              "Код таблиці \"PMAKET\" не може бути назвою таблиці: так називається таблиця або інший об'єкт бази "
+              "даних самої програми.");
 }
 
 TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)

@@ -170,7 +170,9 @@ TEST_F(DirectoryImport, RefusesTableCodesThatNoTableCanHave)
 {
     const QStringList before = dump("STABLES");
     QString rows;
-    const QStringList bad = {"F1\";DROP", "../../x", "F1 2", "Ф12", "f209000", "SELECT", "Order", "1F"};
+    // The last are the program's own tables: maintenance would empty them as data tables.
+    const QStringList bad = {"F1\";DROP", "../../x", "F1 2", "Ф12",      "f209000", "SELECT",
+                             "Order",     "1F",      "SOBL", "SPODRAZD", "STABLES", "SPARE_F2"};
     for (const QString& code : bad)
         rows += QString("<ROW SHIFR='F20' TABL='%1'/>").arg(code.toHtmlEscaped().replace("'", "&apos;"));
     writePacket("STABLES", {"SHIFR:string:8", "TABL:string:8"}, rows + "<ROW SHIFR='F20' TABL='F209000'/>");

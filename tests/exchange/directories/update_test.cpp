@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 using namespace exchange;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -87,6 +88,21 @@ TEST_F(DirectoryUpdateTest, APackageDeletesTheListedRowsThenMergesItsFilesAfterO
     EXPECT_TRUE(errors().isEmpty());
     // Other programs look for the protocol under this exact name.
     EXPECT_TRUE(QDir(workingFolder("Protocol")).entryList(QDir::Files).contains("SysTableUPDProtocol.txt"));
+}
+
+TEST_F(DirectoryUpdateTest, APackageTableCodeThatNamesADirectoryOfTheProgramIsRefused)
+{
+    const QStringList before = dump("STABLES");
+    writePacket("STABLES", {"SHIFR:string:8", "TABL:string:8"},
+                "<ROW SHIFR='F20' TABL='SOBL'/><ROW SHIFR='F20' TABL='F209000'/>");
+    settingsFile(merging);
+    EXPECT_EQ(update(), DirectoryUpdateResult::Done);
+    const QStringList lines = errors();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_THAT(lines.front().toStdString(), AllOf(HasSubstr("TABL=SOBL"), HasSubstr("самої програми")));
+    QStringList after = dump("STABLES");
+    EXPECT_EQ(after.removeIf([](const QString& row) { return row.startsWith("F20|F209000|"); }), 1);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(DirectoryUpdateTest, ABadDirectoryIsALineButARunThatBreaksOffFails)

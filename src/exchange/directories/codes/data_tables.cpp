@@ -17,7 +17,7 @@ namespace {
 TableCode requireDataTable(const QString& code)
 {
     const TableCode table(code);
-    if (!hasColumns(GetTableColumns(GetReadTransaction(), table.text()), {"OGOD", "ROZ", "NLPU", "SHSTR"}))
+    if (isProgramObjectName(table.text()) || !hasDataTableKeys(GetReadTransaction(), table))
         throw ExchangeError(table.text() + " is not a data table");
     return table;
 }

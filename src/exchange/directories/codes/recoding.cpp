@@ -1,6 +1,7 @@
 #include "exchange/directories/codes/recoding.h"
 
 #include "core/database/connection.h"
+#include "core/database/table_code.h"
 #include "exchange/directories/codes/code_protocol.h"
 #include "exchange/directories/codes/data_tables.h"
 
@@ -74,6 +75,13 @@ QString CodeRecoding::refusal() const
     if (!isWellFormed(m_request.newCode, subject) || !lettersAndDigits.match(m_request.newCode).hasMatch() || becomeOne)
         return QObject::tr("Не вірний формат нового коду!");
 
+    // A new table code is stored as the directories' own are, with the same check.
+    for (const QString& table : m_matcher.tables()) {
+        if (const QString renamed = m_matcher.replaced(table, newCodes); renamed != table) {
+            if (const auto fault = reportTableCodeFault(renamed.toUpper()))
+                return *fault;
+        }
+    }
     if (std::ranges::any_of(newCodes, [&](const QString& code) { return isTaken(code, subject); }))
         return subject == CodeRecodeRequest::Form ? QObject::tr("Форма з таким кодом вже існує!")
                                                   : QObject::tr("Таблиця з таким кодом вже існує!");

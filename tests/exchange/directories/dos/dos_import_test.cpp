@@ -317,6 +317,21 @@ TEST_F(DosImport, AFilteredFormKeepsItsOwnRowAndItsChosenTables)
     EXPECT_THAT(sqlRows("select tabl, kstrok from stables"), ElementsAre("F0102|1"));
 }
 
+TEST_F(DosImport, ATableCodeThatNamesADirectoryOfTheProgramIsRefused)
+{
+    writeSet();
+    writeDos(
+        "SFOTA",
+        {{"SHIFR", FieldType::Character, 8}, {"TABL", FieldType::Character, 8}, {"NAZV", FieldType::Character, 60}},
+        {{"F01", {}, "Форма шість"}, {"F01", "F0101", "Штати"}, {"F01", "SOBL", "Області"}});
+    importGroup("Форми і Таблиці");
+    const QStringList errors = lines(LineKind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].contains("TABL=SOBL") && errors[0].contains("самої програми")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith("Імпортовано з помилками.")) << errors[1].toStdString();
+    EXPECT_THAT(sqlRows("select tabl from stables"), ElementsAre("F0101"));
+}
+
 TEST_F(DosImport, AddModeAsksAtEachConflict)
 {
     writeSet();
