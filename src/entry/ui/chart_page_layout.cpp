@@ -33,6 +33,14 @@ void ChartPage::layOut()
     pnlMapWrapper->setAutoFillBackground(true);
     pnlMapWrapper->setBackgroundRole(QPalette::Dark);
     pnlMapWrapper->installEventFilter(this);
+    m_mapNotice = new QLabel;
+    m_mapNotice->setObjectName("MapNotice");
+    m_mapNotice->setAlignment(Qt::AlignCenter);
+    m_mapNotice->setWordWrap(true);
+    m_mapNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_mapNotice->hide();
+    auto* notice = new QVBoxLayout(pnlMapWrapper);
+    notice->addWidget(m_mapNotice);
     m_drawing->addWidget(pnlMapWrapper);
     m_splitter->addWidget(m_drawing);
     m_splitter->setStretchFactor(1, 1);
