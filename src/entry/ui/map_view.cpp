@@ -11,7 +11,9 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace entry {
 namespace {
@@ -188,20 +190,35 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double height = size.height();
 
-    // Captions stand with their baseline at their anchor, each in a colour that reads on its own shape and ringed
-    // by that shape's colour, so that one running over a neighbour or another caption still reads.
+    // Captions stand with their baseline at their anchor, on a plate of their shape's class colour and in a colour
+    // that reads on it, so that one running over a neighbour still reads. One that would cover a caption drawn
+    // before it moves down below that one.
     const QFont settlement = scaledFont(chart.FSettlementFont, scale);
+    const QFontMetricsF settlementMetrics(settlement, painter.device());
     painter.setFont(settlement);
-    const double ring = std::max(1.0, scale);
+    const double margin = std::max(1.0, scale);
+    std::vector<QRectF> placed;
     for (const TRegion& shape : chart.FRegions.items()) {
         if (shape.FHidden)
             continue;
         const QPointF anchor = chart.WorldToWin(TMapChart::captionAnchor(shape), size);
-        const QPointF at(anchor.x(), height - anchor.y());
-        painter.setPen(qColor(shape.FColor));
-        for (const QPointF step : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
-                                   QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-            painter.drawText(at + step * ring, shape.FCaptionText);
+        QPointF at(anchor.x(), height - anchor.y());
+        QRectF plate(at.x() - margin, at.y() - settlementMetrics.ascent() - margin,
+                     settlementMetrics.horizontalAdvance(shape.FCaptionText) + 2 * margin,
+                     settlementMetrics.height() + 2 * margin);
+        for (int moves = 0; moves < 8; ++moves) {
+            const auto covered =
+                std::ranges::find_if(placed, [&](const QRectF& other) { return other.intersects(plate); });
+            if (covered == placed.end())
+                break;
+            const double down = covered->bottom() - plate.top();
+            plate.translate(0, down);
+            at.ry() += down;
+        }
+        placed.push_back(plate);
+        QColor under = qColor(shape.FColor);
+        under.setAlphaF(0.8f);
+        painter.fillRect(plate, under);
         painter.setPen(captionColor(chart.FSettlementFont.color, shape.FColor));
         painter.drawText(at, shape.FCaptionText);
     }
