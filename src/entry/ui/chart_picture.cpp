@@ -83,15 +83,19 @@ void drawTurned(QPainter& painter, QPointF at, int angle, const QString& text, Q
     painter.restore();
 }
 
+/// The box that a text of that width and height takes when turned by the angle.
+QSizeF turnedSize(double width, double height, int angle)
+{
+    const double turn = angle * std::numbers::pi / 180;
+    return {std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn)),
+            std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn))};
+}
+
 /// The box that the text takes when turned by the angle.
 QSizeF turnedSize(const QFont& font, const QString& text, int angle)
 {
     const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    const double height = metrics.height();
-    const double turn = angle * std::numbers::pi / 180;
-    return {std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn)),
-            std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn))};
+    return turnedSize(metrics.horizontalAdvance(text), metrics.height(), angle);
 }
 
 void drawMark(QPainter& painter, QPointF at, const QString& text, const ChartPicture& chart)
@@ -339,12 +343,15 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
 
     const QFont bottomFont = fontOf(look.BottomAxisLabelsFont);
     const QFont leftFont = fontOf(look.LeftAxisLabelsFont);
-    double bottomLabels = QFontMetricsF(bottomFont).height();
+    // The turned box grows with the width: the widest label takes the most room, measured with one set of metrics
+    // for the thousands of labels of a large network.
+    const QFontMetricsF bottomMetrics(bottomFont);
+    double widest = 0;
     for (int point = 0; point < categories; ++point)
-        bottomLabels =
-            std::max(bottomLabels,
-                     std::min(turnedSize(bottomFont, longest->points[point].label, look.BottomAxisLabelsAngle).height(),
-                              room.height() / 3));
+        widest = std::max(widest, bottomMetrics.horizontalAdvance(longest->points[point].label));
+    const double bottomLabels = std::max(
+        bottomMetrics.height(),
+        std::min(turnedSize(widest, bottomMetrics.height(), look.BottomAxisLabelsAngle).height(), room.height() / 3));
     const double xTitle = chart.xCaption.isEmpty() ? 0 : QFontMetricsF(fontOf(look.XCaptionFont)).height() + 4;
     const double yTitle = chart.yCaption.isEmpty() ? 0 : QFontMetricsF(fontOf(look.YCaptionFont)).height() + 4;
 
