@@ -342,8 +342,7 @@ void MapPictureTarget::end()
 
 QImage mapPicture(const TMapChart& chart, const QSize& size, MapPictureTarget& target)
 {
-    // A picture for paper is thousands of pixels a side: drawn in strips, its buffers take a fraction of it, and its
-    // 24 bits are all that a JPEG keeps.
+    // A picture for paper is thousands of pixels a side: drawn in strips, its buffers take a fraction of it.
     constexpr int stripRows = 600;
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull())
@@ -358,8 +357,12 @@ QImage mapPicture(const TMapChart& chart, const QSize& size, MapPictureTarget& t
         gl.glReadPixels(0, 0, size.width(), rows, GL_BGRA, GL_UNSIGNED_BYTE, picture.scanLine(top));
     }
     target.end();
-    QPainter painter(&picture);
-    paintMapTexts(painter, chart, size, size.width() / 800.0);
+    {
+        QPainter painter(&picture);
+        paintMapTexts(painter, chart, size, size.width() / 800.0);
+    }
+    // 24 bits, in place: a JPEG is written from them without turning each row.
+    picture.convertTo(QImage::Format_RGB888);
     return picture;
 }
 
