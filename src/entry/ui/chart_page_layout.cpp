@@ -36,11 +36,16 @@ void ChartPage::layOut()
     m_mapNotice = new QLabel;
     m_mapNotice->setObjectName("MapNotice");
     m_mapNotice->setAlignment(Qt::AlignCenter);
-    m_mapNotice->setWordWrap(true);
     m_mapNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A box of the window's colours on the dark panel.
+    m_mapNotice->setAutoFillBackground(true);
+    m_mapNotice->setBackgroundRole(QPalette::Window);
+    m_mapNotice->setForegroundRole(QPalette::WindowText);
+    m_mapNotice->setFrameShape(QFrame::StyledPanel);
+    m_mapNotice->setMargin(12);
     m_mapNotice->hide();
     auto* notice = new QVBoxLayout(pnlMapWrapper);
-    notice->addWidget(m_mapNotice);
+    notice->addWidget(m_mapNotice, 0, Qt::AlignCenter);
     m_drawing->addWidget(pnlMapWrapper);
     m_splitter->addWidget(m_drawing);
     m_splitter->setStretchFactor(1, 1);
