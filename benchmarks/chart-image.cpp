@@ -25,8 +25,9 @@ public:
         QImage picture(size, QImage::Format_RGB888);
         picture.fill(Qt::white);
         QPainter painter(&picture);
-        const double width = double(size.width()) / (rowCount * 4000);
-        for (int bar = 0; bar < rowCount * 4000; ++bar)
+        const int bars = rowCount * facilityCount();
+        const double width = double(size.width()) / bars;
+        for (int bar = 0; bar < bars; ++bar)
             painter.fillRect(QRectF(bar * width, size.height() / 3.0, width, size.height() / 2.0),
                              QColor::fromRgb(0x4472C4 + bar % 10));
         painter.end();
@@ -40,7 +41,7 @@ public:
         size_t points = 0;
         for (const int series : tuner().GetSeriesList())
             points += tuner().series(series).points.size();
-        require(points == size_t(rowCount) * 4000, "40,000 bars");
+        require(points == size_t(rowCount) * size_t(facilityCount()), "a bar for each facility and ticked row");
         require(QImageReader(m_folder.filePath("chart.jpg")).size() == size, "a picture of 3365 by 2360");
     }
 

@@ -30,7 +30,7 @@ public:
         require(tuner().GetSeriesList().size() == size_t(rowCount), "a series for each ticked row");
         for (int row = 0; row < rowCount; ++row) {
             const std::vector<entry::ChartPoint>& points = tuner().series(row).points;
-            require(points.size() == 4000, "a point for each facility");
+            require(points.size() == size_t(facilityCount()), "a point for each facility");
             bool same = true;
             for (size_t point = 0; point < points.size() && same; ++point)
                 same = points[point].value == m_expected[size_t(row)][point];

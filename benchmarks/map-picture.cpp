@@ -31,9 +31,10 @@ public:
 
     double budget() const override { return 3; }
 
+    // A blank picture of 24 bits, all that a JPEG keeps, encoded.
     void floor() override
     {
-        QImage blank(size, QImage::Format_RGB32);
+        QImage blank(size, QImage::Format_RGB888);
         blank.fill(Qt::white);
         blank.save(m_folder.filePath("floor.jpg"), "jpg");
     }

@@ -7671,6 +7671,17 @@ Göstəricilərin hesablanma alqoritmləri məlumat kitabçasında bu cədvəll�
     </message>
 </context>
 <context>
+    <name>entry::ChartPicture</name>
+    <message>
+        <source>Значення понад максимум осі (%1) обрізано: найбільше %2</source>
+        <translation>Oxun maksimumundan (%1) böyük qiymətlər kəsilib: ən böyüyü %2</translation>
+    </message>
+    <message>
+        <source>Значення під мінімумом осі (%1) обрізано: найменше %2</source>
+        <translation>Oxun minimumundan (%1) kiçik qiymətlər kəsilib: ən kiçiyi %2</translation>
+    </message>
+</context>
+<context>
     <name>entry::ChartSettings</name>
     <message>
         <source>Зліва</source>

@@ -7671,6 +7671,17 @@
     </message>
 </context>
 <context>
+    <name>entry::ChartPicture</name>
+    <message>
+        <source>Значення понад максимум осі (%1) обрізано: найбільше %2</source>
+        <translation>Значения выше максимума оси (%1) обрезаны: наибольшее %2</translation>
+    </message>
+    <message>
+        <source>Значення під мінімумом осі (%1) обрізано: найменше %2</source>
+        <translation>Значения ниже минимума оси (%1) обрезаны: наименьшее %2</translation>
+    </message>
+</context>
+<context>
     <name>entry::ChartSettings</name>
     <message>
         <source>Зліва</source>

@@ -6,6 +6,7 @@
 #include "entry/ui/chart_print_preview.h"
 #include "entry/ui/chart_props.h"
 #include "entry/ui/chart_tuner.h"
+#include "entry/ui/chart_view.h"
 #include "entry/ui/edit_form.h"
 #include "platform/files/ini_file.h"
 #include "platform/widgets/print/print_preview.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -158,6 +160,8 @@ TEST_F(ChartPageTest, AnotherTableRebuildsTheSeriesForItsOwnRows)
 TEST_F(ChartPageTest, TheDialogActsAtOnceCancelPutsAllBackAndOkIsKeptForTheNextWindow)
 {
     tickPlace({1, 0, 0, 0, 0});
+    // Without a settings file the axis reaches the largest figure.
+    const double followed = tuner().look().Max;
     const OnDialog<TChartProps> cancelled([&](TChartProps& dialog) {
         auto& rotation = child<LimitedSpinBox>(dialog, "seRotation");
         rotation.selectAll();
@@ -175,7 +179,7 @@ TEST_F(ChartPageTest, TheDialogActsAtOnceCancelPutsAllBackAndOkIsKeptForTheNextW
         auto& maximum = child<LimitedSpinBox>(dialog, "seMax");
         maximum.selectAll();
         QTest::keyClicks(&maximum, "50");
-        EXPECT_EQ(tuner().look().Max, 2000);
+        EXPECT_EQ(tuner().look().Max, followed);
         QTest::keyClicks(&maximum, "0");
         EXPECT_EQ(tuner().look().Max, 500);
         EXPECT_EQ(minimum.upperLimit(), 499);
@@ -194,7 +198,7 @@ TEST_F(ChartPageTest, TheDialogActsAtOnceCancelPutsAllBackAndOkIsKeptForTheNextW
     });
     trigger(page(), "ChartPropsAct");
     EXPECT_EQ(tuner().look().Rotation, 0);
-    EXPECT_EQ(std::pair(tuner().look().Min, tuner().look().Max), std::pair(0.0, 2000.0));
+    EXPECT_EQ(std::pair(tuner().look().Min, tuner().look().Max), std::pair(0.0, followed));
     EXPECT_EQ(tuner().look().BgType, 0);
     EXPECT_EQ(tuner().look().Orientation, QPageLayout::Landscape);
     EXPECT_NE(tuner().picture().caption, "Посади");
@@ -210,6 +214,107 @@ TEST_F(ChartPageTest, TheDialogActsAtOnceCancelPutsAllBackAndOkIsKeptForTheNextW
     EXPECT_EQ(IniFile(chartSettingsPath()).readInteger("Chart", "Zoom"), 150);
     reopen();
     EXPECT_EQ(tuner().look().Zoom, 150);
+}
+
+// The charts need no map: without its file, which no installation but the sample's has, nothing is told until the
+// map is chosen, and then in the map's place.
+TEST_F(ChartPageTest, WithoutAMapFileOnlyTheMapSaysSoInItsPlace)
+{
+    ASSERT_TRUE(QFile::remove(path("Map/Map.txt")));
+    reopen();
+    tickPlace({1, 0, 0, 0, 0});
+    EXPECT_EQ(tuner().GetSeriesList(), std::vector<int>{0});
+    EXPECT_TRUE(user.takeMessages().isEmpty());
+
+    choose("cbSeriesType", int(TSeriesType::stMap));
+    auto& notice = child<QLabel>(*window, "MapNotice");
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_THAT(notice.text(), HasText("Помилка при відкритті файлу: " + path("Map/Map.txt")));
+    EXPECT_EQ(page().mapView(), nullptr);
+    trigger(page(), "SaveMapImageAct");
+    EXPECT_TRUE(user.takeMessages().isEmpty());
+
+    choose("cbSeriesType", int(TSeriesType::stBar));
+    EXPECT_EQ(tuner().GetSeriesList(), std::vector<int>{0});
+    EXPECT_FALSE(notice.isVisible());
+}
+
+// Each step of a change of kind read every series again: four times over, seconds on a large network.
+TEST_F(ChartPageTest, AChangeOfKindReadsTheSeriesOnce)
+{
+    const auto recordReads = [&] {
+        return sqlText("select sum(r.mon$record_seq_reads + r.mon$record_idx_reads) from mon$attachments a "
+                       "join mon$record_stats r on r.mon$stat_id = a.mon$stat_id "
+                       "where a.mon$attachment_id = current_connection")
+            .toLongLong();
+    };
+    choose("cbSrc", int(TDataLevel::dlClinic));
+    tickPlace({1, 1, 1, 0, 0});
+    for (int row = 0; row < rows().count(); ++row)
+        rows().item(row)->setCheckState(Qt::Checked);
+    const long long start = recordReads();
+    tuner().RefreshAllSeries();
+    const long long refreshed = recordReads();
+    choose("cbSeriesType", int(TSeriesType::stBar));
+    const long long changed = recordReads();
+    ASSERT_EQ(tuner().GetSeriesList().size(), size_t(rows().count()));
+    EXPECT_LT(changed - refreshed, (refreshed - start) * 3 / 2) << refreshed - start;
+}
+
+// A chart that cuts its figures off without a sign is a wrong picture.
+TEST_F(ChartPageTest, FiguresBeyondTheAxisAreToldAndMarkedAndTheFirstChartReachesTheLargest)
+{
+    const auto marked = [&] {
+        const QImage picture = tuner().view().image(QSize(800, 560));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == beyondAxisColor())
+                    return true;
+        return false;
+    };
+    // The regions' sums, far above the axis of 0 to 2000 that a missing settings file gives.
+    for (const auto& [region, value] : {std::pair(1, 275692), std::pair(2, 217463), std::pair(3, 162537)})
+        sql(QString("insert into F201100 (ogod, roz, obl, ngr, ter, nlpu, npodrazd, shstr, p1) values "
+                    "(2026, 0, %1, 0, 0, 0, 0, 1, %2)")
+                .arg(region)
+                .arg(value));
+    reopen();
+    tickPlace({0, 0, 0, 0, 0});
+    ASSERT_EQ(tuner().GetSeriesList(), std::vector<int>{0});
+    double largest = 0;
+    double smallest = 1e9;
+    for (const ChartPoint& point : tuner().series(0).points) {
+        largest = std::max(largest, point.value);
+        smallest = std::min(smallest, point.value);
+    }
+    ASSERT_EQ(largest, 275692);
+    // No settings file yet: the axis starts from the largest figure, and nothing is cut.
+    EXPECT_EQ(tuner().look().Max, std::ceil(largest));
+    EXPECT_EQ(beyondAxisNotice(tuner().picture()), "");
+    EXPECT_FALSE(marked());
+
+    // A stored maximum stays as stored, and what it cuts is told and marked, for bars and lines alike.
+    IniFile file(chartSettingsPath());
+    file.writeFloat("Chart", "Max", 2000);
+    file.save();
+    reopen();
+    tickPlace({0, 0, 0, 0, 0});
+    EXPECT_EQ(tuner().look().Max, 2000);
+    EXPECT_EQ(beyondAxisNotice(tuner().picture()),
+              "Значення понад максимум осі (2000) обрізано: найбільше " + valueText(largest));
+    EXPECT_TRUE(marked());
+    choose("cbSeriesType", int(TSeriesType::stBar));
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(tuner().setMin(-10) && tuner().setMax(std::ceil(largest)));
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(tuner().setMin(smallest + 1));
+    EXPECT_THAT(beyondAxisNotice(tuner().picture()),
+                HasText(QString("Значення під мінімумом осі (%1) обрізано: найменше %2")
+                            .arg(valueText(smallest + 1), valueText(smallest))));
+    // A pie has no axis to cut anything.
+    choose("cbSeriesType", int(TSeriesType::stPie));
+    EXPECT_EQ(beyondAxisNotice(tuner().picture()), "");
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(ChartPageTest, ABackgroundPictureThatIsGoneFallsBackToTheColour)

@@ -91,6 +91,27 @@ TEST(MapLegend, ABoxIsATwentiethOfTheMapAndWiderThanEachBoundUnderIt)
         EXPECT_GT(box, metrics.horizontalAdvance(bound)) << bound.toStdString();
 }
 
+// Black captions on the darkest class could not be read.
+TEST(MapCaptions, KeepTheFontsColourWhereItReadsElseTakeWhiteOnDarkAndBlackOnLight)
+{
+    const QColor darkBlue = colorFromStored(0x800000);
+    const struct
+    {
+        int font;
+        TVec4f under;
+        QColor shown;
+    } cases[] = {
+        {0x000000, {0.0f, 0.0f, 0.55f, 1}, Qt::white},
+        {0x000000, {1, 1, 0.7f, 1}, Qt::black},
+        {0x800000, {1, 1, 1, 1}, darkBlue},
+        {0xFFFFFF, {0.1f, 0.1f, 0.3f, 1}, Qt::white},
+        {0xFFFFFF, {0.9f, 0.95f, 1, 1}, Qt::black},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(captionColor(c.font, c.under), c.shown)
+            << std::hex << c.font << " on " << c.under.x << ' ' << c.under.y << ' ' << c.under.z;
+}
+
 /// The data-entry window on "Графік", with the cartogram of F121000 of 2026.
 class MapPageTest : public SampleFixture
 {

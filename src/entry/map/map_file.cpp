@@ -227,6 +227,7 @@ MapFile readMapFile(const QString& fileName, const IniFile& offsets)
             shape.BuildContour();
             shape.CalcNormals();
         }
+        map.opened = reader.opened();
         map.whole = reader.opened() && !reader.ranOut();
     }
     return map;

@@ -59,6 +59,8 @@ struct MapFile
     QStringList brokenShapes;
     /// Opened and read to the last shape: only then may what is kept for the shapes be rewritten.
     bool whole = false;
+    /// The file could be opened at all.
+    bool opened = false;
 };
 
 /// Reads the shapes, hidden, with their geometry ready for drawing and their caption offsets taken from the

@@ -55,6 +55,7 @@ QStringList TRegions::Load(const QString& fileName)
     MapFile map = readMapFile(fileName, settings);
     FItems = std::move(map.shapes);
     m_loadedWhole = map.whole;
+    m_fileOpened = map.opened;
     const TVec4f color = FGradations ? FGradations->MinColor() : TVec4f{1, 1, 1, 1};
     for (TRegion& shape : FItems)
         shape.FColor = color;

@@ -50,6 +50,8 @@ public:
     QStringList Load(const QString& fileName);
     /// Whether the last Load read its file whole, so that the caption offsets may be written back.
     bool loadedWhole() const { return m_loadedWhole; }
+    /// Whether the last Load could open its file.
+    bool fileOpened() const { return m_fileOpened; }
 
     /// Chooses the shapes for the selection and loads their values. Nothing, and no change, for a place below a
     /// region; the level shown for an empty table. Throws DatabaseError and changes nothing when the values
@@ -107,6 +109,7 @@ private:
     std::shared_ptr<const TPFldPrintFormat> FPFldFormat;
     TRegionDataLevel FRegionDataLevel = TRegionDataLevel::rdlRegion;
     bool m_loadedWhole = false;
+    bool m_fileOpened = false;
 };
 
 } // namespace entry::map

@@ -164,8 +164,10 @@ void ChartPage::RefreshGraphPage(bool force)
     // The series of the table before must not be read for the rows and the column of this one.
     if (newTable)
         FDBChartTuner->FreeSeries();
-    FDBChartTuner->SetRequisites(keys.KeyOgod, keys.KeyRoz);
-    FDBChartTuner->SetTable(keys.KeyForm, keys.KeyTabl, keys.KeyTablName);
+    FDBChartTuner->readOnceAfter([&] {
+        FDBChartTuner->SetRequisites(keys.KeyOgod, keys.KeyRoz);
+        FDBChartTuner->SetTable(keys.KeyForm, keys.KeyTabl, keys.KeyTablName);
+    });
 }
 
 void ChartPage::FillChartRows(bool newTable)
@@ -243,12 +245,15 @@ void ChartPage::changeKind()
         cbSrc->addItems(chartLevels());
     }
     cbSrc->setCurrentIndex(int(FChartSrc));
-    changeLevel();
     m_drawing->setCurrentWidget(pnlChart);
     updateRedrawTimer();
-    FDBChartTuner->SetSeriesType(kind());
-    FDBChartTuner->SetRequisites(m_shown.KeyOgod, m_shown.KeyRoz);
-    FDBChartTuner->SetTable(m_shown.KeyForm, m_shown.KeyTabl, m_shown.KeyTablName);
+    // Each step would read every series again; on a large network each reading takes seconds.
+    FDBChartTuner->readOnceAfter([this] {
+        changeLevel();
+        FDBChartTuner->SetSeriesType(kind());
+        FDBChartTuner->SetRequisites(m_shown.KeyOgod, m_shown.KeyRoz);
+        FDBChartTuner->SetTable(m_shown.KeyForm, m_shown.KeyTabl, m_shown.KeyTablName);
+    });
 }
 
 void ChartPage::changeLevel()

@@ -92,6 +92,8 @@ private:
     /// The picture of the map at that size, in buffers kept a while for the next picture.
     QImage takeMapPicture(const QSize& size);
     void keepMapSettings() noexcept;
+    /// Whether the map could be read and has its drawing surface.
+    bool mapDrawn() const { return FMapChart && m_mapView; }
 
     SelectionPanel& m_panel;
     QListWidget* tvRows = nullptr;
@@ -104,6 +106,10 @@ private:
     QWidget* pnlChart = nullptr;
     QWidget* pnlMapWrapper = nullptr;
     MapView* m_mapView = nullptr;
+    /// Stands in the map's place when its file cannot be opened.
+    QLabel* m_mapNotice = nullptr;
+    /// What went wrong in a map file that could be opened, told when the map is first chosen.
+    QStringList m_mapProblems;
     QTimer* m_redraw = nullptr;
     std::unique_ptr<map::TMapChart> FMapChart;
     std::unique_ptr<MapPictureTarget> m_pictureTarget;

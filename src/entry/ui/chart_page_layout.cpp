@@ -33,6 +33,19 @@ void ChartPage::layOut()
     pnlMapWrapper->setAutoFillBackground(true);
     pnlMapWrapper->setBackgroundRole(QPalette::Dark);
     pnlMapWrapper->installEventFilter(this);
+    m_mapNotice = new QLabel;
+    m_mapNotice->setObjectName("MapNotice");
+    m_mapNotice->setAlignment(Qt::AlignCenter);
+    m_mapNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A box of the window's colours on the dark panel.
+    m_mapNotice->setAutoFillBackground(true);
+    m_mapNotice->setBackgroundRole(QPalette::Window);
+    m_mapNotice->setForegroundRole(QPalette::WindowText);
+    m_mapNotice->setFrameShape(QFrame::StyledPanel);
+    m_mapNotice->setMargin(12);
+    m_mapNotice->hide();
+    auto* notice = new QVBoxLayout(pnlMapWrapper);
+    notice->addWidget(m_mapNotice, 0, Qt::AlignCenter);
     m_drawing->addWidget(pnlMapWrapper);
     m_splitter->addWidget(m_drawing);
     m_splitter->setStretchFactor(1, 1);

@@ -26,6 +26,7 @@
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
+#include <utility>
 
 namespace entry {
 
@@ -63,10 +64,15 @@ void ChartPage::createMap()
         return;
     FMapChart = std::make_unique<map::TMapChart>();
     const QColor background = pnlMapWrapper->palette().color(QPalette::Window);
-    const QStringList problems =
+    QStringList problems =
         FMapChart->Init(resolvePath(GetAppDir() + "Map/Map.txt"), map::ColorToGL(storedColor(background)));
-    for (const QString& problem : problems)
-        ShowErr(problem);
+    if (!FMapChart->FRegions.fileOpened()) {
+        // The charts need no map: without its file the map has nothing to draw, and says so in its own place.
+        m_mapNotice->setText(problems.value(0));
+        m_mapNotice->show();
+        return;
+    }
+    m_mapProblems = problems;
 
     m_mapView = new MapView(*FMapChart, pnlMapWrapper);
     m_mapView->setToolTip(tr("Shift і перетягування мишею повертають карту, Ctrl і перетягування змінюють масштаб"));
@@ -89,6 +95,9 @@ void ChartPage::showMapKind()
         cbSrc->clear();
         cbSrc->addItems({tr("Область"), tr("Райони і міста")});
     }
+    // Told once, when the map is first chosen: the charts do without it.
+    for (const QString& problem : std::exchange(m_mapProblems, {}))
+        ShowErr(problem);
     ShowMapForSelection();
     showRowBoxes(false);
     cbSrc->setEnabled(false);
@@ -99,7 +108,7 @@ void ChartPage::showMapKind()
 void ChartPage::ShowMapForSelection()
 {
     QListWidgetItem* row = tvRows->currentItem();
-    if (!FMapChart || cbColumns->currentIndex() < 0 || !row)
+    if (!mapDrawn() || cbColumns->currentIndex() < 0 || !row)
         return;
     const QVariant code = row->data(TDBChartTuner::RowCodeRole);
     if (!code.isValid()) {
@@ -133,7 +142,7 @@ void ChartPage::ShowMapForSelection()
 
 void ChartPage::fitMapPanel()
 {
-    if (!m_mapView || !FMapChart)
+    if (!mapDrawn())
         return;
     UpdatePanels(pnlMapWrapper, m_mapView, FMapChart->FOrientation);
     m_mapView->update();
@@ -152,7 +161,7 @@ void ChartPage::updateRedrawTimer()
 
 void ChartPage::showMapProperties()
 {
-    if (!FMapChart)
+    if (!mapDrawn())
         return;
     TfrmMapProps dialog(
         *FMapChart, *m_mapView, [this] { fitMapPanel(); }, window());
@@ -161,7 +170,7 @@ void ChartPage::showMapProperties()
 
 void ChartPage::saveMapImage()
 {
-    if (!FMapChart)
+    if (!mapDrawn())
         return;
     const std::optional<QString> name = chooseFileToSave(tr("Збереження"), "MapChart.jpg", "*.jpg (*.jpg)", "jpg");
     if (name) {
@@ -183,7 +192,7 @@ void ChartPage::saveMapImage()
 
 void ChartPage::printMap()
 {
-    if (!FMapChart)
+    if (!mapDrawn())
         return;
     m_redraw->stop();
     runGuarded([this] {

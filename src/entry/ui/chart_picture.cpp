@@ -2,6 +2,7 @@
 
 #include "core/stored_color.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace entry {
 namespace {
@@ -81,15 +83,19 @@ void drawTurned(QPainter& painter, QPointF at, int angle, const QString& text, Q
     painter.restore();
 }
 
+/// The box that a text of that width and height takes when turned by the angle.
+QSizeF turnedSize(double width, double height, int angle)
+{
+    const double turn = angle * std::numbers::pi / 180;
+    return {std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn)),
+            std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn))};
+}
+
 /// The box that the text takes when turned by the angle.
 QSizeF turnedSize(const QFont& font, const QString& text, int angle)
 {
     const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    const double height = metrics.height();
-    const double turn = angle * std::numbers::pi / 180;
-    return {std::abs(width * std::cos(turn)) + std::abs(height * std::sin(turn)),
-            std::abs(width * std::sin(turn)) + std::abs(height * std::cos(turn))};
+    return turnedSize(metrics.horizontalAdvance(text), metrics.height(), angle);
 }
 
 void drawMark(QPainter& painter, QPointF at, const QString& text, const ChartPicture& chart)
@@ -306,12 +312,26 @@ void paintPies(QPainter& painter, const QRectF& room, const ChartPicture& chart,
     }
 }
 
+/// A small triangle over the front plane's edge, pointing away from it: up over the top, down under the bottom.
+void drawBeyondMark(QPainter& painter, QPointF edge, double size, bool above)
+{
+    const double tip = above ? -size : size;
+    painter.drawPolygon(QPolygonF{edge + QPointF(-size / 2, 0), edge + QPointF(size / 2, 0), edge + QPointF(0, tip)});
+}
+
 void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& chart,
                         const std::vector<const ChartSeries*>& shown)
 {
     const ChartSettings& look = chart.look;
     const double minimum = chart.axis.minimum();
     const double maximum = std::max(chart.axis.maximum(), minimum + 1e-9);
+
+    // Figures cut off by the limits are told over the plot, and marked over and under it.
+    const QString beyond = beyondAxisNotice(chart);
+    const QFont noticeFont = fontOf(look.LeftAxisLabelsFont);
+    const double noticeHeight = beyond.isEmpty() ? 0 : QFontMetricsF(noticeFont).height() + 2;
+    const double markSize = std::max(4.0, QFontMetricsF(noticeFont).height() / 2);
+    room.setTop(room.top() + noticeHeight);
 
     // Labels of the categories: the points of the longest series.
     const ChartSeries* longest = nullptr;
@@ -323,16 +343,20 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
 
     const QFont bottomFont = fontOf(look.BottomAxisLabelsFont);
     const QFont leftFont = fontOf(look.LeftAxisLabelsFont);
-    double bottomLabels = QFontMetricsF(bottomFont).height();
+    // The turned box grows with the width: the widest label takes the most room, measured with one set of metrics
+    // for the thousands of labels of a large network.
+    const QFontMetricsF bottomMetrics(bottomFont);
+    double widest = 0;
     for (int point = 0; point < categories; ++point)
-        bottomLabels =
-            std::max(bottomLabels,
-                     std::min(turnedSize(bottomFont, longest->points[point].label, look.BottomAxisLabelsAngle).height(),
-                              room.height() / 3));
+        widest = std::max(widest, bottomMetrics.horizontalAdvance(longest->points[point].label));
+    const double bottomLabels = std::max(
+        bottomMetrics.height(),
+        std::min(turnedSize(widest, bottomMetrics.height(), look.BottomAxisLabelsAngle).height(), room.height() / 3));
     const double xTitle = chart.xCaption.isEmpty() ? 0 : QFontMetricsF(fontOf(look.XCaptionFont)).height() + 4;
     const double yTitle = chart.yCaption.isEmpty() ? 0 : QFontMetricsF(fontOf(look.YCaptionFont)).height() + 4;
 
-    QRectF plot = room.adjusted(yTitle, padding, -padding, -(xTitle + bottomLabels + padding));
+    QRectF plot = room.adjusted(yTitle, padding + (beyond.isEmpty() ? 0 : markSize), -padding,
+                                -(xTitle + bottomLabels + padding + (beyond.isEmpty() ? 0 : markSize)));
     const double spacing = QFontMetricsF(leftFont).height() * 1.6;
     std::vector<double> ticks = axisTicks(minimum, maximum, look.YDetalization, plot.height(), spacing);
     double leftLabels = 0;
@@ -470,6 +494,32 @@ void paintAxesAndSeries(QPainter& painter, QRectF room, const ChartPicture& char
 
     painter.restore();
 
+    if (!beyond.isEmpty()) {
+        painter.setFont(noticeFont);
+        painter.setPen(beyondAxisColor());
+        painter.drawText(QRectF(plot.left(), room.top() - noticeHeight, room.right() - plot.left(), noticeHeight),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QFontMetricsF(noticeFont).elidedText(beyond, Qt::ElideLeft, room.right() - plot.left()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(beyondAxisColor());
+        const int count = int(shown.size());
+        const double width = slot * 0.8 / std::max(count, 1);
+        for (int index = 0; index < count; ++index) {
+            const ChartSeries& series = *shown[index];
+            for (size_t point = 0; point < series.points.size(); ++point) {
+                const double value = series.points[point].value;
+                if (value <= maximum && value >= minimum)
+                    continue;
+                const double x = chart.kind == TSeriesType::stBar
+                                     ? l + slot * (double(point) + 0.1) + width * (index + 0.5)
+                                     : l + slot * (double(point) + 0.5);
+                const bool above = value > maximum;
+                const QPointF edge = above ? project(x, t, depth) : project(x, b, 0);
+                drawBeyondMark(painter, edge - QPointF(0, above ? 1 : -1), markSize, above);
+            }
+        }
+    }
+
     // Marks stand over their points even where the walls end, but not for figures cut off.
     if (look.ShowMarks) {
         painter.setFont(marks);
@@ -499,6 +549,41 @@ QColor paletteColor(int index)
         QColor(0x5B, 0x9B, 0xD5), QColor(0xA5, 0xA5, 0xA5), QColor(0x26, 0x44, 0x78), QColor(0x9E, 0x48, 0x0E),
         QColor(0x63, 0x63, 0x63), QColor(0x99, 0x73, 0x00)};
     return colors[size_t(index) % colors.size()];
+}
+
+QString beyondAxisNotice(const ChartPicture& chart)
+{
+    if (chart.kind == TSeriesType::stPie)
+        return {};
+    const double minimum = chart.axis.minimum();
+    const double maximum = chart.axis.maximum();
+    std::optional<double> largest;
+    std::optional<double> smallest;
+    for (const ChartSeries& series : chart.series) {
+        if (!series.active)
+            continue;
+        for (const ChartPoint& point : series.points) {
+            if (point.value > maximum)
+                largest = std::max(largest.value_or(point.value), point.value);
+            if (point.value < minimum)
+                smallest = std::min(smallest.value_or(point.value), point.value);
+        }
+    }
+    QStringList notices;
+    if (largest)
+        notices << QCoreApplication::translate("entry::ChartPicture",
+                                               "Значення понад максимум осі (%1) обрізано: найбільше %2")
+                       .arg(valueText(maximum), valueText(*largest));
+    if (smallest)
+        notices << QCoreApplication::translate("entry::ChartPicture",
+                                               "Значення під мінімумом осі (%1) обрізано: найменше %2")
+                       .arg(valueText(minimum), valueText(*smallest));
+    return notices.join(QStringLiteral("; "));
+}
+
+QColor beyondAxisColor()
+{
+    return QColor(0xD0, 0x10, 0x10);
 }
 
 QString valueText(double value)

@@ -48,6 +48,13 @@ QColor paletteColor(int index);
 /// Draws the chart to fill the area.
 void paintChart(QPainter& painter, const QRectF& area, const ChartPicture& chart);
 
+/// What the chart says of the shown figures that lie beyond the limits of its value axis, which cut them off: empty
+/// when all lie within, and for a pie, which has no axis.
+QString beyondAxisNotice(const ChartPicture& chart);
+
+/// The colour of that notice and of the marks over the figures cut off.
+QColor beyondAxisColor();
+
 /// The value as a label shows it: no decimals for a whole number, else at most two.
 QString valueText(double value);
 

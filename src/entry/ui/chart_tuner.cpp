@@ -12,8 +12,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace entry {
 namespace {
@@ -46,6 +51,7 @@ void TDBChartTuner::ReadIni()
 {
     if (!FSaveToIni)
         return;
+    m_followData = !QFileInfo::exists(chartSettingsPath());
     ChartSettings read = readChartSettings(IniFile(chartSettingsPath()));
     const int type = read.BgType;
     const double minimum = read.Min;
@@ -63,13 +69,14 @@ void TDBChartTuner::ReadIni()
     layOut();
 }
 
-void TDBChartTuner::WriteIni() const
+void TDBChartTuner::WriteIni()
 {
     if (!FSaveToIni)
         return;
     IniFile file(chartSettingsPath());
     writeChartSettings(file, m_chart.look);
     file.save();
+    m_followData = false;
 }
 
 bool TDBChartTuner::isReady() const
@@ -111,8 +118,34 @@ void TDBChartTuner::SetDataLevel(TDataLevel level, const QString& name)
     RefreshAllSeries();
 }
 
+void TDBChartTuner::readOnceAfter(const std::function<void()>& changes)
+{
+    {
+        ++m_held;
+        const auto release = qScopeGuard([this] { --m_held; });
+        changes();
+    }
+    if (m_held > 0)
+        return;
+    switch (std::exchange(m_pending, PendingRead::None)) {
+    case PendingRead::Build:
+        GetSomeOrgChecked();
+        buildSeries();
+        break;
+    case PendingRead::Refresh:
+        RefreshAllSeries();
+        break;
+    case PendingRead::None:
+        break;
+    }
+}
+
 void TDBChartTuner::buildSeries()
 {
+    if (m_held > 0) {
+        m_pending = PendingRead::Build;
+        return;
+    }
     if (!isReady())
         return;
     FreeSeries();
@@ -147,6 +180,7 @@ void TDBChartTuner::ActivateSeries(int index, bool active)
     if (!active) {
         series.active = false;
         series.points.clear();
+        followData();
         m_view->update();
         return;
     }
@@ -164,6 +198,7 @@ void TDBChartTuner::ActivateSeries(int index, bool active)
     try {
         series.points = readSeries(GetTransaction(), request);
         series.active = true;
+        followData();
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         series.points.clear();
@@ -175,6 +210,10 @@ void TDBChartTuner::ActivateSeries(int index, bool active)
 
 void TDBChartTuner::RefreshAllSeries()
 {
+    if (m_held > 0) {
+        m_pending = std::max(m_pending, PendingRead::Refresh);
+        return;
+    }
     GetSomeOrgChecked();
     m_chart.yCaption = FcbColumns.currentText();
     // A ticked row whose series stayed empty while no element was ticked is read now too.
@@ -212,6 +251,22 @@ bool TDBChartTuner::GetSomeOrgChecked()
     for (int node = 0; node < outline.size() && !FSomeOrgChecked; ++node)
         FSomeOrgChecked = outline.depth(node) == depth && FtvOrg.isChecked(node);
     return FSomeOrgChecked;
+}
+
+void TDBChartTuner::followData()
+{
+    if (!m_followData)
+        return;
+    std::optional<double> most;
+    for (const ChartSeries& series : m_chart.series) {
+        for (const ChartPoint& point : series.active ? series.points : std::vector<ChartPoint>())
+            most = std::max(most.value_or(point.value), point.value);
+    }
+    // Up to the next whole number, so that no figure is cut by its fraction; never at or below the minimum, which the
+    // axis would refuse with a box.
+    if (most && std::ceil(*most) > m_chart.axis.minimum())
+        m_chart.axis.setMaximum(std::ceil(*most));
+    m_chart.look.Max = m_chart.axis.maximum();
 }
 
 void TDBChartTuner::DetectMax()

@@ -4,6 +4,8 @@
 
 #include <QPageLayout>
 
+#include <functional>
+
 class NetworkTree;
 class QComboBox;
 class QListWidget;
@@ -47,7 +49,7 @@ public:
     const ChartSettings& look() const { return m_chart.look; }
 
     void ReadIni();
-    void WriteIni() const;
+    void WriteIni();
 
     void SetRequisites(const QString& year, const QString& cut);
     /// Nothing changes when the table has no data table.
@@ -58,6 +60,9 @@ public:
     void RefreshAllSeries();
     void FreeSeries();
     bool GetSomeOrgChecked();
+    /// Makes the changes, each of which would read the series again, and then reads them once, as the last one
+    /// asks.
+    void readOnceAfter(const std::function<void()>& changes);
     void DetectMax();
     void DetectMin();
 
@@ -196,6 +201,7 @@ private:
     void applyView();
     std::vector<NetworkKey> tickedPlaces() const;
     bool loadBackground(const QString& name);
+    void followData();
 
     NetworkTree& FtvOrg;
     QListWidget& FtvRows;
@@ -212,6 +218,12 @@ private:
     TDataLevel FDataLevel = TDataLevel::dlRegion;
     TSeriesType FSeriesType = TSeriesType::stLine;
     bool FSomeOrgChecked = false;
+    /// No settings file yet: the axis reaches the largest figure shown, as "Визначити" would set it, until the
+    /// settings are kept.
+    bool m_followData = false;
+    /// Inside readOnceAfter: the reads asked for wait.
+    int m_held = 0;
+    enum class PendingRead { None, Refresh, Build } m_pending = PendingRead::None;
 };
 
 } // namespace entry

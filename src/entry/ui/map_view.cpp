@@ -11,7 +11,9 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace entry {
 namespace {
@@ -87,13 +89,13 @@ QSurfaceFormat mapSurfaceFormat()
 }
 
 void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSize& size,
-                    const std::optional<TVec4f>& background, bool topDown)
+                    const std::optional<TVec4f>& background, bool topDown, int skippedRows, int bufferRows)
 {
     if (size.isEmpty())
         return;
     setUpPipeline(gl);
     const QRect view = TMapChart::viewport(size);
-    gl.glViewport(view.x(), view.y(), view.width(), view.height());
+    gl.glViewport(view.x(), view.y() - skippedRows, view.width(), view.height());
     const TVec4f& bg = background.value_or(chart.FBgColor);
     gl.glClearColor(bg.x, bg.y, bg.z, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -105,7 +107,35 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSiz
         projection = flip * projection;
     }
     loadMatrix(gl, GL_PROJECTION, projection);
-    loadMatrix(gl, GL_MODELVIEW, chart.FCamera.modelView() * chart.modelTransform());
+    const QMatrix4x4 modelView = chart.FCamera.modelView() * chart.modelTransform();
+    loadMatrix(gl, GL_MODELVIEW, modelView);
+    // In a strip, a shape whose box falls wholly above or below it is left out: each strip would pass every
+    // vertex of the map through the pipeline again.
+    const QMatrix4x4 toClip = projection * modelView;
+    const auto outsideStrip = [&](const TRegion& shape) {
+        if (bufferRows <= 0)
+            return false;
+        TVec3f low = shape.FVerts.front();
+        TVec3f high = low;
+        for (const TVec3f& v : shape.FVerts) {
+            low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+            high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+        }
+        double top = -1e9;
+        double bottom = 1e9;
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector4D clip =
+                toClip
+                * QVector4D(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z, 1);
+            if (clip.w() <= 0)
+                return false;
+            const double row = view.y() - skippedRows + (clip.y() / clip.w() + 1) / 2 * view.height();
+            top = std::max(top, row);
+            bottom = std::min(bottom, row);
+        }
+        // A pixel of room for the contour lines and the rounding of the rasterizer.
+        return top < -2 || bottom > bufferRows + 2;
+    };
     // Placed after the turn, the light turns with the map.
     const GLfloat light[] = {500, 300, -500, 1};
     gl.glLightfv(GL_LIGHT0, GL_POSITION, light);
@@ -114,7 +144,7 @@ void renderMapScene(QOpenGLFunctions_2_1& gl, const TMapChart& chart, const QSiz
     gl.glEnableClientState(GL_VERTEX_ARRAY);
     gl.glEnableClientState(GL_NORMAL_ARRAY);
     for (const TRegion& shape : regions.items()) {
-        if (shape.FHidden || shape.FVerts.empty())
+        if (shape.FHidden || shape.FVerts.empty() || outsideStrip(shape))
             continue;
         gl.glPushMatrix();
         gl.glTranslatef(shape.FPivot.x, shape.FPivot.y, shape.FPivot.z);
@@ -160,15 +190,37 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double height = size.height();
 
-    // Captions stand with their baseline at their anchor.
+    // Captions stand with their baseline at their anchor, on a plate of their shape's class colour and in a colour
+    // that reads on it, so that one running over a neighbour still reads. One that would cover a caption drawn
+    // before it moves down below that one.
     const QFont settlement = scaledFont(chart.FSettlementFont, scale);
+    const QFontMetricsF settlementMetrics(settlement, painter.device());
     painter.setFont(settlement);
-    painter.setPen(colorFromStored(chart.FSettlementFont.color));
+    const double margin = std::max(1.0, scale);
+    std::vector<QRectF> placed;
     for (const TRegion& shape : chart.FRegions.items()) {
         if (shape.FHidden)
             continue;
         const QPointF anchor = chart.WorldToWin(TMapChart::captionAnchor(shape), size);
-        painter.drawText(QPointF(anchor.x(), height - anchor.y()), shape.FCaptionText);
+        QPointF at(anchor.x(), height - anchor.y());
+        QRectF plate(at.x() - margin, at.y() - settlementMetrics.ascent() - margin,
+                     settlementMetrics.horizontalAdvance(shape.FCaptionText) + 2 * margin,
+                     settlementMetrics.height() + 2 * margin);
+        for (int moves = 0; moves < 8; ++moves) {
+            const auto covered =
+                std::ranges::find_if(placed, [&](const QRectF& other) { return other.intersects(plate); });
+            if (covered == placed.end())
+                break;
+            const double down = covered->bottom() - plate.top();
+            plate.translate(0, down);
+            at.ry() += down;
+        }
+        placed.push_back(plate);
+        QColor under = qColor(shape.FColor);
+        under.setAlphaF(0.8f);
+        painter.fillRect(plate, under);
+        painter.setPen(captionColor(chart.FSettlementFont.color, shape.FColor));
+        painter.drawText(at, shape.FCaptionText);
     }
 
     // The title, centred, from the top, wrapped at blanks.
@@ -208,6 +260,21 @@ void paintMapTexts(QPainter& painter, const TMapChart& chart, const QSize& size,
     painter.setPen(colorFromStored(chart.FLegendFont.color));
     for (int i = 0; i < n; ++i)
         painter.drawText(QPointF(chart.FLegendPos.x + i * segment.width(), height - chart.FLegendPos.y), bounds[i]);
+}
+
+QColor captionColor(int storedFontColor, const TVec4f& classColor)
+{
+    // Contrast as the ratio of relative luminances; 4.5 is what small text needs to be read.
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+    const QColor font = colorFromStored(storedFontColor);
+    const double under = luminance(qColor(classColor));
+    if (contrast(luminance(font), under) >= 4.5)
+        return font;
+    return contrast(1, under) > contrast(0, under) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 double legendBoxWidth(const QStringList& bounds, const QFontMetricsF& metrics, double mapWidth)
@@ -275,15 +342,27 @@ void MapPictureTarget::end()
 
 QImage mapPicture(const TMapChart& chart, const QSize& size, MapPictureTarget& target)
 {
-    QOpenGLFunctions_2_1& gl = target.begin(size);
-    // Drawn upside down, the rows come back in the order of an image.
-    renderMapScene(gl, chart, size, TVec4f{1, 1, 1, 1}, true);
+    // A picture for paper is thousands of pixels a side: drawn in strips, its buffers take a fraction of it.
+    constexpr int stripRows = 600;
     QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        throw std::runtime_error(contextFailure().toStdString());
+    const QSize strip(size.width(), std::min(size.height(), stripRows));
+    QOpenGLFunctions_2_1& gl = target.begin(strip);
+    // Drawn upside down, the rows come back in the order of an image.
     gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+    for (int top = 0; top < size.height(); top += strip.height()) {
+        renderMapScene(gl, chart, size, TVec4f{1, 1, 1, 1}, true, top, strip.height());
+        const int rows = std::min(strip.height(), size.height() - top);
+        gl.glReadPixels(0, 0, size.width(), rows, GL_BGRA, GL_UNSIGNED_BYTE, picture.scanLine(top));
+    }
     target.end();
-    QPainter painter(&picture);
-    paintMapTexts(painter, chart, size, size.width() / 800.0);
+    {
+        QPainter painter(&picture);
+        paintMapTexts(painter, chart, size, size.width() / 800.0);
+    }
+    // 24 bits, in place: a JPEG is written from them without turning each row.
+    picture.convertTo(QImage::Format_RGB888);
     return picture;
 }
 

@@ -51,11 +51,17 @@ private:
 };
 
 /// Draws a frame of the chart on the current context, over a window of that size, on the chart's background or
-/// another; topDown turns it upside down, as an image's rows run.
+/// another; topDown turns it upside down, as an image's rows run. A buffer that holds only a strip of the window
+/// gets its bufferRows rows that follow the first skippedRows; 0 rows is the whole window.
 void renderMapScene(QOpenGLFunctions_2_1& gl, const map::TMapChart& chart, const QSize& size,
-                    const std::optional<map::TVec4f>& background = std::nullopt, bool topDown = false);
+                    const std::optional<map::TVec4f>& background = std::nullopt, bool topDown = false,
+                    int skippedRows = 0, int bufferRows = 0);
 /// The captions, the title and the legend, with the fonts grown by scale.
 void paintMapTexts(QPainter& painter, const map::TMapChart& chart, const QSize& size, double scale = 1);
+/// The colour of a caption over a shape of that class colour: the font's own where it reads well on it, else white
+/// on a dark class and black on a light one.
+QColor captionColor(int storedFontColor, const map::TVec4f& classColor);
+
 /// The width of one box of the legend: a twentieth of the map's, but no narrower than the widest of the bounds written
 /// under the boxes and a digit more, so that six-digit bounds do not run into each other.
 double legendBoxWidth(const QStringList& bounds, const QFontMetricsF& metrics, double mapWidth);
