@@ -5775,6 +5775,10 @@ səhv kimi nəzərə al</translation>
         <translation>%1 faylında həddən artıq uzun operator var (%2 bayt, icazə verilən ən çox %3): yeniləmə yerinə yetirilmədi.</translation>
     </message>
     <message>
+        <source>Сайт перестав передавати дані, завантаження перервано: </source>
+        <translation>Sayt məlumat ötürməyi dayandırdı, yükləmə dayandırıldı: </translation>
+    </message>
+    <message>
         <source>Сайт не передав файл за відведений час, завантаження перервано: </source>
         <translation>Sayt faylı ayrılmış vaxt ərzində ötürmədi, yükləmə dayandırıldı: </translation>
     </message>

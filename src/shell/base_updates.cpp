@@ -334,8 +334,13 @@ bool check_for_base_updates(const UpdateWindows& windows)
             if (!unchanged)
                 set_param(kept + unfinishedSign, "db_ver");
             progress.abandon();
-            upd_message(QObject::tr("Скрипт %1 не підвищив версію бази (%2)!")
-                            .arg(QFileInfo(script).fileName(), unchanged ? kept.chopped(unfinishedSign.size()) : kept),
+            // The version left with its sign is not of the three-number form, which is said first, as for any
+            // other; the line below tells which script left it so.
+            const QString notRaised =
+                QObject::tr("Скрипт %1 не підвищив версію бази (%2)!")
+                    .arg(QFileInfo(script).fileName(), unchanged ? kept.chopped(unfinishedSign.size()) : kept);
+            upd_message(unchanged ? QObject::tr("Не вірний формат версії бази в таблиці!") + "\r\n" + notRaised
+                                  : notRaised,
                         MessageKind::Error);
             return false;
         }

@@ -30,7 +30,6 @@ namespace {
 /// A descriptor is a few lines; anything larger is not one, and is not handed to the XML reader.
 constexpr qint64 descriptorLimit = 1 << 20;
 constexpr qint64 chunkSize = 1 << 20;
-constexpr int silenceLimitMs = 60'000;
 
 /// The first element of that name whose attribute has the value, and the attributes of its first child of the
 /// other name; an empty value matches any.
@@ -177,11 +176,15 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
     qint64 received = 0;
     bool tooLarge = false;
     bool late = false;
+    bool silent = false;
     std::exception_ptr refused;
     QEventLoop loop;
     QTimer silence;
     silence.setSingleShot(true);
-    QObject::connect(&silence, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(&silence, &QTimer::timeout, reply, [&] {
+        silent = true;
+        reply->abort();
+    });
     QTimer overall;
     overall.setSingleShot(true);
     QObject::connect(&overall, &QTimer::timeout, reply, [&] {
@@ -208,7 +211,7 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        silence.start(silenceLimitMs);
+        silence.start(m_limits.silence);
         drain();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 done, qint64 expected) {
@@ -216,7 +219,7 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
             progress(done, expected);
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    silence.start(silenceLimitMs);
+    silence.start(m_limits.silence);
     overall.start(deadline);
     loop.exec();
     drain();
@@ -229,6 +232,8 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
         throw FileError(QObject::tr("Завеликий файл на сайті: ") + address);
     if (late)
         throw FileError(QObject::tr("Сайт не передав файл за відведений час, завантаження перервано: ") + address);
+    if (silent)
+        throw FileError(QObject::tr("Сайт перестав передавати дані, завантаження перервано: ") + address);
     if (!failure.isEmpty())
         throw FileError(QObject::tr("Помилка при з'єднанні з сайтом: ") + failure);
     if (finalUrl.scheme() != u"https")

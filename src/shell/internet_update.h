@@ -29,6 +29,8 @@ struct FetchLimits
     qint64 packageBytes = qint64(2) << 30;
     std::chrono::milliseconds documentDeadline{30'000};
     std::chrono::milliseconds packageDeadline{std::chrono::minutes(30)};
+    /// How long a fetch waits for its next bytes.
+    std::chrono::milliseconds silence{std::chrono::minutes(1)};
 };
 
 /// The maker's site over HTTPS. Its certificate must be valid for the system's authorities, or for those given; a

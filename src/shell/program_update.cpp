@@ -128,7 +128,10 @@ int execute_updates(const QString& package, const std::function<std::shared_ptr<
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
         removeUnpackedPackage();
-        upd_message(QObject::tr("Помилка під час розархівування пакету оновлення!"), MessageKind::Error);
+        // The reason, a package too large for its bound among them, is the user's to see as well.
+        upd_message(QObject::tr("Помилка під час розархівування пакету оновлення!") + "\r\n"
+                        + QString::fromUtf8(error.what()),
+                    MessageKind::Error);
         return 0;
     }
     const QString packagedLevel = resolvePath(unpacked + "/Ini/UpdVer.ini");

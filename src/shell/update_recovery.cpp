@@ -201,13 +201,32 @@ bool restoreLocalFile(const QString& archive, const QString& file)
     }
 }
 
+/// The safety backup lies in the server's folder, where anyone who may write there could have put another: its trial
+/// copy has to be a database of the program before it is restored over the working one.
+bool isProgramTrialCopy()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    std::optional<QString> foreign;
+    try {
+        foreign = foreignDatabaseReason(properties.path().nameOf(properties.DBName() + ".bak"));
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        foreign = error.message();
+    }
+    if (foreign)
+        upd_message(QObject::tr("Резервна копія %1 не є копією бази даних програми: %2. Базу даних не відновлено.")
+                        .arg(serverSafetyFile(), *foreign),
+                    MessageKind::Error);
+    return !foreign;
+}
+
 bool restoreThroughServer(CareTimer& timer)
 {
     if (Msg_Dlg(QObject::tr("База має бути відновлена з бекапу.\r\n") + QObject::tr("Відновити?"),
                 MessageKind::Information, {Answer::Yes, Answer::No}, Answer::Yes)
         != Answer::Yes)
         return false;
-    if (!restore_db(true, timer) || !restore_db(false, timer)) {
+    if (!restore_db(true, timer) || !isProgramTrialCopy() || !restore_db(false, timer)) {
         upd_message(QObject::tr("Помилка при відновленні бази!"), MessageKind::Error);
         return false;
     }

@@ -103,6 +103,7 @@ TEST_F(BaseUpdatesTest, AScriptThatLeavesTheVersionWhereItWasIsAnErrorAndKeepsTh
     script("upd_1.16.2.sql", "create table upd_same (x int)#");
     EXPECT_FALSE(CheckForBaseUpdates());
     EXPECT_THAT(user.takeMessages(), ElementsAre("Зараз буде встановлено оновлення структури бази!",
+                                                 "Не вірний формат версії бази в таблиці!\r\n"
                                                  "Скрипт upd_1.16.2.sql не підвищив версію бази (1.16.1)!"));
     EXPECT_EQ(version(), "1.16.1.000");
 

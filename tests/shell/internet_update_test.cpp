@@ -96,7 +96,7 @@ public:
     }
 
     /// A body that never ends: as fast as the client takes it, or a byte every tenth of a second.
-    enum class Pace { Flood, Trickle };
+    enum class Pace { Flood, Trickle, Silent };
     void stream(const QString& path, Pace pace) { m_streams[path] = pace; }
 
     QStringList asked;
@@ -129,6 +129,8 @@ private:
 
     static void endless(QSslSocket* socket, Pace pace)
     {
+        if (pace == Pace::Silent)
+            return;
         if (pace == Pace::Trickle) {
             auto* timer = new QTimer(socket);
             QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
@@ -329,6 +331,17 @@ TEST_F(InternetUpdateTest, AFetchThatOutlastsItsDeadlineEndsAndSaysSo)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_THAT(messages[1].toStdString(), HasSubstr("Не вдалося загрузити файл: " + site.root().toStdString()));
     EXPECT_THAT(messages[1].toStdString(), HasSubstr("Сайт не передав файл за відведений час"));
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+
+    // A site that falls silent is told apart from one that is only slow.
+    site.stream("/files/zentrav-setup.exe", LoopbackSite::Pace::Silent);
+    slow.setLimits({.silence = std::chrono::seconds(1)});
+    user.willAnswer(Answer::Yes);
+    EXPECT_FALSE(CheckForProgramInetUpdate(slow, true, false));
+    messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[1].toStdString(),
+                HasSubstr("Сайт перестав передавати дані, завантаження перервано: " + site.root().toStdString()));
     EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 

@@ -13,6 +13,7 @@
 
 using namespace shell;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -124,7 +125,10 @@ TEST_F(ProgramUpdateTest, ANewCopierReplacesTheOldOneBeforeItStarts)
 TEST_F(ProgramUpdateTest, APackageThatReachesOutsideItsFolderIsRefused)
 {
     EXPECT_EQ(execute_updates(package({{"Ini/UpdVer.ini", "[version]\r\nversion=1\r\n"}, {"../escaped", "x"}})), 0);
-    EXPECT_THAT(user.takeMessages(), ElementsAre("Помилка під час розархівування пакету оновлення!"));
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].section("\r\n", 0, 0), "Помилка під час розархівування пакету оновлення!");
+    EXPECT_THAT(messages[0].toStdString(), HasSubstr("\"../escaped\" виходить за межі каталогу"));
     EXPECT_FALSE(fileExists(path("escaped")));
     EXPECT_FALSE(fileExists(path("TempUpdDir")));
 }

@@ -2,6 +2,7 @@
 
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
 #include "platform/files/file_io.h"
 #include "shell/base_updates.h"
 #include "support/database_fixture.h"
@@ -44,6 +45,32 @@ TEST_F(ServerRecoveryTest, TheSafetyCopyAndTheRecoveryOfAServerDatabaseGoThrough
     ASSERT_TRUE(check_for_updates_errors(timer));
     EXPECT_THAT(user.takeMessages().last(), "База має бути відновлена з бекапу.\r\nВідновити?");
     EXPECT_EQ(get_param("db_ver"), "1.16.1");
+    EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
+}
+
+TEST_F(ServerRecoveryTest, TheRecoveryRefusesASafetyBackupOfAnotherDatabase)
+{
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    const int figures = sqlInt("select count(*) from F121000");
+    const QString folder = QFileInfo(databaseFile()).absolutePath();
+    {
+        Database made;
+        made.create(TDBProperties::GetInstance().path().nameOf(folder + "/foreign.gdb"), administratorCredentials());
+    }
+    CareTimer timer;
+    ASSERT_TRUE(arch_bckp_base(timer));
+    CreateServiceWitAuth().backup(folder + "/foreign.gdb", path("ZENTRAV0.gbk"));
+    set_param("1.16.1.000", "db_ver");
+
+    user.willAnswer(Answer::Yes);
+    EXPECT_FALSE(check_for_updates_errors(timer));
+    const QStringList messages = user.takeMessages();
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_THAT(messages[messages.size() - 2].toStdString(),
+                HasSubstr("не є копією бази даних програми: у ній немає таблиці SOBL"));
+    EXPECT_EQ(messages.last(), "Помилка при відновленні бази!");
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(get_param("db_ver"), "1.16.1.000");
     EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
 }
 
