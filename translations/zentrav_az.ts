@@ -5783,10 +5783,6 @@ səhv kimi nəzərə al</translation>
         <translation>Sayt faylı ayrılmış vaxt ərzində ötürmədi, yükləmə dayandırıldı: </translation>
     </message>
     <message>
-        <source>Таблиця %1 вже містить записи з реквізитами таблиці 2!</source>
-        <translation>%1 cədvəlində artıq 2-ci cədvəlin rekvizitləri olan yazılar var!</translation>
-    </message>
-    <message>
         <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
         <translation>&quot;%1&quot; faylı açılarkən diskdə olan və ya belə arxiv üçün icazə verilən yerdən çox yer tutur</translation>
     </message>

@@ -9,12 +9,11 @@
 #include "core/report/report_sql.h"
 #include "core/report/table_facts.h"
 #include "core/settings.h"
+#include "core/text.h"
 #include "office/grid_output.h"
 #include "office/print_settings.h"
 #include "office/spreadsheet.h"
 #include "platform/data/sql_table.h"
-
-#include <QDateTime>
 
 #include <limits>
 #include <map>
@@ -125,11 +124,6 @@ std::vector<std::vector<Block>> planGroups(const Selection& selection, PrintOrde
     return groups;
 }
 
-QString now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-}
-
 /// One run: where the next block goes and what the last one showed.
 class Run
 {
@@ -180,7 +174,7 @@ private:
 RunResult Run::run(const Selection& selection)
 {
     m_year = selection.year;
-    m_protocol.addLine(LineKind::Done, {QObject::tr("Початок друку"), now()});
+    m_protocol.addLine(LineKind::Done, {QObject::tr("Початок друку"), dateTimeText()});
     const SavedPrintSetup saved;
     setUpSettings();
 
@@ -225,7 +219,7 @@ RunResult Run::run(const Selection& selection)
                                                 << QObject::tr("Скасовано користувачем"));
     if (m_options.placing == DataPlacing::OneSheet && !m_appending)
         m_document.SetSheetName(-1, QObject::tr("Друк списку таблиць"));
-    m_protocol.addLine(LineKind::Done, {QObject::tr("Кінець друку"), now()});
+    m_protocol.addLine(LineKind::Done, {QObject::tr("Кінець друку"), dateTimeText()});
     return result;
 }
 

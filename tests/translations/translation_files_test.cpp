@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -61,14 +62,24 @@ TEST(TranslationFiles, HoldEveryMessageOfTheSourcesTranslated)
     updateTranslations(copies.path(), languages);
 
     for (const QString& language : languages) {
+        const QString name = "zentrav_" + language + ".ts";
         QStringList untranslated;
-        for (const TranslatedMessage& message : readTranslationFile(copies.filePath("zentrav_" + language + ".ts"))) {
+        QSet<QString> held;
+        for (const TranslatedMessage& message : readTranslationFile(copies.filePath(name))) {
             const bool empty = std::ranges::all_of(message.translations, &QString::isEmpty);
             if (!message.finished || empty)
                 untranslated << message.context + ": " + message.source;
+            held << message.context + ": " + message.source;
         }
         EXPECT_THAT(untranslated, IsEmpty())
             << language.toStdString() << ": " << untranslated.size() << " messages are missing or unfinished";
+
+        // A message whose source text changed stays behind under its old text unless it is taken out.
+        QStringList stale;
+        for (const TranslatedMessage& message : readTranslationFile(sourceFolder() + "/translations/" + name))
+            if (!held.contains(message.context + ": " + message.source))
+                stale << message.context + ": " + message.source;
+        EXPECT_THAT(stale, IsEmpty()) << language.toStdString() << ": messages that no source holds any more";
     }
 }
 

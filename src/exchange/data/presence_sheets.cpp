@@ -6,17 +6,11 @@
 #include "exchange/data/folder_import.h"
 #include "platform/workbook/sheet.h"
 
-#include <QDateTime>
 #include <QObject>
 
 namespace exchange {
 
 namespace {
-
-QString stamp()
-{
-    return QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss");
-}
 
 void begin(ProtocolModel& protocol, const QString& heading, const QString& printing)
 {
@@ -31,7 +25,7 @@ int writeTable(Sheet& sheet, const QString& title, const QStringList& titles, co
 {
     const int columns = int(titles.size());
     sheet.setName(QObject::tr("Протокол"));
-    sheet.write(1, 1, title + stamp());
+    sheet.write(1, 1, title + dateTimeText());
     sheet.writeTexts(3, 1, titles).setBorders().align(HorAlign::Center);
     int row = 4;
     for (const QStringList& values : rows) {

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
@@ -54,12 +55,20 @@ QString relativeName(const QString& archivePath, QString name)
     return parts.join(u'/');
 }
 
+/// The name of an entry. 7z and rar names, and zip names with the UTF-8 flag, come as UTF-8. A zip name without the
+/// flag is UTF-8 too when the Unix tools wrote it, and in the DOS code page when the Windows tools did; names in that
+/// code page almost never read as UTF-8, so bytes that do are taken as UTF-8.
 QString entryName(archive_entry* entry)
 {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
     const char* raw = archive_entry_pathname(entry);
-    return raw ? QString::fromLocal8Bit(raw) : QString();
+    if (!raw) {
+        const char* utf8 = archive_entry_pathname_utf8(entry);
+        return utf8 ? QString::fromUtf8(utf8) : QString();
+    }
+    const QByteArray bytes(raw);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString name = utf8(bytes);
+    return utf8.hasError() ? QStringDecoder("IBM866").decode(bytes) : name;
 }
 
 /// What is left to write. The free space is taken once, less a margin that keeps the disk usable for the
@@ -183,10 +192,6 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
     archive_read_support_filter_all(reader.get());
-    // A zip entry without the UTF-8 flag has its name in the DOS code page, as the Windows tools write it; the flag
-    // still means UTF-8.
-    if (archive_read_set_format_option(reader.get(), "zip", "hdrcharset", "CP866") != ARCHIVE_OK)
-        failReading(archivePath, reason(reader.get()));
     if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), size_t(blockSize)) != ARCHIVE_OK)
         failReading(archivePath, reason(reader.get()));
 

@@ -187,7 +187,9 @@ TEST_F(ArchiveTest, ReadsZipsOfOtherProgramsAndRefusesNamesThatLeaveTheFolder)
     EXPECT_FALSE(QFileInfo(path("out/link")).isSymLink());
 }
 
-TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagAreTheDosCodePage)
+// The Windows tools write names in the DOS code page and Info-ZIP's zip on Linux writes them in UTF-8, neither with the
+// flag.
+TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagAreTheDosCodePageUnlessTheyReadAsUtf8)
 {
     const auto dos = [](const char16_t* name) {
         QStringEncoder encoder("IBM866");
@@ -195,12 +197,14 @@ TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagAreTheDosCodePage)
     };
     writeFile(path("windows.zip"), rawZip({{dos(u"Шаблони/Форма 12.dotx"), "form"},
                                            {QString("Ini/Звіт.ini").toUtf8(), "ini", true},
+                                           {QString("Шаблони/Форма 20.dotx").toUtf8(), "unix"},
                                            {"plain.txt", "plain"}}));
     QDir(path("")).mkdir("out");
     EXPECT_THAT(unpackArchive(path("windows.zip"), path("out")),
-                UnorderedElementsAre("Шаблони/Форма 12.dotx", "Ini/Звіт.ini", "plain.txt"));
+                UnorderedElementsAre("Шаблони/Форма 12.dotx", "Ini/Звіт.ini", "Шаблони/Форма 20.dotx", "plain.txt"));
     EXPECT_EQ(readFile(path("out/Шаблони/Форма 12.dotx")), "form");
     EXPECT_EQ(readFile(path("out/Ini/Звіт.ini")), "ini");
+    EXPECT_EQ(readFile(path("out/Шаблони/Форма 20.dotx")), "unix");
 }
 
 TEST_F(ArchiveTest, WhatAnArchiveExpandsToIsBoundedAndARefusalLeavesNothing)

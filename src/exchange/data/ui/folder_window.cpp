@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/protocol/protocol_file.h"
+#include "core/text.h"
 #include "core/ui/protocol_view.h"
 #include "core/ui/run_guard.h"
 #include "exchange/common/ui/path_chooser.h"
@@ -26,7 +27,6 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -501,7 +501,7 @@ void TControlDataDBF::PrintActExecute()
     default:
         return;
     }
-    office::previewGrid(*grid, {tr("Протокол ") + QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss"), {}});
+    office::previewGrid(*grid, {tr("Протокол ") + dateTimeText(), {}});
 }
 
 void TControlDataDBF::FilterClearActExecute()
