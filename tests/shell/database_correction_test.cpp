@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
+#include "platform/firebird/transaction.h"
 #include "shell/database_storage.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
@@ -308,6 +309,32 @@ TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
     EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("Список користувачів, що під'єднані до БД:\nIVAN\n")));
     EXPECT_FALSE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "Zentrav_gdb.gbk"));
     EXPECT_TRUE(isOnline());
+}
+
+TEST_F(ServerCareTest, AnotherAttachmentOfTheAdministratorIsARefusalAndTheDatabaseStaysWritable)
+{
+    sql("delete from F121000 where ogod = 2026");
+    std::optional<Database> other(std::in_place, settings().DBPath, administratorCredentials());
+    user.willAnswer(Answer::No);
+    Correction correction;
+    EXPECT_FALSE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::ExclusiveMode);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("під'єднані до бази даних:\nSYSDBA\n")));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    {
+        Transaction writing(*other);
+        writing.execute("delete from F121000 where ogod = 2025");
+        writing.commit();
+    }
+    const int after = figures();
+    other.reset();
+
+    // Alone, it corrects, and the rows that the other attachment committed are there.
+    ASSERT_TRUE(correction.run());
+    EXPECT_EQ(figures(), after);
+    EXPECT_EQ(sqlInt("select count(*) from F121000 where ogod in (2025, 2026)"), 0);
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(sql("update F121000 set p1 = p1"), after);
 }
 
 TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereWaitsForItAloneAndLeavesItOnline)
