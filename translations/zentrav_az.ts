@@ -12053,6 +12053,10 @@ düzləndirilməsi:</translation>
 <context>
     <name>shell::TForm1</name>
     <message>
+        <source>Створення місячного архіву бази даних: %1%</source>
+        <translation>Verilənlər bazasının aylıq arxivinin yaradılması: %1%</translation>
+    </message>
+    <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>
         <translation>Bütün pəncərələr bağlanmadığı üçün verilənlər bazasının yeri dəyişdirilmədi.</translation>
     </message>

@@ -12053,6 +12053,10 @@
 <context>
     <name>shell::TForm1</name>
     <message>
+        <source>Створення місячного архіву бази даних: %1%</source>
+        <translation>Создание месячного архива базы данных: %1%</translation>
+    </message>
+    <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>
         <translation>Расположение базы данных не изменено, поскольку не все окна закрыты.</translation>
     </message>

@@ -331,41 +331,6 @@ void GdbToRar(CareTimer& timer)
     ArchiveExecute(timer, GetAppDir() + "gdb_old.zip", {{database, QFileInfo(database).fileName()}}, false);
 }
 
-bool CheckMonthBackup(CareTimer& timer, QDate today)
-{
-    t_program_settings& settings = get_program_settings();
-    const QDate last = settings.LastDBBackup;
-    if (last.year() > today.year() || (last.year() == today.year() && last.month() >= today.month()))
-        return true;
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    const int place = is_local(properties.databaseName().trimmed());
-    if (place == 0)
-        return true;
-
-    const QString database = properties.DBName();
-    const QString archive = GetArcDir() + QStringLiteral("month_backup_%1.7z").arg(today.month());
-    disconnectDatabase();
-    try {
-        // A server goes on writing while a reader copies its file, so the copy waits until it has the file alone.
-        const bool onServer = place < 0;
-        if (onServer)
-            CreateServiceWitAuth().shutDown(database, 0);
-        const auto online = qScopeGuard([&] {
-            if (onServer)
-                online_db(database, properties.path().server());
-        });
-        ArchiveExecute(timer, archive, {{database, QFileInfo(database).fileName()}}, false);
-        settings.LastDBBackup = today;
-        settings.WriteConfigIni();
-    } catch (const std::exception& error) {
-        LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(archive, QString::fromUtf8(error.what())));
-    }
-    if (reconnect())
-        return true;
-    ShowWarn(QObject::tr("Не вдається з'єднатися з базою даних!"));
-    return false;
-}
-
 bool reconnectOrWarn()
 {
     if (reconnect())

@@ -81,10 +81,6 @@ private:
 /// reconnects. Throws FileError.
 void GdbToRar(CareTimer& timer);
 
-/// The monthly archive of the start sequence, made when the last one is of an earlier month. False when the
-/// connection could not be opened again afterwards, and the program has to end.
-bool CheckMonthBackup(CareTimer& timer, QDate today = QDate::currentDate());
-
 /// Opens the connection again for the user who logged on; false after a warning that it could not be.
 bool reconnectOrWarn();
 

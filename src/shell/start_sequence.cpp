@@ -90,9 +90,14 @@ bool prepareForWork(const StartWindows& windows)
     CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
                                                          : Confirm([](const QString&) { return false; }));
     CheckIsEmptyTableProc();
-    CareTimer silent;
-    if (!CheckMonthBackup(windows.archiveTimer ? *windows.archiveTimer : silent))
-        return false;
+    MonthlyArchive::settleInterrupted();
+    if (windows.monthlyArchive) {
+        windows.monthlyArchive->start();
+    } else {
+        MonthlyArchive archive;
+        archive.start();
+        archive.wait();
+    }
     if (windows.runCorrection)
         remindOfCorrection(windows.runCorrection);
     masterTrees().UpdateMainTrees();

@@ -9,6 +9,7 @@
 #include "platform/files/file_io.h"
 #include "platform/firebird/transaction.h"
 #include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
 #include "support/server_fixture.h"
@@ -337,24 +338,42 @@ TEST_F(ServerCareTest, AnotherAttachmentOfTheAdministratorIsARefusalAndTheDataba
     EXPECT_EQ(sql("update F121000 set p1 = p1"), after);
 }
 
-TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereWaitsForItAloneAndLeavesItOnline)
+TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereLeavesTheOthersAtWork)
 {
     const QString archive = GetArcDir() + "month_backup_1.7z";
+    const int before = figures();
+    settings().LastDBBackup = QDate(2025, 12, 20);
     {
-        const Database other(settings().DBPath, ivan);
-        settings().LastDBBackup = QDate(2025, 12, 20);
-        ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
+        // A user who may not take the engine's backup lock makes no archive, and is not told.
+        ASSERT_TRUE(logOn(ivan));
+        MonthlyArchive refused;
+        refused.start(QDate(2026, 1, 5));
+        EXPECT_FALSE(refused.wait());
         EXPECT_FALSE(QFile::exists(archive));
-        EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
+        ASSERT_TRUE(logOn(administratorCredentials()));
     }
-    EXPECT_TRUE(isOnline());
-
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
-    EXPECT_TRUE(GetDatabase().isOpen());
+    Database other(settings().DBPath, ivan);
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    {
+        Transaction writing(other);
+        writing.execute("delete from F121000 where ogod = 2025");
+        writing.commit();
+    }
+    ASSERT_TRUE(month.wait());
     EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
-    const QTemporaryDir folder;
-    EXPECT_THAT(unpackArchive(archive, folder.path()), ElementsAre(QFileInfo(databaseFile()).fileName()));
     EXPECT_TRUE(isOnline());
+    EXPECT_LT(figures(), before);
+    EXPECT_EQ(Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database"),
+              QStringList{"0"});
+
+    // The file as it was when the lock was taken, and free of it.
+    const QTemporaryDir folder;
+    ASSERT_THAT(unpackArchive(archive, folder.path()), ElementsAre(QFileInfo(databaseFile()).fileName()));
+    Database copy(folder.filePath(QFileInfo(databaseFile()).fileName()), administratorCredentials());
+    Transaction reading(copy, Transaction::Read);
+    EXPECT_EQ(reading.texts("select count(*) from F121000"), QStringList{QString::number(before)});
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 

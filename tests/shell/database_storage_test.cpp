@@ -1,4 +1,5 @@
 #include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 
 #include "core/database/db_properties.h"
 #include "core/folders.h"
@@ -197,18 +198,23 @@ TEST_F(DatabaseStorageTest, TheListKeepsItsThirdColumnAndSkipsLinesWithoutTwoTab
 
 TEST_F(DatabaseStorageTest, TheMonthlyArchiveIsMadeOncePerMonthAndAFailureOnlyLogs)
 {
+    const auto archive = [](QDate today) {
+        MonthlyArchive month;
+        month.start(today);
+        return month.wait();
+    };
     settings().LastDBBackup = QDate(2025, 12, 20);
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
+    ASSERT_TRUE(archive(QDate(2026, 1, 5)));
     EXPECT_TRUE(GetDatabase().isOpen());
     EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
     EXPECT_THAT(unpackedNames(GetArcDir() + "month_backup_1.7z"), ElementsAre("Zentrav.gdb"));
 
     QFile::remove(GetArcDir() + "month_backup_1.7z");
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 31)));
+    EXPECT_FALSE(archive(QDate(2026, 1, 31)));
     EXPECT_FALSE(QFile::exists(GetArcDir() + "month_backup_1.7z"));
 
     QDir().mkpath(GetArcDir() + "month_backup_2.7z");
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 2, 1)));
+    EXPECT_FALSE(archive(QDate(2026, 2, 1)));
     EXPECT_TRUE(GetDatabase().isOpen());
     EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
     EXPECT_THAT(logText().toStdString(), testing::HasSubstr("month_backup_2.7z"));

@@ -29,9 +29,11 @@
 #include "shell/ui/update_wait_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTimer>
 #include <utility>
 
@@ -70,6 +72,7 @@ void openEntryIfSet()
 TForm1::TForm1()
     : m_archiveTime(new TArchiveTimeForm(this))
     , m_storage(*m_archiveTime)
+    , m_archiveState(new QLabel)
 {
     setWindowTitle(windowCaption());
     buildMenu();
@@ -81,6 +84,14 @@ TForm1::TForm1()
     masterTrees().setOfferDefaults([](const QString& question) {
         return Msg_Dlg(question, MessageKind::Information, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
     });
+    m_archiveState->setObjectName("MonthlyArchiveState");
+    frame()->statusBar()->addWidget(m_archiveState);
+    m_archiveState->hide();
+    connect(&m_monthlyArchive, &MonthlyArchive::progressed, this, [this](int percent) {
+        m_archiveState->setText(tr("Створення місячного архіву бази даних: %1%").arg(percent));
+        m_archiveState->show();
+    });
+    connect(&m_monthlyArchive, &MonthlyArchive::finished, m_archiveState, &QWidget::hide);
     connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
     connect(&connectionEvents(), &ConnectionEvents::disconnected, this, &TForm1::EnabledMainActions);
     EnabledMainActions();
@@ -138,6 +149,7 @@ bool TForm1::logOnAndPrepare()
     disconnectDatabase();
     TWaitUpdProc updateWindow(this);
     const StartWindows windows{m_archiveTime,
+                               &m_monthlyArchive,
                                [this] { RunDatabaseCorrection(); },
                                [](const QString& question) { return ShowQuestion(question, Answer::No); },
                                {&updateWindow, m_archiveTime,
@@ -169,6 +181,7 @@ void TForm1::restartOnNewDatabase()
 
 void TForm1::reserveDatabase()
 {
+    stopMonthlyArchive();
     if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
         if (m_storage.BackupDBToArchive(&TNoteEditForm::EditNote))
             FillStoredDatabasesMenu();
@@ -182,6 +195,7 @@ void TForm1::reserveDatabase()
 
 void TForm1::restoreDatabase()
 {
+    stopMonthlyArchive();
     if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
         if (m_storage.RestoreLocalDatabase())
             restartOnNewDatabase();
@@ -296,6 +310,7 @@ void TForm1::updateBySetup()
 
 void TForm1::RunDatabaseCorrection()
 {
+    stopMonthlyArchive();
     if (!GetDatabase().isOpen())
         return;
     TGBackForm(this).exec();
@@ -325,6 +340,7 @@ void TForm1::FillStoredDatabasesMenu()
 
 void TForm1::acSelectStoredDatabaseExecute(QAction* action)
 {
+    stopMonthlyArchive();
     // The menu is built anew below, so the entry is taken before anything can change it.
     const int index = action->data().toInt();
     const auto& descriptions = m_storage.Descriptions();
@@ -376,7 +392,13 @@ void TForm1::applyLook()
 
 void TForm1::FormClose()
 {
+    stopMonthlyArchive();
     disconnectDatabase();
+}
+
+void TForm1::stopMonthlyArchive()
+{
+    m_monthlyArchive.cancel();
 }
 
 } // namespace shell
