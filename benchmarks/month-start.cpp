@@ -23,9 +23,9 @@ public:
         StartCase::check();
         require(window().monthlyArchive().wait(), "the month's archive made");
         QProcess test;
-        test.start("7z", {"t", archive()});
+        test.start("7zz", {"t", archive()});
         require(test.waitForFinished(-1) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
-                "an archive that 7z tests whole");
+                "an archive that 7zz tests whole");
     }
 
 private:
