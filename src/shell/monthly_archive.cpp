@@ -163,7 +163,8 @@ void MonthlyArchive::finish()
         t_program_settings& settings = get_program_settings();
         settings.LastDBBackup = m_today;
         settings.WriteConfigIni();
-    } else {
+    } else if (!m_cancelled) {
+        // A cancel is the exit's or a care's of the file, and the next start makes the archive.
         LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, m_failure));
     }
     emit finished(made);

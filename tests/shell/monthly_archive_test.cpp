@@ -88,7 +88,7 @@ TEST_F(MonthlyArchiveTest, ACancelledArchiveLeavesNothingUnderItsNameAndTheLockE
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_THAT(QDir(GetArcDir()).entryList(QDir::Files), IsEmpty());
     EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
-    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("cancelled"));
+    EXPECT_EQ(logText(), "");
 }
 
 /// A kill under way leaves the lock on the file; the next start ends it, unless another program on this computer is
