@@ -213,8 +213,9 @@ bool TGBack::restorePhase(const QString& file)
     return false;
 }
 
-/// Another attachment of the administrator may have taken the single-user database to read it. One that was sent
-/// away by force is let go of later than the server needs the file for the restore, so the shutdown waits for it.
+/// Another attachment of the administrator may have taken the single-user database to read it: the shutdown waits
+/// for it to leave, and is refused when it stays. Sending it away by force would not do, as the server lets go of
+/// such an attachment later than the restore needs the file.
 bool TGBack::shutOut()
 {
     try {
