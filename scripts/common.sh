@@ -5,7 +5,7 @@ fail() {
     exit 1
 }
 
-# install_packages [test]
+# install_packages [test|bench]
 install_packages() {
     command -v dpkg-query >/dev/null || fail "Zentrav is built on Debian 12; see scripts/packages.txt for what it needs."
 

@@ -3248,10 +3248,6 @@ yoxdur!
         <translation>məlumat kitabçasının təsviri yoxdur</translation>
     </message>
     <message>
-        <source>Не вдається імпортувати запис %1! Код таблиці &quot;%2&quot; не може бути назвою таблиці: дозволено лише великі латинські літери, цифри та знак підкреслення, першою має бути літера, і не службове слово SQL.</source>
-        <translation>%1 yazısını idxal etmək mümkün deyil! &quot;%2&quot; cədvəl kodu cədvəl adı ola bilməz: yalnız böyük latın hərfləri, rəqəmlər və alt xətt işarəsinə icazə verilir, birinci simvol hərf olmalıdır və ad SQL-in xidməti sözü olmamalıdır.</translation>
-    </message>
-    <message>
         <source>Помилка: Не вдається отримати інформацію про структуру таблиці!</source>
         <translation>Xəta: Cədvəlin strukturu haqqında məlumat əldə etmək mümkün deyil!</translation>
     </message>
@@ -12159,6 +12155,10 @@ düzləndirilməsi:</translation>
 </context>
 <context>
     <name>shell::TForm1</name>
+    <message>
+        <source>Створення місячного архіву бази даних: %1%</source>
+        <translation>Verilənlər bazasının aylıq arxivinin yaradılması: %1%</translation>
+    </message>
     <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>
         <translation>Bütün pəncərələr bağlanmadığı üçün verilənlər bazasının yeri dəyişdirilmədi.</translation>

@@ -4,15 +4,17 @@
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
+#include "core/folders.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/report/data_table_recreation.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/service.h"
-#include "shell/month_backup.h"
+#include "shell/database_storage.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace shell {
@@ -26,6 +28,15 @@ const TDBProperties& properties()
 QString cannotShutDown()
 {
     return QObject::tr("Не вдається перевести базу даних у монопольний режим!\nМожливо під'єднані інші користувачі.");
+}
+
+/// Closes the connection and packs the database file into "gdb_old.zip" in the program folder; the caller
+/// reconnects. Throws FileError.
+void GdbToRar(CareTimer& timer)
+{
+    const QString database = TDBProperties::GetInstance().DBName();
+    disconnectDatabase();
+    ArchiveExecute(timer, GetAppDir() + "gdb_old.zip", {{database, QFileInfo(database).fileName()}}, false);
 }
 
 } // namespace
@@ -45,7 +56,7 @@ bool TGBack::Execute(QDate today)
 {
     log("TGBak.Execute start");
     m_errorCode = CorrectionError::None;
-    m_isShut = false;
+    m_isShut = m_isFull = m_isReadOnly = false;
     m_isNeedArc = properties().IsLocalConnect() || properties().IsLocalDB();
     const QString file = backupFileName(today);
 
@@ -95,12 +106,33 @@ bool TGBack::backupPhase(const QString& file)
     if (m_isNeedArc && !onServer && !archive())
         return false;
     disconnectDatabase();
-    if (onServer && !takeExclusiveMode())
+    if (!onServer) {
+        validate();
+        return backup(file);
+    }
+    // The administrator's other workstations still attach to a database in the single-user mode, between the
+    // services' calls, so the file is made read-only for the copy and from the backup to the restore over it: what
+    // they commit then would be lost.
+    if (!takeExclusiveMode())
         return false;
-    if (m_isNeedArc && onServer && !archive())
+    if (m_isNeedArc && !(setReadOnly(true) && archive() && setReadOnly(false)))
         return false;
     validate();
-    return backup(file);
+    return setReadOnly(true) && backup(file);
+}
+
+bool TGBack::setReadOnly(bool readOnly)
+{
+    try {
+        whenAlone([&] { CreateServiceWitAuth().setReadOnly(properties().DBName(), readOnly); });
+        m_isReadOnly = readOnly;
+        return true;
+    } catch (const DatabaseError& error) {
+        log("Error: the access mode was not changed\n" + error.message());
+    }
+    ShowErr(cannotShutDown());
+    m_errorCode = CorrectionError::ExclusiveMode;
+    return false;
 }
 
 bool TGBack::takeExclusiveMode()
@@ -139,7 +171,7 @@ void TGBack::validate()
     for (const Service::Validation validation :
          {Service::Validation::Check, Service::Validation::Mend, Service::Validation::Check}) {
         try {
-            whenReleased([&] { CreateServiceWitAuth().validate(database, validation, protocolOutput()); });
+            whenAlone([&] { CreateServiceWitAuth().validate(database, validation, protocolOutput()); });
         } catch (const DatabaseError& error) {
             log("Error: Validate complited with errors");
             LogStr(error.message());
@@ -156,7 +188,7 @@ bool TGBack::backup(const QString& file)
     try {
         if (!m_unreadTables.isEmpty())
             log("Backup without the rows of " + m_unreadTables.join(", "));
-        whenReleased([&] {
+        whenAlone([&] {
             CreateServiceWitAuth().backup(properties().DBName(), target, {.skipData = m_unreadTables},
                                           protocolOutput());
         });
@@ -179,7 +211,7 @@ bool TGBack::restorePhase(const QString& file)
 
     bool restored = false;
     if (onServer) {
-        restored = restore(file, trial, true) && restore(file, database, false);
+        restored = restore(file, trial, true) && shutOut() && restore(file, database, false);
     } else if (restore(file, trial, false)) {
         // A local database is replaced in one step, and only by a whole restore.
         const std::error_code error = replaceFile(trial, database);
@@ -192,14 +224,35 @@ bool TGBack::restorePhase(const QString& file)
     }
 
     if (m_errorCode == CorrectionError::Restoring) {
+        // The restored file is a new database, writable, and online unless the restore said otherwise.
         m_errorCode = CorrectionError::None;
-        m_isShut = false;
+        m_isFull = m_isReadOnly = false;
+        bringOnline();
         return reconnect() && restored;
     }
-    if (m_errorCode == CorrectionError::TrialRestore) {
+    if (m_errorCode == CorrectionError::TrialRestore || m_errorCode == CorrectionError::ExclusiveMode) {
         bringOnline();
         reconnect();
     }
+    return false;
+}
+
+/// Another attachment of the administrator may have taken the single-user database to read it: the shutdown waits
+/// for it to leave, and is refused when it stays. Sending it away by force would not do, as the server lets go of
+/// such an attachment later than the restore needs the file.
+bool TGBack::shutOut()
+{
+    try {
+        whenReleased([&] {
+            CreateServiceWitAuth().shutDown(properties().DBName(), shutdownWaitSeconds, Service::Shutdown::Full);
+        });
+        m_isFull = true;
+        return true;
+    } catch (const DatabaseError& error) {
+        log("Error: the full shutdown was refused\n" + error.message());
+    }
+    ShowErr(cannotShutDown());
+    m_errorCode = CorrectionError::ExclusiveMode;
     return false;
 }
 
@@ -211,13 +264,54 @@ bool TGBack::restore(const QString& file, const QString& target, bool trial)
     RestoreOptions options;
     options.replace = true;
     options.pageSize = 4096;
+    // The server closes the file a moment after the full shutdown, and until then the restore over it is refused
+    // before it writes anything. Nobody else can attach meanwhile.
+    const bool overServersFile = !trial && !properties().IsLocalConnect();
+    const QDeadlineTimer deadline(releaseWait);
+    bool whole = false;
+    const auto output = [&, protocol = protocolOutput()](const QString& line) {
+        whole = whole || line.contains("finishing, closing, and going home");
+        protocol(line);
+    };
     try {
-        CreateServiceWitAuth().restore(backup, target, options, protocolOutput());
-        return true;
+        for (;;) {
+            try {
+                CreateServiceWitAuth().restore(backup, target, options, output);
+                if (overServersFile)
+                    m_isShut = false;
+                return true;
+            } catch (const DatabaseError& error) {
+                if (overServersFile && whole && error.message().contains(QStringLiteral("%1 shutdown").arg(target))) {
+                    // The restore keeps its new database in the single-user mode, and another attachment of the
+                    // administrator took it between the restore's last two steps: the database is whole, and
+                    // what that attachment writes stays in it, but it is still shut and without forced writes.
+                    log("The restore is whole but was kept from bringing the database online\n" + error.message());
+                    m_isShut = true;
+                    whenAlone([&] { CreateServiceWitAuth().setForcedWrites(target, true); });
+                    return true;
+                }
+                // Only a restore that could not even make its file is tried again: one that went further may have
+                // put a database in place that others have written to since.
+                const bool held = error.message().contains("object DATABASE is in use")
+                                  && error.message().contains("failed to create database");
+                if (!overServersFile || !held || deadline.hasExpired())
+                    throw;
+                log("The server still holds the database; waiting to restore over it\n" + error.message());
+            }
+            for (const QDeadlineTimer pause(200); !pause.hasExpired();) {
+                m_view.pump();
+                QThread::msleep(20);
+            }
+        }
     } catch (const DatabaseError& error) {
         log("Error: Restore complited with errors");
         LogStr(error.message());
         m_errorCode = trial ? CorrectionError::TrialRestore : CorrectionError::Restore;
+        if (overServersFile && error.message().contains("failed to create database")) {
+            // Attachments knocking at the shut file kept the restore from making its own: the database is as it was.
+            ShowErr(cannotShutDown());
+            m_errorCode = CorrectionError::ExclusiveMode;
+        }
         return false;
     }
 }
@@ -241,6 +335,21 @@ bool TGBack::reconnect()
 
 void TGBack::bringOnline()
 {
+    if (m_isReadOnly) {
+        // A full shutdown refuses the change; the single-user mode lets it through.
+        try {
+            if (std::exchange(m_isFull, false))
+                whenReleased([&] { CreateServiceWitAuth().bringToSingleUser(properties().DBName()); });
+        } catch (const DatabaseError& error) {
+            log("Error: the database was not brought to the single-user mode\n" + error.message());
+        }
+        try {
+            whenAlone([&] { CreateServiceWitAuth().setReadOnly(properties().DBName(), false); });
+            m_isReadOnly = false;
+        } catch (const DatabaseError& error) {
+            log("Error: the database was left read-only\n" + error.message());
+        }
+    }
     if (std::exchange(m_isShut, false) && !online_db(properties().DBName(), properties().path().server()))
         log("Error: the database was not brought online");
 }
@@ -249,6 +358,22 @@ void TGBack::whenReleased(const std::function<void()>& work)
 {
     // The mending validation ignores checksums and the validations, the backup and the reconnection around it do not.
     ::whenReleased(work, releaseWait, [this] { m_view.pump(); });
+}
+
+void TGBack::whenAlone(const std::function<void()>& work)
+{
+    const QDeadlineTimer deadline(releaseWait);
+    for (;;) {
+        try {
+            whenReleased(work);
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.has(DatabaseError::Shutdown) || deadline.hasExpired())
+                throw;
+        }
+        m_view.pump();
+        QThread::msleep(20);
+    }
 }
 
 std::function<void(const QString&)> TGBack::protocolOutput()

@@ -34,7 +34,9 @@ public:
 
 /// Rebuilds the working database by a backup and a restore, which validates and mends it on the way. The database is
 /// replaced only by a restore that has succeeded whole: on a server a trial restore beside it comes first, and a local
-/// one is restored beside itself and renamed over. A server's database is brought online again after any failure
+/// one is restored beside itself and renamed over. On a server nobody else may write from the backup to the restore
+/// over the file, whose work would be lost: the database is shut in the single-user mode, read-only from the backup
+/// on, and fully shut for the restore. A server's database is brought online and writable again after any failure
 /// but one of the final restore, after which it stays shut with the trial copy beside it.
 class TGBack
 {
@@ -60,12 +62,16 @@ private:
     bool takeExclusiveMode();
     void validate();
     bool backup(const QString& file);
+    bool setReadOnly(bool readOnly);
     bool restorePhase(const QString& file);
+    bool shutOut();
     bool restore(const QString& file, const QString& target, bool trial);
     bool reconnect();
     void bringOnline();
     /// Does work that attaches to the database once the engine has let go of it in the other mode.
     void whenReleased(const std::function<void()>& work);
+    /// The same, also waiting while another attachment of the administrator holds the single-user database.
+    void whenAlone(const std::function<void()>& work);
     /// Puts every line of a service's work into the protocol.
     std::function<void(const QString&)> protocolOutput();
     void log(const QString& text);
@@ -76,6 +82,8 @@ private:
     bool m_isNeedArc = false;
     bool m_isShut = false;
     QStringList m_unreadTables;
+    bool m_isFull = false;
+    bool m_isReadOnly = false;
 };
 
 } // namespace shell

@@ -41,6 +41,10 @@ bool runService(CareTimer& timer, const std::function<void(const Service::Output
             ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
         else if (error.has(DatabaseError::CannotOpenBackup))
             ShowWarn(QObject::tr("Відсутній резервний файл!"));
+        else if (error.has(DatabaseError::Shutdown))
+            // Another workstation of the administrator took the one attachment of the shut database.
+            ShowWarn(QObject::tr("Не вдається перевести БД у монопольний режим!\nМожливо до неї під'єднані інші "
+                                 "користувачі."));
         else if (error.code() != 0)
             sayServerError(error);
         return false;
@@ -135,7 +139,7 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
     }
     if (!isProgramDatabase(properties.path().nameOf(database + ".bak"), backup, timer))
         return false;
-    if (!shutdown_db(database, server)) {
+    if (!shutdown_db(database, server, Service::Shutdown::Full)) {
         timer.stop();
         ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
         return false;

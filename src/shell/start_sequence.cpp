@@ -13,7 +13,6 @@
 #include "shell/auxiliary_db.h"
 #include "shell/database_storage.h"
 #include "shell/internet_update.h"
-#include "shell/month_backup.h"
 #include "shell/structure_fixups.h"
 #include <QScopeGuard>
 
@@ -110,9 +109,14 @@ bool prepareForWork(const StartWindows& windows)
     CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
                                                          : Confirm([](const QString&) { return false; }));
     CheckIsEmptyTableProc();
-    CareTimer silent;
-    if (!CheckMonthBackup(windows.archiveTimer ? *windows.archiveTimer : silent))
-        return false;
+    MonthlyArchive::settleInterrupted();
+    if (windows.monthlyArchive) {
+        windows.monthlyArchive->start();
+    } else {
+        MonthlyArchive archive;
+        archive.start();
+        archive.wait();
+    }
     if (windows.runCorrection)
         remindOfCorrection(windows.runCorrection);
     masterTrees().UpdateMainTrees();

@@ -3,6 +3,7 @@
 #include "core/run_control.h"
 #include "shell/base_updates.h"
 #include "shell/care_timer.h"
+#include "shell/monthly_archive.h"
 
 #include <QDate>
 #include <functional>
@@ -12,8 +13,10 @@ namespace shell {
 /// What the start sequence needs of the windows.
 struct StartWindows
 {
-    /// Shows the monthly archive being written.
+    /// Shows the database care of the start.
     CareTimer* archiveTimer = nullptr;
+    /// Packs the month's archive while the user works. Without it the start packs it and waits.
+    MonthlyArchive* monthlyArchive = nullptr;
     /// The correction window, offered when the last correction is too long ago.
     std::function<void()> runCorrection = {};
     /// Whether to drop the data tables that no description names. Without it they stay.

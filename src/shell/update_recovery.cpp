@@ -145,7 +145,7 @@ bool restore_db(bool trial, CareTimer& timer)
     const QString database = properties.DBName();
     const QString server = properties.path().server();
     const ConnectionState state;
-    if (!trial && !shutdown_db(database, server))
+    if (!trial && !shutdown_db(database, server, Service::Shutdown::Full))
         return false;
     RestoreOptions options;
     options.replace = true;

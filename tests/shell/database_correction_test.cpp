@@ -10,7 +10,9 @@
 #include "core/report/data_table_recreation.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
-#include "shell/month_backup.h"
+#include "platform/firebird/transaction.h"
+#include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 #include "shell/server_backup.h"
 #include "shell/start_sequence.h"
 #include "shell/structure_fixups.h"
@@ -423,24 +425,68 @@ TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
     EXPECT_TRUE(isOnline());
 }
 
-TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereWaitsForItAloneAndLeavesItOnline)
+TEST_F(ServerCareTest, AnotherAttachmentOfTheAdministratorIsARefusalAndTheDatabaseStaysWritable)
+{
+    sql("delete from F121000 where ogod = 2026");
+    std::optional<Database> other(std::in_place, settings().DBPath, administratorCredentials());
+    user.willAnswer(Answer::No);
+    Correction correction;
+    EXPECT_FALSE(correction.run());
+    EXPECT_EQ(correction.correction.errorCode(), CorrectionError::ExclusiveMode);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("під'єднані до бази даних:\nSYSDBA\n")));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    {
+        Transaction writing(*other);
+        writing.execute("delete from F121000 where ogod = 2025");
+        writing.commit();
+    }
+    const int after = figures();
+    other.reset();
+
+    // Alone, it corrects, and the rows that the other attachment committed are there.
+    ASSERT_TRUE(correction.run());
+    EXPECT_EQ(figures(), after);
+    EXPECT_EQ(sqlInt("select count(*) from F121000 where ogod in (2025, 2026)"), 0);
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(sql("update F121000 set p1 = p1"), after);
+}
+
+TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereLeavesTheOthersAtWork)
 {
     const QString archive = GetArcDir() + "month_backup_1.7z";
+    const int before = figures();
+    settings().LastDBBackup = QDate(2025, 12, 20);
     {
-        const Database other(settings().DBPath, ivan);
-        settings().LastDBBackup = QDate(2025, 12, 20);
-        ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
+        // A user who may not take the engine's backup lock makes no archive, and is not told.
+        ASSERT_TRUE(logOn(ivan));
+        MonthlyArchive refused;
+        refused.start(QDate(2026, 1, 5));
+        EXPECT_FALSE(refused.wait());
         EXPECT_FALSE(QFile::exists(archive));
-        EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
+        ASSERT_TRUE(logOn(administratorCredentials()));
     }
-    EXPECT_TRUE(isOnline());
-
-    ASSERT_TRUE(CheckMonthBackup(timer, QDate(2026, 1, 5)));
-    EXPECT_TRUE(GetDatabase().isOpen());
+    Database other(settings().DBPath, ivan);
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    {
+        Transaction writing(other);
+        writing.execute("delete from F121000 where ogod = 2025");
+        writing.commit();
+    }
+    ASSERT_TRUE(month.wait());
     EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
-    const QTemporaryDir folder;
-    EXPECT_THAT(unpackArchive(archive, folder.path()), ElementsAre(QFileInfo(databaseFile()).fileName()));
     EXPECT_TRUE(isOnline());
+    EXPECT_LT(figures(), before);
+    EXPECT_EQ(Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database"),
+              QStringList{"0"});
+
+    // The file as it was when the lock was taken, and free of it.
+    const QTemporaryDir folder;
+    ASSERT_THAT(unpackArchive(archive, folder.path()), ElementsAre(QFileInfo(databaseFile()).fileName()));
+    Database copy(folder.filePath(QFileInfo(databaseFile()).fileName()), administratorCredentials());
+    Transaction reading(copy, Transaction::Read);
+    EXPECT_EQ(reading.texts("select count(*) from F121000"), QStringList{QString::number(before)});
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 

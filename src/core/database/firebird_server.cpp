@@ -32,10 +32,10 @@ Service CreateServiceWitAuth()
     return Service(TDBProperties::GetInstance().path(), serviceCredentials());
 }
 
-bool shutdown_db(const QString& database, const QString& server)
+bool shutdown_db(const QString& database, const QString& server, Service::Shutdown mode)
 {
     try {
-        serviceOf(database, server).shutDown(database, shutdownWaitSeconds);
+        serviceOf(database, server).shutDown(database, shutdownWaitSeconds, mode);
         return true;
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
@@ -55,13 +55,20 @@ bool shutdown_db(const QString& database, const QString& server)
 
 bool online_db(const QString& database, const QString& server)
 {
-    for (int attempt = 1; attempt <= onlineAttempts; ++attempt) {
+    // Another attachment of the administrator that has taken the single-user database keeps the request out until
+    // it leaves.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    for (int attempt = 1; attempt <= onlineAttempts;) {
         try {
             whenReleased([&] { serviceOf(database, server).bringOnline(database); });
             return true;
         } catch (const DatabaseError& error) {
-            logDatabaseError(error);
+            if (!error.has(DatabaseError::Shutdown) || deadline.hasExpired()) {
+                logDatabaseError(error);
+                ++attempt;
+            }
         }
+        QThread::msleep(20);
     }
     return false;
 }

@@ -12,10 +12,11 @@ Service CreateServiceWitAuth();
 // The exclusive mode of the working database. The server is "host[/port]" as DatabasePath::server() gives it; the
 // connection's user asks. Neither throws.
 
-/// Denies new attachments, waiting up to 10 seconds for the others to leave. When they do not, a box names them and
-/// the result is false.
-bool shutdown_db(const QString& database, const QString& server);
-/// Brings the database online, trying up to 6 times.
+/// Shuts the database, waiting up to 10 seconds for the others to leave. When they do not, a box names them and the
+/// result is false. The single-user mode is for a backup, the full one for a restore over the file.
+bool shutdown_db(const QString& database, const QString& server, Service::Shutdown mode = Service::Shutdown::Single);
+/// Brings the database online, trying up to 6 times, and for up to 30 seconds while another attachment holds a
+/// single-user database.
 bool online_db(const QString& database, const QString& server);
 /// Runs work that attaches to a database and repeats it while the engine refuses the attachment for the mode of the
 /// one that has just left: an attachment that ignores checksums (the mending validation, such a backup) and one that

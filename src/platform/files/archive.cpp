@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr qint64 blockSize = 1 << 20;
+constexpr qint64 blockSize = archiveBlockSize;
 
 using Reader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<struct archive, decltype(&archive_write_free)>;
@@ -166,7 +166,9 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
         archive_entry_set_mtime(entry.get(), QFileInfo(file).lastModified().toSecsSinceEpoch(), 0);
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK)
             failWriting(archivePath, reason(writer.get()));
-        for (qint64 read; (read = file.read(block.data(), block.size())) > 0;) {
+        for (qint64 read, offset = 0; (read = file.read(block.data(), block.size())) > 0; offset += read) {
+            if (member.adjust)
+                member.adjust(block.data(), read, offset);
             if (archive_write_data(writer.get(), block.constData(), size_t(read)) != read)
                 failWriting(archivePath, reason(writer.get()));
             if (progress)

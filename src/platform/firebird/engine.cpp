@@ -190,6 +190,12 @@ Options& Options::add(unsigned char tag, int value)
     return *this;
 }
 
+Options& Options::addByte(unsigned char tag, unsigned char value)
+{
+    m_builder->insertBytes(status(), tag, &value, 1);
+    return *this;
+}
+
 Options& Options::add(unsigned char tag, const QString& value)
 {
     if (!value.isEmpty())

@@ -46,6 +46,8 @@ public:
 
     Options& add(unsigned char tag);
     Options& add(unsigned char tag, int value);
+    /// For the options whose value is one byte, such as a mode.
+    Options& addByte(unsigned char tag, unsigned char value);
     /// An empty text is left out.
     Options& add(unsigned char tag, const QString& value);
 

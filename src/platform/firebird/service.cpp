@@ -87,6 +87,8 @@ void Service::restore(const QString& file, const QString& database, const Restor
         .add(isc_spb_dbname, database)
         .add(isc_spb_options, flags)
         .add(isc_spb_res_page_size, options.pageSize)
+        // A backup of a database made read-only for its backup would otherwise come back read-only.
+        .addByte(isc_spb_res_access_mode, isc_spb_res_am_readwrite)
         .add(isc_spb_verbose);
     if (options.pageBuffers > 0)
         request.add(isc_spb_res_buffers, options.pageBuffers);
@@ -123,16 +125,38 @@ void Service::validate(const QString& database, Validation validation, const Out
         throw DatabaseError(summary.join(u'\n'));
 }
 
-void Service::shutDown(const QString& database, int waitSeconds)
+void Service::shutDown(const QString& database, int waitSeconds, Shutdown mode)
 {
     run(Request(isc_action_svc_properties)
             .add(isc_spb_dbname, database)
-            .add(isc_spb_prp_deny_new_attachments, waitSeconds));
+            .addByte(isc_spb_prp_shutdown_mode, mode == Shutdown::Full ? isc_spb_prp_sm_full : isc_spb_prp_sm_single)
+            .add(isc_spb_prp_attachments_shutdown, waitSeconds));
 }
 
 void Service::bringOnline(const QString& database)
 {
     run(Request(isc_action_svc_properties).add(isc_spb_dbname, database).add(isc_spb_options, isc_spb_prp_db_online));
+}
+
+void Service::bringToSingleUser(const QString& database)
+{
+    run(Request(isc_action_svc_properties)
+            .add(isc_spb_dbname, database)
+            .addByte(isc_spb_prp_online_mode, isc_spb_prp_sm_single));
+}
+
+void Service::setReadOnly(const QString& database, bool readOnly)
+{
+    run(Request(isc_action_svc_properties)
+            .add(isc_spb_dbname, database)
+            .addByte(isc_spb_prp_access_mode, readOnly ? isc_spb_prp_am_readonly : isc_spb_prp_am_readwrite));
+}
+
+void Service::setForcedWrites(const QString& database, bool forced)
+{
+    run(Request(isc_action_svc_properties)
+            .add(isc_spb_dbname, database)
+            .addByte(isc_spb_prp_write_mode, forced ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
 }
 
 QString Service::serverVersion()

@@ -55,9 +55,23 @@ public:
     /// the output only.
     void validate(const QString& database, Validation validation = Validation::Check, const Output& output = {});
 
-    /// Denies new attachments to all but the administrator; fails when others are still attached after the wait.
-    void shutDown(const QString& database, int waitSeconds);
+    /// How alone a shut database is. The administrator and the owner still attach to one shut only against new
+    /// attachments and write as before, so the program never asks for that. A single-user one lets in one attachment
+    /// of theirs at a time, which the services' own work (a validation, a backup, a change of the access mode) takes
+    /// while it runs; nobody attaches to a full one, and only a restore over the file still works.
+    enum class Shutdown { Single, Full };
+
+    /// Denies new attachments and waits for the others to leave; fails when someone is still attached after the
+    /// wait.
+    void shutDown(const QString& database, int waitSeconds, Shutdown mode = Shutdown::Single);
     void bringOnline(const QString& database);
+    /// From a full shutdown to the single-user one.
+    void bringToSingleUser(const QString& database);
+    /// Nobody writes to a read-only database, the administrator included. The change needs the database alone,
+    /// so it fails while anyone else is attached and in a full shutdown.
+    void setReadOnly(const QString& database, bool readOnly);
+    /// With forced writes, a commit returns once its pages are on the disk.
+    void setForcedWrites(const QString& database, bool forced);
 
     /// Major and minor, as "3.0".
     QString serverVersion();

@@ -30,9 +30,11 @@
 #include "shell/update_log.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTimer>
 #include <utility>
 
@@ -71,6 +73,7 @@ void openEntryIfSet()
 TForm1::TForm1()
     : m_archiveTime(new TArchiveTimeForm(this))
     , m_storage(*m_archiveTime)
+    , m_archiveState(new QLabel)
 {
     setWindowTitle(windowCaption());
     buildMenu();
@@ -82,6 +85,14 @@ TForm1::TForm1()
     masterTrees().setOfferDefaults([](const QString& question) {
         return Msg_Dlg(question, MessageKind::Information, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
     });
+    m_archiveState->setObjectName("MonthlyArchiveState");
+    frame()->statusBar()->addWidget(m_archiveState);
+    m_archiveState->hide();
+    connect(&m_monthlyArchive, &MonthlyArchive::progressed, this, [this](int percent) {
+        m_archiveState->setText(tr("Створення місячного архіву бази даних: %1%").arg(percent));
+        m_archiveState->show();
+    });
+    connect(&m_monthlyArchive, &MonthlyArchive::finished, m_archiveState, &QWidget::hide);
     connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
     connect(&connectionEvents(), &ConnectionEvents::disconnected, this, &TForm1::EnabledMainActions);
     EnabledMainActions();
@@ -139,6 +150,7 @@ bool TForm1::logOnAndPrepare()
     disconnectDatabase();
     TWaitUpdProc updateWindow(this);
     const StartWindows windows{m_archiveTime,
+                               &m_monthlyArchive,
                                [this] { RunDatabaseCorrection(); },
                                [](const QString& question) { return ShowQuestion(question, Answer::No); },
                                {&updateWindow, m_archiveTime,
@@ -170,6 +182,7 @@ void TForm1::restartOnNewDatabase()
 
 void TForm1::reserveDatabase()
 {
+    stopMonthlyArchive();
     if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
         if (m_storage.BackupDBToArchive(&TNoteEditForm::EditNote))
             FillStoredDatabasesMenu();
@@ -183,6 +196,7 @@ void TForm1::reserveDatabase()
 
 void TForm1::restoreDatabase()
 {
+    stopMonthlyArchive();
     if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 1) {
         if (m_storage.RestoreLocalDatabase())
             restartOnNewDatabase();
@@ -297,6 +311,7 @@ void TForm1::updateBySetup()
 
 void TForm1::RunDatabaseCorrection()
 {
+    stopMonthlyArchive();
     if (!GetDatabase().isOpen())
         return;
     TGBackForm(this).exec();
@@ -326,6 +341,7 @@ void TForm1::FillStoredDatabasesMenu()
 
 void TForm1::acSelectStoredDatabaseExecute(QAction* action)
 {
+    stopMonthlyArchive();
     // The menu is built anew below, so the entry is taken before anything can change it.
     const int index = action->data().toInt();
     const auto& descriptions = m_storage.Descriptions();
@@ -377,7 +393,13 @@ void TForm1::applyLook()
 
 void TForm1::FormClose()
 {
+    stopMonthlyArchive();
     disconnectDatabase();
+}
+
+void TForm1::stopMonthlyArchive()
+{
+    m_monthlyArchive.cancel();
 }
 
 } // namespace shell

@@ -3,8 +3,10 @@
 #include "core/ui/modal_window.h"
 #include "shell/database_storage.h"
 #include "shell/internet_update.h"
+#include "shell/monthly_archive.h"
 #include "shell/ui/config/config_dialog.h"
 
+class QLabel;
 class QMenu;
 
 namespace shell {
@@ -49,6 +51,8 @@ public:
     void acSelectStoredDatabaseExecute(QAction* action);
     QMenu* storedDatabasesMenu() const { return m_storedDatabases; }
     TDatabaseStorage& storage() { return m_storage; }
+    /// The month's archive that the start packs while the user works; its progress shows in the status bar.
+    MonthlyArchive& monthlyArchive() { return m_monthlyArchive; }
 
 protected:
     void FormShow() override;
@@ -64,11 +68,15 @@ private:
     bool logOnAndPrepare();
     /// After the database was replaced by another: the start sequence again, then the windows hear of it.
     void restartOnNewDatabase();
+    /// Before any care of the database file, which must not meet its backup lock.
+    void stopMonthlyArchive();
 
     QList<QAction*> m_workMenus;
     TArchiveTimeForm* m_archiveTime;
     TDatabaseStorage m_storage;
     QMenu* m_storedDatabases = nullptr;
+    MonthlyArchive m_monthlyArchive;
+    QLabel* m_archiveState;
     bool FirstActivate = true;
 };
 

@@ -4,6 +4,7 @@
 #include "core/database/log_on.h"
 #include "core/database/queries.h"
 #include "platform/files/file_io.h"
+#include "platform/firebird/transaction.h"
 #include "support/paths.h"
 #include "support/server_fixture.h"
 
@@ -249,6 +250,60 @@ TEST_F(ServerTest, AShutdownWaitsForOthersAndThenKeepsThemOut)
     service.bringOnline(databaseFile());
     ASSERT_TRUE(logOn(ivan));
     EXPECT_THROW(CreateServiceWitAuth().backup(databaseFile(), path("stolen.gbk")), DatabaseError);
+}
+
+/// The administrator is let in by the shutdown that only denies new attachments, and would write what a restore over
+/// the file then loses.
+TEST_F(ServerTest, TheAdministratorIsKeptOutOrFromWritingByEachStepOfTheExclusiveMode)
+{
+    disconnectDatabase();
+    const QString database = settings().DBPath;
+    const auto writes = [&](Database& attachment) {
+        try {
+            Transaction transaction(attachment);
+            transaction.execute("update SOBL set NAZV = NAZV");
+            transaction.commit();
+            return true;
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    };
+    // Each step on a services manager of its own, as the program takes them.
+    const auto service = [] { return CreateServiceWitAuth(); };
+    service().backup(databaseFile(), path("whole.gbk"));
+
+    service().shutDown(databaseFile(), 1, Service::Shutdown::Single);
+    {
+        Database first(database, administratorCredentials());
+        EXPECT_THROW(Database(database, administratorCredentials()), DatabaseError);
+        EXPECT_TRUE(writes(first));
+    }
+    service().setReadOnly(databaseFile(), true);
+    {
+        Database reader(database, administratorCredentials());
+        EXPECT_FALSE(writes(reader));
+    }
+    service().shutDown(databaseFile(), 1, Service::Shutdown::Full);
+    EXPECT_THROW(Database(database, administratorCredentials()), DatabaseError);
+    EXPECT_THROW(service().setReadOnly(databaseFile(), false), DatabaseError);
+
+    // A restore over the fully shut file gives a database that is online and writable.
+    CreateServiceWitAuth().restore(path("whole.gbk"), databaseFile(), {.replace = true});
+    Database restored(database, administratorCredentials());
+    EXPECT_TRUE(writes(restored));
+    restored.close();
+
+    // Back from the full shutdown through the single-user one, as a failed correction comes back.
+    service().shutDown(databaseFile(), 1, Service::Shutdown::Single);
+    service().setReadOnly(databaseFile(), true);
+    service().shutDown(databaseFile(), 1, Service::Shutdown::Full);
+    service().bringToSingleUser(databaseFile());
+    service().setReadOnly(databaseFile(), false);
+    service().setForcedWrites(databaseFile(), true);
+    service().bringOnline(databaseFile());
+    Database online(database, administratorCredentials());
+    Database second(database, administratorCredentials());
+    EXPECT_TRUE(writes(second));
 }
 
 TEST_F(ServerTest, ParametersMayChangeTheirTypeAndLengthBetweenRuns)

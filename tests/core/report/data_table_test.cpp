@@ -1,6 +1,11 @@
 #include "core/report/data_table.h"
+
+#include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/key_rows_writer.h"
-#include "support/database_fixture.h"
+#include "platform/firebird/transaction.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -139,6 +144,88 @@ TEST_F(DataTable, ManyRowsGoInFewStatementsAndEachRefusedOneIsNamed)
             sqlRows(QString("select count(*), sum(p%1) from %2 where npodrazd = 1").arg(columns).arg(wide.text())),
             QStringList("700|245350.00"));
     }
+}
+
+} // namespace
+
+namespace {
+
+/// On a server the engine makes whoever creates a table its owner: a named administrator's table is his, where one
+/// made as SYSDBA is the database's. The others whose role allows it must read and write it all the same.
+class ServerDataTable : public ServerFixture
+{
+protected:
+    ServerDataTable()
+    {
+        for (const char* name : {"IVAN", "PETRO"}) {
+            CreateServiceWitAuth().addUser(name, "secret");
+            sql("execute procedure pr_user_privilege(:name, 'POWERADMIN', 1)", {{"name", name}});
+        }
+        CreateServiceWitAuth().addUser("CLERK", "secret");
+    }
+
+    static Credentials administrator(const QString& name) { return {name, "secret", powerAdminRole}; }
+
+    /// Reads the table, and adds, changes and deletes a row of it in one transaction that commits.
+    static QString readsAndWrites(const Credentials& credentials, const QString& table)
+    {
+        try {
+            Database database(get_program_settings().DBPath, credentials);
+            Transaction transaction(database);
+            const int rows = transaction.value("select count(*) from " + table).toInt();
+            transaction.execute("insert into " + table
+                                + " (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR, P1) "
+                                  "values (2030, 0, 1, 1, 1, 1, 0, 1, 1)");
+            transaction.execute("update " + table + " set P1 = P1 + 1 where OGOD = 2030");
+            transaction.execute("delete from " + table + " where OGOD = 2030");
+            transaction.commit();
+            return QString::number(rows);
+        } catch (const DatabaseError& error) {
+            return error.message();
+        }
+    }
+
+    static QString owner(const QString& table)
+    {
+        return sqlText("select trim(rdb$owner_name) from rdb$relations where rdb$relation_name = :name",
+                       {{"name", table}});
+    }
+};
+
+TEST_F(ServerDataTable, ATableMadeByANamedAdministratorIsOpenToEveryAdministrator)
+{
+    const QString rows = QString::number(sqlInt("select count(*) from F121000"));
+    sql("drop table F122000");
+    // A re-creation drops and makes the table only for a shape that the engine cannot take in place: fewer digits.
+    const auto reshape = [](int digits) {
+        sql("update stables set len = " + QString::number(digits) + " where tabl = 'F121000'");
+    };
+    reshape(8);
+    {
+        // Each way the program makes or re-makes a data table, by one administrator and then by another.
+        Database ivan(settings().DBPath, administrator("IVAN"));
+        createDataTable(ivan, TableCode("F122000"), readDataTableShape(GetReadTransaction(), "F122000"));
+        recreateDataTable(ivan, TableCode("F121000"));
+    }
+    EXPECT_EQ(owner("F122000"), "IVAN");
+    EXPECT_EQ(owner("F121000"), "IVAN");
+    for (const QString user : {"IVAN", "PETRO", "SYSDBA"}) {
+        const Credentials credentials = user == administratorName ? administratorCredentials() : administrator(user);
+        EXPECT_EQ(readsAndWrites(credentials, "F122000"), "0") << user.toStdString();
+        EXPECT_EQ(readsAndWrites(credentials, "F121000"), rows) << user.toStdString();
+    }
+    reshape(7);
+    {
+        Database petro(settings().DBPath, administrator("PETRO"));
+        recreateDataTable(petro, TableCode("F121000"));
+    }
+    EXPECT_EQ(owner("F121000"), "PETRO");
+    EXPECT_EQ(readsAndWrites(administrator("IVAN"), "F121000"), rows);
+    EXPECT_EQ(readsAndWrites(administratorCredentials(), "F121000"), rows);
+
+    // A user without the role is kept out of either, as he is out of one that SYSDBA made.
+    EXPECT_THAT(readsAndWrites({"CLERK", "secret", {}}, "F121000").toStdString(), testing::HasSubstr("no permission"));
+    EXPECT_THAT(readsAndWrites({"CLERK", "secret", {}}, "F203100").toStdString(), testing::HasSubstr("no permission"));
 }
 
 } // namespace

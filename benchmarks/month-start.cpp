@@ -1,0 +1,40 @@
+#include "core/folders.h"
+#include "shell/monthly_archive.h"
+#include "start_case.h"
+
+#include <QProcess>
+
+namespace {
+
+/// The first start of a month: the same start, while the month's archive of the whole file is packed beside it. The
+/// archive is waited for and tested outside the time.
+class MonthStartCase : public StartCase
+{
+public:
+    void prepare() override
+    {
+        StartCase::prepare();
+        get_program_settings().LastDBBackup = QDate::currentDate().addMonths(-1);
+        QFile::remove(archive());
+    }
+
+    void check() override
+    {
+        StartCase::check();
+        require(window().monthlyArchive().wait(), "the month's archive made");
+        QProcess test;
+        test.start("7zz", {"t", archive()});
+        require(test.waitForFinished(-1) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+                "an archive that 7zz tests whole");
+    }
+
+private:
+    static QString archive() { return GetArcDir() + shell::MonthlyArchive::fileName(QDate::currentDate()); }
+};
+
+} // namespace
+
+std::unique_ptr<BenchCase> makeBenchCase()
+{
+    return std::make_unique<MonthStartCase>();
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Corrects a copy of the sample on a server again and again for SECONDS, while a second process logged on as SYSDBA
+# commits numbered rows beside it, and checks that every row whose commit returned is in the database afterwards.
+# A correction may refuse (another workstation holds the database); it must never end "ok" having lost a row. Runs a
+# server of its own on the loopback. Run by hand; it takes minutes.
+#
+# usage: tests/tools/correction_abuse.sh BUILD_FOLDER [SECONDS]
+set -euo pipefail
+build=${1:?usage: correction_abuse.sh BUILD_FOLDER [SECONDS]}
+seconds=${2:-300}
+tool=$build/bin/correction_run
+password=trial
+work=$(mktemp -d)
+server=
+writer=
+trap '[ -n "$writer" ] && kill "$writer" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null;
+      rm -rf "$work"' EXIT
+
+. "$(dirname "$0")/private_server.sh"
+start_private_server "$work" "$password"
+
+mkdir -p "$work/program"
+file=$work/Zentrav.gdb
+cp "$build/databases/sample.gdb" "$file"
+database=127.0.0.1/$port:$file
+isql-fb -q -user SYSDBA -password "$password" "$database" <<<"create table TRIAL_ROWS (N bigint not null); commit;"
+
+"$tool" "$work/program" "$database" "$password" write 1 >"$work/written" 2>/dev/null &
+writer=$!
+
+rounds=0
+done_ok=0
+refused=0
+failed=0
+deadline=$((SECONDS + seconds))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    rounds=$((rounds + 1))
+    rm -f "$work/program/Zentrav.log"
+    before=$(grep -c '^[0-9]*$' "$work/written" || true)
+    if result=$("$tool" "$work/program" "$database" "$password" correct 2>"$work/boxes"); then
+        done_ok=$((done_ok + 1))
+    elif [ "$result" = "failed 1" ]; then
+        refused=$((refused + 1))
+        grep -q "монопольний режим" "$work/boxes" || { echo "round $rounds: refused without saying why"; failed=$((failed + 1)); }
+    else
+        echo "round $rounds: $result $(cat "$work/boxes")"
+        tr -d '\r' <"$work/program/Zentrav.log" | grep -v '^[0-9.: ]*$' | tail -n 40
+        failed=$((failed + 1))
+        break
+    fi
+    after=$(grep -c '^[0-9]*$' "$work/written" || true)
+    # Every row whose commit had returned by the end of the correction.
+    head -n "$after" "$work/written" | grep '^[0-9][0-9]*$' | sort >"$work/committed"
+    isql-fb -q -user SYSDBA -password "$password" "$database" <<<"set list on; select N from TRIAL_ROWS;" |
+        awk '$1 == "N" { print $2 }' | sort >"$work/stored"
+    lost=$(comm -23 "$work/committed" "$work/stored" | wc -l)
+    echo "round $rounds: $result, the writer committed $((after - before)) rows meanwhile, $lost lost so far"
+    if [ "$lost" -gt 0 ]; then
+        comm -23 "$work/committed" "$work/stored" | sort -n | awk 'NR == 1 { first = $1 } { last = $1 } END { print "lost", first, "to", last }'
+        echo "this round's rows: $(head -n "$after" "$work/written" | tail -n +"$((before + 1))" | head -1) to $(head -n "$after" "$work/written" | tail -1)"
+        tr -d '\r' <"$work/program/Zentrav.log" | grep -v '^[0-9.: ]*$' | tail -n 40
+        break
+    fi
+    sleep "0.$((RANDOM % 10))"
+done
+
+kill "$writer"
+wait "$writer" 2>/dev/null || true
+writer=
+grep '^[0-9][0-9]*$' "$work/written" | sort >"$work/committed"
+isql-fb -q -user SYSDBA -password "$password" "$database" <<<"set list on; select N from TRIAL_ROWS;" |
+    awk '$1 == "N" { print $2 }' | sort >"$work/stored"
+lost=$(comm -23 "$work/committed" "$work/stored" | wc -l)
+echo "rounds=$rounds ok=$done_ok refused=$refused failed=$failed committed=$(wc -l <"$work/committed")" \
+    "stored=$(wc -l <"$work/stored") lost=$lost"
+[ "$lost" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$done_ok" -gt 0 ]

@@ -1,0 +1,114 @@
+// Runs the correction of a database on a server as its window does, or commits numbered rows beside it as another
+// workstation of the administrator; for trying the correction by hand against a second process.
+//
+//   correction_run PROGRAM_FOLDER DATABASE PASSWORD correct        prints "ok" or "failed CODE"; answers No to every
+//                                                                  question, so that a refusal ends the run at once
+//   correction_run PROGRAM_FOLDER DATABASE PASSWORD write FIRST    commits rows FIRST, FIRST + 1, ... into
+//                                                                  TRIAL_ROWS, one a transaction, in bursts of up to
+//                                                                  30 rows an attachment; prints each number once its
+//                                                                  commit has returned, until it is killed
+//
+// DATABASE is "host/port:file"; both log on as SYSDBA. The boxes are printed on the standard error.
+
+#include "core/database/connection.h"
+#include "core/database/db_properties.h"
+#include "core/folders.h"
+#include "core/user_channel.h"
+#include "platform/firebird/transaction.h"
+#include "shell/database_correction.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+class AnswersNo : public UserChannel
+{
+public:
+    Answer showMessage(const MessageRequest& request) override
+    {
+        std::fprintf(stderr, "box: %s\n", request.text.toUtf8().constData());
+        return request.buttons.contains(Answer::No) ? Answer::No : request.defaultButton;
+    }
+    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
+    std::optional<QString> askPath(const PathRequest&) override { return std::nullopt; }
+    bool open(const QUrl&) override { return false; }
+};
+
+/// Keeps the last lines of the protocol, for the standard error after a failure.
+struct ProtocolTail : shell::CorrectionView
+{
+    void addLine(const QString& line) override
+    {
+        lines << line;
+        if (lines.size() > 12)
+            lines.removeFirst();
+    }
+    void setState(const QString&) override {}
+
+    QStringList lines;
+};
+
+int correct(const QString& database, const Credentials& administrator)
+{
+    connectDatabase(database, administrator);
+    ProtocolTail view;
+    shell::CareTimer timer;
+    shell::TGBack correction(view, timer);
+    correction.shutdownWaitSeconds = 2;
+    correction.pauseBeforeRestore = std::chrono::milliseconds(500);
+    const bool done = correction.Execute();
+    disconnectDatabase();
+    if (done)
+        std::printf("ok\n");
+    else
+        std::printf("failed %d\n", int(correction.errorCode()));
+    for (const QString& line : std::as_const(view.lines))
+        std::fprintf(stderr, "protocol: %s\n", done ? "" : line.toUtf8().constData());
+    return done ? 0 : 1;
+}
+
+[[noreturn]] void write(const QString& name, const Credentials& administrator, qint64 first)
+{
+    QRandomGenerator random{quint32(first)};
+    for (qint64 next = first;;) {
+        try {
+            Database database(name, administrator);
+            for (int burst = 1 + random.bounded(30); burst > 0; --burst) {
+                Transaction transaction(database);
+                transaction.execute("insert into TRIAL_ROWS (N) values (:n)", {{"n", next}});
+                transaction.commit();
+                std::printf("%lld\n", next++);
+                std::fflush(stdout);
+            }
+        } catch (const DatabaseError&) {
+            // Shut, read-only, or sent away: the number is tried again, and was never reported as committed.
+        }
+        QThread::msleep(random.bounded(60));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 5 || (arguments[4] == "write") != (arguments.size() == 6)) {
+        std::fprintf(stderr, "usage: correction_run PROGRAM_FOLDER DATABASE PASSWORD correct|write FIRST\n");
+        return 64;
+    }
+    setAppDir(arguments[1]);
+    const Credentials administrator{administratorName, arguments[3], {}};
+    const AnswersNo channel;
+    try {
+        if (arguments[4] == "write")
+            write(arguments[2], administrator, arguments[5].toLongLong());
+        return correct(arguments[2], administrator);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+}
