@@ -30,8 +30,8 @@ private:
             [](const exchange::ConflictQuestion&) { return exchange::ConflictAnswer::ReplaceAll; },
             [](const QString&, const QString&) { return exchange::EqualKeyAnswer::Cancel; }, [] { return true; },
             [](const QString&) {}, [](const QString&) {}};
-        exchange::ImportFolderKeySets(GetDatabase(), m_protocol, control, questions, m_list,
-                                      {m_folder + "F101000.DBF"});
+        exchange::ImportFolderKeySets(GetDatabase(), m_protocol, control, questions, m_list, {m_folder + "F101000.DBF"},
+                                      currentEditRights());
     }
 
     void check() override
