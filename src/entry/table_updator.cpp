@@ -159,9 +159,9 @@ QString probingUpdateSql(const QString& table, const QString& field, const QStri
 } // namespace
 
 /// Turns the empty cells before the row's first figure into zeros, and tells whether there is a figure.
-bool TTableUpdator::zeroLeadingBlanks(int row)
+bool TTableUpdator::zeroLeadingBlanks(int row, const QStringList& fields)
 {
-    for (const QString& field : valueFields(m_rows)) {
+    for (const QString& field : fields) {
         if (m_rows.isNull(row, field))
             m_rows.setValue(row, field, 0);
         else if (m_rows.number(row, field) != 0)
@@ -174,10 +174,11 @@ bool TTableUpdator::zeroLeadingBlanks(int row)
 bool TTableUpdator::write(int row, const QString& fieldName)
 {
     m_writtenFigures.reset();
-    const bool hasFigures = zeroLeadingBlanks(row);
-    const QString table = TableCode(m_table).text();
-    const QString where = " where " + keyCondition() + " and shstr = :shstr";
     const QStringList fields = valueFields(m_rows);
+    const bool hasFigures = zeroLeadingBlanks(row, fields);
+    // The texts are needed only where a statement is prepared.
+    const auto table = [this] { return TableCode(m_table).text(); };
+    const auto where = [] { return " where " + keyCondition() + " and shstr = :shstr"; };
 
     if (!hasFigures) {
         // Another workstation may have put a figure into the row since it was shown; the row then stays.
@@ -187,7 +188,7 @@ bool TTableUpdator::write(int row, const QString& fieldName)
                 empty += " and coalesce(" + field + ", 0) = 0";
         }
         if (prepared(
-                "delete " + fieldName, [&] { return "delete from " + table + where + empty; }, row)
+                "delete " + fieldName, [&] { return "delete from " + table() + where() + empty; }, row)
                 .execute()
                 .rowsAffected()
             > 0)
@@ -201,15 +202,15 @@ bool TTableUpdator::write(int row, const QString& fieldName)
                          && sendsInBlocks(RowSending::ByConnection, m_transaction.database());
     Statement& statement = prepared((probing ? "probing update " : "update ") + fieldName,
                                     [&] {
-                                        const QString update = "update " + table + " set " + TableCode(fieldName).text()
-                                                               + " = :figure" + where;
-                                        return probing ? probingUpdateSql(table, fieldName, update) : update;
+                                        const QString update = "update " + table() + " set "
+                                                               + TableCode(fieldName).text() + " = :figure" + where();
+                                        return probing ? probingUpdateSql(table(), fieldName, update) : update;
                                     },
                                     row)
                                .bind("figure", valueOrZero(m_rows, row, fieldName));
     bool stored = false;
     if (probing) {
-        statement.bind("tabl", table).executeForOneRow();
+        statement.bind("tabl", table()).executeForOneRow();
         if (!statement.next())
             throw DatabaseError("The update of a figure gave no outcome.");
         stored = statement[0].toInt() > 0;

@@ -59,7 +59,7 @@ public:
     bool noticeLostChanges();
 
 private:
-    bool zeroLeadingBlanks(int row);
+    bool zeroLeadingBlanks(int row, const QStringList& fields);
     /// True when it has also tested for a re-creation, after the write.
     bool write(int row, const QString& fieldName);
     Statement& prepared(const QString& name, const std::function<QString()>& sql, int row);
