@@ -55,42 +55,43 @@ public:
 
     void prepare() override { ++m_figure; }
 
+    /// The least that the engine needs for what the window does: for each facility the rows on show, the test for
+    /// duplicates, the key's rows for the checks, each typed figure stored, the test whether the table has rows and the
+    /// commit. The rules are read once, and a row that was just stored is not read again: its figures are in memory.
     void floor() override
     {
         Transaction transaction(GetDatabase());
         const QString where = " where " + keyCondition();
-        const QString select =
-            QString("select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from ") + table + where;
         Statement shown(transaction, m_shownRows.sql);
         shown.bind(m_shownRows.parameters);
-        Statement checked(transaction, select);
-        Statement edited(transaction, select + " and shstr = :shstr");
+        Statement checked(transaction, QString("select shstr, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12 from ")
+                                           + table + where);
         Statement duplicates(transaction,
                              QString("select shstr from ") + table + where + " group by shstr having count(*) > 1");
-        Statement horizontalRules(transaction, "select * from wcong where tabl = :tabl");
-        Statement verticalRules(transaction, "select * from wconv where tabl = :tabl");
         Statement state(transaction, QString("select first 1 1 from ") + table);
         std::vector<Statement> updates;
         for (int column = 1; column <= columnCount; ++column)
             updates.emplace_back(
                 transaction,
                 QString("update %1 set p%2 = :figure %3 and shstr = :shstr").arg(table).arg(column).arg(where));
+        for (const char* rules : {"wcong", "wconv"}) {
+            Statement read =
+                transaction.query(QString("select * from %1 where tabl = :tabl").arg(rules), {{"tabl", table}});
+            while (read.next()) {
+            }
+        }
 
         for (const NetworkKey& place : m_places) {
             const ReportKey key = place.reportKey(year, 0);
             fetch(shown.bind(keyParameters(key)));
             fetch(bindKey(duplicates, key));
-            fetch(horizontalRules.bind("tabl", table));
-            fetch(verticalRules.bind("tabl", table));
             fetch(bindKey(checked, key));
             for (int cell = 0; cell < cellCount; ++cell) {
-                const float row = float(cell / columnCount + 1);
                 updates[cell % columnCount]
                     .bind(keyParameters(key))
                     .bind("figure", m_figure)
-                    .bind("shstr", row)
+                    .bind("shstr", float(cell / columnCount + 1))
                     .execute();
-                fetch(bindKey(edited, key).bind("shstr", row));
             }
             fetch(state);
             transaction.commit();

@@ -84,7 +84,7 @@ bool EditedTable::store(const QString& field, const QVariant& before)
         releaseTransaction();
         return false;
     }
-    if (!runGuarded([&] { m_checks.cellEdited({rowCode(m_rows.currentRow()), field}); }))
+    if (!runGuarded([&] { m_checks.cellEdited({rowCode(m_rows.currentRow()), field}, m_updator.writtenFigures()); }))
         m_checks.stop();
     return true;
 }

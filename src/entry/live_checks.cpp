@@ -46,9 +46,11 @@ void LiveChecks::ClearCache()
     m_vertical.checker.ClearCache();
 }
 
-void LiveChecks::cellEdited(const Cell& cell)
+void LiveChecks::cellEdited(const Cell& cell, const std::optional<std::vector<double>>& storedFigures)
 {
-    if (m_horizontal.running || m_vertical.running)
+    if ((m_horizontal.running || m_vertical.running) && storedFigures)
+        m_calculator.putRow(m_table, m_key, {cell.row, *storedFigures});
+    else if (m_horizontal.running || m_vertical.running)
         m_calculator.refreshRow(m_table, m_key, cell.row);
     recheck(cell);
 }

@@ -41,8 +41,8 @@ public:
     /// Stops, and forgets what the directories said.
     void ClearCache();
 
-    /// Reads the cell's row again and re-checks the rules that it takes part in.
-    void cellEdited(const Cell& cell);
+    /// Reads the cell's row again, unless its stored figures are given, and re-checks the rules that it takes part in.
+    void cellEdited(const Cell& cell, const std::optional<std::vector<double>>& storedFigures = {});
     /// Brings the reports to the cell, without asking the database.
     void recheck(const Cell& cell);
 

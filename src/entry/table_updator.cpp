@@ -11,6 +11,7 @@
 #include "entry/duplicate_rows.h"
 #include "entry/requisites.h"
 #include "platform/data/mem_table.h"
+#include "platform/firebird/row_sending.h"
 
 #include <QObject>
 
@@ -141,9 +142,8 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
 
 namespace {
 
-/// The update, run in a block that then tells how many rows it changed and whether the table is being re-created. A
-/// block that returns values is read as a cursor, whose opening and first fetch travel together; its one row comes
-/// after the update, so the rest of the block is not waited for.
+/// The update, run in a block that then tells how many rows it changed and whether the table is being re-created. The
+/// block suspends once and is run for that row, in one round trip.
 QString probingUpdateSql(const QString& table, const QString& field, const QString& update)
 {
     QStringList parameters;
@@ -159,9 +159,9 @@ QString probingUpdateSql(const QString& table, const QString& field, const QStri
 } // namespace
 
 /// Turns the empty cells before the row's first figure into zeros, and tells whether there is a figure.
-bool TTableUpdator::zeroLeadingBlanks(int row)
+bool TTableUpdator::zeroLeadingBlanks(int row, const QStringList& fields)
 {
-    for (const QString& field : valueFields(m_rows)) {
+    for (const QString& field : fields) {
         if (m_rows.isNull(row, field))
             m_rows.setValue(row, field, 0);
         else if (m_rows.number(row, field) != 0)
@@ -173,10 +173,12 @@ bool TTableUpdator::zeroLeadingBlanks(int row)
 /// Of the statements that it runs, only the last can change anything, so a refused one leaves the row as it was.
 bool TTableUpdator::write(int row, const QString& fieldName)
 {
-    const bool hasFigures = zeroLeadingBlanks(row);
-    const QString table = TableCode(m_table).text();
-    const QString where = " where " + keyCondition() + " and shstr = :shstr";
+    m_writtenFigures.reset();
     const QStringList fields = valueFields(m_rows);
+    const bool hasFigures = zeroLeadingBlanks(row, fields);
+    // The texts are needed only where a statement is prepared.
+    const auto table = [this] { return TableCode(m_table).text(); };
+    const auto where = [] { return " where " + keyCondition() + " and shstr = :shstr"; };
 
     if (!hasFigures) {
         // Another workstation may have put a figure into the row since it was shown; the row then stays.
@@ -185,19 +187,30 @@ bool TTableUpdator::write(int row, const QString& fieldName)
             if (field != fieldName)
                 empty += " and coalesce(" + field + ", 0) = 0";
         }
-        if (prepared("delete from " + table + where + empty, row).execute().rowsAffected() > 0)
+        if (prepared(
+                "delete " + fieldName, [&] { return "delete from " + table() + where() + empty; }, row)
+                .execute()
+                .rowsAffected()
+            > 0)
             return false;
     }
 
-    // The figure of a stored row, the most frequent write, travels with the test for a re-creation in one statement;
-    // a Snapshot does not see a re-creation begin, so there the test stays apart.
-    const QString update = "update " + table + " set " + TableCode(fieldName).text() + " = :figure" + where;
-    const bool probing = m_transaction.mode() != Transaction::Snapshot;
-    Statement& statement = prepared(probing ? probingUpdateSql(table, fieldName, update) : update, row)
+    // Through a server the figure of a stored row, the most frequent write, travels with the test for a re-creation in
+    // one statement. The embedded engine, with no round trips, runs the update and the test apart in half the time of
+    // the block; and a Snapshot does not see a re-creation begin, so there the test stays apart too.
+    const bool probing = m_transaction.mode() != Transaction::Snapshot
+                         && sendsInBlocks(RowSending::ByConnection, m_transaction.database());
+    Statement& statement = prepared((probing ? "probing update " : "update ") + fieldName,
+                                    [&] {
+                                        const QString update = "update " + table() + " set "
+                                                               + TableCode(fieldName).text() + " = :figure" + where();
+                                        return probing ? probingUpdateSql(table(), fieldName, update) : update;
+                                    },
+                                    row)
                                .bind("figure", valueOrZero(m_rows, row, fieldName));
     bool stored = false;
     if (probing) {
-        statement.bind("tabl", table).execute();
+        statement.bind("tabl", table()).executeForOneRow();
         if (!statement.next())
             throw DatabaseError("The update of a figure gave no outcome.");
         stored = statement[0].toInt() > 0;
@@ -206,9 +219,16 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     } else {
         stored = statement.execute().rowsAffected() > 0;
     }
+    // The row on show holds the figures of the updated one, each in its column's scale, as the engine took them.
+    if (stored) {
+        m_writtenFigures.emplace();
+        for (const QString& field : fields)
+            m_writtenFigures->push_back(m_rows.isNull(row, field) ? 0 : m_rows.number(row, field));
+    }
 
     if (!stored && hasFigures) {
-        Statement& insert = prepared(insertRowSql(TableCode(m_table), fields), row);
+        Statement& insert = prepared(
+            "insert", [&] { return insertRowSql(TableCode(m_table), fields); }, row);
         for (const QString& field : fields)
             insert.bind(field, valueOrZero(m_rows, row, field));
         insert.execute();
@@ -227,10 +247,13 @@ void TTableUpdator::refuseWhileRecreated()
     ::refuseWhileRecreated(*m_recreationProbe, TableCode(m_table));
 }
 
-/// The statement with that text, prepared at its first use, with the row's eight keys bound.
-Statement& TTableUpdator::prepared(const QString& sql, int row)
+/// The statement of that name, prepared from its text at its first use, with the row's eight keys bound.
+Statement& TTableUpdator::prepared(const QString& name, const std::function<QString()>& sql, int row)
 {
-    Statement& statement = m_statements.try_emplace(sql, m_transaction, sql).first->second;
+    auto found = m_statements.find(name);
+    if (found == m_statements.end())
+        found = m_statements.try_emplace(name, m_transaction, sql()).first;
+    Statement& statement = found->second;
     for (const char* key : {"ogod", "roz", "obl", "ngr", "ter", "nlpu", "npodrazd"})
         statement.bind(key, m_rows.value(row, key));
     const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "shstr" : "shstr1"));

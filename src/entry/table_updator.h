@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class MemTable;
 
@@ -42,6 +43,9 @@ public:
     bool UpdateRecord(const QString& fieldName, const QVariant& before);
 
     bool isChanged() const { return m_changed; }
+    /// The figures of the row as the last UpdateRecord() left it in the table, in the order of its value columns, when
+    /// it updated a stored row; otherwise the row has to be read to learn them.
+    const std::optional<std::vector<double>>& writtenFigures() const { return m_writtenFigures; }
 
     /// Commits the pending changes, after asking unless told not to or AutoConfirmTableChanges is on; a refusal rolls
     /// them back. True when it committed. A failed commit, or a new row that another workstation has saved
@@ -55,10 +59,10 @@ public:
     bool noticeLostChanges();
 
 private:
-    bool zeroLeadingBlanks(int row);
+    bool zeroLeadingBlanks(int row, const QStringList& fields);
     /// True when it has also tested for a re-creation, after the write.
     bool write(int row, const QString& fieldName);
-    Statement& prepared(const QString& sql, int row);
+    Statement& prepared(const QString& name, const std::function<QString()>& sql, int row);
     bool noticeRivalRows();
     void fail(const DatabaseError& error);
     void refuse(const DatabaseError& error, int row, const QString& field);
@@ -70,11 +74,13 @@ private:
     MemTable& m_rows;
     Callbacks m_callbacks;
     QString m_table;
+    /// By a name that is quicker to make than their text.
     std::unordered_map<QString, Statement> m_statements;
     std::optional<Statement> m_recreationProbe;
     /// The key of the pending changes, once they include a new row.
     std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;
+    std::optional<std::vector<double>> m_writtenFigures;
     TableStatus m_savedStatus = TableStatus::HasData;
 };
 

@@ -23,6 +23,7 @@
 #include "support/dialogs.h"
 #include "support/opened_spreadsheet.h"
 #include "support/printers.h"
+#include "support/round_trips.h"
 #include "support/server_fixture.h"
 
 #include <QAbstractItemView>
@@ -364,6 +365,24 @@ TEST_F(EditFormOnServer, AFigureInAnotherWorkstationsRowIsRefusedAloneAndBothKee
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved(), QStringList({"10301|1|5|3|0|1", "10301|2|0|2|0|0"}));
     EXPECT_EQ(cell(1, "P2") + cell(2, "P2"), "32");
+}
+
+TEST_F(EditFormOnServer, AFigureOfAStoredRowUnderBothLiveChecksIsOneRoundTrip)
+{
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    press(Qt::Key_F3, Qt::ControlModifier);
+    type("5\n6\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_Home);
+    type("7\n");
+
+    // The update travels with the test for a re-creation, and the checks take the row's figures from the grid.
+    const RoundTrips trips(server);
+    type("8\n");
+    EXPECT_EQ(trips.count(), 1);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved(), QStringList("10301|1|7|8|0|0"));
 }
 
 TEST_F(EditForm, ClearsARowAColumnAndTheTable)

@@ -13,6 +13,7 @@ public:
 
     /// The name under which this server opens a file.
     QString nameOf(const QString& file) const;
+    int port() const { return m_port; }
 
 private:
     void configure();

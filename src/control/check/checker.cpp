@@ -157,15 +157,26 @@ bool TChecker::LocateRequisites()
     return !needsData() || !m_calculator.GetCachedTable(m_table).rows(m_key).empty();
 }
 
-QString TChecker::comparison(const QString& operation)
+TChecker::Comparison TChecker::comparison(const QString& operation)
 {
-    return operation.trimmed().isEmpty() ? QString() : Expression::operand + operation + Expression::operand;
+    const QString text =
+        operation.trimmed().isEmpty() ? QString() : Expression::operand + operation + Expression::operand;
+    return {text, Expression(text.toUpper())};
 }
 
-bool TChecker::holds(const QString& comparison, Value left, Value right)
+/// As the calculator's CalcPostfix() of the text, without looking the text up for every pair; a fault is left to it to
+/// report.
+bool TChecker::holds(const Comparison& comparison, Value left, Value right)
 {
     const std::array operands{left, right};
-    return m_calculator.CalcPostfix(comparison, operands).isTrue();
+    bool invalid = false;
+    const Value result = comparison.expression.evaluate(
+        [&](size_t index) {
+            invalid |= index >= operands.size();
+            return index < operands.size() ? operands[index] : Value();
+        },
+        invalid);
+    return (invalid ? m_calculator.CalcPostfix(comparison.text, operands) : result).isTrue();
 }
 
 QString TChecker::formatted(double number)

@@ -81,9 +81,14 @@ protected:
     /// For the table rows that follow; the dashed lines keep their width.
     void SetColumnWidths(std::vector<int> widths) { m_columnWidths = std::move(widths); }
 
-    /// The expression that compares two values, for holds().
-    static QString comparison(const QString& operation);
-    bool holds(const QString& comparison, Value left, Value right);
+    /// The expression that compares two values, for holds(), parsed once for all the rows that a rule compares.
+    struct Comparison
+    {
+        QString text;
+        Expression expression;
+    };
+    static Comparison comparison(const QString& operation);
+    bool holds(const Comparison& comparison, Value left, Value right);
     /// With one decimal more than the current table has, or none when it has none.
     QString formatted(double number);
     static double difference(Value left, Value right) { return roundTo15Digits(left.number() - right.number()); }

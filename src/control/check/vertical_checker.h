@@ -29,7 +29,7 @@ protected:
         /// The rows on the right, in upper case and as a list.
         QString condition;
         TRowList conditionRows;
-        QString comparison;
+        Comparison comparison;
         std::vector<Column> columns;
     };
 

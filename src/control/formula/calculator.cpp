@@ -125,6 +125,20 @@ void TCalculator::readWholeSections()
 Value TCalculator::Calc(const ReportKey& key, const Formula& formula)
 {
     const ParsedFormula& program = parsed(formula);
+    // What the general way below comes to for such a formula, without its steps; a fault takes the general way, which
+    // reports it.
+    if (program.singleRow && !SyntaxCheck()) {
+        const Term& term = program.terms.items.front();
+        const RowItem& item = term.rows.items.front();
+        const DataRow* row = findRowNear(rowsOf(term.source, key), item.rows.front(), item.position);
+        if (!row)
+            return {};
+        bool invalid = false;
+        const Value value = item.columns->value(*row, invalid);
+        if (!invalid)
+            return value;
+    }
+
     const QScopedValueRollback place(m_place, &formula.m_place);
     for (const QString& error : program.errors)
         Report(error);
@@ -195,8 +209,9 @@ void TCalculator::Report(const QString& text)
 const ParsedFormula& TCalculator::parsed(const Formula& formula)
 {
     if (formula.m_generation != m_generation) {
-        formula.m_parsed =
-            std::make_shared<const ParsedFormula>(parseFormula(formula.m_text, formula.m_currentRow, m_tables));
+        auto program = std::make_shared<ParsedFormula>(parseFormula(formula.m_text, formula.m_currentRow, m_tables));
+        program->singleRow = isSingleRow(*program);
+        formula.m_parsed = std::move(program);
         formula.m_generation = m_generation;
     }
     return *formula.m_parsed;

@@ -108,6 +108,8 @@ public:
     TCachedTable& GetCachedTable(const QString& table) { return m_tables.GetCachedTable(table); }
     /// To be called when a row was edited; the other rows and the parsed formulas stay.
     void refreshRow(const QString& table, const ReportKey& key, RowCode row) { m_tables.refreshRow(table, key, row); }
+    /// The same for a row whose stored figures are known.
+    void putRow(const QString& table, const ReportKey& key, const DataRow& row) { m_tables.putRow(table, key, row); }
     /// Drops all figures and keeps the parsed formulas: to be called after each facility.
     void forgetRows() { m_tables.forgetRows(); }
     /// Drops everything, as a change of the directories or of a table's structure requires.

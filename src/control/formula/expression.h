@@ -30,6 +30,12 @@ public:
     /// A supplied value as it stands in the text of an expression: a negative one in parentheses.
     static QString operandText(Value value);
 
+    /// Whether the expression is the first supplied value and nothing else, and so evaluates to it as it is.
+    bool isFirstOperand() const
+    {
+        return m_steps.size() == 1 && m_steps.front().operation == Operation::Supplied && m_steps.front().index == 0;
+    }
+
 private:
     class Parser;
 

@@ -39,4 +39,15 @@ QString ColumnExpression::text(const DataRow& row, bool parentheses) const
     return enclosed(text, columns.items.size());
 }
 
+bool isSingleRow(const ParsedFormula& formula)
+{
+    if (!formula.errors.isEmpty() || formula.terms.items.size() != 1 || !formula.terms.expression.isFirstOperand())
+        return false;
+    const Term& term = formula.terms.items.front();
+    if (!term.source.table || term.rows.items.size() != 1 || !term.rows.expression.isFirstOperand())
+        return false;
+    const RowItem& item = term.rows.items.front();
+    return item.rows.size() == 1 && item.columns && item.columns->error.isEmpty();
+}
+
 } // namespace control

@@ -81,7 +81,13 @@ struct ParsedFormula
     Sequence<Term> terms;
     /// Reported at each evaluation.
     QStringList errors;
+    /// Set for a formula without faults whose one term refers to one row, such as "F101000[5(1)+(2)]", the most
+    /// frequent kind in checks: its value is the column expression over that row, or 0 without the row.
+    bool singleRow = false;
 };
+
+/// Whether the formula is such a reference.
+bool isSingleRow(const ParsedFormula& formula);
 
 /// The tables that a formula names, with the messages for those it names wrongly.
 struct FormulaTables

@@ -94,7 +94,7 @@ Statement& KeyRowsWriter::block(int rows, bool deleting, bool checking)
         QStringList key;
         for (int column = 0; column < keyColumnCount; ++column)
             key << QString("%1 = :k%2").arg(columns[column]).arg(column);
-        inserts << QString("delete from %1 where %2;").arg(m_table.text(), key.join(" and "));
+        inserts << QString("delete from %1 where %2; replaced = row_count;").arg(m_table.text(), key.join(" and "));
     }
     for (int row = 0; row < rows; ++row) {
         parameters << blockParameters(m_table, columns, row);
@@ -102,12 +102,15 @@ Statement& KeyRowsWriter::block(int rows, bool deleting, bool checking)
     }
     if (checking) {
         parameters << "t type of column recreations.tabl = ?";
-        inserts << "recreated = iif(exists(select 1 from recreations where tabl = :t), 1, 0); suspend;";
+        inserts << "recreated = iif(exists(select 1 from recreations where tabl = :t), 1, 0);";
     }
-    // A block that returns a value is read as a cursor, whose opening and first fetch travel together.
-    const QString sql =
-        QString("execute block (%1)%2 as begin %3 end")
-            .arg(parameters.join(", "), checking ? " returns (recreated integer)" : "", inserts.join(" "));
+    // A block that tells something suspends once and is run for its one row, which is one round trip.
+    const bool tells = deleting || checking;
+    if (tells)
+        inserts << "suspend;";
+    const QString sql = QString("execute block (%1)%2 as begin %3 end")
+                            .arg(parameters.join(", "), tells ? " returns (replaced integer, recreated integer)" : "",
+                                 inserts.join(" "));
     return m_blocks.emplace(std::tuple(rows, deleting, checking), Statement(m_transaction, sql)).first->second;
 }
 
@@ -136,11 +139,19 @@ KeyRowsWriter::Change::~Change()
     transaction().rollback();
 }
 
-void KeyRowsWriter::Change::commit()
+int KeyRowsWriter::Change::storeAll()
 {
     // The test comes after the key's first write, while its transaction holds the table against a re-creation.
     if (!storeWaiting(true))
         refuseWhileRecreated(m_writer.m_recreation, m_writer.m_table);
+    m_tested = true;
+    return m_replaced;
+}
+
+void KeyRowsWriter::Change::commit()
+{
+    if (!m_tested)
+        storeAll();
     transaction().commit();
 }
 
@@ -170,6 +181,7 @@ void KeyRowsWriter::Change::insertValues(RowCode code, const Values& values)
     if (given > columnCount)
         throw RowWriteError(DatabaseError(QObject::tr("Графа P%1 відсутня в таблиці.").arg(columnCount + 1)), code);
 
+    m_tested = false;
     Row& row = m_waiting.emplace_back(Row{code, {}});
     row.values.reserve(columnCount);
     for (int column = 0; column < columnCount; ++column)
@@ -205,16 +217,19 @@ bool KeyRowsWriter::Change::storeWaiting(bool checking)
         }
         if (last)
             block.bind(keyColumnCount + rows * perRow, m_writer.m_table.text());
+        const bool deleting = m_oldRowsStay;
         bool recreated = false;
         try {
-            // A statement that fails leaves nothing behind, so the rows can be tried again one by one. Through a
-            // server the failure of a block that is read as a cursor may come with its first fetch.
-            block.execute();
-            if (last) {
-                recreated = block.next() && block[0].toInt() != 0;
-                // The block runs to its end at the second step.
-                while (block.next()) {
-                }
+            // A statement that fails leaves nothing behind, so the rows can be tried again one by one.
+            if (deleting || last) {
+                block.executeForOneRow();
+                if (!block.next())
+                    throw DatabaseError("The block that stores rows gave no outcome.");
+                if (deleting)
+                    m_replaced = block[0].toInt();
+                recreated = last && block[1].toInt() != 0;
+            } else {
+                block.execute();
             }
         } catch (const DatabaseError&) {
             deleteOldRows();

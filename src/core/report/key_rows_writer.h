@@ -95,6 +95,9 @@ public:
     Transaction& transaction() { return m_writer.m_transaction; }
     /// Deletes the key's old rows now, if no block has done so yet, and tells how many there were.
     int replacedRows();
+    /// Stores the rows that wait and makes the test of commit(), in the same round trip as the last of them, and tells
+    /// how many old rows there were; a caller that would rather keep them then lets the change go uncommitted.
+    int storeAll();
     /// Stores the rows that wait, then commits. Refused while the table is being re-created; the old rows then stay.
     void commit();
 
@@ -117,5 +120,7 @@ private:
     ReportKey m_key;
     bool m_oldRowsStay = true;
     int m_replaced = 0;
+    /// Nothing was inserted since storeAll() made its test.
+    bool m_tested = false;
     std::vector<Row> m_waiting;
 };

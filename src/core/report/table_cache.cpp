@@ -129,6 +129,18 @@ void TCachedTable::refreshRow(const ReportKey& key, RowCode code)
     rows.insert(rows.erase(old.begin(), old.end()), fresh.begin(), fresh.end());
 }
 
+void TCachedTable::putRow(const ReportKey& key, const DataRow& row)
+{
+    const auto cached = m_rows.find(key);
+    if (cached == m_rows.end() || !m_facts.exists || std::ssize(row.values) != m_facts.valueColumns.size()) {
+        refreshRow(key, row.code);
+        return;
+    }
+    DataRows& rows = cached->second;
+    const auto old = std::ranges::equal_range(rows, row.code, {}, &DataRow::code);
+    rows.insert(rows.erase(old.begin(), old.end()), row);
+}
+
 void TCachedTable::forgetRows()
 {
     m_lastFound = nullptr;
@@ -212,6 +224,12 @@ void TTableCache::refreshRow(const QString& table, const ReportKey& key, RowCode
 {
     if (TCachedTable* cached = find(table))
         cached->refreshRow(key, code);
+}
+
+void TTableCache::putRow(const QString& table, const ReportKey& key, const DataRow& row)
+{
+    if (TCachedTable* cached = find(table))
+        cached->putRow(key, row);
 }
 
 void TTableCache::forgetRows()

@@ -56,6 +56,8 @@ public:
     void refresh(const ReportKey& key);
     /// Reads one row again, if its key is in memory.
     void refreshRow(const ReportKey& key, RowCode code);
+    /// The same for a row that was just written and whose figures are known, which is not read.
+    void putRow(const ReportKey& key, const DataRow& row);
     /// Drops all rows and keeps the facts and the prepared statements.
     void forgetRows();
 
@@ -94,6 +96,7 @@ public:
     /// These two do nothing for a table or key that was never asked for.
     void RefreshTable(const QString& table, const ReportKey& key);
     void refreshRow(const QString& table, const ReportKey& key, RowCode code);
+    void putRow(const QString& table, const ReportKey& key, const DataRow& row);
 
     /// Drops the rows of every table and keeps facts and statements: call it after each facility.
     void forgetRows();

@@ -35,6 +35,8 @@ public:
 
     /// Replace, Skip or Cancel. `describe` is called only when the user is really asked.
     ConflictAnswer resolve(const std::function<ConflictQuestion()>& describe);
+    /// Whether the user has told to replace everything in the way, so that nothing more is asked.
+    bool replacesAll() const { return m_answerForAll == ConflictAnswer::Replace; }
 
 private:
     AskConflict m_ask;

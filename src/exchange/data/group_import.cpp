@@ -61,6 +61,8 @@ GroupImport::Outcome GroupImport::take(const KeyGroup& group)
     // protocol names every row that the database would refuse as well.
     if (intake.hasErrors)
         return store(group, intake);
+    if (const std::optional<Outcome> outcome = storeUnasked(group, intake))
+        return *outcome;
 
     const std::optional<bool> replaces = hasStoredRows(group);
     if (!replaces)
@@ -140,6 +142,34 @@ bool GroupImport::goesAhead(const KeyGroup& group, ConflictAnswer answer) const
     if (answer == ConflictAnswer::Cancel)
         m_run.control.cancel();
     return answer == ConflictAnswer::Replace;
+}
+
+/// Whether the key has stored rows matters only for the question about them and for a group of zeros. Where neither
+/// comes in, the rows are stored without asking first, and the block that deletes the old rows tells how many there
+/// were: when there were some that the user has not said to replace, or the database refused anything, the attempt
+/// is rolled back unseen and the group goes the long way, which asks and reports as ever.
+std::optional<GroupImport::Outcome> GroupImport::storeUnasked(const KeyGroup& group, Intake& intake)
+{
+    if (intake.rows.empty())
+        return {};
+    std::ranges::stable_sort(intake.rows, {}, &FigureRow::code);
+    if (std::ranges::adjacent_find(intake.rows, {}, &FigureRow::code) != intake.rows.end())
+        return {};
+    try {
+        KeyRowsWriter::Change change(m_writer, group.key);
+        for (const FigureRow& row : intake.rows) {
+            if (m_run.control.cancelled())
+                return Outcome::Passed;
+            change.insert(row.code, valuesOf(row, QVariant::fromValue(Decimal())));
+        }
+        if (change.storeAll() > 0 && !m_questions.stored.replacesAll())
+            return {};
+        change.commit();
+    } catch (const DatabaseError&) {
+        return {};
+    }
+    m_run.protocol.AddProtocolLine(LineKind::Done, group.line(), QObject::tr("Імпортовано."));
+    return Outcome::Stored;
 }
 
 GroupImport::Outcome GroupImport::store(const KeyGroup& group, const Intake& intake)

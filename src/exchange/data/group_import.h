@@ -49,6 +49,8 @@ private:
     Intake readIntake(const KeyGroup& group);
     bool settleDuplicates(const KeyGroup& group, FigureRows& rows);
     bool goesAhead(const KeyGroup& group, ConflictAnswer answer) const;
+    /// Empty when the group has to be asked about, or tried step by step.
+    std::optional<Outcome> storeUnasked(const KeyGroup& group, Intake& intake);
     Outcome store(const KeyGroup& group, const Intake& intake);
     /// Runs a step of storing rows; a refused row is named in the protocol.
     bool tried(const KeyGroup& group, const std::function<void()>& step) const;

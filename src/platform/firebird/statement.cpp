@@ -173,6 +173,16 @@ qint64 Statement::executions()
 
 Statement& Statement::execute()
 {
+    return run(m_state->hasCursor);
+}
+
+Statement& Statement::executeForOneRow()
+{
+    return run(false);
+}
+
+Statement& Statement::run(bool asCursor)
+{
     ++executionCount;
     State& state = *m_state;
     state.closeCursor();
@@ -193,7 +203,7 @@ Statement& Statement::execute()
             state.input.set(i, *state.arguments[argument], blobs);
         }
         engine::Message& input = state.input.message();
-        if (state.hasCursor) {
+        if (asCursor) {
             state.cursor.reset(state.prepared->openCursor(status(), &blobs.transaction, input.metadata.get(),
                                                           input.buffer.data(), state.row.metadata.get(), 0));
             return;

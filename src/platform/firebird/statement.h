@@ -75,6 +75,10 @@ public:
     /// Every parameter must have been bound. The one row of RETURNING or EXECUTE PROCEDURE can be read at once.
     Statement& execute();
     Statement& execute(const Parameters& parameters) { return bind(parameters).execute(); }
+    /// For a select of exactly one row, such as a block that suspends once: runs it to its end and holds the row,
+    /// where execute() and next() would take a round trip each to open it and to learn that no row follows. A select
+    /// of more rows throws.
+    Statement& executeForOneRow();
     /// The rows that the last execute() inserted, updated or deleted.
     int rowsAffected() const;
     /// How many times execute() has run in this process, each a round trip to a server: what a test counts to see
@@ -97,6 +101,7 @@ public:
 
 private:
     void prepare();
+    Statement& run(bool asCursor);
 
     std::unique_ptr<State> m_state;
 };

@@ -3,6 +3,7 @@
 #include "core/database/current_user.h"
 #include "platform/files/file_io.h"
 #include "platform/workbook/workbook.h"
+#include "support/round_trips.h"
 
 using namespace exchange;
 using testing::ElementsAre;
@@ -112,6 +113,38 @@ TEST_F(DataImportOnServer, ManyRowsGoToTheDatabaseInFewStatements)
     EXPECT_THAT(lines(LineKind::Error),
                 ElementsAre(HasText("рядок 250 не імпортовано"), HasText("ЛПЗ:  (2) Підрозділ:  (0)  / Не імпортовано"),
                             HasText("груп даних: 1.")));
+}
+
+TEST_F(DataImportOnServer, AGroupTakesThreeRoundTrips)
+{
+    // Through a server a group costs its block, its commit and the start of the next transaction, whether the table
+    // is empty or the groups replace stored rows; what a table costs besides is what an import of one group takes.
+    const auto tripsOf = [&](int facilities, bool replacing) {
+        selection.nodes.clear();
+        QList<QVariantList> records;
+        for (int facility = 1; facility <= facilities; ++facility) {
+            selection.nodes.push_back({{{1, 1, 1, facility}, NetworkLevel::Facility}});
+            for (int row = 1; row <= 7; ++row)
+                records.push_back({facility, row, facility + row});
+        }
+        writeDataFile(records);
+        sql("delete from F201100");
+        if (replacing) {
+            for (int facility = 1; facility <= facilities; ++facility)
+                store(facility, 4, "1");
+            replies = {Reply::ReplaceAll};
+        }
+        const RoundTrips trips(server);
+        importTables();
+        EXPECT_EQ(protocol.count(LineKind::Done), facilities);
+        EXPECT_EQ(sqlInt("select count(*) from F201100"), 7 * facilities);
+        return trips.count();
+    };
+    for (const bool replacing : {false, true}) {
+        const qint64 table = tripsOf(1, replacing);
+        const qint64 groups = tripsOf(41, replacing) - table;
+        EXPECT_LE(groups, 3 * 40) << "replacing: " << replacing;
+    }
 }
 
 TEST_F(DataImport, OnlyTheNodesThatTheUserMayEditAreImported)
