@@ -292,6 +292,18 @@ TEST_F(ChartPageTest, FiguresBeyondTheAxisAreToldAndMarkedAndTheFirstChartReache
     EXPECT_EQ(tuner().look().Max, std::ceil(largest));
     EXPECT_EQ(beyondAxisNotice(tuner().picture()), "");
     EXPECT_FALSE(marked());
+    // It is the maximum that "Визначити" sets, rounded as the axis rounds, a fraction too.
+    const auto setRegionOne = [&](const char* value) {
+        sql(QString("update F201100 set p1 = %1 where ogod = 2026 and obl = 1 and ngr = 0 and shstr = 1").arg(value));
+        tuner().RefreshAllSeries();
+    };
+    setRegionOne("275692.4");
+    ASSERT_EQ(tuner().series(0).points.front().value, 275692.4);
+    const double followed = tuner().look().Max;
+    tuner().DetectMax();
+    EXPECT_EQ(tuner().look().Max, followed);
+    EXPECT_EQ(followed, 275692);
+    setRegionOne("275692");
 
     // A stored maximum stays as stored, and what it cuts is told and marked, for bars and lines alike.
     IniFile file(chartSettingsPath());

@@ -253,30 +253,31 @@ bool TDBChartTuner::GetSomeOrgChecked()
     return FSomeOrgChecked;
 }
 
-void TDBChartTuner::followData()
+std::optional<double> TDBChartTuner::largestShown() const
 {
-    if (!m_followData)
-        return;
     std::optional<double> most;
     for (const ChartSeries& series : m_chart.series) {
         for (const ChartPoint& point : series.active ? series.points : std::vector<ChartPoint>())
             most = std::max(most.value_or(point.value), point.value);
     }
-    // Up to the next whole number, so that no figure is cut by its fraction; never at or below the minimum, which the
-    // axis would refuse with a box.
-    if (most && std::ceil(*most) > m_chart.axis.minimum())
-        m_chart.axis.setMaximum(std::ceil(*most));
+    return most;
+}
+
+void TDBChartTuner::followData()
+{
+    if (!m_followData)
+        return;
+    // The maximum that "Визначити" sets, rounded as the axis rounds it, but without its box where the axis refuses
+    // it: at or below the minimum the axis keeps the maximum it has.
+    const std::optional<double> most = largestShown();
+    if (most && roundHalfEven(*most) > m_chart.axis.minimum())
+        m_chart.axis.setMaximum(roundHalfEven(*most));
     m_chart.look.Max = m_chart.axis.maximum();
 }
 
 void TDBChartTuner::DetectMax()
 {
-    double most = -9999999999;
-    for (const ChartSeries& series : m_chart.series) {
-        for (const ChartPoint& point : series.active ? series.points : std::vector<ChartPoint>())
-            most = std::max(most, point.value);
-    }
-    setMax(most);
+    setMax(std::max(-9999999999.0, largestShown().value_or(-9999999999.0)));
 }
 
 void TDBChartTuner::DetectMin()

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 
 #include <functional>
+#include <optional>
 
 class NetworkTree;
 class QComboBox;
@@ -201,6 +202,8 @@ private:
     void applyView();
     std::vector<NetworkKey> tickedPlaces() const;
     bool loadBackground(const QString& name);
+    /// The largest figure of the shown series; none without one.
+    std::optional<double> largestShown() const;
     void followData();
 
     NetworkTree& FtvOrg;
