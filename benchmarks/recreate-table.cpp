@@ -57,7 +57,7 @@ public:
     {
         ProtocolModel protocol(maintenance::TableMaintenance::captions());
         RunControl control;
-        const RunResult result = maintenance::TableMaintenance(GetDatabase(), protocol)
+        const RunResult result = maintenance::TableMaintenance(GetDatabase(), protocol, currentEditRights())
                                      .run(maintenance::TableJob::Recreate, {"F101000"}, control);
         require(result == RunResult::Done, "the re-creation succeeds: " + protocol.lines().front().cells.join(" "));
     }
