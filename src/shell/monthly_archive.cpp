@@ -32,9 +32,9 @@ Credentials lockCredentials()
     return properties.IsLocalConnect() ? administratorCredentials() : properties.credentials();
 }
 
-void runOnOwnAttachment(const QString& statement)
+void runOnOwnAttachment(const QString& name, const Credentials& credentials, const QString& statement)
 {
-    Database database(TDBProperties::GetInstance().databaseName(), lockCredentials());
+    Database database(name, credentials);
     Transaction transaction(database);
     transaction.execute(statement);
     transaction.commit();
@@ -86,8 +86,11 @@ void MonthlyArchive::start(QDate today)
         LogStr("Another program on this computer is packing the monthly archive; none is started");
         return;
     }
+    // The lock is let go on the database it was taken on, whichever the program has opened since.
+    m_database = properties.databaseName();
+    m_credentials = lockCredentials();
     try {
-        runOnOwnAttachment("alter database begin backup");
+        runOnOwnAttachment(m_database, m_credentials, "alter database begin backup");
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, error.message()));
@@ -152,7 +155,7 @@ void MonthlyArchive::finish()
 {
     m_poll.stop();
     try {
-        runOnOwnAttachment("alter database end backup");
+        runOnOwnAttachment(m_database, m_credentials, "alter database end backup");
     } catch (const DatabaseError& error) {
         // The next start ends it.
         logDatabaseError(error);
@@ -187,7 +190,7 @@ void MonthlyArchive::settleInterrupted()
         if (reading.texts("select mon$backup_state from mon$database").value(0, "0") == u"0")
             return;
         LogStr("Ending the backup lock of a monthly archive that was not finished");
-        runOnOwnAttachment("alter database end backup");
+        runOnOwnAttachment(TDBProperties::GetInstance().databaseName(), lockCredentials(), "alter database end backup");
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }

@@ -147,6 +147,8 @@ bool TForm1::logOnAndPrepare()
     bar->setEnabled(false);
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
+    // The updates of the start may copy the file that an unfinished archive keeps still.
+    stopMonthlyArchive();
     disconnectDatabase();
     TWaitUpdProc updateWindow(this);
     const StartWindows windows{m_archiveTime,
