@@ -12156,8 +12156,8 @@ düzləndirilməsi:</translation>
 <context>
     <name>shell::TForm1</name>
     <message>
-        <source>Створення місячного архіву бази даних: %1%</source>
-        <translation>Verilənlər bazasının aylıq arxivinin yaradılması: %1%</translation>
+        <source>Резервування БД</source>
+        <translation>Verilənlər bazasının ehtiyat nüsxəsi</translation>
     </message>
     <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>

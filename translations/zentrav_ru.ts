@@ -12156,8 +12156,8 @@
 <context>
     <name>shell::TForm1</name>
     <message>
-        <source>Створення місячного архіву бази даних: %1%</source>
-        <translation>Создание месячного архива базы данных: %1%</translation>
+        <source>Резервування БД</source>
+        <translation>Резервирование БД</translation>
     </message>
     <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>
