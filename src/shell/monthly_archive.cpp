@@ -83,7 +83,10 @@ void MonthlyArchive::start(QDate today)
     auto lock = std::make_unique<QLockFile>(lockFileName());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        LogStr("Another program on this computer is packing the monthly archive; none is started");
+        LogStr(lock->error() == QLockFile::LockFailedError
+                   ? QStringLiteral("Another program on this computer is packing the monthly archive; none is started")
+                   : QStringLiteral("The monthly archive was not started: the lock file %1 could not be made")
+                         .arg(lockFileName()));
         return;
     }
     // The lock is let go on the database it was taken on, whichever the program has opened since.
