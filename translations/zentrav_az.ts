@@ -4658,6 +4658,14 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
         <translation>Kəsik məlumat kitabçasında yoxdur</translation>
     </message>
     <message>
+        <source>База даних перебуває в монопольному режимі, в якому її залишило перерване корегування або оновлення.
+Якщо зараз на іншому комп&apos;ютері не виконується корегування чи оновлення бази, корегування поверне базу в звичайний режим.
+Продовжити?</source>
+        <translation>Verilənlər bazası yarımçıq qalmış düzəliş və ya yeniləmənin onu buraxdığı müstəsna rejimdədir.
+Əgər hazırda başqa kompüterdə bazanın düzəlişi və ya yenilənməsi aparılmırsa, düzəliş bazanı adi rejimə qaytaracaq.
+Davam edilsin?</translation>
+    </message>
+    <message>
         <source>Не вдається перевести базу даних у монопольний режим!
 Можливо під&apos;єднані інші користувачі.</source>
         <translation>Verilənlər bazasını monopol rejimə keçirmək mümkün deyil!

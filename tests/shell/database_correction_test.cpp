@@ -405,6 +405,33 @@ TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
     EXPECT_TRUE(isOnline());
 }
 
+/// A correction killed between its backup and its restore leaves the database in the single-user mode and read-only.
+/// The administrator's log-on gets in; as another workstation's correction may be at that point, his correction asks
+/// before it goes on, and then brings the database back to work for everyone.
+TEST_F(ServerCareTest, ACorrectionAsksAndMendsADatabaseThatAKilledCorrectionLeftShutAndReadOnly)
+{
+    const int before = figures();
+    const QString database = TDBProperties::GetInstance().DBName();
+    disconnectDatabase();
+    CreateServiceWitAuth().shutDown(database, 1);
+    whenReleased([&] { CreateServiceWitAuth().setReadOnly(database, true); });
+    ASSERT_FALSE(isOnline());
+    const auto logOnAlone = [] { whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); }); };
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+        logOnAlone();
+        user.willAnswer(answer);
+        Correction correction;
+        EXPECT_EQ(correction.run(), answer == Answer::Yes);
+        EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("залишило перерване корегування")));
+        EXPECT_EQ(isOnline(), answer == Answer::Yes);
+    }
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), before);
+    EXPECT_GT(sql("delete from F121000 where ogod = 2026"), 0);
+}
+
 TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
 {
     const Database other(settings().DBPath, ivan);
