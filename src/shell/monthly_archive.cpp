@@ -187,6 +187,9 @@ void MonthlyArchive::settleInterrupted()
     const QDir folder(GetArcDir());
     for (const QString& name : folder.entryList({"month_backup_*.7z.*"}, QDir::Files))
         QFile::remove(folder.filePath(name));
+    // Only the server's own computer packs its file, and may be doing so now: a lock seen from elsewhere is not ours.
+    if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 0)
+        return;
     try {
         // The monitoring tables stand still for the life of a transaction, so a fresh one asks.
         Transaction reading(GetDatabase(), Transaction::Read);

@@ -517,4 +517,24 @@ TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereLeavesTheOthersAtWor
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
+/// A workstation elsewhere sees the lock under which the server's own computer may be packing its archive now: only
+/// a start on that computer ends a lock that a kill left.
+TEST_F(ServerCareTest, OnlyAStartOnTheServersComputerEndsALeftBackupLock)
+{
+    sql("alter database begin backup");
+    const auto backupState = [] {
+        return Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database");
+    };
+    // The server, named as another computer would name it.
+    const QString elsewhere = DatabasePath{"127.1", server.port()}.nameOf(TDBProperties::GetInstance().DBName());
+    ASSERT_EQ(is_local(elsewhere), 0);
+    connectDatabase(elsewhere, administratorCredentials());
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), QStringList{"1"});
+
+    connectDatabase(settings().DBPath, administratorCredentials());
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), QStringList{"0"});
+}
+
 } // namespace
