@@ -4658,6 +4658,14 @@ Bu versiyalı bazanın çevrilməsi proqram tərəfindən dəstəklənmir.</tran
         <translation>Kəsik məlumat kitabçasında yoxdur</translation>
     </message>
     <message>
+        <source>База даних перебуває в монопольному режимі, в якому її залишило перерване корегування або оновлення.
+Якщо зараз на іншому комп&apos;ютері не виконується корегування чи оновлення бази, корегування поверне базу в звичайний режим.
+Продовжити?</source>
+        <translation>Verilənlər bazası yarımçıq qalmış düzəliş və ya yeniləmənin onu buraxdığı müstəsna rejimdədir.
+Əgər hazırda başqa kompüterdə bazanın düzəlişi və ya yenilənməsi aparılmırsa, düzəliş bazanı adi rejimə qaytaracaq.
+Davam edilsin?</translation>
+    </message>
+    <message>
         <source>Не вдається перевести базу даних у монопольний режим!
 Можливо під&apos;єднані інші користувачі.</source>
         <translation>Verilənlər bazasını monopol rejimə keçirmək mümkün deyil!
@@ -12156,8 +12164,8 @@ düzləndirilməsi:</translation>
 <context>
     <name>shell::TForm1</name>
     <message>
-        <source>Створення місячного архіву бази даних: %1%</source>
-        <translation>Verilənlər bazasının aylıq arxivinin yaradılması: %1%</translation>
+        <source>Резервування БД</source>
+        <translation>Verilənlər bazasının ehtiyat nüsxəsi</translation>
     </message>
     <message>
         <source>Розташування бази даних не змінено, оскільки не всі вікна закрито.</source>

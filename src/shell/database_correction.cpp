@@ -10,6 +10,7 @@
 #include "core/report/data_table_recreation.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/service.h"
+#include "platform/firebird/transaction.h"
 #include "shell/database_storage.h"
 
 #include <QDeadlineTimer>
@@ -30,6 +31,13 @@ QString cannotShutDown()
     return QObject::tr("Не вдається перевести базу даних у монопольний режим!\nМожливо під'єднані інші користувачі.");
 }
 
+QString leftShut()
+{
+    return QObject::tr("База даних перебуває в монопольному режимі, в якому її залишило перерване корегування або "
+                       "оновлення.\nЯкщо зараз на іншому комп'ютері не виконується корегування чи оновлення бази, "
+                       "корегування поверне базу в звичайний режим.\nПродовжити?");
+}
+
 /// Closes the connection and packs the database file into "gdb_old.zip" in the program folder; the caller
 /// reconnects. Throws FileError.
 void GdbToRar(CareTimer& timer)
@@ -37,6 +45,25 @@ void GdbToRar(CareTimer& timer)
     const QString database = TDBProperties::GetInstance().DBName();
     disconnectDatabase();
     ArchiveExecute(timer, GetAppDir() + "gdb_old.zip", {{database, QFileInfo(database).fileName()}}, false);
+}
+
+/// The shutdown mode and the access mode of the program's database, read through its connection.
+struct DatabaseMode
+{
+    bool singleUser = false;
+    bool readOnly = false;
+};
+
+DatabaseMode databaseMode()
+{
+    try {
+        Transaction reading(GetDatabase(), Transaction::Read);
+        return {reading.value("select mon$shutdown_mode from mon$database").toInt() == 2,
+                reading.value("select mon$read_only from mon$database").toInt() == 1};
+    } catch (const DatabaseError& error) {
+        LogStr(error.message());
+        return {};
+    }
 }
 
 } // namespace
@@ -105,6 +132,21 @@ bool TGBack::backupPhase(const QString& file)
     };
     if (m_isNeedArc && !onServer && !archive())
         return false;
+    // A correction cut short before its restore leaves the database in the single-user mode, and read-only from its
+    // backup on; the engine refuses to shut it again, so this one goes on from there and brings it back at the end.
+    // Another workstation's correction between its backup and its restore looks the same, and what this one let in
+    // then would be lost by that restore: the administrator is asked.
+    const DatabaseMode mode = onServer ? databaseMode() : DatabaseMode{};
+    if (mode.singleUser || mode.readOnly) {
+        log(QStringLiteral("The database was left%1%2 by an earlier run")
+                .arg(mode.singleUser ? " in the single-user mode" : "", mode.readOnly ? " read-only" : ""));
+        if (!ShowQuestion(leftShut(), Answer::No)) {
+            log("Error: Shutdown not comlited...");
+            m_errorCode = CorrectionError::ExclusiveMode;
+            return false;
+        }
+    }
+    m_isReadOnly = mode.readOnly;
     disconnectDatabase();
     if (!onServer) {
         validate();
@@ -113,7 +155,7 @@ bool TGBack::backupPhase(const QString& file)
     // The administrator's other workstations still attach to a database in the single-user mode, between the
     // services' calls, so the file is made read-only for the copy and from the backup to the restore over it: what
     // they commit then would be lost.
-    if (!takeExclusiveMode())
+    if (!takeExclusiveMode(mode.singleUser))
         return false;
     if (m_isNeedArc && !(setReadOnly(true) && archive() && setReadOnly(false)))
         return false;
@@ -135,11 +177,15 @@ bool TGBack::setReadOnly(bool readOnly)
     return false;
 }
 
-bool TGBack::takeExclusiveMode()
+bool TGBack::takeExclusiveMode(bool alreadyShut)
 {
     const QString state = QObject::tr("Переведення БД в монопольний режим...");
     m_view.setState(state);
     m_view.addLine(state);
+    if (alreadyShut) {
+        m_isShut = true;
+        return true;
+    }
     for (;;) {
         try {
             Service service = CreateServiceWitAuth();

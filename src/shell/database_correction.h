@@ -59,7 +59,7 @@ public:
 
 private:
     bool backupPhase(const QString& file);
-    bool takeExclusiveMode();
+    bool takeExclusiveMode(bool alreadyShut);
     void validate();
     bool backup(const QString& file);
     bool setReadOnly(bool readOnly);

@@ -32,9 +32,9 @@ Credentials lockCredentials()
     return properties.IsLocalConnect() ? administratorCredentials() : properties.credentials();
 }
 
-void runOnOwnAttachment(const QString& statement)
+void runOnOwnAttachment(const QString& name, const Credentials& credentials, const QString& statement)
 {
-    Database database(TDBProperties::GetInstance().databaseName(), lockCredentials());
+    Database database(name, credentials);
     Transaction transaction(database);
     transaction.execute(statement);
     transaction.commit();
@@ -83,11 +83,17 @@ void MonthlyArchive::start(QDate today)
     auto lock = std::make_unique<QLockFile>(lockFileName());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        LogStr("Another program on this computer is packing the monthly archive; none is started");
+        LogStr(lock->error() == QLockFile::LockFailedError
+                   ? QStringLiteral("Another program on this computer is packing the monthly archive; none is started")
+                   : QStringLiteral("The monthly archive was not started: the lock file %1 could not be made")
+                         .arg(lockFileName()));
         return;
     }
+    // The lock is let go on the database it was taken on, whichever the program has opened since.
+    m_database = properties.databaseName();
+    m_credentials = lockCredentials();
     try {
-        runOnOwnAttachment("alter database begin backup");
+        runOnOwnAttachment(m_database, m_credentials, "alter database begin backup");
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, error.message()));
@@ -152,7 +158,7 @@ void MonthlyArchive::finish()
 {
     m_poll.stop();
     try {
-        runOnOwnAttachment("alter database end backup");
+        runOnOwnAttachment(m_database, m_credentials, "alter database end backup");
     } catch (const DatabaseError& error) {
         // The next start ends it.
         logDatabaseError(error);
@@ -181,13 +187,16 @@ void MonthlyArchive::settleInterrupted()
     const QDir folder(GetArcDir());
     for (const QString& name : folder.entryList({"month_backup_*.7z.*"}, QDir::Files))
         QFile::remove(folder.filePath(name));
+    // Only the server's own computer packs its file, and may be doing so now: a lock seen from elsewhere is not ours.
+    if (is_local(TDBProperties::GetInstance().databaseName().trimmed()) == 0)
+        return;
     try {
         // The monitoring tables stand still for the life of a transaction, so a fresh one asks.
         Transaction reading(GetDatabase(), Transaction::Read);
         if (reading.texts("select mon$backup_state from mon$database").value(0, "0") == u"0")
             return;
         LogStr("Ending the backup lock of a monthly archive that was not finished");
-        runOnOwnAttachment("alter database end backup");
+        runOnOwnAttachment(TDBProperties::GetInstance().databaseName(), lockCredentials(), "alter database end backup");
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }

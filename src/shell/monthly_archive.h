@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/firebird/database.h"
+
 #include <QDate>
 #include <QLockFile>
 #include <QObject>
@@ -52,6 +54,8 @@ private:
 
     QDate m_today;
     QString m_archive;
+    QString m_database;
+    Credentials m_credentials;
     std::unique_ptr<QLockFile> m_lock;
     std::thread m_thread;
     std::atomic<qint64> m_packed{0};

@@ -405,6 +405,33 @@ TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
     EXPECT_TRUE(isOnline());
 }
 
+/// A correction killed between its backup and its restore leaves the database in the single-user mode and read-only.
+/// The administrator's log-on gets in; as another workstation's correction may be at that point, his correction asks
+/// before it goes on, and then brings the database back to work for everyone.
+TEST_F(ServerCareTest, ACorrectionAsksAndMendsADatabaseThatAKilledCorrectionLeftShutAndReadOnly)
+{
+    const int before = figures();
+    const QString database = TDBProperties::GetInstance().DBName();
+    disconnectDatabase();
+    CreateServiceWitAuth().shutDown(database, 1);
+    whenReleased([&] { CreateServiceWitAuth().setReadOnly(database, true); });
+    ASSERT_FALSE(isOnline());
+    const auto logOnAlone = [] { whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); }); };
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+        logOnAlone();
+        user.willAnswer(answer);
+        Correction correction;
+        EXPECT_EQ(correction.run(), answer == Answer::Yes);
+        EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("залишило перерване корегування")));
+        EXPECT_EQ(isOnline(), answer == Answer::Yes);
+    }
+    ASSERT_TRUE(GetDatabase().isOpen());
+    EXPECT_EQ(figures(), before);
+    EXPECT_GT(sql("delete from F121000 where ogod = 2026"), 0);
+}
+
 TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)
 {
     const Database other(settings().DBPath, ivan);
@@ -488,6 +515,26 @@ TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereLeavesTheOthersAtWor
     Transaction reading(copy, Transaction::Read);
     EXPECT_EQ(reading.texts("select count(*) from F121000"), QStringList{QString::number(before)});
     EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
+/// A workstation elsewhere sees the lock under which the server's own computer may be packing its archive now: only
+/// a start on that computer ends a lock that a kill left.
+TEST_F(ServerCareTest, OnlyAStartOnTheServersComputerEndsALeftBackupLock)
+{
+    sql("alter database begin backup");
+    const auto backupState = [] {
+        return Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database");
+    };
+    // The server, named as another computer would name it.
+    const QString elsewhere = DatabasePath{"127.1", server.port()}.nameOf(TDBProperties::GetInstance().DBName());
+    ASSERT_EQ(is_local(elsewhere), 0);
+    connectDatabase(elsewhere, administratorCredentials());
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), QStringList{"1"});
+
+    connectDatabase(settings().DBPath, administratorCredentials());
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), QStringList{"0"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/monthly_archive.h"
 
+#include "core/database/connection.h"
 #include "core/database/db_properties.h"
 #include "core/folders.h"
 #include "platform/files/archive.h"
@@ -7,6 +8,7 @@
 #include "support/database_fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -89,6 +91,23 @@ TEST_F(MonthlyArchiveTest, ACancelledArchiveLeavesNothingUnderItsNameAndTheLockE
     EXPECT_THAT(QDir(GetArcDir()).entryList(QDir::Files), IsEmpty());
     EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
     EXPECT_EQ(logText(), "");
+}
+
+/// The program may open another database while the packing runs; the lock is still let go where it was taken.
+TEST_F(MonthlyArchiveTest, TheLockIsEndedOnTheArchivedDatabaseAfterASwitchToAnother)
+{
+    const QString other = QFileInfo(databaseFile()).absolutePath() + "/other.gdb";
+    ASSERT_TRUE(QFile::copy(databaseFile(), other));
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    connectDatabase(other, administratorCredentials());
+    ASSERT_TRUE(month.wait());
+    EXPECT_EQ(backupState(), 0);
+    connectDatabase(databaseFile(), administratorCredentials());
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_FALSE(QFile::exists(databaseFile() + ".delta"));
+    EXPECT_EQ(archivedFigures(archive), figures());
 }
 
 /// A kill under way leaves the lock on the file; the next start ends it, unless another program on this computer is

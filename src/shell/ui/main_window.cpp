@@ -89,7 +89,7 @@ TForm1::TForm1()
     frame()->statusBar()->addWidget(m_archiveState);
     m_archiveState->hide();
     connect(&m_monthlyArchive, &MonthlyArchive::progressed, this, [this](int percent) {
-        m_archiveState->setText(tr("Створення місячного архіву бази даних: %1%").arg(percent));
+        m_archiveState->setText(tr("Резервування БД") + QStringLiteral(": %1%").arg(percent));
         m_archiveState->show();
     });
     connect(&m_monthlyArchive, &MonthlyArchive::finished, m_archiveState, &QWidget::hide);
@@ -147,6 +147,8 @@ bool TForm1::logOnAndPrepare()
     bar->setEnabled(false);
     const QScopeGuard enableMenu([bar] { bar->setEnabled(true); });
 
+    // The updates of the start may copy the file that an unfinished archive keeps still.
+    stopMonthlyArchive();
     disconnectDatabase();
     TWaitUpdProc updateWindow(this);
     const StartWindows windows{m_archiveTime,
