@@ -875,6 +875,18 @@ QStringList tablesBeingDropped(Database& database)
                          {{"step", int(Step::Dropping)}});
 }
 
+QStringList tablesNotToBackUp(Database& database)
+{
+    if (!database.isOpen())
+        return {};
+    try {
+        return tablesBeingDropped(database);
+    } catch (const DatabaseError& error) {
+        LogStr(error.message());
+        return {};
+    }
+}
+
 DamagedRecreatedTable::DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause)
     : DatabaseError(QObject::tr("Таблицю %1 не вдається використовувати: її перестворення було перервано під час "
                                 "видалення старої таблиці, і сторінки цієї таблиці в базі даних пошкоджено. Рядки "

@@ -67,6 +67,10 @@ QStringList unsettledRecreations(Database& database);
 /// it, a backup included: its rows wait aside. Throws DatabaseError.
 QStringList tablesBeingDropped(Database& database);
 
+/// The tables whose rows a backup skips: those of tablesBeingDropped, whose rows wait aside and are backed up there,
+/// and whose pages may stop a reader. Nothing when the database cannot tell; the error is logged.
+QStringList tablesNotToBackUp(Database& database);
+
 /// A settle refused because the engine cannot drop a table whose drop was cut short: its pages are damaged. A backup
 /// that skips the table's rows and a restore rebuild it, and the next settle then puts its rows back.
 class DamagedRecreatedTable : public DatabaseError
