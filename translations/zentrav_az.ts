@@ -3020,6 +3020,10 @@ yoxdur!
         <translation>Göstəricilərin hesablanma alqoritmləri məlumat kitabçası</translation>
     </message>
     <message>
+        <source>Помилка при видаленні індексу: %1</source>
+        <translation>İndeks silinərkən xəta: %1</translation>
+    </message>
+    <message>
         <source>Помилка при видаленні таблиці: %1</source>
         <translation>Cədvəl silinərkən xəta: %1</translation>
     </message>

@@ -2950,6 +2950,10 @@
         <translation>Справочник алгоритмов расчёта показателей</translation>
     </message>
     <message>
+        <source>Помилка при видаленні індексу: %1</source>
+        <translation>Ошибка при удалении индекса: %1</translation>
+    </message>
+    <message>
         <source>Помилка при видаленні таблиці: %1</source>
         <translation>Ошибка при удалении таблицы: %1</translation>
     </message>

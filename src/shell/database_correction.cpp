@@ -111,12 +111,7 @@ bool TGBack::backupPhase(const QString& file)
         return false;
     }
     // A table whose drop was cut short may be damaged past reading; its rows wait aside, and it is restored empty.
-    m_unreadTables.clear();
-    try {
-        m_unreadTables = tablesBeingDropped(GetDatabase());
-    } catch (const DatabaseError& error) {
-        LogStr(error.message());
-    }
+    m_unreadTables = tablesNotToBackUp(GetDatabase());
     // A server writes on while a reader copies its file, so on a server of this computer the copy waits for the
     // exclusive mode.
     const auto archive = [this] {

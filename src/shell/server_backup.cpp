@@ -6,6 +6,7 @@
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "shell/program_database.h"
 
 #include <QScopeGuard>
@@ -91,6 +92,9 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
     const TDBProperties& properties = TDBProperties::GetInstance();
     const QString database = properties.DBName();
     const QString server = properties.path().server();
+    BackupOptions backup = options;
+    // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
+    backup.skipData = tablesNotToBackUp(GetDatabase());
     disconnectDatabase();
     if (!shutdown_db(database, server))
         return false;
@@ -105,7 +109,7 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
     const bool done = runService(timer, [&](const Service::Output& output) {
         try {
             // A backup that ignores checksums waits until the server lets go of the database after the shutdown.
-            whenReleased([&] { CreateServiceWitAuth().backup(database, serverBackupFile(database), options, output); });
+            whenReleased([&] { CreateServiceWitAuth().backup(database, serverBackupFile(database), backup, output); });
         } catch (const DatabaseError& error) {
             reported = error.code() != 0;
             throw;

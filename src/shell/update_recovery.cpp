@@ -8,6 +8,7 @@
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
@@ -115,6 +116,8 @@ bool backup_db(CareTimer& timer)
     const TDBProperties& properties = TDBProperties::GetInstance();
     const QString database = properties.DBName();
     const QString server = properties.path().server();
+    // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
+    const BackupOptions options{.skipData = tablesNotToBackUp(GetDatabase())};
     const ConnectionState state;
     if (!shutdown_db(database, server))
         return false;
@@ -127,7 +130,7 @@ bool backup_db(CareTimer& timer)
             // The backup ignores checksums, so it waits until the server lets go of the database after the shutdown.
             whenReleased(
                 [&] {
-                    CreateServiceWitAuth().backup(database, serverSafetyFile(), {true, true},
+                    CreateServiceWitAuth().backup(database, serverSafetyFile(), options,
                                                   [&timer](const QString&) { timer.pump(); });
                 },
                 std::chrono::seconds(30), [&timer] { timer.pump(); });

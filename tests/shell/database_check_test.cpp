@@ -203,6 +203,24 @@ TEST_F(DatabaseCheckTest, TableFaultsAreListedAndTheCleanUpRemovesExactlyThem)
     EXPECT_EQ(sqlInt("select count(*) from P77701"), 1);
 }
 
+TEST_F(DatabaseCheckTest, ARowOfTheTablesDirectoryThatNamesNoDataTableIsNeitherScannedNorCleaned)
+{
+    // Rows that an older import stored: a directory of the program, and a table of another kind.
+    sql("create table F201199 (OGOD SMALLINT, P1 NUMERIC(9, 2))");
+    sql("insert into F201199 values (2025, 1)");
+    for (const QString table : {"SOBL", "F201199"})
+        sql("insert into STABLES (SHIFR, TABL, NAZV, KSTROK, KGRAF, LEN, KZPT) values ('F20', :tabl, 'x', 1, 1, 9, "
+            "2)",
+            {{"tabl", table}});
+    const QStringList regions = sqlRows("select * from SOBL");
+    checkAll();
+    EXPECT_THAT(tableFaults(), ElementsAre("F201199: Структура таблиці не відповідає опису!"));
+    cleanUpAll();
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(sqlRows("select * from SOBL"), regions);
+    EXPECT_EQ(sqlInt("select count(*) from F201199"), 1);
+}
+
 TEST_F(DatabaseCheckTest, AnInterruptedRecreationIsFinishedBeforeTheTablesAreChecked)
 {
     const int rows = sqlInt("select count(*) from F201100");

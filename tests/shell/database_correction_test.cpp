@@ -332,6 +332,31 @@ TEST_F(ServerCareTest, ABackupAndARestoreReturnEveryRowAndLeaveTheDatabaseOnline
     EXPECT_EQ(figures(), before);
 }
 
+TEST_F(ServerCareTest, ABackupReadsNoTableWhoseDropHasBegunAndTheSettleThenPutsItsRowsBack)
+{
+    const QStringList before = sqlRows(figureRows);
+    sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
+    struct Stopped
+    {
+    };
+    setRecreationStepHook([](const char* step) {
+        if (std::string_view(step) == "dropping")
+            throw Stopped();
+    });
+    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+    setRecreationStepHook({});
+    // What stands in a table whose drop may have been cut short is never a row of it.
+    sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+
+    ASSERT_TRUE(ServerBackup({}, timer));
+    ASSERT_TRUE(ServerRestore({.replace = true, .useAllSpace = true}, timer));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
+    EXPECT_THAT(SettleInterruptedRecreations(), IsEmpty());
+    EXPECT_EQ(sqlRows(figureRows), before);
+}
+
 TEST_F(ServerCareTest, WithoutABackupFileOrRightsNothingIsTouched)
 {
     const int before = figures();

@@ -148,12 +148,17 @@ TTablesState::TTablesState(const QHash<QString, State>& known)
         recreated.insert(row[0].toString(), row[1].toInt() == 1 ? Filled : Empty);
     for (const QString& code : transaction.texts("select distinct tabl from stables")) {
         const auto table = TableCode::parse(code);
-        if (!table || !existing.contains(table->text()))
+        // Whether or not the table stands between the drop and the creation of its re-creation: the re-creation makes
+        // it, not the trees.
+        const auto waiting = table ? recreated.constFind(table->text()) : recreated.cend();
+        if (!table)
+            FStates[code] = Missing;
+        else if (waiting != recreated.cend())
+            FStates[code] = *waiting;
+        else if (!existing.contains(table->text()))
             FStates[code] = Missing;
         else if (known.contains(code))
             FStates[code] = known[code];
-        else if (const auto waiting = recreated.constFind(table->text()); waiting != recreated.cend())
-            FStates[code] = *waiting;
         else
             FStates[code] = hasAnyRow(transaction, *table) ? Filled : Empty;
     }

@@ -726,10 +726,24 @@ QString whereRowsWait(const TableCode& table)
         .arg(table.text());
 }
 
+/// A table code comes from a directory that a file may fill, and may name any table: only a table with the key columns
+/// of report data, named as none of the program's own objects, is re-created or dropped as a data table.
+void requireDataTable(Database& database, const TableCode& table)
+{
+    bool refused = isProgramObjectName(table.text());
+    if (!refused && isDefined(database, table)) {
+        Transaction reading(database, Transaction::Read);
+        refused = !hasDataTableKeys(reading, table);
+    }
+    if (refused)
+        throw DatabaseError(QObject::tr("Таблиця %1 не є таблицею даних звітів").arg(table.text()));
+}
+
 } // namespace
 
 void recreateDataTable(Database& database, const TableCode& table)
 {
+    requireDataTable(database, table);
     RecreationLock lock(database, table, recreationWaitSeconds);
     settleLocked(database, table);
 
@@ -798,6 +812,7 @@ void recreateDataTable(Database& database, const TableCode& table)
 
 void dropDataTable(Database& database, const TableCode& table)
 {
+    requireDataTable(database, table);
     dropIndices(database, table);
     dropTable(database, table);
 }
@@ -858,6 +873,18 @@ QStringList tablesBeingDropped(Database& database)
     Transaction reading(database, Transaction::Read);
     return reading.texts("select trim(tabl) from recreations where step = :step order by 1",
                          {{"step", int(Step::Dropping)}});
+}
+
+QStringList tablesNotToBackUp(Database& database)
+{
+    if (!database.isOpen())
+        return {};
+    try {
+        return tablesBeingDropped(database);
+    } catch (const DatabaseError& error) {
+        LogStr(error.message());
+        return {};
+    }
 }
 
 DamagedRecreatedTable::DamagedRecreatedTable(const TableCode& table, const DatabaseError& cause)

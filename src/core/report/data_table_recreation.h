@@ -31,10 +31,12 @@ public:
 /// commit, with no drop and no copy; otherwise the table is dropped and created anew. An earlier re-creation of the
 /// table that was interrupted is finished first. Only one workstation at a time re-creates a table; another waits for
 /// it. Throws DatabaseError, with a text for the user when the shape is refused or another workstation is at it; the
-/// rows are then either in the old table or set aside, and the next settling puts them back.
+/// rows are then either in the old table or set aside, and the next settling puts them back. A table that is not a
+/// data table (one of the program's own, or one without the key columns of report data) is refused untouched.
 void recreateDataTable(Database& database, const TableCode& table);
 
-/// Drops a data table: its index first, each in a transaction of its own. Throws DatabaseError.
+/// Drops a data table: its index first, each in a transaction of its own. Throws DatabaseError, also for a table that
+/// is not a data table.
 void dropDataTable(Database& database, const TableCode& table);
 
 /// Throws TableBeingRecreated when a re-creation of the table has begun and not ended. Every writer of a data table
@@ -64,6 +66,10 @@ QStringList unsettledRecreations(Database& database);
 /// The tables whose drop of a re-creation has begun and not ended. Such a table may be half dropped, and nothing reads
 /// it, a backup included: its rows wait aside. Throws DatabaseError.
 QStringList tablesBeingDropped(Database& database);
+
+/// The tables whose rows a backup skips: those of tablesBeingDropped, whose rows wait aside and are backed up there,
+/// and whose pages may stop a reader. Nothing when the database cannot tell; the error is logged.
+QStringList tablesNotToBackUp(Database& database);
 
 /// A settle refused because the engine cannot drop a table whose drop was cut short: its pages are damaged. A backup
 /// that skips the table's rows and a restore rebuild it, and the next settle then puts its rows back.

@@ -51,7 +51,12 @@ bool TDataTableUtils::isDataTableConsistent(const QString& tableCode, QString& t
                       .arg(table->text());
 
     Transaction& transaction = GetReadTransaction();
-    const auto columns = readValueColumns(transaction, tableCode);
+    // A table of the program's own, or of another kind, is no data table, and nothing offers to re-create it.
+    const auto table = TableCode::parse(tableCode);
+    auto columns =
+        table && !isProgramObjectName(table->text()) ? readValueColumns(transaction, tableCode) : std::nullopt;
+    if (columns && !hasDataTableKeys(transaction, *table))
+        columns.reset();
     if (!columns) {
         tableWrongConsistensyMessage = faults.join("\r\n");
         return faults.isEmpty();

@@ -1,9 +1,11 @@
 #include "directories/structure/tables_directory.h"
 
+#include "core/database/connection.h"
 #include "core/database/queries.h"
 #include "core/database/table_code.h"
 #include "core/grid/print_formats.h"
 #include "core/messages.h"
+#include "core/report/data_table.h"
 #include "core/report/table_cache.h"
 #include "core/settings.h"
 #include "directories/frame/lookups.h"
@@ -145,10 +147,14 @@ QList<GridColumn> tableColumns()
     return columns;
 }
 
+/// A row that an older import stored under the name of one of the program's own tables, or of a table of another kind,
+/// has no data table: deleting the row leaves that table alone.
 std::optional<TableCode> existingDataTable(const DirectoryRecord& table)
 {
     const auto code = TableCode::parse(table.text("TABL"));
-    return code && TableExists(code->text()) ? code : std::nullopt;
+    if (!code || isProgramObjectName(code->text()) || !TableExists(code->text()))
+        return std::nullopt;
+    return hasDataTableKeys(GetReadTransaction(), *code) ? code : std::nullopt;
 }
 
 } // namespace

@@ -184,6 +184,23 @@ QSet<QString> userTables(Transaction& transaction)
     return {names.begin(), names.end()};
 }
 
+/// The tables that hold the key columns of report data and name none of the program's own objects: only these are
+/// read by their keys, and only these does a clean-up change. A table code comes from a directory that a file may fill.
+QSet<QString> dataTables(Transaction& transaction)
+{
+    QStringList names;
+    for (const QString& name : transaction.texts(
+             QString("select trim(rf.rdb$relation_name) from rdb$relation_fields rf join rdb$relations r on "
+                     "r.rdb$relation_name = rf.rdb$relation_name where r.rdb$system_flag = 0 and r.rdb$view_blr is "
+                     "null and trim(rf.rdb$field_name) in ('%1') group by rf.rdb$relation_name having count(*) = %2")
+                 .arg(keyColumns.join("', '"))
+                 .arg(KeyColumnCount))) {
+        if (!isProgramObjectName(name))
+            names << name;
+    }
+    return {names.begin(), names.end()};
+}
+
 /// A name of the database that may be a report table's.
 bool mayBeReportTable(const QString& name)
 {
@@ -345,6 +362,7 @@ void TableChecks::checkStructure(Transaction& transaction)
         columns.names << row[1].toString();
         columns.scales << row[2].toInt();
     }
+    const QSet<QString> withKeys = dataTables(transaction);
     for (const auto& [name, columns] : tables) {
         const auto shape = shapes.find(name);
         if (!mayBeReportTable(name) || shape == shapes.end() || m_unsettled.contains(name))
@@ -355,7 +373,8 @@ void TableChecks::checkStructure(Transaction& transaction)
             wrong = columns.names[i] != "P" + QString::number(i - KeyColumnCount + 1) || columns.scales[i] != -kzpt;
         }
         if (wrong) {
-            m_badStructure << name;
+            if (withKeys.contains(name))
+                m_badStructure << name;
             m_faults.append({name, QObject::tr("Структура таблиці не відповідає опису!")});
         }
     }
@@ -369,7 +388,7 @@ void TableChecks::scanTables(const CheckChoices& choices, Transaction& transacti
     if (!duplicates && !rowCodes && !keys)
         return;
 
-    const QSet<QString> existing = userTables(transaction);
+    const QSet<QString> readable = dataTables(transaction);
     std::optional<Directories> directories;
     if (keys)
         directories.emplace(transaction);
@@ -377,7 +396,7 @@ void TableChecks::scanTables(const CheckChoices& choices, Transaction& transacti
 
     QList<ReportTable> tables = reportTables(transaction);
     tables.removeIf(
-        [&](const ReportTable& table) { return !existing.contains(table.name) || m_unsettled.contains(table.name); });
+        [&](const ReportTable& table) { return !readable.contains(table.name) || m_unsettled.contains(table.name); });
     control.startProgress(QObject::tr("Перевірка таблиць"), int(tables.size()));
 
     std::vector<Scan> scans;

@@ -48,9 +48,15 @@ TEST_F(QueriesTest, TheStateOfATableBeingRecreatedComesFromItsRowsSetAside)
     sql("insert into recreations (tabl, step) values ('F121000', 3)");
     sql("insert into set_aside_rows (tabl, row_id, col, ogod, shstr) values ('F202100', x'0000000000000001', 0, "
         "2025, 1)");
+    // One whose old table is dropped and whose new one is not yet made.
+    sql("insert into recreations (tabl, step) values ('F201100', 3)");
+    sql("insert into set_aside_rows (tabl, row_id, col, ogod, shstr) values ('F201100', x'0000000000000001', 0, "
+        "2025, 1)");
+    sql("drop table F201100");
     const TTablesState states;
     EXPECT_EQ(states.GetState("F202100"), TTablesState::Filled);
     EXPECT_EQ(states.GetState("F121000"), TTablesState::Empty);
+    EXPECT_EQ(states.GetState("F201100"), TTablesState::Filled);
 }
 
 TEST_F(QueriesTest, TellsTheStateOfEveryDescribedTable)

@@ -116,6 +116,35 @@ TEST_F(DataTableUtils, WhatTheEngineChangesInPlaceKeepsTheTableAndItsRows)
     EXPECT_EQ(sqlInt("select count(*) from F201100"), rows + 1);
 }
 
+TEST_F(DataTableUtils, ATableThatIsNoDataTableIsNeitherOfferedNorRecreatedNorDropped)
+{
+    // Rows that an older import stored: a directory of the program, and a table of another kind.
+    sql("create table F201199 (OGOD SMALLINT, P1 NUMERIC(9, 2))");
+    sql("insert into F201199 values (2025, 1)");
+    for (const QString table : {"SOBL", "F201199"})
+        sql("insert into STABLES (SHIFR, TABL, NAZV, KSTROK, KGRAF, LEN, KZPT) select SHIFR, :tabl, 'x', 1, 3, 9, 2 "
+            "from STABLES where TABL = 'F201100'",
+            {{"tabl", table}});
+    for (const QString table : {"SOBL", "F201199"}) {
+        SCOPED_TRACE(table.toStdString());
+        const QStringList columns = sqlRows("select rdb$field_name from rdb$relation_fields where rdb$relation_name = "
+                                            "'"
+                                            + table + "' order by rdb$field_position");
+        const QStringList rows = sqlRows("select * from " + table);
+        ASSERT_FALSE(rows.isEmpty());
+        QString message;
+        EXPECT_TRUE(TDataTableUtils::isDataTableConsistent(table, message));
+        EXPECT_EQ(message, "");
+        EXPECT_FALSE(TDataTableUtils::recreateDataTable(table, failure));
+        EXPECT_EQ(failure, "Таблиця " + table + " не є таблицею даних звітів");
+        EXPECT_FALSE(TDataTableUtils::dropDataTable(table, failure));
+        EXPECT_EQ(sqlRows("select rdb$field_name from rdb$relation_fields where rdb$relation_name = '" + table
+                          + "' order by rdb$field_position"),
+                  columns);
+        EXPECT_EQ(sqlRows("select * from " + table), rows);
+    }
+}
+
 TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
 {
     const QStringList before = stored("p1, p5");

@@ -141,6 +141,11 @@ TEST_F(TablesWindow, TheDialogMendsFieldsAsTheyAreLeftAndReportsFaultsInOrder)
 
 TEST_F(TablesWindow, DeletingTakesTheDataTableAlongOrNothing)
 {
+    // A row that an older import stored under the name of the program's directory of subdivisions.
+    sql("insert into STABLES (SHIFR, TABL, NAZV, KSTROK, KGRAF, LEN, KZPT) values ('F12', 'SPODRAZD', 'x', 1, 3, 9, 2)");
+    const int subdivisions = sqlInt("select count(*) from SPODRAZD");
+    ASSERT_GT(subdivisions, 0);
+    masterTrees().UpdateMainFormsTree();
     TEditTables window;
     const auto remove = [&](const QString& table) {
         window.tree().selectTable(table);
@@ -160,6 +165,10 @@ TEST_F(TablesWindow, DeletingTakesTheDataTableAlongOrNothing)
     EXPECT_FALSE(TableExists("F122000"));
     EXPECT_FALSE(listed(window, "TABL").contains("F122000"));
     EXPECT_EQ(window.tree().GetActiveTree().find("F12", "F122000"), Outline::None);
+
+    EXPECT_THAT(remove("SPODRAZD"), ElementsAre("Ви дійсно бажаєте вилучити цей запис?"));
+    EXPECT_EQ(sqlInt("select count(*) from stables where tabl = 'SPODRAZD'"), 0);
+    EXPECT_EQ(sqlInt("select count(*) from SPODRAZD"), subdivisions);
 }
 
 TEST_F(TablesWindow, GridEditsKeepTheRulesOfTheDialog)

@@ -153,6 +153,18 @@ TEST_F(Codes, OnlyADataTableIsEverDropped)
     EXPECT_EQ(sqlInt("select count(*) from WCONMF where PVIR containing 'F121000'"), 1) << "an unchecked group";
 }
 
+TEST_F(Codes, ADataTableLosesItsIndexBeforeItsRowsAndItself)
+{
+    // An index that the engine will not drop: the table and its rows stay, and the protocol names the index.
+    sql("alter table F121000 add constraint F121000_KEYS unique (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR)");
+    const QStringList rows = dump("F121000");
+    ASSERT_FALSE(rows.isEmpty());
+    DeleteFormFromBase({"F12"}, true, {}, {}, CodeProtocol(document), control);
+    EXPECT_THAT(redLines(), ElementsAre("Помилка при видаленні індексу: F121000_KEYS"));
+    EXPECT_EQ(dump("F121000"), rows);
+    EXPECT_FALSE(TableExists("F122000"));
+}
+
 TEST_F(Codes, ListingsShowWhatADeletionRemoves)
 {
     const QList<FormChoice> choices = {{"F12"}, {"F20", {"F202100"}}};

@@ -69,10 +69,42 @@ bool allowDropping(const QStringList& codes, const EditRights& rights, const Cod
 
 bool dropDataTable(const QString& code, const CodeProtocol& protocol)
 {
+    std::optional<TableCode> table;
+    QStringList indices;
     try {
-        const TableCode table = requireDataTable(code);
+        table = requireDataTable(code);
+        indices = GetReadTransaction().texts("select trim(rdb$index_name) from rdb$indices where rdb$relation_name = "
+                                             ":name and coalesce(rdb$system_flag, 0) = 0",
+                                             {{"name", table->text()}});
+    } catch (const std::exception& failure) {
+        protocol.error(QObject::tr("Помилка при видаленні таблиці: %1").arg(code), failure.what());
+        return false;
+    }
+    // A drop whose commit is cut short can leave the table defined without its pages: with an index the engine can
+    // then neither read it nor drop it again, without one it can. Emptied and read once first, so that its deleted
+    // rows are collected, the table's drop frees little more than its pointer pages.
+    for (const QString& index : indices) {
+        try {
+            Transaction transaction(GetDatabase(), Transaction::Schema);
+            transaction.execute("DROP INDEX " + TableCode(index).text());
+            transaction.commit();
+        } catch (const std::exception& failure) {
+            protocol.error(QObject::tr("Помилка при видаленні індексу: %1").arg(index), failure.what());
+            return false;
+        }
+    }
+    try {
+        {
+            Transaction emptying(GetDatabase());
+            emptying.execute("delete from " + table->text());
+            emptying.commit();
+        }
+        {
+            Transaction reading(GetDatabase(), Transaction::Read);
+            reading.value("select count(*) from " + table->text());
+        }
         Transaction transaction(GetDatabase(), Transaction::Schema);
-        transaction.execute("drop table " + table.text());
+        transaction.execute("drop table " + table->text());
         transaction.commit();
         return true;
     } catch (const std::exception& failure) {

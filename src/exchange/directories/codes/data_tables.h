@@ -19,6 +19,7 @@ class CodeProtocol;
 /// Whether the database has a table of this code, of whatever kind. Throws DatabaseError.
 bool hasTableOfCode(const QString& code);
 
+/// Drops a data table: its index, its rows and then the table, each in a transaction of its own.
 bool dropDataTable(const QString& code, const CodeProtocol& protocol);
 
 /// Whether the rights allow every node that holds rows in those of the tables that are data tables, as dropping them
