@@ -100,6 +100,29 @@ TEST_F(LocalCorrectionTest, ArchivesFirstRebuildsTheFileInPlaceAndStoresTheDate)
     EXPECT_EQ(logText().count("TGBak.Execute start"), 3);
 }
 
+/// Stops a re-creation of F201100 once its drop has begun, and puts a row in the table that was never one of its own,
+/// as whatever stands in a table whose drop may have been cut short is never a row of it.
+void stopAtTheDrop()
+{
+    const auto sql = [](const QString& statement) {
+        Transaction transaction(GetDatabase());
+        transaction.execute(statement);
+        transaction.commit();
+    };
+    sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
+    struct Stopped
+    {
+    };
+    setRecreationStepHook([](const char* step) {
+        if (std::string_view(step) == "dropping")
+            throw Stopped();
+    });
+    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
+    setRecreationStepHook({});
+    EXPECT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
+    sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+}
+
 /// A table that a cut-short drop of its re-creation left damaged.
 class DamagedTableTest : public SampleFixture
 {
@@ -110,18 +133,7 @@ protected:
     QStringList damageAtTheDrop()
     {
         const QStringList before = sqlRows(figureRows);
-        sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
-        struct Stopped
-        {
-        };
-        setRecreationStepHook([](const char* step) {
-            if (std::string_view(step) == "dropping")
-                throw Stopped();
-        });
-        EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
-        setRecreationStepHook({});
-        EXPECT_THAT(tablesBeingDropped(GetDatabase()), ElementsAre("F201100"));
-        sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+        stopAtTheDrop();
         const int pointerPage =
             sqlInt("select p.rdb$page_number from rdb$pages p join rdb$relations r on "
                    "r.rdb$relation_id = p.rdb$relation_id where r.rdb$relation_name = 'F201100' and "
@@ -335,18 +347,7 @@ TEST_F(ServerCareTest, ABackupAndARestoreReturnEveryRowAndLeaveTheDatabaseOnline
 TEST_F(ServerCareTest, ABackupReadsNoTableWhoseDropHasBegunAndTheSettleThenPutsItsRowsBack)
 {
     const QStringList before = sqlRows(figureRows);
-    sql("update stables set kgraf = 6, len = 8 where tabl = 'F201100'");
-    struct Stopped
-    {
-    };
-    setRecreationStepHook([](const char* step) {
-        if (std::string_view(step) == "dropping")
-            throw Stopped();
-    });
-    EXPECT_THROW(recreateDataTable(GetDatabase(), TableCode("F201100")), Stopped);
-    setRecreationStepHook({});
-    // What stands in a table whose drop may have been cut short is never a row of it.
-    sql("insert into F201100 (ogod, shstr, p1) values (1990, 1, 7)");
+    stopAtTheDrop();
 
     ASSERT_TRUE(ServerBackup({}, timer));
     ASSERT_TRUE(ServerRestore({.replace = true, .useAllSpace = true}, timer));
