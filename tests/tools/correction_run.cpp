@@ -15,6 +15,7 @@
 #include "core/folders.h"
 #include "core/user_channel.h"
 #include "platform/firebird/transaction.h"
+#include "printing_channel.h"
 #include "shell/database_correction.h"
 
 #include <QCoreApplication>
@@ -23,19 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-class AnswersNo : public UserChannel
-{
-public:
-    Answer showMessage(const MessageRequest& request) override
-    {
-        std::fprintf(stderr, "box: %s\n", request.text.toUtf8().constData());
-        return request.buttons.contains(Answer::No) ? Answer::No : request.defaultButton;
-    }
-    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<QString> askPath(const PathRequest&) override { return std::nullopt; }
-    bool open(const QUrl&) override { return false; }
-};
 
 /// Keeps the last lines of the protocol, for the standard error after a failure.
 struct ProtocolTail : shell::CorrectionView
@@ -102,7 +90,7 @@ int main(int argc, char* argv[])
     }
     setAppDir(arguments[1]);
     const Credentials administrator{administratorName, arguments[3], {}};
-    const AnswersNo channel;
+    const PrintingChannel channel(Answer::No);
     try {
         if (arguments[4] == "write")
             write(arguments[2], administrator, arguments[5].toLongLong());

@@ -23,6 +23,7 @@
 #include "platform/files/file_io.h"
 #include "platform/firebird/database.h"
 #include "platform/firebird/transaction.h"
+#include "printing_channel.h"
 #include "shell/database_storage.h"
 
 #include <QCoreApplication>
@@ -39,19 +40,6 @@
 #include <unistd.h>
 
 namespace {
-
-class AnswersYes : public UserChannel
-{
-public:
-    Answer showMessage(const MessageRequest& request) override
-    {
-        std::fprintf(stderr, "box: %s\n", request.text.toUtf8().constData());
-        return request.buttons.contains(Answer::Yes) ? Answer::Yes : request.defaultButton;
-    }
-    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<QString> askPath(const PathRequest&) override { return std::nullopt; }
-    bool open(const QUrl&) override { return false; }
-};
 
 /// The letters of the database's marks and their rows, as "A:1200".
 QString marks(Database& database)
@@ -168,7 +156,7 @@ int main(int argc, char* argv[])
     }
     const QString folder = QFileInfo(arguments[1]).absoluteFilePath();
     setAppDir(folder);
-    const AnswersYes channel;
+    const PrintingChannel channel(Answer::Yes);
     try {
         const QString database = folder + "/Zentrav.gdb";
         shell::CareTimer timer;

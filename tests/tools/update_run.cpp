@@ -13,6 +13,7 @@
 #include "exchange/directories/directory_export.h"
 #include "exchange/directories/directory_update.h"
 #include "platform/files/file_io.h"
+#include "printing_channel.h"
 #include "shell/base_updates.h"
 
 #include <QCoreApplication>
@@ -20,19 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-class AnswersYes : public UserChannel
-{
-public:
-    Answer showMessage(const MessageRequest& request) override
-    {
-        std::fprintf(stderr, "box: %s\n", request.text.toUtf8().constData());
-        return request.buttons.contains(Answer::Yes) ? Answer::Yes : request.defaultButton;
-    }
-    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
-    std::optional<QString> askPath(const PathRequest&) override { return std::nullopt; }
-    bool open(const QUrl&) override { return false; }
-};
 
 /// The package merges every directory, replacing the rows of the same key.
 void writePackage(const QString& folder)
@@ -71,7 +59,7 @@ int main(int argc, char* argv[])
         return 64;
     }
     setAppDir(arguments[1]);
-    const AnswersYes channel;
+    const PrintingChannel channel(Answer::Yes);
     try {
         connectDatabase(arguments[2], administratorCredentials());
         if (arguments.size() == 4) {
