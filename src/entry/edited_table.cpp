@@ -70,7 +70,7 @@ void EditedTable::close()
 
 RowCode EditedTable::rowCode(int row) const
 {
-    return RowCode(m_rows.number(row, m_facts.isIndicator() ? "shstr1" : "shstr"));
+    return RowCode(m_rows.number(row, m_facts.isIndicator() ? "SHSTR1" : "SHSTR"));
 }
 
 bool EditedTable::store(const QString& field, const QVariant& before)

@@ -26,6 +26,7 @@ void LiveChecks::checkTable(const QString& table, const ReportKey& key, int node
     if (m_horizontal.chosen) {
         use(m_horizontal).InteractiveCheck(key, table, nodeType, cursor.row);
         m_horizontal.running = true;
+        m_reportedRow = cursor.row;
     }
     if (m_vertical.chosen) {
         use(m_vertical).InteractiveCheck(key, table, nodeType, cursor.row, cursor.field);
@@ -37,6 +38,7 @@ void LiveChecks::stop()
 {
     m_horizontal.running = false;
     m_vertical.running = false;
+    m_reportedRow.reset();
 }
 
 void LiveChecks::ClearCache()
@@ -52,13 +54,16 @@ void LiveChecks::cellEdited(const Cell& cell, const std::optional<std::vector<do
         m_calculator.putRow(m_table, m_key, {cell.row, *storedFigures});
     else if (m_horizontal.running || m_vertical.running)
         m_calculator.refreshRow(m_table, m_key, cell.row);
+    m_reportedRow.reset();
     recheck(cell);
 }
 
 void LiveChecks::recheck(const Cell& cell)
 {
-    if (m_horizontal.running)
+    if (m_horizontal.running && m_reportedRow != cell.row) {
         use(m_horizontal).RowFilter(cell.row);
+        m_reportedRow = cell.row;
+    }
     if (m_vertical.running && !cell.field.isEmpty())
         use(m_vertical).SetCellFilter(cell.row, cell.field);
 }

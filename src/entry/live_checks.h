@@ -43,7 +43,8 @@ public:
 
     /// Reads the cell's row again, unless its stored figures are given, and re-checks the rules that it takes part in.
     void cellEdited(const Cell& cell, const std::optional<std::vector<double>>& storedFigures = {});
-    /// Brings the reports to the cell, without asking the database.
+    /// Brings the reports to the cell, without asking the database. The horizontal report of the row that it already
+    /// tells of stays as it is, since nothing has changed since.
     void recheck(const Cell& cell);
 
     /// Null for a row that fails no horizontal rule.
@@ -84,6 +85,8 @@ private:
     Check<control::TInteractiveVerticalChecker> m_vertical;
     QString m_table;
     ReportKey m_key;
+    /// The row whose horizontal report is up to date with the figures.
+    std::optional<RowCode> m_reportedRow;
 };
 
 } // namespace entry

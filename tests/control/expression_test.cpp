@@ -74,3 +74,20 @@ TEST(Value, RoundsAsFifteenPrintedDigitsDo)
     EXPECT_EQ(decimalText(-0.0001, 3), "0");
     EXPECT_EQ(decimalText(1200000.5, 3), "1200000.5");
 }
+
+TEST(Value, WholeNumbersReadAsTheGeneralNotationWritesThem)
+{
+    const auto general = [](double number) {
+        const QString text = QString::number(number, 'G', 15);
+        const auto mark = text.indexOf(u'E');
+        return mark < 0 ? text : text.left(mark + 1) + QString::number(QStringView(text).mid(mark + 1).toInt());
+    };
+    for (int digits = 0; digits <= 17; ++digits) {
+        const double power = std::pow(10, digits);
+        for (const double number : {power, power - 1, power + 1, -power, 1 - power, 7 * power})
+            EXPECT_EQ(numberText(number), number == 0 ? "0" : general(number)) << number;
+    }
+    EXPECT_EQ(numberText(-300), "-300");
+    EXPECT_EQ(numberText(1e15), "1E15");
+    EXPECT_EQ(numberText(2.5), "2.5");
+}

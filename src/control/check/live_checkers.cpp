@@ -58,9 +58,13 @@ void TInteractiveHorizontalChecker::WriteError(const Rule& rule, const TLRSolvin
         return;
 
     const RowError first{left.text(), right.text(), formatted(difference(left, right)), {}};
-    const TLRExpr condition = TLRExpr::Split(rule["USLG"].toUpper());
-    m_errors.try_emplace(*sides.code, first).first->second.conditions
-        << condition.LExpr + condition.Operator + condition.RExpr;
+    const QString written = rule["USLG"];
+    auto shown = m_shownConditions.constFind(written);
+    if (shown == m_shownConditions.cend()) {
+        const TLRExpr condition = TLRExpr::Split(written.toUpper());
+        shown = m_shownConditions.insert(written, condition.LExpr + condition.Operator + condition.RExpr);
+    }
+    m_errors.try_emplace(*sides.code, first).first->second.conditions << *shown;
 }
 
 void TInteractiveHorizontalChecker::checkAndReport(RowCode row)

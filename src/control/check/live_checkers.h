@@ -3,6 +3,8 @@
 #include "control/check/horizontal_checker.h"
 #include "control/check/vertical_checker.h"
 
+#include <QHash>
+
 #include <map>
 
 namespace control {
@@ -44,6 +46,8 @@ private:
     std::optional<RowCode> m_rowFilter;
     bool m_hasData = false;
     std::map<RowCode, RowError> m_errors;
+    /// Each rule's condition as a failing row shows it, by the rule's text.
+    QHash<QString, QString> m_shownConditions;
 };
 
 class TInteractiveVerticalChecker : public TVerticalChecker

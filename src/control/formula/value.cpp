@@ -53,6 +53,9 @@ QString numberText(double number)
 {
     if (number == 0)
         return QStringLiteral("0");
+    // A whole number of fewer digits than are shown is written out as it is, without the general conversion.
+    if (std::abs(number) < powersOfTen.back() && number == std::trunc(number))
+        return QString::number(static_cast<long long>(number));
 
     const QString text = QString::number(number, 'G', significantDigits);
     const auto mark = text.indexOf(u'E');

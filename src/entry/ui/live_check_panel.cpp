@@ -46,8 +46,12 @@ LiveCheckPanel::LiveCheckPanel(const QString& name, const QString& caption, QCol
 
 void LiveCheckPanel::display(const LiveChecks::Findings& findings, bool errorAtCursor, bool fromTop)
 {
-    m_count->setText(tr("Помилок: %1").arg(findings.errorCount));
-    m_memo->setText(findings.report.join(u'\n'));
+    if (m_shownCount != findings.errorCount) {
+        m_count->setText(tr("Помилок: %1").arg(findings.errorCount));
+        m_shownCount = findings.errorCount;
+    }
+    if (const QString report = findings.report.join(u'\n'); report != m_memo->text())
+        m_memo->setText(report);
     if (fromTop)
         m_scroller->verticalScrollBar()->setValue(0);
     tint(m_summary, findings.errorCount > 0);

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QLabel;
 class QScrollArea;
 
@@ -29,6 +31,9 @@ private:
     QLabel* m_count;
     QLabel* m_memo;
     QScrollArea* m_scroller;
+    /// What the count says, so that a display of the same findings, as every move of the cursor makes, does not
+    /// write it again.
+    std::optional<int> m_shownCount;
 };
 
 } // namespace entry

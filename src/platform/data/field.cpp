@@ -43,6 +43,12 @@ QString withoutTrailingZeros(const Decimal& number)
 
 std::optional<double> toDouble(const QVariant& value)
 {
+    // A whole float that the mantissa holds exactly reads as its digits, as row codes mostly are.
+    if (holds<float>(value)) {
+        const float number = value.toFloat();
+        if (std::abs(number) < float(1 << 24) && number == std::trunc(number))
+            return double(number);
+    }
     bool ok = false;
     const double number = holds<QString>(value) || holds<float>(value) ? cellText(value).replace(',', '.').toDouble(&ok)
                                                                        : value.toDouble(&ok);

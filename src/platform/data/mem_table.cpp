@@ -82,6 +82,9 @@ void MemTable::clear()
 
 int MemTable::fieldIndex(const QString& name) const
 {
+    // Most callers name a field as it is kept, in upper case, and need no copy of the name for it.
+    if (const auto found = m_fieldIndexes.constFind(name); found != m_fieldIndexes.cend())
+        return *found;
     return m_fieldIndexes.value(name.toUpper(), -1);
 }
 

@@ -110,3 +110,11 @@ TEST(TitleLayoutTest, MergesNeighboursAndKeepsTheNumbersInOneLine)
 }
 
 } // namespace
+
+TEST(CellNumber, AFloatReadsAsTheNumberItsTextShows)
+{
+    for (const float number : {1.f, -7.f, 0.f, 16777215.f, 16777216.f, -16777217.f, 1.1f, 0.1f, 123.25f, 3e9f}) {
+        const QVariant value(number);
+        EXPECT_EQ(cellNumber(value), cellText(value).toDouble()) << number;
+    }
+}

@@ -21,9 +21,16 @@ QComboBox* makeBox(const char* name, QWidget* parent)
 template <typename Item, typename Code>
 void fill(QComboBox& combo, const std::vector<Item>& items, Code Item::*code, const QVariant& chosen)
 {
-    combo.clear();
-    for (const Item& item : items)
-        combo.addItem(item.caption, item.*code);
+    // The boxes follow every move in the trees, and mostly list the same items again.
+    bool listed = combo.count() == int(items.size());
+    for (int index = 0; listed && index < combo.count(); ++index)
+        listed = combo.itemText(index) == items[index].caption
+                 && combo.itemData(index) == QVariant::fromValue(items[index].*code);
+    if (!listed) {
+        combo.clear();
+        for (const Item& item : items)
+            combo.addItem(item.caption, item.*code);
+    }
     combo.setCurrentIndex(combo.findData(chosen));
     combo.setEnabled(!items.empty());
 }

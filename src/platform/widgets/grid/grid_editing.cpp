@@ -60,7 +60,9 @@ void Grid::beginEdit()
     m_editorKeepsArrows = true;
     m_editor->setMaxLength(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
     m_editor->setAlignment(m_content.alignment(m_currentColumn) | Qt::AlignVCenter);
-    m_editor->setFont(font());
+    // Set anew, the font would lay the editor out again at every cell.
+    if (m_editor->font() != font())
+        m_editor->setFont(font());
     m_editor->setText(cellText(m_table->current(field.name)));
     m_editor->selectAll();
     placeEditor();

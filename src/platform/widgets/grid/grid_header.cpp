@@ -124,7 +124,19 @@ int GridHeader::neededHeight(const TitleCell& cell) const
     for (int column = cell.firstColumn; column <= cell.lastColumn; ++column)
         if (const GridColumn& spanned = m_grid.columns()[column]; spanned.visible)
             width += spanned.width > 0 ? spanned.width : sectionSize(column);
-    const int lines = cell.number ? 1 : int(wrap(cell.text, font(), width - 2 * sideMargin - 1, mostTitleLines).size());
+    if (m_wrappedFont != font() || m_wrappedLines.size() > 1000) {
+        m_wrappedLines.clear();
+        m_wrappedFont = font();
+    }
+    const int room = width - 2 * sideMargin - 1;
+    int lines = 1;
+    if (!cell.number) {
+        const auto known = m_wrappedLines.constFind({cell.text, room});
+        lines =
+            known != m_wrappedLines.cend()
+                ? *known
+                : *m_wrappedLines.insert({cell.text, room}, int(wrap(cell.text, font(), room, mostTitleLines).size()));
+    }
     return std::max(lines, 1) * metrics.height() + frame + (m_layout.levelCount == 1 ? 4 : 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/data/title_layout.h"
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 
 class Grid;
@@ -64,6 +66,10 @@ private:
     QLineEdit* m_filterEditor;
     TitleLayout m_layout;
     QList<int> m_levelTops = {0};
+    /// The lines of each wrapped caption by its width, in the font that they were measured in: the rows of a grid are
+    /// read again far more often than its captions change.
+    mutable QHash<std::pair<QString, int>, int> m_wrappedLines;
+    mutable QFont m_wrappedFont;
     int m_filterColumn = -1;
     bool m_titlesVisible = true;
     bool m_filterRowVisible = false;
