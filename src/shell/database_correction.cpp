@@ -158,6 +158,13 @@ bool TGBack::backupPhase(const QString& file)
     return setReadOnly(true) && backup(file);
 }
 
+bool TGBack::refuseExclusiveMode()
+{
+    ShowErr(cannotShutDown());
+    m_errorCode = CorrectionError::ExclusiveMode;
+    return false;
+}
+
 bool TGBack::setReadOnly(bool readOnly)
 {
     try {
@@ -167,9 +174,7 @@ bool TGBack::setReadOnly(bool readOnly)
     } catch (const DatabaseError& error) {
         log("Error: the access mode was not changed\n" + error.message());
     }
-    ShowErr(cannotShutDown());
-    m_errorCode = CorrectionError::ExclusiveMode;
-    return false;
+    return refuseExclusiveMode();
 }
 
 bool TGBack::takeExclusiveMode(bool alreadyShut)
@@ -292,9 +297,7 @@ bool TGBack::shutOut()
     } catch (const DatabaseError& error) {
         log("Error: the full shutdown was refused\n" + error.message());
     }
-    ShowErr(cannotShutDown());
-    m_errorCode = CorrectionError::ExclusiveMode;
-    return false;
+    return refuseExclusiveMode();
 }
 
 bool TGBack::restore(const QString& file, const QString& target, bool trial)
@@ -368,9 +371,7 @@ bool TGBack::reconnect()
         log(QStringLiteral("EFIBError code = %1 - %2").arg(error.code()).arg(error.message()));
         if (error.code() != DatabaseError::LockConflict)
             throw;
-        ShowErr(cannotShutDown());
-        m_errorCode = CorrectionError::ExclusiveMode;
-        return false;
+        return refuseExclusiveMode();
     }
 }
 

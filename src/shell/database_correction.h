@@ -63,6 +63,8 @@ private:
     void validate();
     bool backup(const QString& file);
     bool setReadOnly(bool readOnly);
+    /// Says that the database cannot be had alone, and gives false.
+    bool refuseExclusiveMode();
     bool restorePhase(const QString& file);
     bool shutOut();
     bool restore(const QString& file, const QString& target, bool trial);
