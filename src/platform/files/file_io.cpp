@@ -93,6 +93,23 @@ QStringList readLines(const QString& path, TextEncoding encoding)
 
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
-    QString text = lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
-    writeFile(path, encodeText(text.replace("\r\n", "\n").replace("\n", "\r\n"), encoding));
+    // Encoded a batch of lines at a time, so that a long file costs little more than its bytes. A batch ends with a
+    // line's break, so no CR LF is ever cut in two.
+    constexpr qsizetype batchCharacters = 1 << 20;
+    QByteArray bytes = encodeText({}, encoding);
+    const qsizetype signature = bytes.size();
+    QString batch;
+    const auto encodeBatch = [&] {
+        bytes +=
+            QByteArrayView(encodeText(batch.replace("\r\n", "\n").replace("\n", "\r\n"), encoding)).sliced(signature);
+        batch.clear();
+    };
+    for (const QString& line : lines) {
+        batch += line;
+        batch += u'\n';
+        if (batch.size() >= batchCharacters)
+            encodeBatch();
+    }
+    encodeBatch();
+    writeFile(path, bytes);
 }

@@ -41,6 +41,24 @@ TEST_F(Files, PathsAreFoundInAnyCase)
     EXPECT_THROW(writeFile(path("none/a.txt"), "a"), FileError);
 }
 
+TEST_F(Files, ALongFileOfLinesIsWrittenAsOneText)
+{
+    // Over a megabyte of characters, so that the lines are encoded in more than one batch.
+    QStringList lines;
+    QString text;
+    for (int line = 0; line < 30000; ++line) {
+        lines << QString("рядок %1 ").arg(line).repeated(6) + (line % 1000 == 0 ? "\r\nрозрив\r" : "");
+        text += lines.last() + "\n";
+    }
+    text.replace("\r\n", "\n").replace("\n", "\r\n");
+    for (const TextEncoding encoding : {TextEncoding::Ansi, TextEncoding::Utf8}) {
+        writeLines(path("long.txt"), lines, encoding);
+        EXPECT_EQ(readFile(path("long.txt")), encodeText(text, encoding));
+    }
+    writeLines(path("empty.txt"), {}, TextEncoding::Utf8);
+    EXPECT_EQ(readFile(path("empty.txt")), "\xEF\xBB\xBF");
+}
+
 TEST_F(Files, AReplacementTakesThePlaceWholeOrNotAtAll)
 {
     writeFile(path("base.gdb"), "old");
