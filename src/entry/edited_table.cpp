@@ -57,7 +57,7 @@ void EditedTable::open(const ReportKey& key, int nodeType, ReportRows which)
     if (!m_rows.sortKeys().isEmpty())
         m_rows.sort({});
     read();
-    ResetLiveChecks();
+    checkTable();
 }
 
 void EditedTable::close()
@@ -113,17 +113,22 @@ void EditedTable::fill(int first, int last, const QStringList& fields, const std
 void EditedTable::setChecks(bool horizontal, bool vertical)
 {
     m_checks.choose(horizontal, vertical);
-    m_checks.ClearCache();
     ResetLiveChecks();
 }
 
-void EditedTable::ResetLiveChecks()
+void EditedTable::checkTable()
 {
     if (m_updator.noticeLostChanges())
         return;
     if (m_isOpen)
         runGuarded([this] { m_checks.checkTable(m_facts.table, m_key, m_nodeType, cursor()); });
     releaseTransaction();
+}
+
+void EditedTable::ResetLiveChecks()
+{
+    m_checks.ClearCache();
+    checkTable();
 }
 
 void EditedTable::setCursorField(const QString& field)
@@ -157,7 +162,7 @@ void EditedTable::reread()
     const int position = m_rows.currentRow();
     read();
     m_rows.setCurrentRow(position);
-    ResetLiveChecks();
+    checkTable();
 }
 
 /// The engine keeps a NUMERIC in 16, 32 or 64 bits by its precision, and takes whatever fits those.
