@@ -93,18 +93,20 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& befor
         return false;
     const int row = m_rows.currentRow();
     const QString field = m_rows.field(fieldName).name;
-    MemTable::Record record = m_rows.record(row);
-    record[m_rows.fieldIndex(field)] = before;
+    // The row as shown, with the figure put back only where it is needed.
+    const MemTable::Record shown = m_rows.record(row);
     try {
         // At once, so that the user learns it before typing more, and the transaction lets go of the table that the
         // re-creation waits for.
-        if (!write(row, field))
+        if (!write(row, field) && mayBeRecreated())
             refuseWhileRecreated();
     } catch (const DatabaseError& error) {
         if (!isRefusedStatement(error)) {
             fail(error);
             return false;
         }
+        MemTable::Record record = shown;
+        record[m_rows.fieldIndex(field)] = before;
         m_rows.setRecord(row, std::move(record));
         refuse(error, row, field);
         return false;
@@ -198,8 +200,7 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     // Through a server the figure of a stored row, the most frequent write, travels with the test for a re-creation in
     // one statement. The embedded engine, with no round trips, runs the update and the test apart in half the time of
     // the block; and a Snapshot does not see a re-creation begin, so there the test stays apart too.
-    const bool probing = m_transaction.mode() != Transaction::Snapshot
-                         && sendsInBlocks(RowSending::ByConnection, m_transaction.database());
+    const bool probing = m_transaction.mode() != Transaction::Snapshot && sendsInBlocks();
     Statement& statement = prepared((probing ? "probing update " : "update ") + fieldName,
                                     [&] {
                                         const QString update = "update " + table() + " set "
@@ -238,8 +239,16 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     return probing;
 }
 
+/// Through a server another workstation may begin a re-creation at any moment; a database that the embedded engine
+/// holds is this process's alone.
+bool TTableUpdator::mayBeRecreated()
+{
+    return !m_changed || sendsInBlocks() || m_testedAfter != recreationsBegun();
+}
+
 void TTableUpdator::refuseWhileRecreated()
 {
+    m_testedAfter = recreationsBegun();
     if (m_transaction.mode() == Transaction::Snapshot)
         return ::refuseWhileRecreated(m_transaction, TableCode(m_table));
     if (!m_recreationProbe)
@@ -254,10 +263,21 @@ Statement& TTableUpdator::prepared(const QString& name, const std::function<QStr
     if (found == m_statements.end())
         found = m_statements.try_emplace(name, m_transaction, sql()).first;
     Statement& statement = found->second;
-    for (const char* key : {"ogod", "roz", "obl", "ngr", "ter", "nlpu", "npodrazd"})
+    // The fields by their names as kept, which finds them without a copy in upper case.
+    for (const char* key : {"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"})
         statement.bind(key, m_rows.value(row, key));
-    const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "shstr" : "shstr1"));
+    const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "SHSTR" : "SHSTR1"));
     return statement.bind("shstr", code.value());
+}
+
+bool TTableUpdator::sendsInBlocks()
+{
+    const QString& database = m_transaction.database().name();
+    if (database != m_sendingFor) {
+        m_sendingFor = database;
+        m_sendsInBlocks = ::sendsInBlocks(RowSending::ByConnection, m_transaction.database());
+    }
+    return m_sendsInBlocks;
 }
 
 bool TTableUpdator::noticeLostChanges()

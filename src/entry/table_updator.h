@@ -67,8 +67,14 @@ private:
     void fail(const DatabaseError& error);
     void refuse(const DatabaseError& error, int row, const QString& field);
     void rollBack();
-    /// Throws TableBeingRecreated, through a statement prepared once, as every typed figure asks.
+    /// Whether a write that was not tested together with its statement still needs the test for a re-creation: the
+    /// first of the pending changes does, and every one that follows a re-creation that may have begun since the last
+    /// test.
+    bool mayBeRecreated();
+    /// Throws TableBeingRecreated, through a statement prepared once.
     void refuseWhileRecreated();
+    /// Of the database that the transaction is on now, which is learned from its name once.
+    bool sendsInBlocks();
 
     Transaction& m_transaction;
     MemTable& m_rows;
@@ -77,6 +83,10 @@ private:
     /// By a name that is quicker to make than their text.
     std::unordered_map<QString, Statement> m_statements;
     std::optional<Statement> m_recreationProbe;
+    /// What recreationsBegun() was at the last test.
+    int m_testedAfter = 0;
+    QString m_sendingFor;
+    bool m_sendsInBlocks = false;
     /// The key of the pending changes, once they include a new row.
     std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;
