@@ -4,6 +4,8 @@
 #include "core/errors.h"
 #include "core/grid/column_widths.h"
 #include "core/messages.h"
+#include "core/report/key_sql.h"
+#include "core/settings.h"
 #include "platform/data/sql_table.h"
 #include "platform/firebird/transaction.h"
 
@@ -52,7 +54,15 @@ void EditedTable::open(const ReportKey& key, int nodeType, ReportRows which)
 {
     m_key = key;
     m_nodeType = nodeType;
-    m_query = GenerateSelectSQL(m_facts, key, which, RowOrder::FlaggedFirst);
+    // Another key of the same rows is only bound anew.
+    const bool flagged = get_program_settings().UseFirstRow;
+    if (m_select && which != ReportRows::AllKeys && which == m_queriedRows && flagged == m_queriedFlagged) {
+        m_query.parameters.insert(keyParameters(key));
+    } else {
+        m_query = GenerateSelectSQL(m_facts, key, which, RowOrder::FlaggedFirst);
+        m_queriedRows = which;
+        m_queriedFlagged = flagged;
+    }
     m_updator.SetTable(m_facts.table);
     if (!m_rows.sortKeys().isEmpty())
         m_rows.sort({});

@@ -76,6 +76,9 @@ private:
     /// Kept prepared, as it serves one facility after the other.
     std::optional<Statement> m_select;
     ReportQuery m_query;
+    /// What m_query was made for.
+    ReportRows m_queriedRows = ReportRows::Stored;
+    bool m_queriedFlagged = false;
     ReportKey m_key;
     QString m_cursorField;
     int m_nodeType = 0;
