@@ -11,6 +11,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +82,16 @@ void EditedTable::close()
 RowCode EditedTable::rowCode(int row) const
 {
     return RowCode(m_rows.number(row, m_facts.isIndicator() ? "SHSTR1" : "SHSTR"));
+}
+
+bool EditedTable::hasRepeatedRows() const
+{
+    std::vector<RowCode> codes;
+    codes.reserve(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        codes.push_back(rowCode(row));
+    std::ranges::sort(codes);
+    return std::ranges::adjacent_find(codes) != codes.end();
 }
 
 bool EditedTable::store(const QString& field, const QVariant& before)

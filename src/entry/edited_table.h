@@ -40,6 +40,8 @@ public:
     MemTable& rows() { return m_rows; }
     /// The code under which the data table keeps a row.
     RowCode rowCode(int row) const;
+    /// Whether two of the rows have one code, as they have where the data table holds a row twice under the key.
+    bool hasRepeatedRows() const;
 
     /// Writes the current row's cell, which has just been changed from `before`. False, after a message, when it was
     /// not taken; the rows then agree with the database again.
