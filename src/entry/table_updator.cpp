@@ -83,6 +83,7 @@ void TTableUpdator::SetTable(const QString& table)
         return;
     m_table = table;
     m_statements.clear();
+    m_anyRow.reset();
     m_changed = false;
     m_insertedUnder.reset();
 }
@@ -129,8 +130,9 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
         if (noticeRivalRows())
             return false;
         refuseWhileRecreated();
-        const QString anyRow = QString("select first 1 1 from %1").arg(TableCode(m_table).text());
-        const bool hasRows = m_statements.try_emplace(anyRow, m_transaction, anyRow).first->second.execute().next();
+        if (!m_anyRow)
+            m_anyRow.emplace(m_transaction, QString("select first 1 1 from %1").arg(TableCode(m_table).text()));
+        const bool hasRows = m_anyRow->execute().next();
         m_transaction.commit();
         m_savedStatus = hasRows ? TableStatus::HasData : TableStatus::Empty;
     } catch (const DatabaseError& error) {
@@ -256,18 +258,32 @@ void TTableUpdator::refuseWhileRecreated()
     ::refuseWhileRecreated(*m_recreationProbe, TableCode(m_table));
 }
 
+namespace {
+
+/// As the rows on show name them, which finds them without a copy in upper case; the row code comes last.
+constexpr std::array<const char*, 7> rowKeyFields{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"};
+
+} // namespace
+
+TTableUpdator::KeyedStatement::KeyedStatement(Transaction& transaction, const QString& sql)
+    : statement(transaction, sql)
+{
+    for (size_t key = 0; key < rowKeyFields.size(); ++key)
+        keys[key] = statement.parameterIndex(rowKeyFields[key]);
+    keys.back() = statement.parameterIndex("SHSTR");
+}
+
 /// The statement of that name, prepared from its text at its first use, with the row's eight keys bound.
 Statement& TTableUpdator::prepared(const QString& name, const std::function<QString()>& sql, int row)
 {
     auto found = m_statements.find(name);
     if (found == m_statements.end())
         found = m_statements.try_emplace(name, m_transaction, sql()).first;
-    Statement& statement = found->second;
-    // The fields by their names as kept, which finds them without a copy in upper case.
-    for (const char* key : {"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"})
-        statement.bind(key, m_rows.value(row, key));
+    KeyedStatement& keyed = found->second;
+    for (size_t key = 0; key < rowKeyFields.size(); ++key)
+        keyed.statement.bind(keyed.keys[key], m_rows.value(row, rowKeyFields[key]));
     const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "SHSTR" : "SHSTR1"));
-    return statement.bind("shstr", code.value());
+    return keyed.statement.bind(keyed.keys.back(), code.value());
 }
 
 bool TTableUpdator::sendsInBlocks()
