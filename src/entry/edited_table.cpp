@@ -4,11 +4,14 @@
 #include "core/errors.h"
 #include "core/grid/column_widths.h"
 #include "core/messages.h"
+#include "core/report/key_sql.h"
+#include "core/settings.h"
 #include "platform/data/sql_table.h"
 #include "platform/firebird/transaction.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,12 +55,20 @@ void EditedTable::open(const ReportKey& key, int nodeType, ReportRows which)
 {
     m_key = key;
     m_nodeType = nodeType;
-    m_query = GenerateSelectSQL(m_facts, key, which, RowOrder::FlaggedFirst);
+    // Another key of the same rows is only bound anew.
+    const bool flagged = get_program_settings().UseFirstRow;
+    if (m_select && which != ReportRows::AllKeys && which == m_queriedRows && flagged == m_queriedFlagged) {
+        m_query.parameters.insert(keyParameters(key));
+    } else {
+        m_query = GenerateSelectSQL(m_facts, key, which, RowOrder::FlaggedFirst);
+        m_queriedRows = which;
+        m_queriedFlagged = flagged;
+    }
     m_updator.SetTable(m_facts.table);
     if (!m_rows.sortKeys().isEmpty())
         m_rows.sort({});
     read();
-    ResetLiveChecks();
+    checkTable();
 }
 
 void EditedTable::close()
@@ -71,6 +82,16 @@ void EditedTable::close()
 RowCode EditedTable::rowCode(int row) const
 {
     return RowCode(m_rows.number(row, m_facts.isIndicator() ? "SHSTR1" : "SHSTR"));
+}
+
+bool EditedTable::hasRepeatedRows() const
+{
+    std::vector<RowCode> codes;
+    codes.reserve(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        codes.push_back(rowCode(row));
+    std::ranges::sort(codes);
+    return std::ranges::adjacent_find(codes) != codes.end();
 }
 
 bool EditedTable::store(const QString& field, const QVariant& before)
@@ -113,17 +134,22 @@ void EditedTable::fill(int first, int last, const QStringList& fields, const std
 void EditedTable::setChecks(bool horizontal, bool vertical)
 {
     m_checks.choose(horizontal, vertical);
-    m_checks.ClearCache();
     ResetLiveChecks();
 }
 
-void EditedTable::ResetLiveChecks()
+void EditedTable::checkTable()
 {
     if (m_updator.noticeLostChanges())
         return;
     if (m_isOpen)
         runGuarded([this] { m_checks.checkTable(m_facts.table, m_key, m_nodeType, cursor()); });
     releaseTransaction();
+}
+
+void EditedTable::ResetLiveChecks()
+{
+    m_checks.ClearCache();
+    checkTable();
 }
 
 void EditedTable::setCursorField(const QString& field)
@@ -157,7 +183,7 @@ void EditedTable::reread()
     const int position = m_rows.currentRow();
     read();
     m_rows.setCurrentRow(position);
-    ResetLiveChecks();
+    checkTable();
 }
 
 /// The engine keeps a NUMERIC in 16, 32 or 64 bits by its precision, and takes whatever fits those.

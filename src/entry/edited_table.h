@@ -23,8 +23,9 @@ public:
     /// Discards what is pending.
     ~EditedTable();
 
-    /// Chooses the table. What the directories say is read only when it is another one, or after forgetDescription();
-    /// a structure that differs from the description is warned of each time. Throws DatabaseError.
+    /// Chooses the table. What the directories say, the rules of the checks included, is read only when it is another
+    /// one, or after forgetDescription(); a structure that differs from the description is warned of each time. Throws
+    /// DatabaseError.
     const TableFacts& describe(const QString& table);
     void forgetDescription() { m_isDescribed = false; }
     const TableFacts& facts() const { return m_facts; }
@@ -39,6 +40,8 @@ public:
     MemTable& rows() { return m_rows; }
     /// The code under which the data table keeps a row.
     RowCode rowCode(int row) const;
+    /// Whether two of the rows have one code, as they have where the data table holds a row twice under the key.
+    bool hasRepeatedRows() const;
 
     /// Writes the current row's cell, which has just been changed from `before`. False, after a message, when it was
     /// not taken; the rows then agree with the database again.
@@ -52,7 +55,7 @@ public:
 
     const LiveChecks& checks() const { return m_checks; }
     void setChecks(bool horizontal, bool vertical);
-    /// Checks the whole table again. A failure is shown.
+    /// Reads the rules and checks the whole table again. A failure is shown.
     void ResetLiveChecks();
     /// Tells the checks that the cursor stands in this field of the current row.
     void setCursorField(const QString& field);
@@ -61,6 +64,8 @@ public:
 private:
     void read();
     void reread();
+    /// By the rules that the checks keep.
+    void checkTable();
     bool fitsColumn(const QVariant& value) const;
     void releaseTransaction();
 
@@ -73,6 +78,9 @@ private:
     /// Kept prepared, as it serves one facility after the other.
     std::optional<Statement> m_select;
     ReportQuery m_query;
+    /// What m_query was made for.
+    ReportRows m_queriedRows = ReportRows::Stored;
+    bool m_queriedFlagged = false;
     ReportKey m_key;
     QString m_cursorField;
     int m_nodeType = 0;

@@ -83,6 +83,7 @@ void TTableUpdator::SetTable(const QString& table)
         return;
     m_table = table;
     m_statements.clear();
+    m_anyRow.reset();
     m_changed = false;
     m_insertedUnder.reset();
 }
@@ -93,18 +94,20 @@ bool TTableUpdator::UpdateRecord(const QString& fieldName, const QVariant& befor
         return false;
     const int row = m_rows.currentRow();
     const QString field = m_rows.field(fieldName).name;
-    MemTable::Record record = m_rows.record(row);
-    record[m_rows.fieldIndex(field)] = before;
+    // The row as shown, with the figure put back only where it is needed.
+    const MemTable::Record shown = m_rows.record(row);
     try {
         // At once, so that the user learns it before typing more, and the transaction lets go of the table that the
         // re-creation waits for.
-        if (!write(row, field))
+        if (!write(row, field) && mayBeRecreated())
             refuseWhileRecreated();
     } catch (const DatabaseError& error) {
         if (!isRefusedStatement(error)) {
             fail(error);
             return false;
         }
+        MemTable::Record record = shown;
+        record[m_rows.fieldIndex(field)] = before;
         m_rows.setRecord(row, std::move(record));
         refuse(error, row, field);
         return false;
@@ -127,8 +130,9 @@ bool TTableUpdator::CheckChanges(bool withoutConfirmation)
         if (noticeRivalRows())
             return false;
         refuseWhileRecreated();
-        const QString anyRow = QString("select first 1 1 from %1").arg(TableCode(m_table).text());
-        const bool hasRows = m_statements.try_emplace(anyRow, m_transaction, anyRow).first->second.execute().next();
+        if (!m_anyRow)
+            m_anyRow.emplace(m_transaction, QString("select first 1 1 from %1").arg(TableCode(m_table).text()));
+        const bool hasRows = m_anyRow->execute().next();
         m_transaction.commit();
         m_savedStatus = hasRows ? TableStatus::HasData : TableStatus::Empty;
     } catch (const DatabaseError& error) {
@@ -198,8 +202,7 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     // Through a server the figure of a stored row, the most frequent write, travels with the test for a re-creation in
     // one statement. The embedded engine, with no round trips, runs the update and the test apart in half the time of
     // the block; and a Snapshot does not see a re-creation begin, so there the test stays apart too.
-    const bool probing = m_transaction.mode() != Transaction::Snapshot
-                         && sendsInBlocks(RowSending::ByConnection, m_transaction.database());
+    const bool probing = m_transaction.mode() != Transaction::Snapshot && sendsInBlocks();
     Statement& statement = prepared((probing ? "probing update " : "update ") + fieldName,
                                     [&] {
                                         const QString update = "update " + table() + " set "
@@ -238,13 +241,36 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     return probing;
 }
 
+/// Through a server another workstation may begin a re-creation at any moment; a database that the embedded engine
+/// holds is this process's alone.
+bool TTableUpdator::mayBeRecreated()
+{
+    return !m_changed || sendsInBlocks() || m_testedAfter != recreationsBegun();
+}
+
 void TTableUpdator::refuseWhileRecreated()
 {
+    m_testedAfter = recreationsBegun();
     if (m_transaction.mode() == Transaction::Snapshot)
         return ::refuseWhileRecreated(m_transaction, TableCode(m_table));
     if (!m_recreationProbe)
         m_recreationProbe.emplace(m_transaction, recreationProbeSql);
     ::refuseWhileRecreated(*m_recreationProbe, TableCode(m_table));
+}
+
+namespace {
+
+/// As the rows on show name them, which finds them without a copy in upper case; the row code comes last.
+constexpr std::array<const char*, 7> rowKeyFields{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD"};
+
+} // namespace
+
+TTableUpdator::KeyedStatement::KeyedStatement(Transaction& transaction, const QString& sql)
+    : statement(transaction, sql)
+{
+    for (size_t key = 0; key < rowKeyFields.size(); ++key)
+        keys[key] = statement.parameterIndex(rowKeyFields[key]);
+    keys.back() = statement.parameterIndex("SHSTR");
 }
 
 /// The statement of that name, prepared from its text at its first use, with the row's eight keys bound.
@@ -253,11 +279,21 @@ Statement& TTableUpdator::prepared(const QString& name, const std::function<QStr
     auto found = m_statements.find(name);
     if (found == m_statements.end())
         found = m_statements.try_emplace(name, m_transaction, sql()).first;
-    Statement& statement = found->second;
-    for (const char* key : {"ogod", "roz", "obl", "ngr", "ter", "nlpu", "npodrazd"})
-        statement.bind(key, m_rows.value(row, key));
-    const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "shstr" : "shstr1"));
-    return statement.bind("shstr", code.value());
+    KeyedStatement& keyed = found->second;
+    for (size_t key = 0; key < rowKeyFields.size(); ++key)
+        keyed.statement.bind(keyed.keys[key], m_rows.value(row, rowKeyFields[key]));
+    const RowCode code(m_rows.number(row, m_table.startsWith(u'F') ? "SHSTR" : "SHSTR1"));
+    return keyed.statement.bind(keyed.keys.back(), code.value());
+}
+
+bool TTableUpdator::sendsInBlocks()
+{
+    const QString& database = m_transaction.database().name();
+    if (database != m_sendingFor) {
+        m_sendingFor = database;
+        m_sendsInBlocks = ::sendsInBlocks(RowSending::ByConnection, m_transaction.database());
+    }
+    return m_sendsInBlocks;
 }
 
 bool TTableUpdator::noticeLostChanges()

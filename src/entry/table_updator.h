@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -67,16 +68,37 @@ private:
     void fail(const DatabaseError& error);
     void refuse(const DatabaseError& error, int row, const QString& field);
     void rollBack();
-    /// Throws TableBeingRecreated, through a statement prepared once, as every typed figure asks.
+    /// Whether a write that was not tested together with its statement still needs the test for a re-creation: the
+    /// first of the pending changes does, and every one that follows a re-creation that may have begun since the last
+    /// test.
+    bool mayBeRecreated();
+    /// Throws TableBeingRecreated, through a statement prepared once.
     void refuseWhileRecreated();
+    /// Of the database that the transaction is on now, which is learned from its name once.
+    bool sendsInBlocks();
+
+    /// With the indexes of its parameters for the row's keys, which every write binds.
+    struct KeyedStatement
+    {
+        KeyedStatement(Transaction& transaction, const QString& sql);
+
+        Statement statement;
+        std::array<int, 8> keys;
+    };
 
     Transaction& m_transaction;
     MemTable& m_rows;
     Callbacks m_callbacks;
     QString m_table;
     /// By a name that is quicker to make than their text.
-    std::unordered_map<QString, Statement> m_statements;
+    std::unordered_map<QString, KeyedStatement> m_statements;
+    /// Whether the table has a row at all.
+    std::optional<Statement> m_anyRow;
     std::optional<Statement> m_recreationProbe;
+    /// What recreationsBegun() was at the last test.
+    int m_testedAfter = 0;
+    QString m_sendingFor;
+    bool m_sendsInBlocks = false;
     /// The key of the pending changes, once they include a new row.
     std::optional<ReportKey> m_insertedUnder;
     bool m_changed = false;

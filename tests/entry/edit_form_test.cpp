@@ -334,6 +334,26 @@ TEST_F(EditForm, BadInputAndALostConnectionLeaveGridAndDatabaseAgreeing)
     EXPECT_EQ(saved(), QStringList("10301|1|5|6|0|0"));
 }
 
+// The rules of a table are kept from one facility to the next, and read again once the rule window has been open.
+TEST_F(EditForm, LiveChecksTakeTheRulesLeftByTheRuleWindowAtTheNextFacility)
+{
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    navigation().setHandler(Command::CONDov, [] {
+        sql("insert into wcong (shifr, tabl, uslg) values ('F20', 'F202100', 'P3>P1')");
+        const OnDialog<control::TEditConG> close([](QDialog& rules) { rules.reject(); });
+        control::TEditConG::show_for_edit();
+    });
+    trigger(*window, "CONDov");
+    navigation().reset();
+
+    panel().networkTree().FocusLPZ_Tree(NetworkKey::of(polyclinic));
+    grid().setFocus();
+    type("1\n0\n5\n");
+    EXPECT_EQ(color(1, "P1"), "#f08080");
+    EXPECT_TRUE(child<QLabel>(child(*window, "pnlInteractiveHC"), "errorCount").text().endsWith(" 1"));
+}
+
 using EditFormOnServer = EditFormOn<ServerFixture>;
 
 /// Two workstations on one server: the other one changes the hospital's first row and has not saved it yet.

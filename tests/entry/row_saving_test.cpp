@@ -1,4 +1,5 @@
 #include "core/report/data_table.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/report_sql.h"
 #include "core/report/table_facts.h"
 #include "entry/record_inserter.h"
@@ -195,6 +196,26 @@ TEST_F(RowSaving, NothingIsSavedIntoATableThatIsBeingRecreated)
         EXPECT_EQ(saved(), before);
         EXPECT_FALSE(updator.isChanged());
     }
+}
+
+// The embedded engine holds the database for this process alone, so only a re-creation of its own can begin meanwhile.
+TEST_F(RowSaving, PendingFiguresAreTestedForARecreationAgainOnlyAfterOneBeganHere)
+{
+    const auto statementsOf = [&](double figure) {
+        const qint64 before = Statement::executions();
+        EXPECT_TRUE(type(0, "P1", figure));
+        return Statement::executions() - before;
+    };
+    EXPECT_EQ(statementsOf(4), 3);
+    EXPECT_EQ(statementsOf(5), 1);
+
+    // Another table gets a column in place, a re-creation that records its step.
+    sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('P01', 'P010100', 3, 9, 2)");
+    recreateDataTable(GetDatabase(), TableCode("P010100"));
+    EXPECT_EQ(statementsOf(6), 2);
+    EXPECT_EQ(statementsOf(7), 1);
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(statementsOf(8), 2);
 }
 
 TEST_F(RowSaving, ComputedRowsReplaceTheOldOnesOnlyWhenStored)

@@ -32,7 +32,6 @@ void TInteractiveHorizontalChecker::InteractiveCheck(const ReportKey& key, const
     m_rowFilter.reset();
     setRequisites(key, facilityType);
     SetTable(table);
-    reloadRules();
     checkAndReport(currentRow);
 }
 
@@ -95,7 +94,6 @@ void TInteractiveVerticalChecker::InteractiveCheck(const ReportKey& key, const Q
     m_filtered = false;
     setRequisites(key, facilityType);
     SetTable(table);
-    reloadRules();
     checkAndReport(currentRow, currentField);
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -26,6 +27,16 @@ enum class Step {
     /// as a created table has neither. The rows stay in the table throughout.
     Adding = 4,
 };
+
+std::atomic<int> begunRecreations = 0;
+
+/// Counted first, so that a writer of this process tests again even if the step never commits.
+void beginRecreation(Transaction& transaction, const TableCode& table, Step step)
+{
+    ++begunRecreations;
+    transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
+                        {{"tabl", table.text()}, {"step", int(step)}});
+}
 
 /// Where the rows that were written into the emptied table are set aside: a relation id is below 32768, so the second
 /// byte of a marker from 0x80 on never begins a real address, and a later round has a greater marker.
@@ -265,8 +276,7 @@ void alterInPlace(Database& database, const TableCode& table, const InPlaceChang
         for (const QString& statement : change.statements)
             transaction.execute(statement);
         if (!change.added.isEmpty())
-            transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
-                                {{"tabl", table.text()}, {"step", int(Step::Adding)}});
+            beginRecreation(transaction, table, Step::Adding);
         transaction.commit();
     }
     if (!change.added.isEmpty()) {
@@ -419,8 +429,7 @@ void setAside(Database& database, const TableCode& table, const QList<StoredColu
         transaction.value(QString("select %1 from %2").arg(casts.join(" + "), table.text()));
 
     copyAside(transaction, table, columns);
-    transaction.execute("insert into recreations (tabl, step) values (:tabl, :step)",
-                        {{"tabl", table.text()}, {"step", int(Step::SetAside)}});
+    beginRecreation(transaction, table, Step::SetAside);
     transaction.commit();
     reached("set aside");
 }
@@ -841,6 +850,11 @@ void refuseWhileRecreated(Statement& probe, const TableCode& table)
 {
     if (probe.bind(0, table.text()).execute().next())
         refuseAsRecreated(table);
+}
+
+int recreationsBegun()
+{
+    return begunRecreations;
 }
 
 void refuseAsRecreated(const TableCode& table)

@@ -53,6 +53,10 @@ inline constexpr char recreationProbeSql[] = "select 1 from recreations where ta
 /// What the two above do when they find the table being re-created: logs and throws TableBeingRecreated.
 [[noreturn]] void refuseAsRecreated(const TableCode& table);
 
+/// How many re-creations this process has begun. A database that the embedded engine holds is this process's alone, so
+/// there a writer that has tested its transaction once needs to test again only when this count has moved.
+int recreationsBegun();
+
 /// Whether a re-creation of the table was interrupted and its rows still wait to be put back. Throws DatabaseError.
 bool hasUnsettledRecreation(Database& database, const TableCode& table);
 

@@ -33,7 +33,7 @@ enum class RowOrder {
     FlaggedFirst,
 };
 
-/// The SELECT that shows a report table.
+/// The SELECT that shows a report table. Of one key the text is that of any other; only the parameters differ.
 ReportQuery GenerateSelectSQL(const TableFacts& table, const ReportKey& key, ReportRows rows,
                               RowOrder order = RowOrder::ByCode);
 

@@ -1,6 +1,7 @@
 #include "entry/ui/live_check_panel.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,12 +55,25 @@ void LiveCheckPanel::display(const LiveChecks::Findings& findings, bool errorAtC
         m_memo->setText(report);
     if (fromTop)
         m_scroller->verticalScrollBar()->setValue(0);
-    tint(m_summary, findings.errorCount > 0);
-    tint(m_memo, errorAtCursor);
+    tint(m_summary, findings.errorCount > 0, m_summaryInError);
+    tint(m_memo, errorAtCursor, m_memoInError);
 }
 
-void LiveCheckPanel::tint(QWidget* part, bool inError) const
+void LiveCheckPanel::changeEvent(QEvent* event)
 {
+    // The colour without an error is the window's, which has changed.
+    if (event->type() == QEvent::PaletteChange) {
+        m_summaryInError.reset();
+        m_memoInError.reset();
+    }
+    QFrame::changeEvent(event);
+}
+
+void LiveCheckPanel::tint(QWidget* part, bool inError, std::optional<bool>& shown) const
+{
+    if (shown == inError)
+        return;
+    shown = inError;
     const QColor color = inError ? m_errorColor : palette().color(QPalette::Window);
     if (QPalette colors = part->palette(); colors.color(QPalette::Window) != color) {
         colors.setColor(QPalette::Window, color);

@@ -23,8 +23,12 @@ public:
     /// With `fromTop`, each display shows the report from its first line.
     void display(const LiveChecks::Findings& findings, bool errorAtCursor, bool fromTop = false);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    void tint(QWidget* part, bool inError) const;
+    /// `shown` is what the part shows, which is kept so that each move of the cursor does not look up colours.
+    void tint(QWidget* part, bool inError, std::optional<bool>& shown) const;
 
     QColor m_errorColor;
     QWidget* m_summary;
@@ -34,6 +38,8 @@ private:
     /// What the count says, so that a display of the same findings, as every move of the cursor makes, does not
     /// write it again.
     std::optional<int> m_shownCount;
+    std::optional<bool> m_summaryInError;
+    std::optional<bool> m_memoInError;
 };
 
 } // namespace entry

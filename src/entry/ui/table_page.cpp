@@ -184,17 +184,22 @@ bool TablePage::OpenTableData()
     }
 
     const bool allKeys = AllLPZ->isChecked();
-    if (!allKeys && !removeDuplicates())
-        return false;
-
     std::optional<TWaitForm> wait;
     if (allKeys)
         wait.emplace(window());
     const NetworkTree& places = m_panel.networkTree();
     const int nodeType = places.currentNode() == Outline::None ? 0 : places.network()[places.currentNode()].lpu_type;
     const ReportRows oneKey = EmptyStrings->isChecked() ? ReportRows::WholeLayout : ReportRows::Stored;
-    m_table.open(m_shown.key(), nodeType, allKeys ? ReportRows::AllKeys : oneKey);
+    const auto open = [&] { m_table.open(m_shown.key(), nodeType, allKeys ? ReportRows::AllKeys : oneKey); };
+    open();
     wait.reset();
+    // A row that the data table holds twice under the key shows twice, and only then is the table asked.
+    if (!allKeys && m_table.hasRepeatedRows()) {
+        if (!removeDuplicates())
+            return false;
+        if (!m_table.isOpen())
+            open();
+    }
 
     if (const Layout layout{m_table.facts().table, m_shown.key().ogod, allKeys, m_table.rows().isEmpty()};
         layout != m_layout) {
@@ -206,7 +211,7 @@ bool TablePage::OpenTableData()
     return true;
 }
 
-/// False when duplicates remain, and the table must not be shown.
+/// False when duplicates remain, and the table must not be shown. The table is closed once they are found.
 bool TablePage::removeDuplicates()
 {
     const ReportKey key = m_shown.key();

@@ -145,7 +145,9 @@ void TablePage::connectGrid()
 
     connect(m_grid, &Grid::currentCellChanged, this, [this] {
         runGuarded([this] { m_table.setCursorField(m_grid->currentField()); });
-        showState();
+        // A table that is being shown or saved shows its state once that is done.
+        if (!m_isBusy)
+            showState();
     });
     connect(m_grid, &Grid::aboutToSort, this, [this] { runGuarded([this] { SaveTableChanges(false); }); });
     connect(m_grid, &Grid::sorted, this, [this] {

@@ -118,7 +118,8 @@ public:
     void setEnterMove(EnterMove move) { m_enterMove = move; }
     bool isEditing() const { return m_editing; }
     QLineEdit* editor() const { return m_editor; }
-    void beginEdit();
+    /// With the cell's text selected, or else with the text that the user began to type.
+    void beginEdit(const std::optional<QString>& typed = std::nullopt);
     /// Stores what is being typed; false when it was refused. A shortcut and the loss of the focus do so by
     /// themselves; a tool button, a menu and the closing of the window do not.
     bool commitEdit();
@@ -156,6 +157,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    /// Never: the grid edits through its own editor, and the view would only ask the delegate at every move.
+    bool edit(const QModelIndex&, EditTrigger, QEvent*) override { return false; }
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
