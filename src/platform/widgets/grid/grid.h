@@ -118,8 +118,7 @@ public:
     void setEnterMove(EnterMove move) { m_enterMove = move; }
     bool isEditing() const { return m_editing; }
     QLineEdit* editor() const { return m_editor; }
-    /// With the cell's text selected, or else with the text that the user began to type.
-    void beginEdit(const std::optional<QString>& typed = std::nullopt);
+    void beginEdit();
     /// Stores what is being typed; false when it was refused. A shortcut and the loss of the focus do so by
     /// themselves; a tool button, a menu and the closing of the window do not.
     bool commitEdit();

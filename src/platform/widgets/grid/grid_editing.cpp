@@ -50,7 +50,7 @@ bool Grid::canEditCurrent() const
     return m_table && canEdit(m_table->currentRow(), m_currentColumn);
 }
 
-void Grid::beginEdit(const std::optional<QString>& typed)
+void Grid::beginEdit()
 {
     if (m_editing || !canEditCurrent() || columns()[m_currentColumn].checkBox)
         return;
@@ -63,13 +63,8 @@ void Grid::beginEdit(const std::optional<QString>& typed)
     // Set anew, the font would lay the editor out again at every cell.
     if (m_editor->font() != font())
         m_editor->setFont(font());
-    // The typed text at once, where the cell's would be laid out only to be replaced.
-    if (typed) {
-        m_editor->setText(*typed);
-    } else {
-        m_editor->setText(cellText(m_table->current(field.name)));
-        m_editor->selectAll();
-    }
+    m_editor->setText(cellText(m_table->current(field.name)));
+    m_editor->selectAll();
     placeEditor();
     m_editor->show();
     m_editor->setFocus();

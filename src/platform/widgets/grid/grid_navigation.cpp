@@ -48,8 +48,10 @@ void Grid::keyPressEvent(QKeyEvent* event)
     } else if ((hooks.key && hooks.key(*event)) || handleKey(*event)) {
         event->accept();
     } else if (isTyping(*event) && canEditCurrent()) {
-        beginEdit(event->text());
+        beginEdit();
         m_editorKeepsArrows = false;
+        if (m_editing)
+            m_editor->insert(event->text());
     } else {
         event->ignore();
     }
