@@ -116,27 +116,28 @@ public:
     bool lay(MemTable& rows, RunControl& control)
     {
         const std::vector<LinePlace>& places = m_layout.places();
-        const qsizetype width = m_table.kgraf + 3;
-        rows.reserve(int(m_table.layout.rows().size() * (places.size() + 1)));
-        MemTable::Record record;
-        record.reserve(width);
+        const qsizetype lineCount = m_table.layout.rows().size() * qsizetype(places.size() + 1);
+        rows.reserve(int(lineCount));
+        m_filled.assign(size_t(lineCount), false);
+        // One record of each kind is changed from line to line: the table need not copy a record it can keep as
+        // it is.
+        MemTable::Record caption(m_table.kgraf + 3);
+        caption.back() = int(BreakdownLine::Caption);
+        MemTable::Record line(m_table.kgraf + 3, m_zero);
         for (const LayoutRow& row : m_table.layout.rows()) {
             if (control.cancelled())
                 return false;
             // A row code that stands twice gets its values in its first row only.
             if (!m_rowStarts.contains(row.code))
                 m_rowStarts.insert(row.code, rows.rowCount() + 1);
-            record = {row.shstr1, row.naim};
-            for (int column = 0; column < m_table.kgraf; ++column)
-                record << QVariant();
-            record << int(BreakdownLine::Caption);
-            rows.append(std::move(record));
+            caption[0] = row.shstr1;
+            caption[1] = row.naim;
+            rows.append(caption);
             for (const LinePlace& place : places) {
-                record = {place.node->code, lineName(place)};
-                for (int column = 0; column < m_table.kgraf; ++column)
-                    record << m_zero;
-                record << int(place.kind);
-                rows.append(std::move(record));
+                line[0] = place.node->code;
+                line[1] = lineName(place);
+                line.back() = int(place.kind);
+                rows.append(line);
             }
         }
         return true;
@@ -150,12 +151,16 @@ public:
         if (start == m_rowStarts.cend() || place < 0)
             return;
         const int line = *start + place;
+        // Most lines get one stored row: its values are the line's, with nothing to add them to.
+        const bool first = !m_filled[line];
+        m_filled[line] = true;
         for (int column = 0; column < m_table.kgraf; ++column) {
-            if (!row[firstValue + column].isNull()) {
-                const Decimal sum =
-                    rows.value(line, 2 + column).value<Decimal>() + row[firstValue + column].toDecimal();
-                rows.setValue(line, 2 + column, QVariant::fromValue(sum));
-            }
+            if (row[firstValue + column].isNull())
+                continue;
+            Decimal value = row[firstValue + column].toDecimal();
+            if (!first)
+                value += rows.value(line, 2 + column).value<Decimal>();
+            rows.setValue(line, 2 + column, QVariant::fromValue(value));
         }
     }
 
@@ -205,6 +210,8 @@ private:
     const QVariant m_zero;
     /// The line of each row's caption, plus one.
     QHash<RowCode, int> m_rowStarts;
+    /// The lines that a stored row was added to.
+    std::vector<bool> m_filled;
 };
 
 /// Reads the rows of the element's data level into their lines, in one statement.

@@ -98,7 +98,7 @@ void MemTable::reset(QList<Field> fields, std::vector<Record> records)
     m_recordCount = 0;
     // Each record goes as soon as its cells are kept, so that the two never stand whole side by side.
     for (Record& record : records) {
-        putRecord(m_recordCount, std::move(record), true);
+        putRecord(m_recordCount, record, true);
         record = {};
     }
     records = {};
@@ -162,10 +162,11 @@ MemTable::Record MemTable::RecordView::toRecord() const
     return record;
 }
 
-void MemTable::putRecord(int place, Record record, bool inserting)
+void MemTable::putRecord(int place, const Record& record, bool inserting)
 {
     for (int field = 0; field < fieldCount(); ++field) {
-        const QVariant cell = field < record.size() ? std::move(record[field]) : QVariant();
+        static const QVariant null;
+        const QVariant& cell = field < record.size() ? record[field] : null;
         if (inserting)
             m_columns[field].insert(size_t(place), cell);
         else
@@ -176,10 +177,12 @@ void MemTable::putRecord(int place, Record record, bool inserting)
 
 MemTable::Record MemTable::converted(Record record) const
 {
-    record.resize(m_fields.size());
+    // A record that needs nothing done is not copied: it may be shared with its caller.
+    if (record.size() != m_fields.size())
+        record.resize(m_fields.size());
     for (int i = 0; i < fieldCount(); ++i)
         if (!isAsKept(m_fields[i], std::as_const(record)[i]))
-            record[i] = converted(i, record[i]);
+            record[i] = converted(i, std::as_const(record)[i]);
     return record;
 }
 
@@ -222,7 +225,7 @@ int MemTable::insert(int row, Record record)
     if (place < totalCount())
         for (int& index : m_rows)
             index += index >= place;
-    putRecord(place, std::move(record), true);
+    putRecord(place, record, true);
     m_rows.insert(m_rows.begin() + row, place);
     const bool currentMoves = m_current < 0 || m_current >= row;
     m_current += currentMoves;

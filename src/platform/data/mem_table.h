@@ -188,7 +188,7 @@ signals:
 private:
     int indexOf(const FieldRef& field) const;
     const CellColumn& columnOf(const FieldRef& field) const { return m_columns[indexOf(field)]; }
-    void putRecord(int place, Record record, bool inserting);
+    void putRecord(int place, const Record& record, bool inserting);
     QVariant converted(int field, const QVariant& value) const;
     Record converted(Record record) const;
     bool passes(int record, int ignoredField = -1) const;
