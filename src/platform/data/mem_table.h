@@ -62,7 +62,8 @@ class MemTable : public QObject
 public:
     using Record = QVariantList;
 
-    /// The cells of one record, read where they are kept. It is valid while the table keeps its records.
+    /// The cells of one record, read from the table as they are asked for. It stands for the record's place in the
+    /// order of loading, so an insert, a removal or a reset of the table moves it to another record or past the end.
     class RecordView
     {
     public:
@@ -108,7 +109,8 @@ public:
     /// Replaces everything; the records' cells must already be of their fields' types. The sort order and the filters
     /// stay when the fields have the same names as before, and are dropped otherwise. The first row becomes current.
     void reset(QList<Field> fields, std::vector<Record> records = {});
-    /// As reset() with the source's fields and records, which are moved here: the source is left empty.
+    /// As reset() with the source's fields and records, which are moved here, not copied: the source keeps its fields
+    /// and no record.
     void resetFrom(MemTable&& source);
     /// Removes all records and keeps the fields.
     void clear();
