@@ -139,7 +139,7 @@ QVariant CellColumn::value(size_t i) const
         return {};
     switch (m_kind) {
     case Kind::Text:
-        return m_texts[qsizetype(m_integers[i])];
+        return m_texts[size_t(m_integers[i])];
     case Kind::Integer:
         return m_integerType == QMetaType::Int ? QVariant(int(m_integers[i])) : QVariant(qlonglong(m_integers[i]));
     case Kind::Decimal:
@@ -158,10 +158,23 @@ QVariant CellColumn::value(size_t i) const
     return {};
 }
 
+const QVariant& CellColumn::cell(size_t i, QVariant& scratch) const
+{
+    static const QVariant null;
+    if (m_kind == Kind::Variant)
+        return m_variants[i];
+    if (m_nulls[i])
+        return null;
+    if (m_kind == Kind::Text)
+        return m_texts[size_t(m_integers[i])];
+    scratch = value(i);
+    return scratch;
+}
+
 QString CellColumn::text(size_t i) const
 {
     if (m_kind == Kind::Text)
-        return m_nulls[i] ? QString() : m_texts[qsizetype(m_integers[i])];
+        return m_nulls[i] ? QString() : *static_cast<const QString*>(m_texts[size_t(m_integers[i])].constData());
     return cellText(value(i));
 }
 
@@ -188,7 +201,7 @@ bool CellColumn::encode(const QVariant& value, qint64& number, double& real)
         auto found = m_codes.constFind(text);
         if (found == m_codes.cend()) {
             found = m_codes.insert(text, qint32(m_texts.size()));
-            m_texts.append(text);
+            m_texts.emplace_back(text);
         }
         number = *found;
         return true;
@@ -335,9 +348,7 @@ std::vector<int> CellColumn::ranks(const std::vector<int>& cells) const
                 codes.push_back(int(m_integers[cell]));
             }
         }
-        std::vector<QVariant> texts(m_texts.size());
-        for (const int code : codes)
-            texts[code] = m_texts[code];
+        const std::vector<QVariant>& texts = m_texts;
         std::ranges::sort(codes, [&](int a, int b) { return compareCells(texts[a], texts[b]) < 0; });
         std::vector<int> codeRanks(m_texts.size());
         for (size_t i = 1; i < codes.size(); ++i)

@@ -42,6 +42,9 @@ public:
 
     size_t size() const;
     QVariant value(size_t i) const;
+    /// The value, as a reference where the column keeps one (a text, any cell of plain QVariants) and otherwise as
+    /// `scratch`, set to it. The reference is good until the column changes; for reading many cells without copying.
+    const QVariant& cell(size_t i, QVariant& scratch) const;
     bool isNull(size_t i) const { return m_kind == Kind::Variant ? m_variants[i].isNull() : bool(m_nulls[i]); }
     /// As cellText(value(i)) and cellNumber(value(i)).
     QString text(size_t i) const;
@@ -76,7 +79,8 @@ private:
     CompactIntegers m_integers;
     std::vector<double> m_reals;
     std::vector<QVariant> m_variants;
-    /// The different texts; code 0 is the null QString, so that it stays apart from the empty one.
-    QList<QString> m_texts{QString()};
+    /// The different texts, each a QVariant to hand out; code 0 is the null QString, so that it stays apart from the
+    /// empty one.
+    std::vector<QVariant> m_texts{QString()};
     QHash<QString, qint32> m_codes;
 };

@@ -287,7 +287,8 @@ int MemTable::find(const QStringList& fields, const QVariantList& values, Locate
     }
     for (int row = 0; row < rowCount(); ++row) {
         const auto matching = [&](const auto& key) {
-            return matches(m_columns[key.first].value(size_t(m_rows[row])), key.second, options);
+            QVariant scratch;
+            return matches(m_columns[key.first].cell(size_t(m_rows[row]), scratch), key.second, options);
         };
         if (std::ranges::all_of(wanted, matching))
             return row;
@@ -335,8 +336,9 @@ void MemTable::setCellFilters(std::map<int, CellFilter> filters)
 
 bool MemTable::passes(int record, int ignoredField) const
 {
+    QVariant scratch;
     for (const auto& [field, filter] : m_cellFilters)
-        if (field != ignoredField && !filter(m_columns[field].value(size_t(record))))
+        if (field != ignoredField && !filter(m_columns[field].cell(size_t(record), scratch)))
             return false;
     return !m_filter || m_filter(RecordView(*this, record));
 }
@@ -356,7 +358,8 @@ QVariantList MemTable::distinctValues(const FieldRef& field) const
                 numbered.insert(*identity, record);
             continue;
         }
-        const QVariant value = column.value(size_t(record));
+        QVariant scratch;
+        const QVariant& value = column.cell(size_t(record), scratch);
         found.insert(cellText(value), value);
     }
     for (const int record : std::as_const(numbered)) {
