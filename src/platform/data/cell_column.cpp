@@ -357,7 +357,11 @@ std::vector<int> CellColumn::ranks(const std::vector<int>& cells) const
     }
     case Kind::Double:
     case Kind::Float:
-        return ranksBy(cells, size(), null, [&](int cell) { return m_reals[cell]; });
+        // A NaN, which no conversion lets in but a reset may, goes after the numbers so that the order stays one.
+        return ranksBy(cells, size(), null, [&](int cell) {
+            const double real = m_reals[cell];
+            return std::pair(std::isnan(real), std::isnan(real) ? 0 : real);
+        });
     case Kind::Variant:
         break;
     default:
