@@ -44,8 +44,10 @@ public:
     void check() override
     {
         require(m_tables.size() == 10, "the ten tables of F10");
-        require(m_lines.size() == size_t(10 * 2 * facilityCount()), "a line for each table, year and facility");
-        const int present = int(std::ranges::count_if(m_lines, [](const auto& line) { return line.at(17).toBool(); }));
+        require(m_lines.totalCount() == 10 * 2 * facilityCount(), "a line for each table, year and facility");
+        int present = 0;
+        for (int row = 0; row < m_lines.rowCount(); ++row)
+            present += m_lines.value(row, "data_exists").toBool();
         require(present > 0 && present <= m_floorKeys, "the present lines are among the stored keys");
     }
 
@@ -60,7 +62,7 @@ private:
     }
 
     const std::vector<PresenceTable> m_tables = readTables();
-    std::vector<MemTable::Record> m_lines;
+    MemTable m_lines{presenceFields()};
     int m_floorKeys = 0;
 };
 

@@ -9,8 +9,6 @@
 #include <QHash>
 #include <QObject>
 
-#include <optional>
-
 namespace breakdown {
 namespace {
 
@@ -102,84 +100,94 @@ private:
     QHash<ReportKey, int> m_keyPlaces;
 };
 
-/// The lines of the breakdown, laid out before any value is read, so that a stored row goes straight to its line and
-/// nothing else holds the values.
+/// The lines of the breakdown, laid out in the table before any value is read, so that a stored row goes straight to
+/// its line and nothing else holds the values.
 class Lines
 {
 public:
     Lines(const TableFacts& table, const BreakdownChoice& choice, const std::vector<BreakdownNode>& elements)
         : m_table(table)
         , m_layout(choice, elements)
-        , m_zero(0, table.kzpt)
+        , m_zero(QVariant::fromValue(Decimal(0, table.kzpt)))
     {
     }
 
-    /// Null when `control` says cancel.
-    std::optional<std::vector<MemTable::Record>> lay(RunControl& control)
+    /// False when `control` says cancel.
+    bool lay(MemTable& rows, RunControl& control)
     {
         const std::vector<LinePlace>& places = m_layout.places();
-        const qsizetype width = m_table.kgraf + 3;
-        std::vector<MemTable::Record> records;
-        records.reserve(size_t(m_table.layout.rows().size()) * (places.size() + 1));
+        const qsizetype lineCount = m_table.layout.rows().size() * qsizetype(places.size() + 1);
+        rows.reserve(int(lineCount));
+        m_filled.assign(size_t(lineCount), false);
+        // One record of each kind is changed from line to line: the table need not copy a record it can keep as
+        // it is.
+        MemTable::Record caption(m_table.kgraf + 3);
+        caption.back() = int(BreakdownLine::Caption);
+        MemTable::Record line(m_table.kgraf + 3, m_zero);
         for (const LayoutRow& row : m_table.layout.rows()) {
             if (control.cancelled())
-                return std::nullopt;
+                return false;
             // A row code that stands twice gets its values in its first row only.
             if (!m_rowStarts.contains(row.code))
-                m_rowStarts.insert(row.code, int(records.size()) + 1);
-            MemTable::Record caption{row.shstr1, row.naim};
-            caption.reserve(width);
-            for (int column = 0; column < m_table.kgraf; ++column)
-                caption << QVariant();
-            records.push_back(caption << int(BreakdownLine::Caption));
+                m_rowStarts.insert(row.code, rows.rowCount() + 1);
+            caption[0] = row.shstr1;
+            caption[1] = row.naim;
+            rows.append(caption);
             for (const LinePlace& place : places) {
-                MemTable::Record record{place.node->code, lineName(place)};
-                record.reserve(width);
-                for (int column = 0; column < m_table.kgraf; ++column)
-                    record << QVariant::fromValue(m_zero);
-                records.push_back(record << int(place.kind));
+                line[0] = place.node->code;
+                line[1] = lineName(place);
+                line.back() = int(place.kind);
+                rows.append(line);
             }
         }
-        return records;
+        return true;
     }
 
     /// Adds a stored row to its line, if it has one.
-    void add(std::vector<MemTable::Record>& records, const ReportKey& key, RowCode code, const Statement& row,
-             int firstValue)
+    void add(MemTable& rows, const ReportKey& key, RowCode code, const Statement& row, int firstValue)
     {
         const auto start = m_rowStarts.constFind(code);
         const int place = m_layout.placeOf(key);
         if (start == m_rowStarts.cend() || place < 0)
             return;
-        MemTable::Record& record = records[*start + place];
+        const int line = *start + place;
+        // Most lines get one stored row: its values are the line's, with nothing to add them to.
+        const bool first = !m_filled[line];
+        m_filled[line] = true;
         for (int column = 0; column < m_table.kgraf; ++column) {
-            if (!row[firstValue + column].isNull()) {
-                QVariant& cell = record[2 + column];
-                cell = QVariant::fromValue(cell.value<Decimal>() + row[firstValue + column].toDecimal());
-            }
+            if (row[firstValue + column].isNull())
+                continue;
+            Decimal value = row[firstValue + column].toDecimal();
+            if (!first)
+                value += rows.value(line, 2 + column).value<Decimal>();
+            rows.setValue(line, 2 + column, QVariant::fromValue(value));
         }
     }
 
-    /// Fills the subtotals and totals from the element lines under them.
-    void sum(std::vector<MemTable::Record>& records) const
+    /// Fills the subtotals and totals from the element lines under them. A sum takes a nested sum as it stands and
+    /// the element lines outside any nested sum, so that each element line is read once.
+    void sum(MemTable& rows) const
     {
         const std::vector<LinePlace>& places = m_layout.places();
-        std::vector<Decimal> sums;
+        std::vector<std::vector<Decimal>> sums(places.size());
         for (const int start : std::as_const(m_rowStarts)) {
             for (int place = 0; place < int(places.size()); ++place) {
                 if (places[place].kind == BreakdownLine::Element)
                     continue;
-                sums.assign(m_table.kgraf, m_zero);
-                for (int each = places[place].first; each < place; ++each) {
-                    if (places[each].kind != BreakdownLine::Element)
+                std::vector<Decimal>& total = sums[place];
+                total.assign(m_table.kgraf, m_zero.value<Decimal>());
+                for (int each = place - 1; each >= places[place].first; --each) {
+                    if (places[each].kind != BreakdownLine::Element) {
+                        for (int column = 0; column < m_table.kgraf; ++column)
+                            total[column] += sums[each][column];
+                        each = places[each].first;
                         continue;
-                    const MemTable::Record& element = records[start + each];
+                    }
                     for (int column = 0; column < m_table.kgraf; ++column)
-                        sums[column] += element[2 + column].value<Decimal>();
+                        total[column] += rows.value(start + each, 2 + column).value<Decimal>();
                 }
-                MemTable::Record& record = records[start + place];
                 for (int column = 0; column < m_table.kgraf; ++column)
-                    record[2 + column] = QVariant::fromValue(sums[column]);
+                    rows.setValue(start + place, 2 + column, QVariant::fromValue(total[column]));
             }
         }
     }
@@ -199,14 +207,16 @@ private:
 
     const TableFacts& m_table;
     const Layout m_layout;
-    const Decimal m_zero;
+    const QVariant m_zero;
     /// The line of each row's caption, plus one.
     QHash<RowCode, int> m_rowStarts;
+    /// The lines that a stored row was added to.
+    std::vector<bool> m_filled;
 };
 
 /// Reads the rows of the element's data level into their lines, in one statement.
 void readElement(Transaction& transaction, const TableFacts& table, const BreakdownChoice& choice,
-                 const BreakdownNode& element, Lines& lines, std::vector<MemTable::Record>& records)
+                 const BreakdownNode& element, Lines& lines, MemTable& rows)
 {
     QString columns = "OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR";
     for (int column = 1; column <= table.kgraf; ++column)
@@ -232,7 +242,7 @@ void readElement(Transaction& transaction, const TableFacts& table, const Breakd
     for (const Statement& row : select.execute(parameters)) {
         const ReportKey key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(),
                             row[4].toInt(), row[5].toInt(), row[6].toInt()};
-        lines.add(records, key, RowCode(row[7].toFloat()), row, 8);
+        lines.add(rows, key, RowCode(row[7].toFloat()), row, 8);
     }
 }
 
@@ -265,23 +275,23 @@ std::unique_ptr<MemTable> formBreakdown(Transaction& transaction, const TableFac
                                         const BreakdownChoice& choice, const std::vector<BreakdownNode>& elements,
                                         RunControl& control)
 {
-    Lines lines(table, choice, elements);
-    std::optional<std::vector<MemTable::Record>> records = lines.lay(control);
-    if (!records)
-        return nullptr;
-    for (const BreakdownNode& element : elements) {
-        if (control.cancelled())
-            return nullptr;
-        readElement(transaction, table, choice, element, lines, *records);
-    }
-    lines.sum(*records);
-
     QList<Field> fields{{"SHSTR1", FieldType::Text}, {"NAIM", FieldType::Text}};
     for (int column = 1; column <= table.kgraf; ++column)
         fields.push_back({QString("P%1").arg(column), FieldType::Decimal, 0, table.kzpt});
     fields.push_back({"KIND", FieldType::Integer});
-    auto rows = std::make_unique<MemTable>();
-    rows->reset(fields, std::move(*records));
+    auto rows = std::make_unique<MemTable>(fields);
+
+    // The lines are made and summed in the table itself, which keeps them compactly; no second copy stands beside it.
+    const MemTable::Batch batch(*rows);
+    Lines lines(table, choice, elements);
+    if (!lines.lay(*rows, control))
+        return nullptr;
+    for (const BreakdownNode& element : elements) {
+        if (control.cancelled())
+            return nullptr;
+        readElement(transaction, table, choice, element, lines, *rows);
+    }
+    lines.sum(*rows);
     return rows;
 }
 

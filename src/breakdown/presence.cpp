@@ -54,11 +54,11 @@ QList<Field> presenceFields()
 }
 
 void addPresenceLines(Transaction& transaction, const PresenceTable& table, const std::vector<int>& years,
-                      const std::vector<NetworkPlace>& nodes, std::vector<MemTable::Record>& lines)
+                      const std::vector<NetworkPlace>& nodes, MemTable& lines)
 {
     const TableFacts facts = TableFacts::read(transaction, table.table);
     if (!facts.exists) {
-        lines.push_back(tableLine(table, QObject::tr("Відсутня таблиця!")));
+        lines.append(tableLine(table, QObject::tr("Відсутня таблиця!")));
         return;
     }
 
@@ -98,19 +98,19 @@ void addPresenceLines(Transaction& transaction, const PresenceTable& table, cons
     const qsizetype width = presenceFields().size();
     const QString present = QObject::tr("Присутні");
     const QString absent = QObject::tr("Відсутні");
+    const MemTable::Batch batch(lines);
+    MemTable::Record line;
+    line.reserve(width);
     for (const int year : years) {
         for (const Section& section : table.sections) {
             for (const NetworkPlace& node : nodes) {
                 const ReportKey key = node.key.reportKey(year, section.roz);
                 const auto found = stored.find(key);
                 const bool exists = found != stored.end();
-                MemTable::Record line{table.form, table.formName, table.table, table.tableName,
-                                      year,       section.roz,    section.name};
-                line.reserve(width);
+                line = {table.form, table.formName, table.table, table.tableName, year, section.roz, section.name};
                 for (const auto& [level, name] : levelFields)
                     line << node.key.code(level) << node.captionAt(level);
-                lines.push_back(line << exists << (exists ? present : absent)
-                                     << (exists ? rowsText(*found) : QString()));
+                lines.append(line << exists << (exists ? present : absent) << (exists ? rowsText(*found) : QString()));
             }
         }
     }

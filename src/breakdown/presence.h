@@ -28,11 +28,11 @@ struct PresenceTable
 /// the rows that are stored.
 QList<Field> presenceFields();
 
-/// Adds one line for each year, section and node, in that order, saying whether the node's own rows are stored and
-/// which; a table without a data table gets one line that says so. Reads the table in one statement. Throws
-/// DatabaseError.
+/// Appends to `lines`, a table of presenceFields(), one line for each year, section and node, in that order, saying
+/// whether the node's own rows are stored and which; a table without a data table gets one line that says so. Reads
+/// the table in one statement. Throws DatabaseError, having appended nothing.
 void addPresenceLines(Transaction& transaction, const PresenceTable& table, const std::vector<int>& years,
-                      const std::vector<NetworkPlace>& nodes, std::vector<MemTable::Record>& lines);
+                      const std::vector<NetworkPlace>& nodes, MemTable& lines);
 
 /// The one line of a table that could not be read.
 MemTable::Record presenceFailure(const PresenceTable& table);

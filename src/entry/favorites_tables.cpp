@@ -103,7 +103,8 @@ void FavoritesTables::SaveFavoritesTables() const
 void FavoritesTables::sort()
 {
     // The records themselves are put in order: eight sort keys would mark as many titles of the grid.
-    std::vector<MemTable::Record> records = m_rows.allRecords();
+    const auto all = m_rows.allRecords();
+    std::vector<MemTable::Record> records(all.begin(), all.end());
     std::ranges::stable_sort(records, [](const MemTable::Record& left, const MemTable::Record& right) {
         return std::lexicographical_compare(
             left.begin() + 1, left.begin() + codeCount, right.begin() + 1, right.begin() + codeCount,

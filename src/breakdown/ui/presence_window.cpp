@@ -146,7 +146,7 @@ bool TControlDataTables::form()
 
     RunGuard guard(*this, m_cancel);
     guard.startProgress(tr("Зачекайте..."), selection.tableCount());
-    std::vector<MemTable::Record> lines;
+    MemTable lines(presenceFields());
     for (const SelectedForm& form : selection.forms) {
         for (const ReportTable& table : form.tables) {
             if (guard.cancelled())
@@ -156,13 +156,13 @@ bool TControlDataTables::form()
                 addPresenceLines(GetReadTransaction(), asked, years.years, selection.nodes, lines);
             } catch (const DatabaseError& error) {
                 LogStr(table.tabl + ": " + error.message());
-                lines.push_back(presenceFailure(asked));
+                lines.append(presenceFailure(asked));
             }
             guard.advance();
         }
     }
     m_formedYears = years.years;
-    m_lines->reset(presenceFields(), std::move(lines));
+    m_lines->resetFrom(std::move(lines));
     m_grid->fitColumns();
     return true;
 }

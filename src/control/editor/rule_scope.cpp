@@ -50,14 +50,14 @@ void keepRulesOf(MemTable& rules, const QStringList& tables, RuleScope scope)
     for (const QString& table : tables)
         codes << table.toUpper();
 
-    rules.setFilter(
-        [codes, scope, own = rules.fieldIndex("TABL"), right = rules.fieldIndex("PVIR")](const MemTable::Record& rule) {
-            if (scope != RuleScope::RightSide && codes.contains(cellText(rule.value(own)).toUpper()))
-                return true;
-            const QString formula = cellText(rule.value(right)).toUpper();
-            return scope != RuleScope::Table
-                   && std::ranges::any_of(codes, [&](const QString& code) { return formula.contains(code); });
-        });
+    rules.setFilter([codes, scope, own = rules.fieldIndex("TABL"),
+                     right = rules.fieldIndex("PVIR")](const MemTable::RecordView& rule) {
+        if (scope != RuleScope::RightSide && codes.contains(cellText(rule.value(own)).toUpper()))
+            return true;
+        const QString formula = cellText(rule.value(right)).toUpper();
+        return scope != RuleScope::Table
+               && std::ranges::any_of(codes, [&](const QString& code) { return formula.contains(code); });
+    });
 }
 
 } // namespace control

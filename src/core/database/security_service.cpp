@@ -141,7 +141,8 @@ QStringList TSecurityService::GetUserList() const
 int TSecurityService::GetUserWithPrivilegesCount() const
 {
     const int column = m_users.fieldIndex("HAS_PRIVILEGE");
-    return int(std::ranges::count_if(m_users.allRecords(), [column](auto& record) { return record[column].toBool(); }));
+    return int(
+        std::ranges::count_if(m_users.allRecords(), [column](const auto& record) { return record[column].toBool(); }));
 }
 
 bool TSecurityService::Locate(const QString& userName)

@@ -59,9 +59,11 @@ void rereadBranch(MemTable& flat, NetworkLevel level, const NetworkKey& key)
     const auto branchOf = [&](const MemTable::Record& record) {
         return readKey(path, [&](const QString& field) { return record[flat.fieldIndex(field)]; });
     };
-    std::vector<MemTable::Record> records = flat.allRecords();
+    const auto flatRecords = flat.allRecords();
+    const auto branchRecords = branch.allRecords();
+    std::vector<MemTable::Record> records(flatRecords.begin(), flatRecords.end());
     const auto old = std::ranges::equal_range(records, key, {}, branchOf);
-    records.insert(records.erase(old.begin(), old.end()), branch.allRecords().begin(), branch.allRecords().end());
+    records.insert(records.erase(old.begin(), old.end()), branchRecords.begin(), branchRecords.end());
     flat.reset(branch.fields(), std::move(records));
 }
 

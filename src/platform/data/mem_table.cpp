@@ -1,5 +1,7 @@
 #include "platform/data/mem_table.h"
 
+#include "platform/firebird/decimal.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +23,29 @@ bool matches(const QVariant& cell, const QVariant& wanted, LocateOptions options
     const auto sensitivity = options.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
     return options.prefix ? cell.toString().startsWith(wanted.toString(), sensitivity)
                           : cell.toString().compare(wanted.toString(), sensitivity) == 0;
+}
+
+template <typename T>
+bool holds(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<T>();
+}
+
+/// Whether the field would keep the value just as it is, so that converting it can be left out.
+bool isAsKept(const Field& field, const QVariant& value)
+{
+    switch (field.type) {
+    case FieldType::Text:
+        return holds<QString>(value) || !value.isValid();
+    case FieldType::Integer:
+        return holds<int>(value) || holds<qlonglong>(value) || !value.isValid();
+    case FieldType::Decimal:
+        return (holds<Decimal>(value) && value.value<Decimal>().scale() == field.scale) || !value.isValid();
+    case FieldType::Boolean:
+        return holds<bool>(value) || !value.isValid();
+    default:
+        return !value.isValid();
+    }
 }
 
 } // namespace
@@ -67,11 +92,31 @@ void MemTable::reset(QList<Field> fields, std::vector<Record> records)
             m_fieldIndexes.insert(fields[i].name.toUpper(), i);
     }
     m_fields = std::move(fields);
-    m_records = std::move(records);
-    for (Record& record : m_records)
-        if (record.size() != m_fields.size())
-            record.resize(m_fields.size());
+    m_columns.clear();
+    for (const Field& field : std::as_const(m_fields))
+        m_columns.emplace_back(field).reserve(records.size());
+    m_recordCount = 0;
+    // Each record goes as soon as its cells are kept, so that the two never stand whole side by side.
+    for (Record& record : records) {
+        putRecord(m_recordCount, record, true);
+        record = {};
+    }
+    records = {};
     m_current = -1;
+    arrangeRows();
+}
+
+void MemTable::resetFrom(MemTable&& source)
+{
+    if (&source == this)
+        return;
+    const Batch batch(*this);
+    std::vector<CellColumn> columns = std::exchange(source.m_columns, {});
+    const int count = std::exchange(source.m_recordCount, 0);
+    source.clear();
+    reset(source.m_fields);
+    m_columns = std::move(columns);
+    m_recordCount = count;
     arrangeRows();
 }
 
@@ -100,31 +145,67 @@ int MemTable::indexOf(const FieldRef& field) const
 
 QVariant MemTable::converted(int field, const QVariant& value) const
 {
+    if (isAsKept(m_fields[field], value))
+        return value;
     if (auto result = m_fields[field].convert(value))
         return *std::move(result);
     throw std::invalid_argument(
         tr("Неприпустиме значення поля %1: %2").arg(m_fields[field].name, cellText(value)).toStdString());
 }
 
+MemTable::Record MemTable::RecordView::toRecord() const
+{
+    Record record;
+    record.reserve(size());
+    for (int field = 0; field < size(); ++field)
+        record.append((*this)[field]);
+    return record;
+}
+
+void MemTable::putRecord(int place, const Record& record, bool inserting)
+{
+    for (int field = 0; field < fieldCount(); ++field) {
+        static const QVariant null;
+        const QVariant& cell = field < record.size() ? record[field] : null;
+        if (inserting)
+            m_columns[field].insert(size_t(place), cell);
+        else
+            m_columns[field].set(size_t(place), cell);
+    }
+    m_recordCount += inserting;
+}
+
 MemTable::Record MemTable::converted(Record record) const
 {
-    record.resize(m_fields.size());
+    // A record that needs nothing done is not copied: it may be shared with its caller.
+    if (record.size() != m_fields.size())
+        record.resize(m_fields.size());
     for (int i = 0; i < fieldCount(); ++i)
-        record[i] = converted(i, record[i]);
+        if (!isAsKept(m_fields[i], std::as_const(record)[i]))
+            record[i] = converted(i, std::as_const(record)[i]);
     return record;
+}
+
+void MemTable::reserve(int records)
+{
+    for (CellColumn& column : m_columns)
+        column.reserve(size_t(records));
+    m_rows.reserve(size_t(records));
 }
 
 void MemTable::setValue(int row, const FieldRef& field, const QVariant& value)
 {
     const int index = indexOf(field);
-    m_records[m_rows.at(row)][index] = converted(index, value);
+    const int place = m_rows.at(row);
+    m_columns[index].set(size_t(place), converted(index, value));
     if (m_batchDepth == 0)
         emit rowChanged(row);
 }
 
 void MemTable::setRecord(int row, Record record)
 {
-    m_records[m_rows.at(row)] = converted(std::move(record));
+    const int place = m_rows.at(row);
+    putRecord(place, converted(std::move(record)), false);
     if (m_batchDepth == 0)
         emit rowChanged(row);
 }
@@ -144,7 +225,7 @@ int MemTable::insert(int row, Record record)
     if (place < totalCount())
         for (int& index : m_rows)
             index += index >= place;
-    m_records.insert(m_records.begin() + place, std::move(record));
+    putRecord(place, record, true);
     m_rows.insert(m_rows.begin() + row, place);
     const bool currentMoves = m_current < 0 || m_current >= row;
     m_current += currentMoves;
@@ -162,7 +243,9 @@ void MemTable::remove(int row)
     const int place = m_rows.at(row);
     if (m_batchDepth == 0)
         emit rowAboutToBeRemoved(row);
-    m_records.erase(m_records.begin() + place);
+    for (CellColumn& column : m_columns)
+        column.erase(size_t(place));
+    --m_recordCount;
     m_rows.erase(m_rows.begin() + row);
     for (int& index : m_rows)
         index -= index > place;
@@ -203,9 +286,11 @@ int MemTable::find(const QStringList& fields, const QVariantList& values, Locate
         wanted.emplace_back(index, *value);
     }
     for (int row = 0; row < rowCount(); ++row) {
-        const Record& cells = record(row);
-        if (std::ranges::all_of(wanted,
-                                [&](const auto& key) { return matches(cells[key.first], key.second, options); }))
+        const auto matching = [&](const auto& key) {
+            QVariant scratch;
+            return matches(m_columns[key.first].cell(size_t(m_rows[row]), scratch), key.second, options);
+        };
+        if (std::ranges::all_of(wanted, matching))
             return row;
     }
     return -1;
@@ -249,21 +334,38 @@ void MemTable::setCellFilters(std::map<int, CellFilter> filters)
     arrangeRows();
 }
 
-bool MemTable::passes(const Record& record, int ignoredField) const
+bool MemTable::passes(int record, int ignoredField) const
 {
+    QVariant scratch;
     for (const auto& [field, filter] : m_cellFilters)
-        if (field != ignoredField && !filter(record[field]))
+        if (field != ignoredField && !filter(m_columns[field].cell(size_t(record), scratch)))
             return false;
-    return !m_filter || m_filter(record);
+    return !m_filter || m_filter(RecordView(*this, record));
 }
 
 QVariantList MemTable::distinctValues(const FieldRef& field) const
 {
     const int index = indexOf(field);
+    const CellColumn& column = m_columns[index];
+    // A value that the column numbers is seen once by its number; the others by their text.
+    QHash<qint64, int> numbered;
     QHash<QString, QVariant> found;
-    for (const Record& record : m_records)
-        if (!record[index].isNull() && passes(record, index))
-            found.insert(cellText(record[index]), record[index]);
+    for (int record = 0; record < totalCount(); ++record) {
+        if (column.isNull(size_t(record)) || !passes(record, index))
+            continue;
+        if (const auto identity = column.identity(size_t(record))) {
+            if (!numbered.contains(*identity))
+                numbered.insert(*identity, record);
+            continue;
+        }
+        QVariant scratch;
+        const QVariant& value = column.cell(size_t(record), scratch);
+        found.insert(cellText(value), value);
+    }
+    for (const int record : std::as_const(numbered)) {
+        const QVariant value = column.value(size_t(record));
+        found.insert(cellText(value), value);
+    }
 
     QVariantList values = found.values();
     std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return compareCells(a, b) < 0; });
@@ -275,7 +377,7 @@ void MemTable::arrangeRows()
     const int currentRecord = m_current >= 0 ? m_rows[m_current] : -1;
     m_rows.clear();
     for (int i = 0; i < totalCount(); ++i)
-        if (passes(m_records[i]))
+        if (passes(i))
             m_rows.push_back(i);
     sortRows();
 
@@ -287,36 +389,8 @@ void MemTable::sortRows()
 {
     // Stable sorts from the last key to the first give the order of all keys together.
     for (auto key = m_sortKeys.crbegin(); key != m_sortKeys.crend(); ++key) {
-        const std::vector<int> rank = ranks(key->field);
+        const std::vector<int> rank = m_columns[key->field].ranks(m_rows);
         const int sign = key->ascending ? 1 : -1;
         std::ranges::stable_sort(m_rows, {}, [&](int record) { return sign * rank[record]; });
     }
-}
-
-/// Each shown record's place among the field's values. Collating is slow, so a repeated text is collated once.
-std::vector<int> MemTable::ranks(int field) const
-{
-    const auto cell = [&](int record) -> const QVariant& { return std::as_const(m_records[record])[field]; };
-    std::vector<int> sample(m_records.size());
-    std::vector<int> samples;
-    QHash<QString, int> seen;
-    for (const int record : m_rows) {
-        sample[record] = record;
-        if (cell(record).typeId() == QMetaType::QString) {
-            const QString text = cell(record).toString();
-            sample[record] = seen.value(text, record);
-            if (sample[record] == record)
-                seen.insert(text, record);
-        }
-        if (sample[record] == record)
-            samples.push_back(record);
-    }
-    std::ranges::sort(samples, [&](int a, int b) { return compareCells(cell(a), cell(b)) < 0; });
-
-    std::vector<int> rank(m_records.size());
-    for (size_t i = 1; i < samples.size(); ++i)
-        rank[samples[i]] = rank[samples[i - 1]] + (compareCells(cell(samples[i - 1]), cell(samples[i])) != 0);
-    for (const int record : m_rows)
-        rank[record] = rank[sample[record]];
-    return rank;
 }

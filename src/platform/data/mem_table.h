@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/cell_column.h"
 #include "platform/data/field.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <ranges>
 #include <vector>
 
 /// A field of a MemTable, given by its index or by its name in any case.
@@ -59,7 +61,34 @@ class MemTable : public QObject
 
 public:
     using Record = QVariantList;
-    using RecordFilter = std::function<bool(const Record&)>;
+
+    /// The cells of one record, read from the table as they are asked for. It stands for the record's place in the
+    /// order of loading, so an insert, a removal or a reset of the table moves it to another record or past the end.
+    class RecordView
+    {
+    public:
+        RecordView(const MemTable& table, int record)
+            : m_table(&table)
+            , m_record(record)
+        {
+        }
+
+        int size() const { return m_table->fieldCount(); }
+        QVariant operator[](int field) const { return m_table->m_columns[field].value(size_t(m_record)); }
+        QVariant at(int field) const { return (*this)[field]; }
+        /// Null for a field that is not there.
+        QVariant value(int field) const { return field >= 0 && field < size() ? (*this)[field] : QVariant(); }
+        bool isNull(int field) const { return m_table->m_columns[field].isNull(size_t(m_record)); }
+        QString text(int field) const { return m_table->m_columns[field].text(size_t(m_record)); }
+        Record toRecord() const;
+        operator Record() const { return toRecord(); }
+
+    private:
+        const MemTable* m_table;
+        int m_record;
+    };
+
+    using RecordFilter = std::function<bool(const RecordView&)>;
     using CellFilter = std::function<bool(const QVariant&)>;
 
     /// While one lives, changes are not signalled singly; its end signals one reset. For filling and bulk changes.
@@ -80,8 +109,13 @@ public:
     /// Replaces everything; the records' cells must already be of their fields' types. The sort order and the filters
     /// stay when the fields have the same names as before, and are dropped otherwise. The first row becomes current.
     void reset(QList<Field> fields, std::vector<Record> records = {});
+    /// As reset() with the source's fields and records, which are moved here, not copied: the source keeps its fields
+    /// and no record.
+    void resetFrom(MemTable&& source);
     /// Removes all records and keeps the fields.
     void clear();
+    /// Makes room for this many records, so that filling the table moves none of them.
+    void reserve(int records);
 
     const QList<Field>& fields() const { return m_fields; }
     int fieldCount() const { return int(m_fields.size()); }
@@ -92,16 +126,20 @@ public:
 
     int rowCount() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
-    /// Every record, filtered out or not, in the order of loading.
-    const std::vector<Record>& allRecords() const { return m_records; }
-    int totalCount() const { return int(m_records.size()); }
+    /// Every record, filtered out or not, in the order of loading, as a range of RecordView.
+    auto allRecords() const
+    {
+        return std::views::iota(0, totalCount())
+               | std::views::transform([this](int record) { return RecordView(*this, record); });
+    }
+    int totalCount() const { return m_recordCount; }
 
-    const Record& record(int row) const { return m_records[m_rows.at(row)]; }
-    const QVariant& value(int row, const FieldRef& field) const { return record(row)[indexOf(field)]; }
-    QString text(int row, const FieldRef& field) const { return cellText(value(row, field)); }
-    double number(int row, const FieldRef& field) const { return cellNumber(value(row, field)); }
+    Record record(int row) const { return RecordView(*this, m_rows.at(row)); }
+    QVariant value(int row, const FieldRef& field) const { return columnOf(field).value(m_rows.at(row)); }
+    QString text(int row, const FieldRef& field) const { return columnOf(field).text(m_rows.at(row)); }
+    double number(int row, const FieldRef& field) const { return columnOf(field).number(m_rows.at(row)); }
     int integer(int row, const FieldRef& field) const { return qRound(number(row, field)); }
-    bool isNull(int row, const FieldRef& field) const { return value(row, field).isNull(); }
+    bool isNull(int row, const FieldRef& field) const { return columnOf(field).isNull(m_rows.at(row)); }
 
     void setValue(int row, const FieldRef& field, const QVariant& value);
     void setRecord(int row, Record record);
@@ -151,16 +189,18 @@ signals:
 
 private:
     int indexOf(const FieldRef& field) const;
+    const CellColumn& columnOf(const FieldRef& field) const { return m_columns[indexOf(field)]; }
+    void putRecord(int place, const Record& record, bool inserting);
     QVariant converted(int field, const QVariant& value) const;
     Record converted(Record record) const;
-    bool passes(const Record& record, int ignoredField = -1) const;
+    bool passes(int record, int ignoredField = -1) const;
     void arrangeRows();
     void sortRows();
-    std::vector<int> ranks(int field) const;
 
     QList<Field> m_fields;
     QHash<QString, int> m_fieldIndexes;
-    std::vector<Record> m_records;
+    std::vector<CellColumn> m_columns;
+    int m_recordCount = 0;
     std::vector<int> m_rows;
     int m_current = -1;
     QList<SortKey> m_sortKeys;

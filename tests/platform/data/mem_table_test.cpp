@@ -4,7 +4,13 @@
 #include "platform/data/title_layout.h"
 #include "platform/firebird/decimal.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <limits>
 
 namespace {
 
@@ -91,6 +97,135 @@ TEST_F(MemTableTest, FilterTexts)
     }
     EXPECT_EQ(table.distinctValues("SUM").size(), 3);
     EXPECT_EQ(table.distinctValues("CODE").size(), 2);
+}
+
+/// The cells of one field as given, in the order of loading, and the same sorted as compareCells() orders them.
+struct StoredField
+{
+    Field field;
+    QVariantList cells;
+};
+
+std::vector<StoredField> storedFields()
+{
+    const auto decimal = [](qint64 unscaled, int scale) { return QVariant::fromValue(Decimal(unscaled, scale)); };
+    const QVariant null;
+    return {
+        {{"T"}, {"Київ", null, "Ізюм", "Київ", QString(""), "ізюм", QString(), "Київ"}},
+        {{"I", FieldType::Integer}, {5, null, -3, 5, INT_MAX, 0, INT_MIN, 7}},
+        {{"L", FieldType::Integer}, {qlonglong(5), qlonglong(1) << 40, null, qlonglong(-2), qlonglong(5)}},
+        {{"D", FieldType::Decimal, 0, 2},
+         {decimal(1250, 2), null, decimal(-5, 2), decimal(std::numeric_limits<qint64>::max(), 2), decimal(0, 2),
+          decimal(1250, 2)}},
+        {{"R", FieldType::Double}, {2.5, null, -0.0, 0.0, 1e300, -2.5, 0.1}},
+        {{"F", FieldType::Float}, {2.5f, 0.1f, null, -7.f, 0.1f}},
+        {{"B", FieldType::Boolean}, {true, null, false, true}},
+        {{"DT", FieldType::Date}, {QDate(2026, 1, 31), null, QDate(1900, 2, 28), QDate(2026, 1, 31)}},
+        {{"TM", FieldType::Time}, {QTime(12, 30), null, QTime(0, 0, 1)}},
+        {{"BL", FieldType::Blob}, {QByteArray("b"), null, QByteArray("a")}},
+        // Cells that reset() was given unconverted: a Decimal of another scale, an int among qlonglongs. Each stays
+        // as it was.
+        {{"MD", FieldType::Decimal, 0, 2}, {decimal(1250, 2), decimal(12501, 3), null, decimal(-1, 0)}},
+        {{"MI", FieldType::Integer}, {qlonglong(9), 3, null, qlonglong(-9)}},
+    };
+}
+
+std::string describe(const QVariantList& cells)
+{
+    QStringList texts;
+    for (const QVariant& cell : cells)
+        texts << QString("%1:%2").arg(cell.metaType().name(), cellText(cell)) + (cell.isNull() ? "(null)" : "");
+    return texts.join(' ').toStdString();
+}
+
+TEST(MemTableStorage, EveryKindOfCellComesBackAsItWasKeptThroughSortFilterAndChange)
+{
+    for (const auto& [field, cells] : storedFields()) {
+        SCOPED_TRACE(field.name.toStdString());
+        std::vector<MemTable::Record> records;
+        for (const QVariant& cell : cells)
+            records.push_back({cell});
+        MemTable table;
+        table.reset({field}, std::move(records));
+
+        QVariantList kept;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            kept << table.value(row, 0);
+            EXPECT_EQ(table.isNull(row, 0), cells[row].isNull());
+            EXPECT_EQ(table.text(row, 0), cellText(cells[row]));
+            EXPECT_EQ(table.number(row, 0), cellNumber(cells[row]));
+        }
+        EXPECT_EQ(describe(kept), describe(cells));
+        if (field.name == "D")
+            EXPECT_EQ(kept[3].value<Decimal>().unscaled(), std::numeric_limits<qint64>::max());
+
+        QVariantList sorted = cells;
+        std::ranges::stable_sort(sorted, [](const QVariant& a, const QVariant& b) { return compareCells(a, b) < 0; });
+        table.sort({{0, true}});
+        QVariantList shown;
+        for (int row = 0; row < table.rowCount(); ++row)
+            shown << table.value(row, 0);
+        EXPECT_EQ(describe(shown), describe(sorted));
+
+        table.sort({{0, false}});
+        EXPECT_EQ(describe({table.value(0, 0)}), describe({sorted.back()}));
+
+        QVariantList distinct;
+        for (const QVariant& cell : std::as_const(sorted))
+            if (!cell.isNull() && (distinct.isEmpty() || cellText(distinct.back()) != cellText(cell)))
+                distinct << cell;
+        EXPECT_EQ(describe(table.distinctValues(0)), describe(distinct));
+
+        table.setFilter([](const MemTable::RecordView& record) { return !record.isNull(0); });
+        table.sort({});
+        EXPECT_EQ(table.rowCount(), std::ranges::count_if(cells, [](const QVariant& c) { return !c.isNull(); }));
+
+        // A change reaches its own cell only, and a null goes in and out again.
+        table.setFilter({});
+        table.setValue(0, 0, QVariant());
+        EXPECT_TRUE(table.isNull(0, 0));
+        table.setValue(0, 0, cells[0]);
+        kept.clear();
+        for (int row = 0; row < table.rowCount(); ++row)
+            kept << table.value(row, 0);
+        EXPECT_EQ(describe(kept), describe(cells));
+    }
+}
+
+TEST(MemTableStorage, ARepeatedTextChangesInItsOwnRecordOnly)
+{
+    MemTable table{{{"NAME"}, {"N", FieldType::Integer}}};
+    for (int i = 0; i < 4; ++i)
+        table.append({"Ямпіль", i});
+    table.setValue(1, "NAME", "Ізюм");
+    table.insert(0, {"Ямпіль", 9});
+    table.remove(2);
+    table.setRecord(3, {"Ізюм", qlonglong(1) << 40});
+    QStringList texts;
+    for (const MemTable::Record& record : table.allRecords())
+        texts << cellText(record[0]) + cellText(record[1]);
+    EXPECT_EQ(texts.join(' ').toStdString(), "Ямпіль9 Ямпіль0 Ямпіль2 Ізюм1099511627776");
+    EXPECT_EQ(table.find({"NAME", "N"}, {"Ізюм", QString::number(qlonglong(1) << 40)}), 3);
+    EXPECT_EQ(table.distinctValues("NAME"), (QVariantList{"Ізюм", "Ямпіль"}));
+}
+
+TEST(MemTableStorage, ResetFromAnotherTableTakesItsRecordsAndKeepsTheOrder)
+{
+    MemTable shown{{{"NAME"}, {"N", FieldType::Integer}}};
+    shown.append({"Б", 1});
+    shown.sort({{1, false}});
+    MemTable formed{shown.fields()};
+    for (int i = 0; i < 3; ++i)
+        formed.append({QString("А%1").arg(i), i});
+    int resets = 0;
+    QObject::connect(&shown, &MemTable::wasReset, [&] { ++resets; });
+
+    shown.resetFrom(std::move(formed));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(formed.totalCount(), 0);
+    EXPECT_EQ(shown.totalCount(), 3);
+    EXPECT_EQ(shown.text(0, "NAME"), "А2");
+    EXPECT_EQ(shown.currentRow(), 0);
 }
 
 TEST(TitleLayoutTest, MergesNeighboursAndKeepsTheNumbersInOneLine)
