@@ -186,9 +186,7 @@ QString TCachedTable::selectOfKey() const
 DataRow TCachedTable::currentRow(const Statement& statement) const
 {
     DataRow row{RowCode(statement[0].toDouble()), std::vector<double>(m_facts.valueColumns.size())};
-    int column = 1;
-    for (double& value : row.values)
-        value = statement[column++].toDouble();
+    statement.readDoubles(1, row.values);
     return row;
 }
 
