@@ -127,14 +127,14 @@ Value TCalculator::Calc(const ReportKey& key, const Formula& formula)
     const ParsedFormula& program = parsed(formula);
     // What the general way below comes to for such a formula, without its steps; a fault takes the general way, which
     // reports it.
-    if (program.singleRow && !SyntaxCheck()) {
-        const Term& term = program.terms.items.front();
-        const RowItem& item = term.rows.items.front();
-        const DataRow* row = findRowNear(rowsOf(term.source, key), item.rows.front(), item.position);
+    if (const auto& reference = formula.m_row; reference && !SyntaxCheck()) {
+        const DataRow* row = findRowNear(rowsOf(reference->source, key), reference->code, reference->position);
         if (!row)
             return {};
+        if (reference->column >= 0)
+            return Value(row->values[reference->column]);
         bool invalid = false;
-        const Value value = item.columns->value(*row, invalid);
+        const Value value = reference->columns->value(*row, invalid);
         if (!invalid)
             return value;
     }
@@ -211,6 +211,16 @@ const ParsedFormula& TCalculator::parsed(const Formula& formula)
     if (formula.m_generation != m_generation) {
         auto program = std::make_shared<ParsedFormula>(parseFormula(formula.m_text, formula.m_currentRow, m_tables));
         program->singleRow = isSingleRow(*program);
+        formula.m_row.reset();
+        if (program->singleRow) {
+            const Term& term = program->terms.items.front();
+            const RowItem& item = term.rows.items.front();
+            const auto& columns = item.columns->columns;
+            const bool oneColumn =
+                columns.items.size() == 1 && columns.items.front().size() == 1 && columns.expression.isFirstOperand();
+            formula.m_row = {term.source, item.rows.front(), item.position, item.columns.get(),
+                             oneColumn ? columns.items.front().front() : -1};
+        }
         formula.m_parsed = std::move(program);
         formula.m_generation = m_generation;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -61,10 +62,23 @@ public:
 private:
     friend class TCalculator;
 
+    /// What a formula that is one row's column expression needs of its parse, kept with the formula: a check goes over
+    /// thousands of them for each facility, and reaching into each parse would cost more than the figures.
+    struct RowReference
+    {
+        TableSource source;
+        RowCode code;
+        size_t position = 0;
+        const ColumnExpression* columns = nullptr;
+        /// The one value column that the column expression is, or -1.
+        int column = -1;
+    };
+
     QString m_text;
     QString m_currentRow;
     FormulaPlace m_place;
     mutable std::shared_ptr<const ParsedFormula> m_parsed;
+    mutable std::optional<RowReference> m_row;
     mutable quint64 m_generation = 0;
 };
 
