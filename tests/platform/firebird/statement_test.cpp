@@ -81,6 +81,11 @@ TEST_F(StatementTest, ARunOfFiguresReadsAsEachOfItsFields)
                 << "row " << rows << ", column " << i + 1 << ": " << numbers[i] << " for " << expected;
         }
         EXPECT_THROW(row.readDoubles(2, numbers), DatabaseError);
+        const bool isNull = row[0].toInt() == 1;
+        EXPECT_EQ(row[1].toInt(), isNull ? 0 : -7);
+        EXPECT_EQ(row[2].toInt64(), isNull ? 0 : 123456);
+        EXPECT_EQ(row[3].toInt64(), isNull ? 0 : -9007199254740993);
+        EXPECT_EQ(row[4].toInt64(), isNull ? 0 : -12346);
         ++rows;
     }
     EXPECT_EQ(rows, 2);
