@@ -193,6 +193,7 @@ void TCalculator::ClearCache()
     m_generation = nextGeneration();
     m_formulas.clear();
     m_formulaTables.clear();
+    m_columnExpressions.clear();
     m_tables.Clear();
 }
 
@@ -210,6 +211,10 @@ const ParsedFormula& TCalculator::parsed(const Formula& formula)
 {
     if (formula.m_generation != m_generation) {
         auto program = std::make_shared<ParsedFormula>(parseFormula(formula.m_text, formula.m_currentRow, m_tables));
+        for (Term& term : program->terms.items) {
+            for (RowItem& item : term.rows.items)
+                item.columns = shared(std::move(item.columns));
+        }
         program->singleRow = isSingleRow(*program);
         formula.m_row.reset();
         if (program->singleRow) {
@@ -225,6 +230,25 @@ const ParsedFormula& TCalculator::parsed(const Formula& formula)
         formula.m_generation = m_generation;
     }
     return *formula.m_parsed;
+}
+
+std::shared_ptr<const ColumnExpression> TCalculator::shared(std::shared_ptr<const ColumnExpression> columns)
+{
+    if (!columns || !columns->error.isEmpty())
+        return columns;
+
+    // The operators make the expression.
+    QString key;
+    for (size_t item = 0; item < columns->columns.items.size(); ++item) {
+        key += columns->columns.operators[item] + u'(';
+        for (const int position : columns->columns.items[item])
+            key += QString::number(position) + u' ';
+        key += u')';
+    }
+    auto& known = m_columnExpressions[key];
+    if (!known)
+        known = std::move(columns);
+    return known;
 }
 
 const DataRows& TCalculator::rowsOf(const TableSource& source, const ReportKey& key)

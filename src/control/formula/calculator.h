@@ -134,6 +134,7 @@ public:
 
 private:
     const ParsedFormula& parsed(const Formula& formula);
+    std::shared_ptr<const ColumnExpression> shared(std::shared_ptr<const ColumnExpression> columns);
     const DataRows& rowsOf(const TableSource& source, const ReportKey& key);
     Value referenceValue(const Term& term, const ReportKey& key, bool& invalid);
     void reportColumnErrors(const ParsedFormula& formula);
@@ -145,6 +146,9 @@ private:
     quint64 m_generation;
     std::unordered_map<QString, Formula> m_formulas;
     QHash<QString, FormulaTables> m_formulaTables;
+    /// One of each faultless column expression, by its operators and positions, shared by all the formulas that have
+    /// it: the formulas of a rule for each of its rows then evaluate one expression that stays at hand.
+    QHash<QString, std::shared_ptr<const ColumnExpression>> m_columnExpressions;
     const FormulaPlace* m_place = nullptr;
 };
 
