@@ -3,6 +3,7 @@
 #include "platform/firebird/statement_state.h"
 #include "platform/firebird/transaction.h"
 
+#include <array>
 #include <atomic>
 
 using engine::status;
@@ -26,6 +27,14 @@ auto namingSql(const QString& sql, Work work)
     error.setSql(sql);
     throw error;
 }
+
+/// As Decimal::toDouble() divides: each of these is exact as a double.
+constexpr auto powersOfTen = [] {
+    std::array<double, Decimal::maxScale + 1> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 bool isSameName(QAnyStringView left, const QString& right)
 {
@@ -325,7 +334,7 @@ void Statement::readDoubles(int first, std::span<double> numbers) const
                 const qint64 unscaled = slot.type == SQL_SHORT  ? row.read<qint16>(slot.offset)
                                         : slot.type == SQL_LONG ? row.read<qint32>(slot.offset)
                                                                 : row.read<qint64>(slot.offset);
-                numbers[i] = Decimal(unscaled, -slot.scale).toDouble();
+                numbers[i] = double(unscaled) / powersOfTen[-slot.scale];
                 break;
             }
             [[fallthrough]];
