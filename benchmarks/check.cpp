@@ -30,7 +30,7 @@ public:
         form.tables = {{"F101000"}, {"F101100"}};
     }
 
-    double budget() const override { return 3; }
+    double budget() const override { return 1.5; }
 
     void prepare() override { m_protocol.clear(); }
 

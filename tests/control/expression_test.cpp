@@ -59,6 +59,30 @@ TEST(Expression, SuppliedValuesNeverPassThroughText)
     const QString subtraction = Expression::operand + QString("-") + Expression::operand;
     EXPECT_EQ(calculator.CalcPostfix(subtraction, std::array{Value(10), Value(-4)}).text(), "14");
     EXPECT_EQ(calculator.CalcPostfix(subtraction, std::array{Value(3e-5), Value(1e-5)}).text(), "2E-5");
+
+    // Two supplied values and their operator are evaluated by themselves; their faults are still reported.
+    QStringList messages;
+    TSlProtocol protocol(messages);
+    TArithmeticCalculator reporting(&protocol);
+    const QString missing = Expression::operand;
+    const struct
+    {
+        QString operation;
+        std::vector<Value> operands;
+        QString result;
+        QString reported;
+    } cases[] = {
+        {"*", {Value(1e300), Value(1e300)}, "0", "1E300*1E300"},
+        {">", {Value::truth(true), Value(-1)}, "true", "TRUE>-1"},
+        {"/", {Value(1), Value(0)}, "0", ""},
+        {">", {Value(1)}, "true", "1>" + missing},
+    };
+    for (const auto& [operation, operands, result, reported] : cases) {
+        messages.clear();
+        EXPECT_EQ(reporting.CalcPostfix(missing + operation + missing, operands).text(), result) << operation;
+        const QString message = QString("***** Невірне числове значення. Вираз %1. Позиція 0.").arg(reported);
+        EXPECT_EQ(messages, reported.isEmpty() ? QStringList() : QStringList{message}) << operation;
+    }
 }
 
 TEST(Value, RoundsAsFifteenPrintedDigitsDo)

@@ -198,8 +198,16 @@ void TChecker::WriteProtocolLine(const Line& line)
 
 void TChecker::WriteHeader(const Selection& selection, const NetworkPlace& node)
 {
+    // A run over the network writes a header for every facility, and each reading of the local time looks at the time
+    // zone: it is read once a second.
+    if (const qint64 now = QDateTime::currentSecsSinceEpoch(); now != m_headerSecond) {
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(now);
+        m_headerSecond = now;
+        m_headerDate = dateText(moment.date());
+        m_headerTime = timeText(moment.time());
+    }
     WriteProtocolLine(
-        {{QObject::tr("ПРОТОКОЛ %1 КОНТРОЛЮ ВІД %2 %3").arg(GetCheckTypeNameGenitive(), dateText(), timeText())}});
+        {{QObject::tr("ПРОТОКОЛ %1 КОНТРОЛЮ ВІД %2 %3").arg(GetCheckTypeNameGenitive(), m_headerDate, m_headerTime)}});
 
     QStringList codes;
     for (const SelectedForm& form : selection.forms)

@@ -138,6 +138,11 @@ private:
     int m_errorCount = 0;
     int m_totalErrorCount = 0;
     bool m_canceled = false;
+
+    /// The date and time of the header, for the second since the epoch that they were last read in.
+    qint64 m_headerSecond = -1;
+    QString m_headerDate;
+    QString m_headerTime;
 };
 
 } // namespace control

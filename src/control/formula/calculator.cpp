@@ -127,14 +127,14 @@ Value TCalculator::Calc(const ReportKey& key, const Formula& formula)
     const ParsedFormula& program = parsed(formula);
     // What the general way below comes to for such a formula, without its steps; a fault takes the general way, which
     // reports it.
-    if (program.singleRow && !SyntaxCheck()) {
-        const Term& term = program.terms.items.front();
-        const RowItem& item = term.rows.items.front();
-        const DataRow* row = findRowNear(rowsOf(term.source, key), item.rows.front(), item.position);
+    if (const auto& reference = formula.m_row; reference && !SyntaxCheck()) {
+        const DataRow* row = findRowNear(rowsOf(reference->source, key), reference->code, reference->position);
         if (!row)
             return {};
+        if (reference->column >= 0)
+            return Value(row->values[reference->column]);
         bool invalid = false;
-        const Value value = item.columns->value(*row, invalid);
+        const Value value = reference->columns->value(*row, invalid);
         if (!invalid)
             return value;
     }
@@ -193,6 +193,7 @@ void TCalculator::ClearCache()
     m_generation = nextGeneration();
     m_formulas.clear();
     m_formulaTables.clear();
+    m_columnExpressions.clear();
     m_tables.Clear();
 }
 
@@ -210,11 +211,44 @@ const ParsedFormula& TCalculator::parsed(const Formula& formula)
 {
     if (formula.m_generation != m_generation) {
         auto program = std::make_shared<ParsedFormula>(parseFormula(formula.m_text, formula.m_currentRow, m_tables));
+        for (Term& term : program->terms.items) {
+            for (RowItem& item : term.rows.items)
+                item.columns = shared(std::move(item.columns));
+        }
         program->singleRow = isSingleRow(*program);
+        formula.m_row.reset();
+        if (program->singleRow) {
+            const Term& term = program->terms.items.front();
+            const RowItem& item = term.rows.items.front();
+            const auto& columns = item.columns->columns;
+            const bool oneColumn =
+                columns.items.size() == 1 && columns.items.front().size() == 1 && columns.expression.isFirstOperand();
+            formula.m_row = {term.source, item.rows.front(), item.position, item.columns.get(),
+                             oneColumn ? columns.items.front().front() : -1};
+        }
         formula.m_parsed = std::move(program);
         formula.m_generation = m_generation;
     }
     return *formula.m_parsed;
+}
+
+std::shared_ptr<const ColumnExpression> TCalculator::shared(std::shared_ptr<const ColumnExpression> columns)
+{
+    if (!columns || !columns->error.isEmpty())
+        return columns;
+
+    // The operators make the expression.
+    QString key;
+    for (size_t item = 0; item < columns->columns.items.size(); ++item) {
+        key += columns->columns.operators[item] + u'(';
+        for (const int position : columns->columns.items[item])
+            key += QString::number(position) + u' ';
+        key += u')';
+    }
+    auto& known = m_columnExpressions[key];
+    if (!known)
+        known = std::move(columns);
+    return known;
 }
 
 const DataRows& TCalculator::rowsOf(const TableSource& source, const ReportKey& key)

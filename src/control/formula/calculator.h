@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -61,10 +62,23 @@ public:
 private:
     friend class TCalculator;
 
+    /// What a formula that is one row's column expression needs of its parse, kept with the formula: a check goes over
+    /// thousands of them for each facility, and reaching into each parse would cost more than the figures.
+    struct RowReference
+    {
+        TableSource source;
+        RowCode code;
+        size_t position = 0;
+        const ColumnExpression* columns = nullptr;
+        /// The one value column that the column expression is, or -1.
+        int column = -1;
+    };
+
     QString m_text;
     QString m_currentRow;
     FormulaPlace m_place;
     mutable std::shared_ptr<const ParsedFormula> m_parsed;
+    mutable std::optional<RowReference> m_row;
     mutable quint64 m_generation = 0;
 };
 
@@ -120,6 +134,7 @@ public:
 
 private:
     const ParsedFormula& parsed(const Formula& formula);
+    std::shared_ptr<const ColumnExpression> shared(std::shared_ptr<const ColumnExpression> columns);
     const DataRows& rowsOf(const TableSource& source, const ReportKey& key);
     Value referenceValue(const Term& term, const ReportKey& key, bool& invalid);
     void reportColumnErrors(const ParsedFormula& formula);
@@ -131,6 +146,9 @@ private:
     quint64 m_generation;
     std::unordered_map<QString, Formula> m_formulas;
     QHash<QString, FormulaTables> m_formulaTables;
+    /// One of each faultless column expression, by its operators and positions, shared by all the formulas that have
+    /// it: the formulas of a rule for each of its rows then evaluate one expression that stays at hand.
+    QHash<QString, std::shared_ptr<const ColumnExpression>> m_columnExpressions;
     const FormulaPlace* m_place = nullptr;
 };
 

@@ -219,6 +219,8 @@ private:
 Expression::Expression(QStringView text)
     : m_steps(Parser(text).parse())
 {
+    m_binary = m_steps.size() == 3 && m_steps[0].operation == Operation::Supplied
+               && m_steps[1].operation == Operation::Supplied && m_steps[2].operation >= Operation::Add;
 }
 
 QString Expression::operandText(Value value)

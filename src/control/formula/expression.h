@@ -73,6 +73,9 @@ private:
 
     /// In postfix order.
     std::vector<Step> m_steps;
+    /// Whether the steps are two supplied values and an operator between them, as most comparisons and column
+    /// expressions are, which are evaluated without a stack.
+    bool m_binary = false;
 };
 
 template <typename OperandAt>
@@ -80,6 +83,10 @@ Value Expression::evaluate(OperandAt&& operandAt, bool& invalid) const
 {
     if (m_steps.size() == 1 && m_steps.front().operation == Operation::Supplied)
         return operandAt(0);
+    if (m_binary) {
+        const Value left = operandAt(m_steps[0].index);
+        return apply(m_steps[2].operation, left, operandAt(m_steps[1].index), invalid);
+    }
 
     QVarLengthArray<Value, 8> stack;
     for (const Step& step : m_steps) {

@@ -28,7 +28,7 @@ QString Value::text() const
     return isTrue() ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-double roundTo15Digits(double number)
+double roundTo15DigitsInFull(double number)
 {
     const double magnitude = std::abs(number);
     if (!(magnitude < powersOfTen.back()))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace control {
 
 /// What a formula or a part of it comes to: a number, or the outcome of a comparison.
@@ -38,9 +40,18 @@ private:
     Kind m_kind = Kind::Number;
 };
 
+/// The whole of roundTo15Digits(), for the numbers that it does not settle at once.
+double roundTo15DigitsInFull(double number);
+
 /// The nearest number of 15 significant digits. Every operation of the language rounds so, which
 /// is why 0.1+0.2=0.3 holds.
-double roundTo15Digits(double number);
+inline double roundTo15Digits(double number)
+{
+    // A whole number of fewer digits, as most figures are, is its own rounding.
+    if (std::abs(number) < 1e15 && number == static_cast<double>(static_cast<long long>(number)))
+        return number;
+    return roundTo15DigitsInFull(number);
+}
 
 /// The shortest form with at most 15 significant digits: "12.5", "1E-5", "1E15".
 QString numberText(double number);

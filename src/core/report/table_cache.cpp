@@ -37,10 +37,12 @@ void TCachedTable::assumeCreated()
 
 DataRows& TCachedTable::editableRows(const ReportKey& key)
 {
-    if (m_lastFound && m_lastFound->first == key)
-        return m_lastFound->second;
+    for (auto* const found : m_lastFound) {
+        if (found && found->first == key)
+            return found->second;
+    }
     if (const auto found = m_rows.find(key); found != m_rows.end()) {
-        m_lastFound = &*found;
+        m_lastFound = {&*found, m_lastFound[0]};
         return found->second;
     }
 
@@ -100,7 +102,7 @@ std::vector<ReportKey> TCachedTable::keys(int ogod, int roz)
 
 void TCachedTable::refresh(const ReportKey& key)
 {
-    m_lastFound = nullptr;
+    m_lastFound = {};
     // The stream could hand over the key's rows as they were before the change.
     if (m_streamSections)
         m_streams[{key.ogod, key.roz}].reset();
@@ -143,7 +145,7 @@ void TCachedTable::putRow(const ReportKey& key, const DataRow& row)
 
 void TCachedTable::forgetRows()
 {
-    m_lastFound = nullptr;
+    m_lastFound = {};
     m_rows.clear();
     m_loadedSections.clear();
     m_stale.clear();
@@ -186,9 +188,7 @@ QString TCachedTable::selectOfKey() const
 DataRow TCachedTable::currentRow(const Statement& statement) const
 {
     DataRow row{RowCode(statement[0].toDouble()), std::vector<double>(m_facts.valueColumns.size())};
-    int column = 1;
-    for (double& value : row.values)
-        value = statement[column++].toDouble();
+    statement.readDoubles(1, row.values);
     return row;
 }
 

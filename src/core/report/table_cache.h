@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,8 +71,9 @@ private:
     Transaction& m_transaction;
     TableFacts m_facts;
     std::unordered_map<ReportKey, DataRows> m_rows;
-    /// A check asks for the same key thousands of times in a row.
-    std::pair<const ReportKey, DataRows>* m_lastFound = nullptr;
+    /// A check asks for the same key thousands of times in a row, or for two keys by turns, as one that compares a
+    /// year with the one before does. The latest first.
+    std::array<std::pair<const ReportKey, DataRows>*, 2> m_lastFound{};
     std::set<std::pair<int, int>> m_loadedSections;
     /// Refreshed keys of a loaded section, whose absence from memory does not mean that they have no rows.
     std::set<ReportKey> m_stale;

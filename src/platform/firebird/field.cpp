@@ -77,6 +77,19 @@ int Statement::Field::toInt() const
 
 qint64 Statement::Field::toInt64() const
 {
+    // Integer columns, such as the keys of every row read, without the way through a Decimal.
+    if (const Slot& slot = m_state.row.fields[m_column]; slot.scale == 0) {
+        switch (slot.type) {
+        case SQL_SHORT:
+            return isNull() ? 0 : m_state.row.read<qint16>(slot.offset);
+        case SQL_LONG:
+            return isNull() ? 0 : m_state.row.read<qint32>(slot.offset);
+        case SQL_INT64:
+            return isNull() ? 0 : m_state.row.read<qint64>(slot.offset);
+        default:
+            break;
+        }
+    }
     const Decimal number = toDecimal();
     return number.scale() == 0 ? number.unscaled() : number.toInt64();
 }

@@ -3,6 +3,7 @@
 #include "platform/firebird/statement_state.h"
 #include "platform/firebird/transaction.h"
 
+#include <array>
 #include <atomic>
 
 using engine::status;
@@ -26,6 +27,14 @@ auto namingSql(const QString& sql, Work work)
     error.setSql(sql);
     throw error;
 }
+
+/// As Decimal::toDouble() divides: each of these is exact as a double.
+constexpr auto powersOfTen = [] {
+    std::array<double, Decimal::maxScale + 1> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 bool isSameName(QAnyStringView left, const QString& right)
 {
@@ -292,4 +301,45 @@ QVariantList Statement::values() const
     for (int i = 0; i < columnCount(); ++i)
         values << (*this)[i].value();
     return values;
+}
+
+void Statement::readDoubles(int first, std::span<double> numbers) const
+{
+    if (first < 0 || first + std::ssize(numbers) > columnCount())
+        fail("The statement has no column " + QString::number(first + std::ssize(numbers) - 1) + '.', sql());
+    if (!m_state->isOnRow)
+        fail("The statement stands on no row.", sql());
+
+    const engine::Message& row = m_state->row;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const int column = first + int(i);
+        const engine::Slot& slot = row.fields[column];
+        if (row.read<qint16>(slot.nullOffset) != 0) {
+            numbers[i] = 0;
+            continue;
+        }
+        // The exact types as Decimal::toDouble() turns them; any other as the field does.
+        const bool scaled = slot.scale <= 0 && -slot.scale <= Decimal::maxScale;
+        switch (slot.type) {
+        case SQL_FLOAT:
+            numbers[i] = row.read<float>(slot.offset);
+            break;
+        case SQL_DOUBLE:
+            numbers[i] = row.read<double>(slot.offset);
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (scaled) {
+                const qint64 unscaled = slot.type == SQL_SHORT  ? row.read<qint16>(slot.offset)
+                                        : slot.type == SQL_LONG ? row.read<qint32>(slot.offset)
+                                                                : row.read<qint64>(slot.offset);
+                numbers[i] = double(unscaled) / powersOfTen[-slot.scale];
+                break;
+            }
+            [[fallthrough]];
+        default:
+            numbers[i] = Field(*m_state, column).toDouble();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 class Transaction;
@@ -98,6 +99,9 @@ public:
     Field operator[](int column) const;
     Field operator[](QAnyStringView name) const;
     QVariantList values() const;
+    /// The columns from `first` on, one for each of `numbers`, as Field::toDouble() reads them: for rows of many
+    /// figures, without a look at the statement for every figure.
+    void readDoubles(int first, std::span<double> numbers) const;
 
 private:
     void prepare();

@@ -1,6 +1,8 @@
 #include "platform/firebird/transaction.h"
 
 #include <QTemporaryDir>
+#include <array>
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,35 @@ TEST_F(StatementTest, ValuesComeBackAsTheyWereStored)
     EXPECT_EQ(select["total"].value().toString(), "-9999999999999.99");
     EXPECT_EQ(select.columns()[1].scale, 2);
     EXPECT_EQ(select.columns()[2].length, 10);
+}
+
+TEST_F(StatementTest, ARunOfFiguresReadsAsEachOfItsFields)
+{
+    const QString figures = "cast(-7 as smallint), cast(123456 as integer), cast(-9007199254740993 as bigint), "
+                            "cast(-12345.67 as numeric(9,2)), cast(0.1234 as numeric(18,4)), "
+                            "cast(-0.000000000000000001 as numeric(18,18)), cast(5.3 as float), "
+                            "cast(0.1 as double precision), cast('2,5' as varchar(5)), true";
+    const QString nulls = QStringList(10, "null").join(", ");
+    Statement select = writing.query(
+        QString("select 0, %1 from rdb$database union all select 1, %2 from rdb$database").arg(figures, nulls));
+    int rows = 0;
+    for (const Statement& row : select) {
+        std::array<double, 10> numbers{};
+        row.readDoubles(1, numbers);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const double expected = row[int(i) + 1].toDouble();
+            EXPECT_EQ(std::bit_cast<quint64>(numbers[i]), std::bit_cast<quint64>(expected))
+                << "row " << rows << ", column " << i + 1 << ": " << numbers[i] << " for " << expected;
+        }
+        EXPECT_THROW(row.readDoubles(2, numbers), DatabaseError);
+        const bool isNull = row[0].toInt() == 1;
+        EXPECT_EQ(row[1].toInt(), isNull ? 0 : -7);
+        EXPECT_EQ(row[2].toInt64(), isNull ? 0 : 123456);
+        EXPECT_EQ(row[3].toInt64(), isNull ? 0 : -9007199254740993);
+        EXPECT_EQ(row[4].toInt64(), isNull ? 0 : -12346);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(StatementTest, TheEngineConvertsParametersAndRefusesWhatDoesNotFit)
