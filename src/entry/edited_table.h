@@ -23,9 +23,8 @@ public:
     /// Discards what is pending.
     ~EditedTable();
 
-    /// Chooses the table. What the directories say, the rules of the checks included, is read only when it is another
-    /// one, or after forgetDescription(); a structure that differs from the description is warned of each time. Throws
-    /// DatabaseError.
+    /// Chooses the table. What the directories say is read only when it is another one, or after forgetDescription();
+    /// a structure that differs from the description is warned of each time. Throws DatabaseError.
     const TableFacts& describe(const QString& table);
     void forgetDescription() { m_isDescribed = false; }
     const TableFacts& facts() const { return m_facts; }
@@ -55,7 +54,7 @@ public:
 
     const LiveChecks& checks() const { return m_checks; }
     void setChecks(bool horizontal, bool vertical);
-    /// Reads the rules and checks the whole table again. A failure is shown.
+    /// Clears the checks' caches and checks the whole table again. A failure is shown.
     void ResetLiveChecks();
     /// Tells the checks that the cursor stands in this field of the current row.
     void setCursorField(const QString& field);
@@ -64,7 +63,7 @@ public:
 private:
     void read();
     void reread();
-    /// By the rules that the checks keep.
+    /// Keeps the checks' caches.
     void checkTable();
     bool fitsColumn(const QVariant& value) const;
     void releaseTransaction();

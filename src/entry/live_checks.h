@@ -34,7 +34,7 @@ public:
     /// Takes effect with the next checkTable().
     void choose(bool horizontal, bool vertical);
 
-    /// Reads the figures anew and checks the whole table. The rules of a table are read once, until ClearCache().
+    /// Reads the figures and the rules anew and checks the whole table.
     void checkTable(const QString& table, const ReportKey& key, int nodeType, const Cell& cursor);
     /// Until the next checkTable() nothing is checked and nothing is in error.
     void stop();

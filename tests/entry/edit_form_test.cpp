@@ -354,6 +354,19 @@ TEST_F(EditForm, LiveChecksTakeTheRulesLeftByTheRuleWindowAtTheNextFacility)
     EXPECT_TRUE(child<QLabel>(child(*window, "pnlInteractiveHC"), "errorCount").text().endsWith(" 1"));
 }
 
+TEST_F(EditForm, LiveChecksTakeARuleWrittenMeanwhileAtTheNextFacility)
+{
+    // As another workstation writes it: the window hears of nothing.
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    sql("insert into wcong (shifr, tabl, uslg) values ('F20', 'F202100', 'P3>P1')");
+
+    panel().networkTree().FocusLPZ_Tree(NetworkKey::of(polyclinic));
+    grid().setFocus();
+    type("1\n0\n5\n");
+    EXPECT_EQ(color(1, "P1"), "#f08080");
+}
+
 using EditFormOnServer = EditFormOn<ServerFixture>;
 
 /// Two workstations on one server: the other one changes the hospital's first row and has not saved it yet.

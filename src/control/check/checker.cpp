@@ -114,6 +114,14 @@ std::vector<Rule> TChecker::readTableRules()
     return readRules(*m_selectRules, m_kind, m_table);
 }
 
+void TChecker::reloadRules()
+{
+    std::vector<Rule> rules = readTableRules();
+    const auto known = m_rules.find(m_table);
+    if (known == m_rules.end() || known->second.rules != rules)
+        keepRules(std::move(rules));
+}
+
 const TChecker::TableRules& TChecker::keepRules(std::vector<Rule> rules)
 {
     TableRules parsed{std::move(rules), {}};

@@ -71,6 +71,8 @@ protected:
 
     void setRequisites(const ReportKey& key, int nodeType);
     void SetTable(const QString& code, const QString& name = {});
+    /// Reads the current table's rules again and parses them if they have changed.
+    void reloadRules();
     /// Runs the rules of the current table; false when it was passed over for want of data.
     bool CheckTable();
 

@@ -32,6 +32,7 @@ void TInteractiveHorizontalChecker::InteractiveCheck(const ReportKey& key, const
     m_rowFilter.reset();
     setRequisites(key, facilityType);
     SetTable(table);
+    reloadRules();
     checkAndReport(currentRow);
 }
 
@@ -94,6 +95,7 @@ void TInteractiveVerticalChecker::InteractiveCheck(const ReportKey& key, const Q
     m_filtered = false;
     setRequisites(key, facilityType);
     SetTable(table);
+    reloadRules();
     checkAndReport(currentRow, currentField);
 }
 

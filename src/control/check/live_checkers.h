@@ -9,11 +9,10 @@
 
 namespace control {
 
-// The checks of the table that is being edited. InteractiveCheck() checks all of it by the rules that were read for
-// the table the first time, so ClearCache() when they may have changed. Have the calculator forgetRows() first when the
-// figures may have changed, once for both checkers when they share it. After an edit, tell the calculator (refreshRow)
-// and re-check the row or cell. Each call replaces the contents of the protocol by a report on the row or cell that it
-// was given.
+// The checks of the table that is being edited. InteractiveCheck() reads its rules anew, parses them again only when
+// they have changed, and checks all of it; have the calculator forgetRows() first when the figures may have changed,
+// once for both checkers when they share it. After an edit, tell the calculator (refreshRow) and re-check the row or
+// cell. Each call replaces the contents of the protocol by a report on the row or cell that it was given.
 
 class TInteractiveHorizontalChecker : public THorizontalChecker
 {
