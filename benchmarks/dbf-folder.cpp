@@ -13,6 +13,7 @@ public:
         for (const char* table : {"F101100", "F101200", "F101300"})
             m_selection.forms[0].tables.push_back({table});
         exportTable(false);
+        forgetProtocol();
     }
 
 private:

@@ -40,6 +40,9 @@ protected:
                   [](const QString&) { return false; });
     }
 
+    /// A run's protocol belongs to its own window, which has closed before another begins.
+    void forgetProtocol() { m_protocol.clear(); }
+
     static void fetchRows()
     {
         Statement rows = GetReadTransaction().query("select * from F101000 where ogod = 2025");
