@@ -23,8 +23,12 @@ void CompactIntegers::insert(size_t i, qint64 value)
 {
     if (!fits(value))
         widen();
-    if (m_wide)
+    if (m_wide && i == m_longs.size())
+        m_longs.push_back(value);
+    else if (m_wide)
         m_longs.insert(m_longs.begin() + qsizetype(i), value);
+    else if (i == m_ints.size())
+        m_ints.push_back(qint32(value));
     else
         m_ints.insert(m_ints.begin() + qsizetype(i), qint32(value));
 }
@@ -193,7 +197,7 @@ bool CellColumn::encode(const QVariant& value, qint64& number, double& real)
     case Kind::Text: {
         if (!holds<QString>(value))
             return false;
-        const QString text = value.toString();
+        const QString& text = *static_cast<const QString*>(value.constData());
         if (text.isNull()) {
             number = 0;
             return true;
@@ -254,7 +258,14 @@ void CellColumn::keep(size_t i, const QVariant& value, bool inserting)
         return;
     }
     const bool real_ = m_kind == Kind::Double || m_kind == Kind::Float;
-    if (inserting) {
+    if (inserting && i == m_nulls.size()) {
+        // Filling appends at the end, where inserting a bit costs much more than adding it.
+        m_nulls.push_back(null);
+        if (real_)
+            m_reals.push_back(real);
+        else
+            m_integers.insert(i, number);
+    } else if (inserting) {
         m_nulls.insert(m_nulls.begin() + qsizetype(i), null);
         if (real_)
             m_reals.insert(m_reals.begin() + qsizetype(i), real);

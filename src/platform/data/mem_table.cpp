@@ -215,6 +215,25 @@ int MemTable::append(Record record)
     return insert(rowCount(), std::move(record));
 }
 
+int MemTable::appendTyped(std::span<const QVariant> cells)
+{
+    const int row = rowCount();
+    if (m_batchDepth == 0)
+        emit rowAboutToBeInserted(row);
+    static const QVariant null;
+    for (size_t field = 0; field < m_columns.size(); ++field)
+        m_columns[field].append(field < cells.size() ? cells[field] : null);
+    m_rows.push_back(m_recordCount++);
+    const bool currentMoves = m_current < 0;
+    m_current += currentMoves;
+    if (m_batchDepth == 0) {
+        emit rowInserted(row);
+        if (currentMoves)
+            emit currentRowChanged(m_current);
+    }
+    return row;
+}
+
 int MemTable::insert(int row, Record record)
 {
     const int place = row == rowCount() ? totalCount() : m_rows.at(row);

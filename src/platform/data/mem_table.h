@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <span>
 #include <vector>
 
 /// A field of a MemTable, given by its index or by its name in any case.
@@ -145,6 +146,9 @@ public:
     void setRecord(int row, Record record);
     /// Missing cells at the end are null. Returns the new row, which becomes current only in an empty table.
     int append(Record record = {});
+    /// As append() with cells that are already of their fields' types, which go straight into the columns: for filling
+    /// a table row after row without a Record for each.
+    int appendTyped(std::span<const QVariant> cells);
     int insert(int row, Record record = {});
     void remove(int row);
 

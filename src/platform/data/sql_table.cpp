@@ -39,15 +39,6 @@ QVariant cellOf(const Statement::Field& value, FieldType type)
     return type == FieldType::Integer && !value.isNull() ? QVariant(value.toInt64()) : value.value();
 }
 
-/// A joined name stands in row after row, and is then kept in memory once.
-void shareTexts(MemTable::Record& record, const MemTable::Record& above, const QList<int>& textFields)
-{
-    for (const int field : textFields) {
-        if (record.at(field) == above.at(field))
-            record[field] = above.at(field);
-    }
-}
-
 } // namespace
 
 Field fieldOf(const SqlColumn& column)
@@ -65,23 +56,16 @@ QList<Field> fieldsOf(const Statement& statement)
 
 void fillTable(MemTable& table, Statement& statement)
 {
-    const QList<Field> fields = fieldsOf(statement);
-    QList<int> textFields;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i].type == FieldType::Text)
-            textFields << i;
-    }
-
-    std::vector<MemTable::Record> records;
+    // Read into a table of its own, so that a failure leaves the rows as they were, and then moved over whole.
+    MemTable read(fieldsOf(statement));
+    const QList<Field>& fields = read.fields();
+    std::vector<QVariant> cells(size_t(fields.size()));
     while (statement.next()) {
-        MemTable::Record& record = records.emplace_back();
-        record.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i)
-            record << cellOf(statement[i], fields[i].type);
-        if (records.size() > 1)
-            shareTexts(record, records[records.size() - 2], textFields);
+            cells[size_t(i)] = cellOf(statement[i], fields[i].type);
+        read.appendTyped(cells);
     }
-    table.reset(fields, std::move(records));
+    table.resetFrom(std::move(read));
 }
 
 SqlTable::SqlTable(Transaction& transaction, QString sql, QObject* parent)

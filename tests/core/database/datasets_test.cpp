@@ -46,6 +46,17 @@ TEST_F(DatasetsTest, AFailedQueryIsReportedAndLeavesNoOldRows)
                 ElementsAre("Помилка при виконанні запиту!\nselect * from nowhere", "Не активний набір даних!"));
 }
 
+TEST_F(DatasetsTest, AQueryThatFailsAfterItsFirstRowsLeavesTheRowsAsTheyWere)
+{
+    regions.open({{"first", 0}});
+    regions.setCurrentRow(2);
+    Statement failing = GetReadTransaction().query("select obl, 1 / (obl - 20) as n from sobl order by obl");
+    EXPECT_THROW(fillTable(regions, failing), DatabaseError);
+    EXPECT_EQ(regions.fieldCount(), 3);
+    EXPECT_EQ(regions.totalCount(), 3);
+    EXPECT_EQ(regions.current("OBL"), 30);
+}
+
 TEST_F(DatasetsTest, OnlyAChangedKeyIsLookedUp)
 {
     regions.open({{"first", 0}});

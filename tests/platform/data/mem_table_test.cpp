@@ -192,6 +192,41 @@ TEST(MemTableStorage, EveryKindOfCellComesBackAsItWasKeptThroughSortFilterAndCha
     }
 }
 
+TEST(MemTableStorage, TypedCellsAppendAsAResetKeepsThem)
+{
+    // Each kind of cell, unconverted ones and nulls among them, and at the end a short record whose cells are null.
+    QList<Field> fields;
+    std::vector<QVariantList> columns;
+    for (const auto& [field, cells] : storedFields()) {
+        fields << field;
+        columns.push_back(cells);
+    }
+    const qsizetype count = std::ranges::max(columns, {}, &QVariantList::size).size();
+    std::vector<MemTable::Record> records;
+    MemTable typed{fields};
+    QStringList signalled;
+    QObject::connect(&typed, &MemTable::rowInserted, [&](int row) { signalled << QString("+%1").arg(row); });
+    QObject::connect(&typed, &MemTable::currentRowChanged, [&](int row) { signalled << QString("@%1").arg(row); });
+    for (qsizetype record = 0; record <= count; ++record) {
+        std::vector<QVariant> cells;
+        for (size_t field = 0; field < columns.size() && record < count; ++field)
+            cells.push_back(columns[field].value(record));
+        records.emplace_back(cells.begin(), cells.end());
+        EXPECT_EQ(typed.appendTyped(cells), record);
+    }
+    MemTable reset;
+    reset.reset(fields, std::move(records));
+
+    EXPECT_EQ(signalled.join(' ').toStdString(), "+0 @0 +1 +2 +3 +4 +5 +6 +7 +8");
+    EXPECT_EQ(typed.currentRow(), 0);
+    ASSERT_EQ(typed.rowCount(), reset.rowCount());
+    for (int row = 0; row < typed.rowCount(); ++row)
+        EXPECT_EQ(describe(typed.record(row)), describe(reset.record(row))) << row;
+    typed.sort({{0, false}});
+    reset.sort({{0, false}});
+    EXPECT_EQ(describe(typed.record(0)), describe(reset.record(0)));
+}
+
 TEST(MemTableStorage, ARepeatedTextChangesInItsOwnRecordOnly)
 {
     MemTable table{{{"NAME"}, {"N", FieldType::Integer}}};

@@ -105,6 +105,26 @@ TEST_F(GridTest, TypingStoresEachFigureOnceAndMovesOn)
     EXPECT_TRUE(grid.hasFocus());
 }
 
+TEST_F(GridTest, TheEditorTakesTypedCharactersAndItsUndoBringsTheCellsTextBack)
+{
+    type("4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::KeypadModifier);
+    type("0");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(grid.editor()->text(), "45");
+    for (int press = 0; press < 5 && grid.editor()->text() != "3"; ++press)
+        QTest::keyClick(grid.editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid.editor()->text(), "3");
+    QTest::keyClick(grid.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(grid.editor()->text(), "3");
+
+    press(Qt::Key_Escape);
+    type("7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type("8\n");
+    EXPECT_EQ(column("P1"), "8 1 2");
+}
+
 TEST_F(GridTest, EnterFollowsTheChosenDirectionToTheEndOfTheTable)
 {
     int ends = 0;

@@ -215,6 +215,7 @@ private:
     void placeEditor();
     bool restoreRow();
     bool editorKey(const QKeyEvent& event);
+    void passToEditor(QKeyEvent& event);
 
     QPointer<MemTable> m_table;
     GridContent m_content;

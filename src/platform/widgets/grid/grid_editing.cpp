@@ -251,7 +251,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         // Delivered here, so that a key which the editor ignores does not travel on to the grid.
         if (!editorKey(*static_cast<QKeyEvent*>(event)))
-            m_editor->event(event);
+            passToEditor(*static_cast<QKeyEvent*>(event));
         event->accept();
         return true;
     case QEvent::ShortcutOverride:

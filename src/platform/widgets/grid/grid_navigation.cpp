@@ -44,7 +44,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
     if (m_editing) {
         // Straight to the editor: a key that it ignores must not come back here.
         if (!editorKey(*event))
-            m_editor->event(event);
+            passToEditor(*event);
     } else if ((hooks.key && hooks.key(*event)) || handleKey(*event)) {
         event->accept();
     } else if (isTyping(*event) && canEditCurrent()) {
@@ -54,6 +54,18 @@ void Grid::keyPressEvent(QKeyEvent* event)
             m_editor->insert(event->text());
     } else {
         event->ignore();
+    }
+}
+
+/// A character goes in as the editor's own handling would put it, without that handling's search of the key bindings,
+/// which no plain character has.
+void Grid::passToEditor(QKeyEvent& event)
+{
+    if (isTyping(event) && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        m_editor->insert(event.text());
+        event.accept();
+    } else {
+        m_editor->event(&event);
     }
 }
 
