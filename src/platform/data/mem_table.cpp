@@ -226,12 +226,17 @@ int MemTable::appendTyped(std::span<const QVariant> cells)
     m_rows.push_back(m_recordCount++);
     const bool currentMoves = m_current < 0;
     m_current += currentMoves;
-    if (m_batchDepth == 0) {
-        emit rowInserted(row);
-        if (currentMoves)
-            emit currentRowChanged(m_current);
-    }
+    signalInserted(row, currentMoves);
     return row;
+}
+
+void MemTable::signalInserted(int row, bool currentMoved)
+{
+    if (m_batchDepth > 0)
+        return;
+    emit rowInserted(row);
+    if (currentMoved)
+        emit currentRowChanged(m_current);
 }
 
 int MemTable::insert(int row, Record record)
@@ -249,11 +254,7 @@ int MemTable::insert(int row, Record record)
     const bool currentMoves = m_current < 0 || m_current >= row;
     m_current += currentMoves;
 
-    if (m_batchDepth == 0) {
-        emit rowInserted(row);
-        if (currentMoves)
-            emit currentRowChanged(m_current);
-    }
+    signalInserted(row, currentMoves);
     return row;
 }
 

@@ -193,6 +193,8 @@ signals:
 
 private:
     int indexOf(const FieldRef& field) const;
+    /// Outside a batch: the row is in, and the current row moved with it where it did.
+    void signalInserted(int row, bool currentMoved);
     const CellColumn& columnOf(const FieldRef& field) const { return m_columns[indexOf(field)]; }
     void putRecord(int place, const Record& record, bool inserting);
     QVariant converted(int field, const QVariant& value) const;
