@@ -322,6 +322,10 @@ void TTableUpdator::fail(const DatabaseError& error)
     LogStr(details(error));
     // Before the box, so that no row stays locked while it waits for the user.
     m_transaction.rollback();
+    // A statement prepared on a column that another workstation has since dropped, even one added back, fails at every
+    // use, so the next write prepares its statements anew.
+    m_statements.clear();
+    m_anyRow.reset();
     if (dynamic_cast<const TableBeingRecreated*>(&error))
         ShowErr(error.message() + u' ' + changesDiscarded());
     else

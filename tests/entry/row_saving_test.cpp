@@ -252,3 +252,26 @@ TEST(SaveTableChangesDialog, IgnoresEscapeAndSavesOnEnter)
 }
 
 } // namespace
+
+/// Another workstation drops a column in place and adds it back between two saves: the statement prepared on the old
+/// column fails once, as a failure, and the next figure is written through one prepared anew.
+TEST_F(RowSaving, StoresAgainAfterAnotherWorkstationReshapedTheTable)
+{
+    sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('F01', 'F010100', 3, 9, 2)");
+    recreateDataTable(GetDatabase(), TableCode("F010100"));
+    show("F010100");
+    EXPECT_TRUE(type(0, "P3", 1));
+    EXPECT_TRUE(updator.CheckChanges(true));
+
+    Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
+    for (const int columns : {2, 3}) {
+        sql(QString("update stables set kgraf = %1 where tabl = 'F010100'").arg(columns));
+        recreateDataTable(otherWorkstation, TableCode("F010100"));
+    }
+    show("F010100");
+    EXPECT_FALSE(type(0, "P3", 2));
+    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Незбережені зміни таблиці скасовано."));
+    EXPECT_TRUE(type(0, "P3", 2));
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(sqlRows("select shstr, p3 from F010100"), QStringList("5|2.00"));
+}
