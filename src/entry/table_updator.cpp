@@ -230,8 +230,9 @@ bool TTableUpdator::write(int row, const QString& fieldName)
     }
 
     if (!stored && hasFigures) {
+        // By its columns, which another workstation may have changed since it was prepared.
         Statement& insert = prepared(
-            "insert", [&] { return insertRowSql(TableCode(m_table), fields); }, row);
+            "insert " + fields.join(u','), [&] { return insertRowSql(TableCode(m_table), fields); }, row);
         for (const QString& field : fields)
             insert.bind(field, valueOrZero(m_rows, row, field));
         insert.execute();

@@ -275,3 +275,18 @@ TEST_F(RowSaving, StoresAgainAfterAnotherWorkstationReshapedTheTable)
     EXPECT_TRUE(updator.CheckChanges(true));
     EXPECT_EQ(sqlRows("select shstr, p3 from F010100"), QStringList("5|2.00"));
 }
+
+TEST_F(RowSaving, ANewRowAfterAnotherWorkstationAddedAColumnIsStoredAtOnce)
+{
+    sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('F01', 'F010100', 2, 9, 2)");
+    EXPECT_TRUE(type(0, "P1", 1));
+    EXPECT_TRUE(updator.CheckChanges(true));
+
+    Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
+    sql("update stables set kgraf = 3 where tabl = 'F010100'");
+    recreateDataTable(otherWorkstation, TableCode("F010100"));
+    show("F010100");
+    EXPECT_TRUE(type(1, "P3", 4));
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(sqlRows("select shstr, p1, p3 from F010100 order by 1"), QStringList({"5|1.00|0.00", "5.3|0.00|4.00"}));
+}
