@@ -20,6 +20,7 @@ work=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/program"
+: >"$work/refusals"
 failures=0
 
 . "$(dirname "$0")/private_server.sh"
@@ -185,8 +186,9 @@ pair() {
 pair "\"$entry\" \"$work/program\" \"$database\" CLERK:POWERADMIN clerk F201100 2026 \$((first + 500)) 300 2 4 >\"$work/second\" 2>\"$work/second.err\"" pair
 echo "pair: rounds=$rounds failures=$failures"
 
-pair "\"$tables\" \"$database\" \"$password\" recreate F201100 8 \$round >\"$work/second\" 2>\"$work/second.err\"; : >\"$work/second\"" recreation
-echo "recreation: rounds=$rounds failures=$failures"
+# Its refusals go aside, so that the rows are checked against the saves alone.
+pair "\"$tables\" \"$database\" \"$password\" recreate F201100 8 \$round >\"$work/second\" 2>\"$work/second.err\"; grep '^refused' \"$work/second\" >>\"$work/refusals\" || true; : >\"$work/second\"" recreation
+echo "recreation: rounds=$rounds, $(grep -c . "$work/refusals" || true) of $((8 * rounds)) re-creations refused, failures=$failures"
 
 # A restricted user: may change facilities 10301 and 20101 only, and types into every facility.
 fresh "$database"
