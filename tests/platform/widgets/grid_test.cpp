@@ -217,6 +217,27 @@ TEST_F(GridTest, FrozenColumnsStayWhileTheOthersScroll)
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
 }
 
+TEST_F(GridTest, TheCellBeingTypedIntoIsBroughtIntoView)
+{
+    const auto shownWhole = [&] { return grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())); };
+    // Past the right edge of the view and back to the first column of the next row.
+    for (int cell = 0; cell < valueCount + 2; ++cell) {
+        type("5");
+        EXPECT_TRUE(shownWhole()) << cell;
+        EXPECT_EQ(grid.editor()->geometry(), grid.visualRect(grid.currentIndex())) << cell;
+        type("\n");
+        EXPECT_TRUE(shownWhole()) << cell;
+    }
+    EXPECT_EQ(place(), "1P3");
+
+    auto* sideBar = grid.findChild<QScrollBar*>("sideBar");
+    sideBar->setValue(sideBar->maximum());
+    ASSERT_FALSE(shownWhole());
+    type("6");
+    EXPECT_TRUE(shownWhole());
+    EXPECT_EQ(grid.editor()->geometry(), grid.visualRect(grid.currentIndex()));
+}
+
 TEST_F(GridTest, TitlesSortMoveAndResize)
 {
     QTest::mouseClick(header(), Qt::LeftButton, {}, title(2));

@@ -240,6 +240,9 @@ void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     if (!index.isValid() || index.column() >= columns().size())
         return;
+    // A keystroke asks for the same cell several times over: one that is seen whole needs nothing.
+    if (hint == EnsureVisible && !isColumnHidden(index.column()) && viewport()->rect().contains(visualRect(index)))
+        return;
     // Sorting, filtering and the owner's moves of the row leave the columns where the user has scrolled them.
     if (!m_following && isVisible() && selectionBehavior() != SelectRows)
         revealColumn(index.column());
