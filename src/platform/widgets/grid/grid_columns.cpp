@@ -218,7 +218,10 @@ void Grid::updateSideScrolling()
     // A column that is being dragged narrower must not run away from the mouse.
     m_sideBar->setMaximum(m_header->isBeingDragged() ? std::max(limit, m_sideBar->value()) : limit);
     m_sideBar->setPageStep(std::max(1, int(scrolling.size()) - limit));
-    setHorizontalScrollBarPolicy(m_sideBar->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Set again, the same policy would lay the scroll area out anew at each step sideways.
+    if (const auto policy = m_sideBar->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        horizontalScrollBarPolicy() != policy)
+        setHorizontalScrollBarPolicy(policy);
 
     const int first = scrolling.value(0);
     const int firstShown = scrolling.value(m_sideBar->value());
