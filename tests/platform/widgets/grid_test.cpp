@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -123,6 +124,22 @@ TEST_F(GridTest, TheEditorTakesTypedCharactersAndItsUndoBringsTheCellsTextBack)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     type("8\n");
     EXPECT_EQ(column("P1"), "8 1 2");
+}
+
+TEST_F(GridTest, ControlKeysCopyAndSelectWhileTheirLettersAreTyped)
+{
+    QApplication::clipboard()->clear();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Київ\t3\t1")) << lines[0].toStdString();
+    EXPECT_FALSE(grid.isEditing());
+
+    QApplication::clipboard()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "ca");
+    EXPECT_EQ(grid.editor()->text(), "ca");
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(GridTest, EnterFollowsTheChosenDirectionToTheEndOfTheTable)

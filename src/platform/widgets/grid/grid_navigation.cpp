@@ -106,6 +106,9 @@ bool Grid::handleCommandKey(const QKeyEvent& event)
              && canEditCurrent()) {
         beginEdit();
         m_editor->del();
+    } else if (isTyping(event)) {
+        // A character is no key binding, and looking them up costs more than the rest of the keystroke.
+        return false;
     } else if (event.matches(QKeySequence::Copy))
         copySelection();
     else if (event.matches(QKeySequence::SelectAll))
