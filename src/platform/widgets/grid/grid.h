@@ -201,6 +201,7 @@ private:
     std::optional<Cell> keyTarget(const QKeyEvent& event) const;
     QList<int> entryColumns() const;
     int neighbourColumn(int step) const;
+    int neighbourColumn(int step, const QList<int>& entry) const;
     void pressEnter();
     void moveAfterEnter();
     void moveTo(Cell cell, bool extendSelection = false);

@@ -166,10 +166,14 @@ QList<int> Grid::entryColumns() const
     return entry.isEmpty() ? visible : entry;
 }
 
-/// The next visible column to either side; the current one at the edge of the grid or of the entry columns.
 int Grid::neighbourColumn(int step) const
 {
-    const QList<int> entry = entryColumns();
+    return neighbourColumn(step, entryColumns());
+}
+
+/// The next visible column to either side; the current one at the edge of the grid or of the entry columns.
+int Grid::neighbourColumn(int step, const QList<int>& entry) const
+{
     const QList<int> path = entry.contains(m_currentColumn) ? entry : m_content.visibleColumns();
     return path.value(path.indexOf(m_currentColumn) + step, m_currentColumn);
 }
@@ -198,9 +202,9 @@ void Grid::moveAfterEnter()
         return;
 
     if (m_enterMove == EnterMove::Right)
-        moveTo(inLastColumn ? Cell{row + 1, entry.first()} : Cell{row, neighbourColumn(1)});
+        moveTo(inLastColumn ? Cell{row + 1, entry.first()} : Cell{row, neighbourColumn(1, entry)});
     else if (inLastRow)
-        moveTo({0, inLastColumn ? entry.last() : neighbourColumn(1)});
+        moveTo({0, inLastColumn ? entry.last() : neighbourColumn(1, entry)});
     else
         moveTo({row + 1, m_currentColumn});
 }
