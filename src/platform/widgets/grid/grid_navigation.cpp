@@ -48,10 +48,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
     } else if ((hooks.key && hooks.key(*event)) || handleKey(*event)) {
         event->accept();
     } else if (isTyping(*event) && canEditCurrent()) {
-        beginEdit();
+        beginEdit(event->text());
         m_editorKeepsArrows = false;
-        if (m_editing)
-            m_editor->insert(event->text());
     } else {
         event->ignore();
     }
