@@ -289,6 +289,14 @@ void CheckTree::ExpandFirstNode()
         expand(indexOf(Outline::Root));
 }
 
+/// The view asks the display where the pointer is at each step of the scroll bar, to follow it with the hover: a round
+/// trip, which a pointer outside the list does not need.
+void CheckTree::verticalScrollbarValueChanged(int value)
+{
+    if (viewport()->underMouse())
+        QTreeView::verticalScrollbarValueChanged(value);
+}
+
 void CheckTree::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     // A long caption must not pull the view sideways.

@@ -82,6 +82,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+protected slots:
+    void verticalScrollbarValueChanged(int value) override;
+
 private:
     class Model;
     class Delegate;

@@ -1,5 +1,7 @@
 #include "platform/widgets/check_tree.h"
 
+#include <QCursor>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,6 +125,23 @@ TEST(CheckTree, ANewOutlineKeepsTicksExpansionSelectionAndScrollPosition)
     EXPECT_TRUE(tree.isExpanded(tree.indexOf(1)));
     EXPECT_FALSE(tree.isExpanded(tree.indexOf(63)));
     EXPECT_TRUE(moves.isEmpty());
+}
+
+TEST(CheckTree, TheHoverFollowsAScrollUnderThePointer)
+{
+    CheckTree tree;
+    tree.setOutline(outlineOf("0" + std::string(60, '1')));
+    tree.expandAll();
+    tree.resize(200, 200);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    QCursor::setPos(tree.viewport()->mapToGlobal(QPoint(40, 30)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.viewport()->underMouse(); }, 30000));
+
+    const QSignalSpy entered(&tree, &QAbstractItemView::entered);
+    tree.verticalScrollBar()->setValue(10);
+    ASSERT_EQ(entered.size(), 1);
+    EXPECT_EQ(entered[0][0].toModelIndex(), tree.indexAt(QPoint(40, 30)));
 }
 
 } // namespace

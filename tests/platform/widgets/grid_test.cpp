@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -125,6 +126,22 @@ TEST_F(GridTest, TheEditorTakesTypedCharactersAndItsUndoBringsTheCellsTextBack)
     EXPECT_EQ(column("P1"), "8 1 2");
 }
 
+TEST_F(GridTest, ControlKeysCopyAndSelectWhileTheirLettersAreTyped)
+{
+    QApplication::clipboard()->clear();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Київ\t3\t1")) << lines[0].toStdString();
+    EXPECT_FALSE(grid.isEditing());
+
+    QApplication::clipboard()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "ca");
+    EXPECT_EQ(grid.editor()->text(), "ca");
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
 TEST_F(GridTest, EnterFollowsTheChosenDirectionToTheEndOfTheTable)
 {
     int ends = 0;
@@ -215,6 +232,27 @@ TEST_F(GridTest, FrozenColumnsStayWhileTheOthersScroll)
     grid.changeColumn("NAME", [](GridColumn& name) { name.width = 900; });
     press(Qt::Key_End);
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
+}
+
+TEST_F(GridTest, TheCellBeingTypedIntoIsBroughtIntoView)
+{
+    const auto shownWhole = [&] { return grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())); };
+    // Past the right edge of the view and back to the first column of the next row.
+    for (int cell = 0; cell < valueCount + 2; ++cell) {
+        type("5");
+        EXPECT_TRUE(shownWhole()) << cell;
+        EXPECT_EQ(grid.editor()->geometry(), grid.visualRect(grid.currentIndex())) << cell;
+        type("\n");
+        EXPECT_TRUE(shownWhole()) << cell;
+    }
+    EXPECT_EQ(place(), "1P3");
+
+    auto* sideBar = grid.findChild<QScrollBar*>("sideBar");
+    sideBar->setValue(sideBar->maximum());
+    ASSERT_FALSE(shownWhole());
+    type("6");
+    EXPECT_TRUE(shownWhole());
+    EXPECT_EQ(grid.editor()->geometry(), grid.visualRect(grid.currentIndex()));
 }
 
 TEST_F(GridTest, TitlesSortMoveAndResize)

@@ -118,7 +118,8 @@ public:
     void setEnterMove(EnterMove move) { m_enterMove = move; }
     bool isEditing() const { return m_editing; }
     QLineEdit* editor() const { return m_editor; }
-    void beginEdit();
+    /// Opens the editor on the text of the current cell, which the typed text then replaces.
+    void beginEdit(const QString& typed = {});
     /// Stores what is being typed; false when it was refused. A shortcut and the loss of the focus do so by
     /// themselves; a tool button, a menu and the closing of the window do not.
     bool commitEdit();
@@ -201,6 +202,7 @@ private:
     std::optional<Cell> keyTarget(const QKeyEvent& event) const;
     QList<int> entryColumns() const;
     int neighbourColumn(int step) const;
+    int neighbourColumn(int step, const QList<int>& entry) const;
     void pressEnter();
     void moveAfterEnter();
     void moveTo(Cell cell, bool extendSelection = false);

@@ -218,7 +218,10 @@ void Grid::updateSideScrolling()
     // A column that is being dragged narrower must not run away from the mouse.
     m_sideBar->setMaximum(m_header->isBeingDragged() ? std::max(limit, m_sideBar->value()) : limit);
     m_sideBar->setPageStep(std::max(1, int(scrolling.size()) - limit));
-    setHorizontalScrollBarPolicy(m_sideBar->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Set again, the same policy would lay the scroll area out anew at each step sideways.
+    if (const auto policy = m_sideBar->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        horizontalScrollBarPolicy() != policy)
+        setHorizontalScrollBarPolicy(policy);
 
     const int first = scrolling.value(0);
     const int firstShown = scrolling.value(m_sideBar->value());
@@ -239,6 +242,9 @@ void Grid::revealColumn(int column)
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     if (!index.isValid() || index.column() >= columns().size())
+        return;
+    // A keystroke asks for the same cell several times over: one that is seen whole needs nothing.
+    if (hint == EnsureVisible && !isColumnHidden(index.column()) && viewport()->rect().contains(visualRect(index)))
         return;
     // Sorting, filtering and the owner's moves of the row leave the columns where the user has scrolled them.
     if (!m_following && isVisible() && selectionBehavior() != SelectRows)

@@ -50,7 +50,7 @@ bool Grid::canEditCurrent() const
     return m_table && canEdit(m_table->currentRow(), m_currentColumn);
 }
 
-void Grid::beginEdit()
+void Grid::beginEdit(const QString& typed)
 {
     if (m_editing || !canEditCurrent() || columns()[m_currentColumn].checkBox)
         return;
@@ -65,6 +65,9 @@ void Grid::beginEdit()
         m_editor->setFont(font());
     m_editor->setText(cellText(m_table->current(field.name)));
     m_editor->selectAll();
+    // Before the editor is on show and has the focus, so that the change does not repaint it and tell the input method.
+    if (!typed.isEmpty())
+        m_editor->insert(typed);
     placeEditor();
     m_editor->show();
     m_editor->setFocus();

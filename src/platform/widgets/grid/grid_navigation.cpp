@@ -48,10 +48,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
     } else if ((hooks.key && hooks.key(*event)) || handleKey(*event)) {
         event->accept();
     } else if (isTyping(*event) && canEditCurrent()) {
-        beginEdit();
+        beginEdit(event->text());
         m_editorKeepsArrows = false;
-        if (m_editing)
-            m_editor->insert(event->text());
     } else {
         event->ignore();
     }
@@ -106,6 +104,9 @@ bool Grid::handleCommandKey(const QKeyEvent& event)
              && canEditCurrent()) {
         beginEdit();
         m_editor->del();
+    } else if (isTyping(event)) {
+        // A character is no key binding, and looking them up costs more than the rest of the keystroke.
+        return false;
     } else if (event.matches(QKeySequence::Copy))
         copySelection();
     else if (event.matches(QKeySequence::SelectAll))
@@ -163,10 +164,14 @@ QList<int> Grid::entryColumns() const
     return entry.isEmpty() ? visible : entry;
 }
 
-/// The next visible column to either side; the current one at the edge of the grid or of the entry columns.
 int Grid::neighbourColumn(int step) const
 {
-    const QList<int> entry = entryColumns();
+    return neighbourColumn(step, entryColumns());
+}
+
+/// The next visible column to either side; the current one at the edge of the grid or of the entry columns.
+int Grid::neighbourColumn(int step, const QList<int>& entry) const
+{
     const QList<int> path = entry.contains(m_currentColumn) ? entry : m_content.visibleColumns();
     return path.value(path.indexOf(m_currentColumn) + step, m_currentColumn);
 }
@@ -195,9 +200,9 @@ void Grid::moveAfterEnter()
         return;
 
     if (m_enterMove == EnterMove::Right)
-        moveTo(inLastColumn ? Cell{row + 1, entry.first()} : Cell{row, neighbourColumn(1)});
+        moveTo(inLastColumn ? Cell{row + 1, entry.first()} : Cell{row, neighbourColumn(1, entry)});
     else if (inLastRow)
-        moveTo({0, inLastColumn ? entry.last() : neighbourColumn(1)});
+        moveTo({0, inLastColumn ? entry.last() : neighbourColumn(1, entry)});
     else
         moveTo({row + 1, m_currentColumn});
 }
