@@ -191,8 +191,10 @@ bool TTableUpdator::write(int row, const QString& fieldName)
             if (field != fieldName)
                 empty += " and coalesce(" + field + ", 0) = 0";
         }
+        // By the columns too: one that another workstation added must also be empty.
         if (prepared(
-                "delete " + fieldName, [&] { return "delete from " + table() + where() + empty; }, row)
+                "delete " + fieldName + ' ' + fields.join(u','),
+                [&] { return "delete from " + table() + where() + empty; }, row)
                 .execute()
                 .rowsAffected()
             > 0)

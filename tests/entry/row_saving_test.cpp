@@ -93,6 +93,25 @@ TEST_F(RowSaving, ClearingARowKeepsWhatAnotherWorkstationTypedIntoIt)
     EXPECT_EQ(saved(), QStringList("5|0.00|4.00"));
 }
 
+TEST_F(RowSaving, ClearingARowKeepsAFigureAnotherWorkstationTypedIntoAColumnItAdded)
+{
+    sql("insert into stables (shifr, tabl, kgraf, len, kzpt) values ('F01', 'F010100', 2, 9, 2)");
+    EXPECT_TRUE(type(0, "P1", 1));
+    EXPECT_TRUE(type(0, "P1", 0));
+    EXPECT_TRUE(updator.CheckChanges(true));
+
+    Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
+    sql("update stables set kgraf = 3 where tabl = 'F010100'");
+    recreateDataTable(otherWorkstation, TableCode("F010100"));
+    show("F010100");
+    EXPECT_TRUE(type(0, "P1", 1));
+    EXPECT_TRUE(updator.CheckChanges(true));
+    sql("update F010100 set p3 = 7");
+    EXPECT_TRUE(type(0, "P1", 0));
+    EXPECT_TRUE(updator.CheckChanges(true));
+    EXPECT_EQ(sqlRows("select shstr, p1, p3 from F010100"), QStringList("5|0.00|7.00"));
+}
+
 TEST_F(RowSaving, ARowThatTwoWorkstationsBeginAtOnceIsStoredOnce)
 {
     Transaction otherWorkstation(GetDatabase());
