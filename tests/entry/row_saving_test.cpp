@@ -48,6 +48,15 @@ protected:
         return updator.UpdateRecord(field, before);
     }
 
+    /// F010100, described with two columns, gets a third on another workstation, and is shown again.
+    void addColumnOnAnotherWorkstation()
+    {
+        Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
+        sql("update stables set kgraf = 3 where tabl = 'F010100'");
+        recreateDataTable(otherWorkstation, TableCode("F010100"));
+        show("F010100");
+    }
+
     static QStringList saved(const QString& table = "F010100")
     {
         return sqlRows("select shstr, p1, p2 from " + table + " order by 1");
@@ -100,10 +109,7 @@ TEST_F(RowSaving, ClearingARowKeepsAFigureAnotherWorkstationTypedIntoAColumnItAd
     EXPECT_TRUE(type(0, "P1", 0));
     EXPECT_TRUE(updator.CheckChanges(true));
 
-    Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
-    sql("update stables set kgraf = 3 where tabl = 'F010100'");
-    recreateDataTable(otherWorkstation, TableCode("F010100"));
-    show("F010100");
+    addColumnOnAnotherWorkstation();
     EXPECT_TRUE(type(0, "P1", 1));
     EXPECT_TRUE(updator.CheckChanges(true));
     sql("update F010100 set p3 = 7");
@@ -301,10 +307,7 @@ TEST_F(RowSaving, ANewRowAfterAnotherWorkstationAddedAColumnIsStoredAtOnce)
     EXPECT_TRUE(type(0, "P1", 1));
     EXPECT_TRUE(updator.CheckChanges(true));
 
-    Database otherWorkstation(GetDatabase().name(), GetDatabase().credentials());
-    sql("update stables set kgraf = 3 where tabl = 'F010100'");
-    recreateDataTable(otherWorkstation, TableCode("F010100"));
-    show("F010100");
+    addColumnOnAnotherWorkstation();
     EXPECT_TRUE(type(1, "P3", 4));
     EXPECT_TRUE(updator.CheckChanges(true));
     EXPECT_EQ(sqlRows("select shstr, p1, p3 from F010100 order by 1"), QStringList({"5|1.00|0.00", "5.3|0.00|4.00"}));
