@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int valueCount = 12;
@@ -124,6 +126,41 @@ TEST_F(GridTest, TheEditorTakesTypedCharactersAndItsUndoBringsTheCellsTextBack)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     type("8\n");
     EXPECT_EQ(column("P1"), "8 1 2");
+}
+
+/// The cell's text reaches the editor's undo only when something else than typing comes; the undo goes back as far as
+/// it would have gone had the text been there all along.
+TEST_F(GridTest, UndoAfterTypingOverACellGoesBackAsFarAsForTextThatWasInTheEditor)
+{
+    struct Case
+    {
+        const char* afterTyping;
+        std::function<void()> steps;
+        const char* undone;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "3"},
+        {"a click at the start and one more character",
+         [this] {
+             QTest::mouseClick(grid.editor(), Qt::LeftButton, {}, {3, grid.editor()->height() / 2});
+             type("9");
+         },
+         "45"},
+        {"a refused figure, and a character over it",
+         [] {
+             type("x\n");
+             type("5");
+         },
+         "45x"},
+    };
+    for (const Case& each : cases) {
+        type("45");
+        each.steps();
+        QTest::keyClick(grid.editor(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(grid.editor()->text(), each.undone) << each.afterTyping;
+        press(Qt::Key_Escape);
+        EXPECT_EQ(column("P1"), "3 1 2") << each.afterTyping;
+    }
 }
 
 TEST_F(GridTest, ControlKeysCopyAndSelectWhileTheirLettersAreTyped)

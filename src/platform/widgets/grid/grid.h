@@ -218,6 +218,7 @@ private:
     bool restoreRow();
     bool editorKey(const QKeyEvent& event);
     void passToEditor(QKeyEvent& event);
+    void giveEditorItsHistory();
 
     QPointer<MemTable> m_table;
     GridContent m_content;
@@ -226,6 +227,8 @@ private:
     QScrollBar* m_sideBar;
     QLineEdit* m_editor;
     QHash<QString, QString> m_filterTexts;
+    /// The cell's text that the first typed character replaced, while the editor's undo does not know it yet.
+    std::optional<QString> m_typedOver;
     std::optional<ChangedRow> m_changedRow;
     std::optional<Cell> m_selectionAnchor;
     EnterMove m_enterMove = EnterMove::Activate;

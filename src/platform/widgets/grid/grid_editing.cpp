@@ -63,14 +63,34 @@ void Grid::beginEdit(const QString& typed)
     // Set anew, the font would lay the editor out again at every cell.
     if (m_editor->font() != font())
         m_editor->setFont(font());
-    m_editor->setText(cellText(m_table->current(field.name)));
-    m_editor->selectAll();
     // Before the editor is on show and has the focus, so that the change does not repaint it and tell the input method.
-    if (!typed.isEmpty())
-        m_editor->insert(typed);
+    const QString text = cellText(m_table->current(field.name));
+    if (typed.isEmpty()) {
+        m_editor->setText(text);
+        m_editor->selectAll();
+        m_typedOver.reset();
+    } else {
+        // What is typed over the cell is most often stored at once; the editor learns the cell's text for its undo
+        // only when something else than typing comes, which spares laying the text out twice more at every cell.
+        m_editor->setText(typed);
+        m_typedOver = text;
+    }
     placeEditor();
     m_editor->show();
     m_editor->setFocus();
+}
+
+/// Puts the editor where it would be had the first character been typed over the selected text of the cell, so that
+/// Ctrl+Z brings the cell's text back.
+void Grid::giveEditorItsHistory()
+{
+    const auto typedOver = std::exchange(m_typedOver, std::nullopt);
+    if (!typedOver)
+        return;
+    const QString typed = m_editor->text();
+    m_editor->setText(*typedOver);
+    m_editor->selectAll();
+    m_editor->insert(typed);
 }
 
 void Grid::placeEditor()
@@ -85,6 +105,7 @@ void Grid::placeEditor()
 
 void Grid::cancelEdit()
 {
+    m_typedOver.reset();
     if (!std::exchange(m_editing, false))
         return;
     if (window()->focusWidget() == m_editor)
@@ -103,6 +124,7 @@ bool Grid::commitEdit()
     const auto value = isStrayFraction(field, text) ? std::nullopt : field.convert(typed);
     if (!value && !untouched && !hooks.invalidInput) {
         QToolTip::showText(currentCellScreenRect().bottomLeft(), tr("Неприпустиме значення: %1").arg(text), this);
+        giveEditorItsHistory();
         m_editor->selectAll();
         return false;
     }
@@ -264,6 +286,13 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
             !event->isAccepted() && (key.key() == Qt::Key_Escape || (isActionKey(key) && !commitEdit())))
             event->accept();
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+        giveEditorItsHistory();
+        return false;
     case QEvent::FocusOut:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
             reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !hasFocus())

@@ -63,6 +63,7 @@ void Grid::passToEditor(QKeyEvent& event)
         m_editor->insert(event.text());
         event.accept();
     } else {
+        giveEditorItsHistory();
         m_editor->event(&event);
     }
 }
