@@ -171,7 +171,7 @@ QVariant Statement::Field::value() const
         return toBool();
     case SqlColumn::Text:
     case SqlColumn::Memo:
-        return QString::fromUtf8(toBytes());
+        return toString();
     case SqlColumn::Bytes:
         return toBytes();
     case SqlColumn::Date:

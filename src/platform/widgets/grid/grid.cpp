@@ -5,6 +5,7 @@
 #include "platform/widgets/grid/grid_header.h"
 #include "platform/widgets/grid/grid_model.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -191,6 +192,15 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     }
     viewport()->update();
     emit currentCellChanged(current.row(), current.column());
+}
+
+/// The grid is painted whole at every move; the regions of the cells would only be worked out to be painted as well.
+void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (QAccessible::isActive())
+        QTableView::selectionChanged(selected, deselected);
+    else
+        viewport()->update();
 }
 
 QString Grid::currentField() const

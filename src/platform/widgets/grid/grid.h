@@ -157,6 +157,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     /// Never: the grid edits through its own editor, and the view would only ask the delegate at every move.
     bool edit(const QModelIndex&, EditTrigger, QEvent*) override { return false; }
     void scrollContentsBy(int dx, int dy) override;

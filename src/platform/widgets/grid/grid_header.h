@@ -43,6 +43,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    /// The titles do not show the selection.
+    void selectionChanged(const QItemSelection&, const QItemSelection&) override {}
+    void currentChanged(const QModelIndex&, const QModelIndex&) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
