@@ -202,11 +202,17 @@ bool CellColumn::encode(const QVariant& value, qint64& number, double& real)
             number = 0;
             return true;
         }
+        if (text.constData() == m_lastText.constData() && text.size() == m_lastText.size()) {
+            number = m_lastCode;
+            return true;
+        }
         auto found = m_codes.constFind(text);
         if (found == m_codes.cend()) {
             found = m_codes.insert(text, qint32(m_texts.size()));
             m_texts.emplace_back(text);
         }
+        m_lastText = text;
+        m_lastCode = *found;
         number = *found;
         return true;
     }
@@ -329,6 +335,7 @@ void CellColumn::toVariants()
     m_reals = {};
     m_texts = {QString()};
     m_codes = {};
+    m_lastText = {};
 }
 
 std::optional<qint64> CellColumn::identity(size_t i) const

@@ -83,4 +83,8 @@ private:
     /// empty one.
     std::vector<QVariant> m_texts{QString()};
     QHash<QString, qint32> m_codes;
+    /// The text kept last, and its code: a copy of it, as a row of names read again and again hands in, is not looked
+    /// up.
+    QString m_lastText;
+    qint32 m_lastCode = 0;
 };

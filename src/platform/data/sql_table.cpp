@@ -2,6 +2,8 @@
 
 #include "platform/firebird/transaction.h"
 
+#include <optional>
+
 namespace {
 
 FieldType fieldTypeOf(SqlColumn::Type type)
@@ -60,9 +62,23 @@ void fillTable(MemTable& table, Statement& statement)
     MemTable read(fieldsOf(statement));
     const QList<Field>& fields = read.fields();
     std::vector<QVariant> cells(size_t(fields.size()));
+    // The bytes of each text in `cells`: the names that a query repeats on every row are made into a text once.
+    std::vector<std::optional<QByteArray>> texts(cells.size());
+    const std::vector<SqlColumn>& columns = statement.columns();
     while (statement.next()) {
-        for (int i = 0; i < fields.size(); ++i)
-            cells[size_t(i)] = cellOf(statement[i], fields[i].type);
+        for (int i = 0; i < fields.size(); ++i) {
+            const Statement::Field field = statement[i];
+            std::optional<QByteArray>& text = texts[size_t(i)];
+            if (columns[size_t(i)].type == SqlColumn::Text && !field.isNull()) {
+                const QByteArrayView bytes = field.textBytes();
+                if (text && bytes == *text)
+                    continue;
+                text = bytes.toByteArray();
+            } else {
+                text.reset();
+            }
+            cells[size_t(i)] = cellOf(field, fields[i].type);
+        }
         read.appendTyped(cells);
     }
     table.resetFrom(std::move(read));

@@ -148,6 +148,14 @@ QByteArray Statement::Field::toBytes() const
     return toString().toUtf8();
 }
 
+QByteArrayView Statement::Field::textBytes() const
+{
+    const Slot& slot = m_state.row.fields[m_column];
+    if (isNull() || (slot.type != SQL_TEXT && slot.type != SQL_VARYING))
+        return {};
+    return characters(m_state.row, slot);
+}
+
 QVariant Statement::Field::value() const
 {
     if (isNull())

@@ -126,6 +126,9 @@ public:
     /// CHAR columns lose their padding; numbers have a point and no exponent.
     QString toString() const;
     QByteArray toBytes() const;
+    /// The bytes of a CHAR or VARCHAR as the row holds them, the padding dropped; empty for any other type. Good until
+    /// the next row.
+    QByteArrayView textBytes() const;
     QDate toDate() const { return value().toDate(); }
     QDateTime toDateTime() const { return value().toDateTime(); }
     /// In the type that SqlColumn::Type names; an invalid variant for NULL.

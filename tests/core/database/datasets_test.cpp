@@ -57,6 +57,27 @@ TEST_F(DatasetsTest, AQueryThatFailsAfterItsFirstRowsLeavesTheRowsAsTheyWere)
     EXPECT_EQ(regions.current("OBL"), 30);
 }
 
+/// A text that a row repeats from the row before is made once, which must not blur a NULL, an empty text or padding.
+TEST_F(DatasetsTest, TextsRepeatedFromRowToRowReadAsTheyStand)
+{
+    QStringList rows;
+    const char* const cells[][2] = {{"'Київ'", "'ab'"}, {"'Київ'", "'ab'"}, {"null", "'ab'"},  {"'Київ'", "''"},
+                                    {"''", "'ab '"},    {"''", "null"},     {"'Біла'", "'ab'"}};
+    for (const auto& [varying, fixed] : cells)
+        rows << QString("select %1 n, cast(%2 as varchar(20)) t, cast(%3 as char(4)) c from rdb$database")
+                    .arg(rows.size())
+                    .arg(varying, fixed);
+    SqlTable read(GetReadTransaction(), "select * from (" + rows.join(" union all ") + ") order by 1");
+    read.open();
+
+    QStringList shown;
+    for (int row = 0; row < read.rowCount(); ++row) {
+        for (int column : {1, 2})
+            shown << (read.isNull(row, read.fields()[column].name) ? "null" : '[' + read.text(row, column) + ']');
+    }
+    EXPECT_EQ(shown.join(' ').toStdString(), "[Київ] [ab] [Київ] [ab] null [ab] [Київ] [] [] [ab] [] null [Біла] [ab]");
+}
+
 TEST_F(DatasetsTest, OnlyAChangedKeyIsLookedUp)
 {
     regions.open({{"first", 0}});
