@@ -51,7 +51,7 @@ public:
         m_places.resize(facilityCount);
     }
 
-    double budget() const override { return 3; }
+    double budget() const override { return 2.5; }
 
     void prepare() override { ++m_figure; }
 
