@@ -202,7 +202,8 @@ bool CellColumn::encode(const QVariant& value, qint64& number, double& real)
             number = 0;
             return true;
         }
-        if (text.constData() == m_lastText.constData() && text.size() == m_lastText.size()) {
+        // Every empty text shares one buffer with the null one, which has a code of its own.
+        if (!text.isEmpty() && text.constData() == m_lastText.constData() && text.size() == m_lastText.size()) {
             number = m_lastCode;
             return true;
         }

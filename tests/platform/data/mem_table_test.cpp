@@ -244,6 +244,17 @@ TEST(MemTableStorage, ARepeatedTextChangesInItsOwnRecordOnly)
     EXPECT_EQ(table.distinctValues("NAME"), (QVariantList{"Ізюм", "Ямпіль"}));
 }
 
+TEST(MemTableStorage, AnEmptyTextStaysApartFromANullOneWhereverItComes)
+{
+    MemTable table{{{"NAME"}}};
+    for (const QVariant& cell : {QVariant(QString("")), QVariant("а"), QVariant(QString("")), QVariant(QString())})
+        table.appendTyped({{cell}});
+    QStringList kinds;
+    for (int row = 0; row < table.rowCount(); ++row)
+        kinds << (table.value(row, 0).toString().isNull() ? "null" : '[' + table.text(row, 0) + ']');
+    EXPECT_EQ(kinds.join(' ').toStdString(), "[] [а] [] null");
+}
+
 TEST(MemTableStorage, ResetFromAnotherTableTakesItsRecordsAndKeepsTheOrder)
 {
     MemTable shown{{{"NAME"}, {"N", FieldType::Integer}}};

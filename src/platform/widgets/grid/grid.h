@@ -230,6 +230,8 @@ private:
     QHash<QString, QString> m_filterTexts;
     /// The cell's text that the first typed character replaced, while the editor's undo does not know it yet.
     std::optional<QString> m_typedOver;
+    /// An input method is composing in the editor, whose text must then stay as it is.
+    bool m_composing = false;
     std::optional<ChangedRow> m_changedRow;
     std::optional<Cell> m_selectionAnchor;
     EnterMove m_enterMove = EnterMove::Activate;

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/grid/value_list.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -84,6 +85,8 @@ void Grid::beginEdit(const QString& typed)
 /// Ctrl+Z brings the cell's text back.
 void Grid::giveEditorItsHistory()
 {
+    if (m_composing)
+        return;
     const auto typedOver = std::exchange(m_typedOver, std::nullopt);
     if (!typedOver)
         return;
@@ -106,6 +109,7 @@ void Grid::placeEditor()
 void Grid::cancelEdit()
 {
     m_typedOver.reset();
+    m_composing = false;
     if (!std::exchange(m_editing, false))
         return;
     if (window()->focusWidget() == m_editor)
@@ -286,10 +290,14 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
             !event->isAccepted() && (key.key() == Qt::Key_Escape || (isActionKey(key) && !commitEdit())))
             event->accept();
         return true;
+    case QEvent::InputMethod: {
+        // What an input method puts in counts as typing: setting the text would cancel its composition.
+        m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+        return false;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::InputMethod:
     case QEvent::DragEnter:
         giveEditorItsHistory();
         return false;
