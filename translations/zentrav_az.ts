@@ -5854,6 +5854,34 @@ səhv kimi nəzərə al</translation>
         <source>Виконати корегування бази даних зараз?</source>
         <translation>Verilənlər bazasının düzəldilməsi indi icra edilsin?</translation>
     </message>
+    <message>
+        <source>місячний архів</source>
+        <translation>aylıq arxiv</translation>
+    </message>
+    <message>
+        <source>корегування бази даних</source>
+        <translation>verilənlər bazasının düzəldilməsi</translation>
+    </message>
+    <message>
+        <source>резервна копія бази на сервері</source>
+        <translation>serverdə bazanın ehtiyat nüsxəsi</translation>
+    </message>
+    <message>
+        <source>відновлення бази на сервері</source>
+        <translation>serverdə bazanın bərpası</translation>
+    </message>
+    <message>
+        <source>резервна копія перед оновленням</source>
+        <translation>yeniləmədən əvvəl ehtiyat nüsxə</translation>
+    </message>
+    <message>
+        <source>відновлення бази після перерваного оновлення</source>
+        <translation>kəsilmiş yeniləmədən sonra bazanın bərpası</translation>
+    </message>
+    <message>
+        <source>%1 (комп&apos;ютер %2, процес %3, з %4)</source>
+        <translation>%1 (kompüter %2, proses %3, %4-dən)</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -5854,6 +5854,34 @@
         <source>Виконати корегування бази даних зараз?</source>
         <translation>Выполнить корректировку базы данных сейчас?</translation>
     </message>
+    <message>
+        <source>місячний архів</source>
+        <translation>месячный архив</translation>
+    </message>
+    <message>
+        <source>корегування бази даних</source>
+        <translation>корректировка базы данных</translation>
+    </message>
+    <message>
+        <source>резервна копія бази на сервері</source>
+        <translation>резервная копия базы на сервере</translation>
+    </message>
+    <message>
+        <source>відновлення бази на сервері</source>
+        <translation>восстановление базы на сервере</translation>
+    </message>
+    <message>
+        <source>резервна копія перед оновленням</source>
+        <translation>резервная копия перед обновлением</translation>
+    </message>
+    <message>
+        <source>відновлення бази після перерваного оновлення</source>
+        <translation>восстановление базы после прерванного обновления</translation>
+    </message>
+    <message>
+        <source>%1 (комп&apos;ютер %2, процес %3, з %4)</source>
+        <translation>%1 (компьютер %2, процесс %3, с %4)</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -70,6 +70,16 @@ CREATE TABLE RECREATIONS (
     STEP SMALLINT NOT NULL,
     CONSTRAINT RECREATIONS_KEY UNIQUE (TABL));
 
+-- The care runs that have put the database into a state of their own (a shutdown, read-only, the backup lock) and
+-- have not yet put it back: which run, from which computer, process and attachment, since when.
+CREATE TABLE CARE_RUNS (
+    RUN        SMALLINT NOT NULL,
+    ATTACHMENT BIGINT NOT NULL,
+    HOST       VARCHAR(255),
+    PROCESS    INTEGER,
+    STARTED    TIMESTAMP,
+    CONSTRAINT CARE_RUNS_KEY UNIQUE (RUN, ATTACHMENT));
+
 CREATE TABLE SRAS (
     NZAP      VARCHAR(8) NOT NULL,
     SHSTR     FLOAT NOT NULL,

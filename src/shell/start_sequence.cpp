@@ -11,6 +11,7 @@
 #include "core/trees/master_trees.h"
 
 #include "shell/auxiliary_db.h"
+#include "shell/care_runs.h"
 #include "shell/database_storage.h"
 #include "shell/internet_update.h"
 #include "shell/structure_fixups.h"
@@ -105,6 +106,7 @@ bool prepareForWork(const StartWindows& windows)
     CheckDosStagingTables();
     UpgradeDirectoryTables();
     CheckRecreationTables();
+    CheckCareRunsTable();
     offerRebuild(SettleInterruptedRecreations(), windows.runCorrection);
     CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
                                                          : Confirm([](const QString&) { return false; }));
