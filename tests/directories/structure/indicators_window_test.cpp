@@ -274,7 +274,11 @@ TEST_F(IndicatorsWindow, AFailedRebuildOfThePrintPageKeepsItsRowsAndGivesTheWind
 TEST_F(IndicatorsWindow, ThePrintPageGoesToASheetWithItsFormulasAsPictures)
 {
     sql("delete from sppok where npokaz = 12");
-    printPage({"P203100"});
+    // A two-year table computes its even columns from the indicators; the odd ones are last year's.
+    QStringList numbers;
+    for (const QString& line : printPage({"P203100"}).mid(1))
+        numbers << line.section(u'|', 1, 1);
+    EXPECT_THAT(numbers, ElementsAre("2", "4", "6"));
     trigger(window, "PrintExcelAct");
 
     const OpenedSheet sheet = openSpreadsheet(user.opened.at(0)).front();
