@@ -9865,6 +9865,10 @@ Təkrarlanan cədvəllərin rekvizit kodları:</translation>
         <source>Експорт довідників скасовано.</source>
         <translation>Məlumat kitabçalarının ixracı ləğv edildi.</translation>
     </message>
+    <message>
+        <source>Не можливо виконати експорт, оскільки відсутні довідники!</source>
+        <translation>Məlumat kitabçaları olmadığı üçün ixracı icra etmək mümkün deyil!</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TExportTables</name>
@@ -10188,6 +10192,18 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
         <source>Процедура скасована.</source>
         <translation>Prosedur ləğv edildi.</translation>
     </message>
+    <message>
+        <source>Не можливо виконати імпорт, оскільки відсутні довідники!</source>
+        <translation>Məlumat kitabçaları olmadığı üçün idxalı icra etmək mümkün deyil!</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати порівняння, оскільки відсутні довідники!</source>
+        <translation>Məlumat kitabçaları olmadığı üçün müqayisəni icra etmək mümkün deyil!</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати процедуру, оскільки відсутні довідники!</source>
+        <translation>Məlumat kitabçaları olmadığı üçün proseduru icra etmək mümkün deyil!</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TImportTables</name>
@@ -10379,6 +10395,10 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     <message>
         <source>Вихід</source>
         <translation>Çıxış</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати імпорт, оскільки відсутні довідники!</source>
+        <translation>Məlumat kitabçaları olmadığı üçün idxalı icra etmək mümkün deyil!</translation>
     </message>
 </context>
 <context>

@@ -9865,6 +9865,10 @@
         <source>Експорт довідників скасовано.</source>
         <translation>Экспорт справочников отменён.</translation>
     </message>
+    <message>
+        <source>Не можливо виконати експорт, оскільки відсутні довідники!</source>
+        <translation>Невозможно выполнить экспорт, поскольку отсутствуют справочники!</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TExportTables</name>
@@ -10188,6 +10192,18 @@
         <source>Процедура скасована.</source>
         <translation>Процедура отменена.</translation>
     </message>
+    <message>
+        <source>Не можливо виконати імпорт, оскільки відсутні довідники!</source>
+        <translation>Невозможно выполнить импорт, поскольку отсутствуют справочники!</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати порівняння, оскільки відсутні довідники!</source>
+        <translation>Невозможно выполнить сравнение, поскольку отсутствуют справочники!</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати процедуру, оскільки відсутні довідники!</source>
+        <translation>Невозможно выполнить процедуру, поскольку отсутствуют справочники!</translation>
+    </message>
 </context>
 <context>
     <name>exchange::TImportTables</name>
@@ -10379,6 +10395,10 @@
     <message>
         <source>Вихід</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Не можливо виконати імпорт, оскільки відсутні довідники!</source>
+        <translation>Невозможно выполнить импорт, поскольку отсутствуют справочники!</translation>
     </message>
 </context>
 <context>

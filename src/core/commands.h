@@ -109,5 +109,5 @@ struct MenuLayout
     QList<QList<Command>> groups;
 };
 
-/// The menu "Звітність" of the summary and form-47 windows also lists the windows of the previous version.
+/// The menu "Звітність" of the summary window also lists the windows of the previous version.
 MenuLayout menuLayout(MainMenu menu, bool withPreviousSummaries = false);

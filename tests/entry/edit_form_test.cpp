@@ -662,6 +662,29 @@ TEST_F(EditForm, ProtocolSettingsTakeOverOldWidthsAndOfferPresets)
     EXPECT_EQ(ReadProtocolSettings().widths.ConMTFWide1, 80);
 }
 
+TEST_F(EditForm, TheFiguresOfTheLiveCheckGoToTheSheetAsNumbers)
+{
+    press(Qt::Key_F4);
+    press(Qt::Key_F2, Qt::ControlModifier);
+    type("10\n12\n");
+    ASSERT_EQ(QStringList({cell(1, "LPART"), cell(1, "RPART"), cell(1, "DIF")}), QStringList({"12", "10", "2"}));
+
+    user.willAnswer(Answer::Yes);
+    trigger(*window, "ToExcelAct");
+    ASSERT_EQ(user.opened.size(), 1);
+    const OpenedSheet sheet = openSpreadsheet(user.opened[0]).at(0);
+    const QStringList lines = sheet.lines();
+    const auto titles = int(lines.indexOf(QRegularExpression(".*Л-знач.*"))) + 1;
+    const auto figures = int(lines.indexOf(QRegularExpression("^1\\|.*"))) + 1;
+    ASSERT_TRUE(titles > 0 && figures > titles) << lines.join('\n').toStdString();
+    const int left = int(sheet.row(titles).indexOf("Л-знач.")) + 1;
+    for (const auto& [offset, figure] : {std::pair(0, 12.0), {1, 10.0}, {2, 2.0}}) {
+        const QVariant value = sheet.cell(figures, left + offset).value;
+        EXPECT_EQ(value.typeId(), QMetaType::Double) << value.toString().toStdString();
+        EXPECT_EQ(value.toDouble(), figure);
+    }
+}
+
 TEST_F(EditForm, SpreadsheetOutputSavesFirst)
 {
     press(Qt::Key_F4);

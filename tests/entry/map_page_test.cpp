@@ -182,6 +182,33 @@ TEST_F(MapPageTest, TheCountryShowsItsRegionsARegionItsTerritoriesAndLowerIsRefu
     EXPECT_EQ(shown(), QStringList({"1110=0", "1120=0", "1210=7", "1220=0"}));
 }
 
+// A chart follows the ticked places, not the current one; a map first chosen over a facility shows nothing, and is
+// drawn as soon as a place that it can show is chosen, whichever place the chart was entered with.
+TEST_F(MapPageTest, AMapChosenOverAFacilityIsDrawnAsSoonAsTheCountryIsChosen)
+{
+    // A window whose map has shown nothing yet, on a chart of the country.
+    window->close();
+    window = std::make_unique<TEditForm>();
+    showAndActivate(*window);
+    select({2026, 0, 0, 0, 0, 0, 0});
+    child<QTabWidget>(*window, "pcTablesGraph").setCurrentWidget(&page());
+    auto& kind = child<QComboBox>(*window, "cbSeriesType");
+    kind.setCurrentIndex(0);
+    emit kind.activated(0);
+    NetworkTree& network = panel().networkTree();
+    network.setCurrentNode(network.network().GetLPZ_Node({1, 1, 1, 10301}));
+    kind.setCurrentIndex(3);
+    emit kind.activated(3);
+    EXPECT_EQ(user.takeMessages(), QStringList("Необхідно обрати Україну або область."));
+    EXPECT_EQ(shown(), QStringList());
+
+    network.setCurrentNode(Outline::Root);
+    EXPECT_EQ(user.takeMessages(), QStringList());
+    EXPECT_EQ(shown(), QStringList({"1000=40", "2000=10", "3000=0"}));
+    const QImage frame = page().mapView()->grabFramebuffer();
+    EXPECT_NE(frame.pixel(frame.width() / 2, frame.height() / 2), frame.pixel(2, 2));
+}
+
 TEST_F(MapPageTest, PropertiesActAtOnceCancelPutsAllBackAndOkIsKept)
 {
     const auto type = [](QWidget& spin, const QString& text) {

@@ -6,6 +6,7 @@
 #include "core/ui/trees/network_tree.h"
 #include "exchange/common/ui/conflict_dialog.h"
 #include "platform/data/mem_table.h"
+#include "summaries/calculated/ui/form47_window.h"
 #include "summaries/ui/summary_tables_window.h"
 #include "summaries/ui/summary_window.h"
 #include "support/database_fixture.h"
@@ -159,11 +160,16 @@ TEST_F(SummaryTablesWindowTest, ChoicesAreCheckedBeforeAnythingRuns)
     EXPECT_FALSE(window->hasResult());
 }
 
-TEST_F(SummaryTablesWindowTest, TheSummaryAndFormWindowsReachThePreviousVersion)
+TEST_F(SummaryTablesWindowTest, OnlyTheSummaryWindowReachesThePreviousVersion)
 {
     TSummary summary;
     EXPECT_EQ(child<QAction>(summary, "SummaryTablesAct").text(), "Зведені таблиці (попередня версія)");
     EXPECT_EQ(child<QAction>(summary, "SummaryRozTablesAct").text(), "Звід по розрізу (попередня версія)");
+
+    TF47 form47;
+    for (const char* previous : {"SummaryTablesAct", "SummaryRozTablesAct"})
+        EXPECT_EQ(form47.findChild<QAction*>(previous), nullptr) << previous;
+    EXPECT_NE(form47.findChild<QAction*>("SummaryAct"), nullptr);
 }
 
 TEST_F(SummaryTablesWindowTest, AListGoesToOneWorkbookWithASheetForEachTable)

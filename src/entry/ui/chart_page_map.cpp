@@ -127,6 +127,12 @@ void ChartPage::ShowMapForSelection()
                                       keys.KeyTabl,
                                       "P" + QString::number(cbColumns->currentIndex() + 1),
                                       RowCode(code.toDouble())};
+    // A chart leaves the shown place behind as the current one moves; the map has now been asked for this one, and
+    // the next move to any other is to be drawn.
+    m_shown.KeyObl = keys.KeyObl;
+    m_shown.KeyNgr = keys.KeyNgr;
+    m_shown.KeyTer = keys.KeyTer;
+    m_shown.KeyNlpu = keys.KeyNlpu;
     const auto level = FMapChart->FRegions.SetRequisites(selection, GetTransaction());
     if (!level) {
         ShowInf(tr("Необхідно обрати Україну або область."));

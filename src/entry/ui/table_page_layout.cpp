@@ -177,6 +177,7 @@ void TablePage::layOutColumns()
             const LiveChecks::RowError* error = m_table.checks().rowError(m_table.rowCode(row));
             return error ? error->*part : QString();
         };
+        column.figureText = true;
     }
     m_grid->setColumns(std::move(columns));
     // Rows of many key sets cannot be told apart without their year and names.

@@ -19,6 +19,14 @@ CellReader columnReader(const GridContent& grid, int index, bool forWorksheet)
     const int field = table->fieldIndex(column.field);
     if (column.field.compare(u"PASS_WORD", Qt::CaseInsensitive) == 0)
         return noValue;
+    if (column.displayText && column.figureText) {
+        return [table, text = column.displayText](int row) -> QVariant {
+            const QString shown = text(*table, row);
+            bool isNumber = false;
+            const double number = shown.toDouble(&isNumber);
+            return isNumber ? QVariant(number) : shown.isEmpty() ? QVariant() : QVariant(shown);
+        };
+    }
     if (column.displayText && !(field >= 0 && valueColumnNumber(column.field)))
         return [table, text = column.displayText](int row) { return text(*table, row); };
     if (field < 0)
@@ -66,12 +74,16 @@ ValueRows GetGridData(const GridContent& grid, int firstColumn, int rowCount)
 ValueRows worksheetData(const GridContent& grid, bool blankZeros)
 {
     ValueRows rows = readRows(grid, 0, grid.rowCount(), true);
-    if (blankZeros) {
-        for (QVariantList& row : rows) {
-            for (QVariant& value : row) {
-                if (value.typeId() == QMetaType::Double && value.toDouble() == 0)
-                    value.clear();
-            }
+    if (!blankZeros)
+        return rows;
+    // A figure that stands for a difference says something when it is 0.
+    QList<bool> blanked;
+    for (const int index : grid.visibleColumns())
+        blanked << !grid.columns[index].figureText;
+    for (QVariantList& row : rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            if (blanked[i] && row[i].typeId() == QMetaType::Double && row[i].toDouble() == 0)
+                row[i].clear();
         }
     }
     return rows;

@@ -190,7 +190,8 @@ TOfficeFormat GridWriter::columnFormat(int position) const
         format.NumberFormat = isExcel() ? code : plain + ";-" + plain + ";;@";
     } else if (isList() && field && field->type == FieldType::Integer) {
         format.NumberFormat = "0;-0;;@";
-    } else if (!isReport && field && !field->isNumber() && field->type != FieldType::Date) {
+    } else if (!isReport && field && !field->isNumber() && field->type != FieldType::Date
+               && !column(position).figureText) {
         format.NumberFormat = "@";
     }
     if ((isReport || !(isExcel() || isList())) && name.contains("SHSTR", Qt::CaseInsensitive))

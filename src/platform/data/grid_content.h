@@ -26,8 +26,9 @@ struct GridColumn
     int decimals = -1; ///< A fixed count of digits after the point; -1 for as many as the number has.
     bool blankZero = false;
     std::function<QString(const MemTable&, int row)> displayText = {}; ///< Replaces the text of the value.
-    bool checkBox = false;                                             ///< Shows and toggles a flag: 0 or 1.
-    bool wordWrap = false;                                             ///< Rows grow to hold the wrapped text.
+    bool figureText = false; ///< The display text is a figure, written as "12.5": a sheet gets it as a number.
+    bool checkBox = false;   ///< Shows and toggles a flag: 0 or 1.
+    bool wordWrap = false;   ///< Rows grow to hold the wrapped text.
 
     bool readOnly = false;
     bool sortable = true;

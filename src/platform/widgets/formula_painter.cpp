@@ -32,7 +32,8 @@ bool isSum(const QString& text)
 
 double barWidth(const TypesetFormula& formula, const QFontMetricsF& metrics)
 {
-    return std::max(metrics.horizontalAdvance(formula.numerator), metrics.horizontalAdvance(formula.denominator))
+    return std::max(metrics.horizontalAdvance(formula.numerator),
+                    metrics.horizontalAdvance(formula.denominator.value_or(QString())))
            + 2 * barOverhang;
 }
 
@@ -45,7 +46,7 @@ TypesetFormula PrepareFormula(const QString& numerator, const QString& denominat
     if (denominator != u"1")
         formula.denominator = fixexpr(denominator);
     if (multiplier != u"1") {
-        if (formula.denominator.isEmpty() && isSum(numerator))
+        if (!formula.denominator && isSum(numerator))
             formula.numerator = u'(' + formula.numerator + u')';
         formula.tail = middleDot + (u' ' + fixexpr(multiplier));
     }
@@ -57,7 +58,7 @@ QSizeF formulaSize(const TypesetFormula& formula, const QFont& font)
 {
     const QFontMetricsF metrics(font);
     return {barWidth(formula, metrics) + barOverhang + metrics.horizontalAdvance(formula.tail) + 1,
-            formula.denominator.isEmpty() ? metrics.height() : 2 * metrics.height() + barRoom};
+            formula.denominator ? 2 * metrics.height() + barRoom : metrics.height()};
 }
 
 void DrawFormula(QPainter& painter, QPointF topLeft, const TypesetFormula& formula, const QFont& font)
@@ -73,8 +74,8 @@ void DrawFormula(QPainter& painter, QPointF topLeft, const TypesetFormula& formu
     painter.translate(topLeft);
     painter.setFont(font);
     drawCentred(formula.numerator, 0);
-    if (!formula.denominator.isEmpty()) {
-        drawCentred(formula.denominator, height - metrics.height());
+    if (formula.denominator) {
+        drawCentred(*formula.denominator, height - metrics.height());
         painter.fillRect(QRectF(0, std::floor(height / 2), bar, 1), painter.pen().color());
     }
     painter.drawText(QPointF(bar + barOverhang, (height - metrics.height()) / 2 + metrics.ascent()), formula.tail);

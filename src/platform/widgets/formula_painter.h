@@ -5,21 +5,23 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 /// A formula as it is typeset: a built-up fraction, and a text on the level of its bar.
 struct TypesetFormula
 {
     QString numerator;
-    /// Without it there is no bar, and all stands on one line.
-    QString denominator = {};
+    /// Without it there is no bar, and all stands on one line; an empty one leaves the place under the bar empty.
+    std::optional<QString> denominator = {};
     QString tail = {};
 
     bool operator==(const TypesetFormula&) const = default;
 };
 
 /// The quotient times the multiplier, followed by the suffix. A denominator or a multiplier of "1" is left out, and
-/// multiplication is a middle dot.
+/// multiplication is a middle dot. An empty denominator is no "1": it stands as an empty place under the bar.
 TypesetFormula PrepareFormula(const QString& numerator, const QString& denominator, const QString& multiplier,
                               const QString& suffix = {});
 

@@ -49,6 +49,21 @@ TEST(FormulaPainter, LeavesOutOnesAndBracketsASumBeforeItsFactor)
     EXPECT_EQ(PrepareFormula("a+b", "2*c", "100", " (7)"), (TypesetFormula{"a+b", "2·c", "· 100 (7)"}));
     EXPECT_EQ(PrepareFormula("a+b", "1", "100").numerator, "(a+b)");
     EXPECT_EQ(PrepareFormula("F1[1+2(3)]", "1", "100").numerator, "F1[1+2(3)]");
+
+    // An empty denominator is no "1": the fraction stands, with nothing under its bar.
+    EXPECT_EQ(PrepareFormula("a", "", "1"), (TypesetFormula{"a", ""}));
+    EXPECT_EQ(PrepareFormula("a+b", "", "100"), (TypesetFormula{"a+b", "", "· 100"}));
+    // The bar reaches out beyond the numerator, where no letter stands.
+    const auto hasBar = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixelColor(2, y).alpha() > 200)
+                return true;
+        }
+        return false;
+    };
+    const QFont font("Liberation Sans", 10);
+    EXPECT_TRUE(hasBar(formulaImage(PrepareFormula("a", "", "1"), font)));
+    EXPECT_FALSE(hasBar(formulaImage(PrepareFormula("a", "1", "1"), font)));
 }
 
 TEST_F(IndicatorsWindow, TheTreeFiltersBothListsAndEachShowingStartsAfresh)
@@ -259,7 +274,11 @@ TEST_F(IndicatorsWindow, AFailedRebuildOfThePrintPageKeepsItsRowsAndGivesTheWind
 TEST_F(IndicatorsWindow, ThePrintPageGoesToASheetWithItsFormulasAsPictures)
 {
     sql("delete from sppok where npokaz = 12");
-    printPage({"P203100"});
+    // A two-year table computes its even columns from the indicators; the odd ones are last year's.
+    QStringList numbers;
+    for (const QString& line : printPage({"P203100"}).mid(1))
+        numbers << line.section(u'|', 1, 1);
+    EXPECT_THAT(numbers, ElementsAre("2", "4", "6"));
     trigger(window, "PrintExcelAct");
 
     const OpenedSheet sheet = openSpreadsheet(user.opened.at(0)).front();

@@ -9,6 +9,7 @@
 #include "exchange/common/ui/path_field.h"
 #include "exchange/directories/rows/dbf_rows.h"
 #include "exchange/directories/rows/xml_rows.h"
+#include "exchange/directories/ui/dos_import_window.h"
 #include "exchange/directories/ui/export_window.h"
 #include "exchange/directories/ui/import_window.h"
 #include "exchange/directories/ui/quick_export_dialog.h"
@@ -132,6 +133,43 @@ TEST_P(DirectoryRoundTrip, ANewOfficeGetsAllDirectoriesAndASecondImportAddsNothi
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DirectoryRoundTrip, testing::Values(eftXml, eftDbf));
+
+// The list is never empty as delivered; should it be, each run names itself in the warning.
+TEST_F(DirectoryWindows, AnEmptyListIsNamedApartFromAListWithNothingChecked)
+{
+    TImportSysTables importer;
+    openImport(importer);
+    TExportSysTables exporter;
+    openExport(exporter);
+    TImportZentravSysTables dosImporter;
+    showAndActivate(dosImporter);
+    const struct
+    {
+        QWidget& window;
+        const char* action;
+        QString text;
+    } cases[] = {
+        {importer, "ActionImportSysTable", "Не можливо виконати імпорт, оскільки відсутні довідники!"},
+        {importer, "CompareAct", "Не можливо виконати порівняння, оскільки відсутні довідники!"},
+        {importer, "DelFromSprAct", "Не можливо виконати процедуру, оскільки відсутні довідники!"},
+        {importer, "DelFromSprProtocolAct", "Не можливо виконати процедуру, оскільки відсутні довідники!"},
+        {exporter, "ActionExportSysTable", "Не можливо виконати експорт, оскільки відсутні довідники!"},
+        {dosImporter, "ActionImportSysTable", "Не можливо виконати імпорт, оскільки відсутні довідники!"},
+    };
+    for (const auto& [window, action, text] : cases) {
+        trigger(window, action);
+        EXPECT_THAT(user.takeMessages(), ElementsAre("Оберіть необхідні довідники!")) << action;
+    }
+    for (QWidget* window : std::initializer_list<QWidget*>{&importer, &exporter, &dosImporter})
+        child<QTreeWidget>(*window, "lvSysTables").clear();
+    for (const auto& [window, action, text] : cases) {
+        trigger(window, action);
+        const QList<MessageRequest> boxes = user.takeBoxes();
+        ASSERT_EQ(boxes.size(), 1) << action;
+        EXPECT_EQ(boxes[0].text, text) << action;
+        EXPECT_EQ(boxes[0].kind, MessageKind::Warning) << action;
+    }
+}
 
 TEST_F(DirectoryWindows, CancellingAConflictEndsTheRun)
 {

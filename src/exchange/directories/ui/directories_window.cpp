@@ -133,8 +133,12 @@ FormCriteria DirectoryExchangeWindow::criteria() const
     return m_filter->isChecked() ? m_filterPages->criteria() : FormCriteria();
 }
 
-bool DirectoryExchangeWindow::hasCheckedDirectories(void (*tell)(const QString&))
+bool DirectoryExchangeWindow::hasCheckedDirectories(const QString& noneListed, Tell warn, Tell tell)
 {
+    if (m_list->topLevelItemCount() == 0) {
+        warn(noneListed);
+        return false;
+    }
     if (!checkedRows().isEmpty())
         return true;
     tell(tr("Оберіть необхідні довідники!"));

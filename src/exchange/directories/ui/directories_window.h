@@ -47,8 +47,10 @@ protected:
     /// Empty while the filter is off.
     FormCriteria criteria() const;
 
-    /// False, after `tell` has asked for some, when no directory is checked.
-    bool hasCheckedDirectories(void (*tell)(const QString&));
+    using Tell = void (*)(const QString&);
+    /// False when no directory is checked: `tell` asks for some, or `warn` gives `noneListed` ("Не можливо виконати
+    /// …, оскільки відсутні довідники!") when the list has none to check.
+    bool hasCheckedDirectories(const QString& noneListed, Tell warn, Tell tell);
     /// Shows the protocol's page and does the work under a RunGuard.
     void runOnDirectories(const QString& waitText, const std::function<void(RunControl&)>& work);
     /// Calls `step` for each checked directory until the run is cancelled; false when it was.

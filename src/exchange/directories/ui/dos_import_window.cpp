@@ -93,7 +93,10 @@ void TImportZentravSysTables::startImport()
     const auto tell = [](const QString& text) {
         Msg_Dlg(text, MessageKind::Information, {Answer::Ok}, Answer::Ok, tr("Імпорт довідників"));
     };
-    if (!hasCheckedDirectories(tell))
+    const auto warn = [](const QString& text) {
+        Msg_Dlg(text, MessageKind::Warning, {Answer::Ok}, Answer::Ok, tr("Імпорт довідників"));
+    };
+    if (!hasCheckedDirectories(tr("Не можливо виконати імпорт, оскільки відсутні довідники!"), warn, tell))
         return;
     // A fresh connection sees the structure as other programs on the database have left it.
     try {

@@ -73,7 +73,7 @@ void TExportSysTables::chooseAlgorithmTables()
 
 void TExportSysTables::startExport()
 {
-    if (!hasCheckedDirectories(ShowWarn))
+    if (!hasCheckedDirectories(tr("Не можливо виконати експорт, оскільки відсутні довідники!"), ShowWarn, ShowWarn))
         return;
     if (m_folder->path().isEmpty()) {
         ShowWarn(tr("Не заданий шлях експорту довідників!"));

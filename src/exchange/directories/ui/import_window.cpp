@@ -145,9 +145,9 @@ TImportFileList TImportSysTables::files(TExportFileType type) const
     return {m_folder->choice(), fileExtension(type)};
 }
 
-bool TImportSysTables::isReady(const QString& noPathText)
+bool TImportSysTables::isReady(const QString& noneListed, const QString& noPathText)
 {
-    if (!hasCheckedDirectories(ShowInf))
+    if (!hasCheckedDirectories(noneListed, ShowWarn, ShowInf))
         return false;
     if (!m_folder->path().isEmpty())
         return true;
@@ -161,7 +161,9 @@ void TImportSysTables::startImport()
     QString question = tr("Ви дійсно бажаєте імпортувати обрані довідники?");
     if (m_rewrite->isChecked())
         question.prepend(tr("Вибрані довідники будуть замінені довідниками, що імпортуються!") + u'\n');
-    if (isReady(tr("Не заданий шлях імпорту довідників!")) && confirmRun(question))
+    if (isReady(tr("Не можливо виконати імпорт, оскільки відсутні довідники!"),
+                tr("Не заданий шлях імпорту довідників!"))
+        && confirmRun(question))
         runOnDirectories(tr("Зачекайте. Виконується імпорт довідників..."),
                          [this](RunControl& control) { RunImport(control); });
 }
@@ -185,7 +187,8 @@ void TImportSysTables::RunImport(RunControl& control)
 
 void TImportSysTables::compare()
 {
-    if (!isReady(tr("Не заданий шлях до довідників!")))
+    if (!isReady(tr("Не можливо виконати порівняння, оскільки відсутні довідники!"),
+                 tr("Не заданий шлях до довідників!")))
         return;
     const bool deletions = m_compareDeletions->isChecked();
     const DirectoryCompareOptions options{deletions ? eftDbf : fileType(), m_noInFile->isChecked(),
@@ -213,7 +216,8 @@ void TImportSysTables::compare()
 
 void TImportSysTables::deleteListedRecords(bool deleting)
 {
-    if (!isReady(tr("Не заданий шлях до довідників!")))
+    if (!isReady(tr("Не можливо виконати процедуру, оскільки відсутні довідники!"),
+                 tr("Не заданий шлях до довідників!")))
         return;
 
     ListingBook book;

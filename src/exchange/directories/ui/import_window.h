@@ -28,7 +28,8 @@ private:
 
     TExportFileType fileType() const;
     TImportFileList files(TExportFileType type) const;
-    bool isReady(const QString& noPathText);
+    /// `noneListed` is the run's text for a list without directories.
+    bool isReady(const QString& noneListed, const QString& noPathText);
 
     void startImport();
     void RunImport(RunControl& control);

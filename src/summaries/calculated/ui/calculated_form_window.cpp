@@ -74,8 +74,7 @@ void CalculatedFormWindow::setUpMenus(const ActionList& viewMenu)
 {
     setUpReportWindow(
         *this, m_spec.command,
-        {makeMenu(this, tr("Вид"), viewMenu), makeMenu(this, tr("Дерево ЛПЗ"), m_panel->networkActions().list())},
-        m_spec.command == Command::ShowF47);
+        {makeMenu(this, tr("Вид"), viewMenu), makeMenu(this, tr("Дерево ЛПЗ"), m_panel->networkActions().list())});
     setWindowTitle(windowCaption(m_spec.caption));
 }
 
