@@ -156,8 +156,9 @@ TEST(MemTableStorage, EveryKindOfCellComesBackAsItWasKeptThroughSortFilterAndCha
             EXPECT_EQ(table.number(row, 0), cellNumber(cells[row]));
         }
         EXPECT_EQ(describe(kept), describe(cells));
-        if (field.name == "D")
+        if (field.name == "D") {
             EXPECT_EQ(kept[3].value<Decimal>().unscaled(), std::numeric_limits<qint64>::max());
+        }
 
         QVariantList sorted = cells;
         std::ranges::stable_sort(sorted, [](const QVariant& a, const QVariant& b) { return compareCells(a, b) < 0; });
