@@ -59,6 +59,8 @@ while [ "$SECONDS" -lt "$deadline" ]; do
         sleep "$((RANDOM % 7)).$((RANDOM % 10))"
         kill -9 "$run" 2>/dev/null && killed=$((killed + 1))
         wait "$run" 2>/dev/null || true
+        # A shutdown that the run asked for goes on in the server for its wait after the kill.
+        sleep 3
         result="killed $(cat "$work/result")"
         state=$(left_state)
         if [ -n "$state" ]; then
