@@ -5882,6 +5882,90 @@ səhv kimi nəzərə al</translation>
         <source>%1 (комп&apos;ютер %2, процес %3, з %4)</source>
         <translation>%1 (kompüter %2, proses %3, %4-dən)</translation>
     </message>
+    <message>
+        <source>Не вдалося прочитати заголовок бази даних %1.</source>
+        <translation>%1 verilənlər bazasının başlığını oxumaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>закрита для нових під&apos;єднань</source>
+        <translation>yeni qoşulmalar üçün bağlıdır</translation>
+    </message>
+    <message>
+        <source>у монопольному режимі</source>
+        <translation>monopol rejimdədir</translation>
+    </message>
+    <message>
+        <source>повністю закрита</source>
+        <translation>tam bağlıdır</translation>
+    </message>
+    <message>
+        <source>лише для читання</source>
+        <translation>yalnız oxumaq üçündür</translation>
+    </message>
+    <message>
+        <source>База даних %1 зараз %2: її тримає %3.
+Зачекайте, поки ця робота закінчиться, і запустіть програму знову.</source>
+        <translation>%1 verilənlər bazası hazırda %2: onu %3 saxlayır.
+Bu iş bitənədək gözləyin və proqramı yenidən başladın.</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2. Її залишила або ще тримає %3.
+Якщо ця робота вже не виконується, запустіть програму під користувачем SYSDBA: вона поверне базу в звичайний режим.</source>
+        <translation>%1 verilənlər bazası %2. Onu %3 qoyub gedib və ya hələ saxlayır.
+Bu iş artıq yerinə yetirilmirsə, proqramı SYSDBA istifadəçisi ilə başladın: o, bazanı adi rejimə qaytaracaq.</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2: %3 не завершилося (%4).
+Поряд з нею лежить перевірена копія %5.bak. Адміністратор має відновити базу з резервної копії або поставити цю копію на місце бази.</source>
+        <translation>%1 verilənlər bazası %2: %3 başa çatmayıb (%4).
+Yanında yoxlanılmış %5.bak surəti var. Administrator bazanı ehtiyat surətindən bərpa etməli və ya bu surəti bazanın yerinə qoymalıdır.</translation>
+    </message>
+    <message>
+        <source>жодна робота програми не записала, що тримає її</source>
+        <translation>proqramın heç bir işi onu saxladığını yazmayıb</translation>
+    </message>
+    <message>
+        <source>її залишила перервана робота: %1</source>
+        <translation>onu kəsilmiş iş qoyub gedib: %1</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2; %3.
+Повернути її в звичайний режим може лише адміністратор: запустіть програму під користувачем SYSDBA.</source>
+        <translation>%1 verilənlər bazası %2; %3.
+Onu adi rejimə yalnız administrator qaytara bilər: proqramı SYSDBA istifadəçisi ilə başladın.</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2; %3.
+Не вдалося повернути її в звичайний режим: %4</source>
+        <translation>%1 verilənlər bazası %2; %3.
+Onu adi rejimə qaytarmaq mümkün olmadı: %4</translation>
+    </message>
+    <message>
+        <source>База даних %1 була %2; %3.
+Базу повернуто в звичайний режим, запис у неї знову дозволено.</source>
+        <translation>%1 verilənlər bazası %2 idi; %3.
+Baza adi rejimə qaytarıldı, ona yazmağa yenidən icazə verildi.</translation>
+    </message>
+    <message>
+        <source>Не вдалося з&apos;ясувати стан бази даних %1: %2</source>
+        <translation>%1 verilənlər bazasının vəziyyətini müəyyən etmək mümkün olmadı: %2</translation>
+    </message>
+    <message>
+        <source>Базу даних тримає інша робота: %1.
+Корегування не виконано; зачекайте, поки та робота закінчиться.</source>
+        <translation>Verilənlər bazasını başqa iş saxlayır: %1.
+Korreksiya yerinə yetirilmədi; o iş bitənədək gözləyin.</translation>
+    </message>
+    <message>
+        <source>невідома</source>
+        <translation>naməlum</translation>
+    </message>
+    <message>
+        <source>Базу даних %1 не відновлено з резервної копії %2, і вона залишається закритою.
+Поряд з нею лежить перевірена копія %1.bak. Адміністратор має відновити базу з резервної копії або поставити перевірену копію на місце бази.</source>
+        <translation>%1 verilənlər bazası %2 ehtiyat surətindən bərpa edilmədi və bağlı qalır.
+Yanında yoxlanılmış %1.bak surəti var. Administrator bazanı ehtiyat surətindən bərpa etməli və ya yoxlanılmış surəti bazanın yerinə qoymalıdır.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

@@ -2,13 +2,17 @@
 
 #include "core/database/connection.h"
 #include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
 #include "core/database/queries.h"
 #include "core/log.h"
 #include "platform/firebird/this_computer.h"
 #include "platform/firebird/transaction.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <signal.h>
 
@@ -20,6 +24,43 @@ const char* const careRunsTable[] = {
     "PROCESS INTEGER, STARTED TIMESTAMP, CONSTRAINT CARE_RUNS_KEY UNIQUE (RUN, ATTACHMENT))",
     "GRANT ALL ON CARE_RUNS TO ROLE POWERADMIN",
 };
+
+/// Beside a server's database; only the administrator and the owner, who shut databases, write in it.
+const char* const besideTable[] = {
+    "CREATE TABLE CARE_RUNS (RUN SMALLINT NOT NULL, ATTACHMENT BIGINT NOT NULL, HOST VARCHAR(255), "
+    "PROCESS INTEGER, STARTED TIMESTAMP, DATABASE_FILE VARCHAR(1000) NOT NULL, KEPT_SHUT VARCHAR(1000), "
+    "CONSTRAINT CARE_RUNS_KEY UNIQUE (RUN, ATTACHMENT))",
+    "GRANT SELECT ON CARE_RUNS TO PUBLIC",
+};
+
+/// Opens the database beside a server's, making it where it is missing; two runs may make it at once.
+std::unique_ptr<Database> openBeside(const DatabasePath& database, const Credentials& credentials)
+{
+    const QString name = careRunsBeside(database);
+    try {
+        return std::make_unique<Database>(name, credentials);
+    } catch (const DatabaseError& error) {
+        if (!error.has(DatabaseError::FileAccess))
+            throw;
+    }
+    auto beside = std::make_unique<Database>();
+    try {
+        beside->create(name, credentials);
+    } catch (const DatabaseError& error) {
+        // Another run made it meanwhile; a user who may not make a database may not shut one either.
+        logDatabaseError(error);
+        if (error.has(DatabaseError::NoPermission))
+            throw;
+        return std::make_unique<Database>(name, credentials);
+    }
+    for (const char* sql : besideTable) {
+        Transaction transaction(*beside);
+        transaction.execute(sql);
+        transaction.commit();
+    }
+    LogStr("Made " + name + " for the records of care runs");
+    return beside;
+}
 
 bool hasCareRunsTable(Transaction& transaction)
 {
@@ -75,11 +116,45 @@ bool CareRun::isOfThisComputer() const
 CareRunRecord::CareRunRecord(const QString& database, const Credentials& credentials, CareRunKind kind)
     : m_database(database)
     , m_credentials(credentials)
-    , m_attachment(std::make_unique<Database>(database, credentials))
 {
     m_run.kind = kind;
     m_run.host = get_local_comp_name();
     m_run.process = QCoreApplication::applicationPid();
+    const DatabasePath path = DatabasePath::parse(database);
+    if (!path.isEmbedded() && kind != CareRunKind::MonthlyArchive) {
+        m_presence = openBeside(path, credentials);
+        Transaction transaction(*m_presence);
+        Statement row = transaction.query("select current_connection, current_timestamp from rdb$database");
+        row.next();
+        m_presenceRun = m_run;
+        m_presenceRun.attachment = row[0].toInt64();
+        m_presenceRun.started = row[1].toDateTime();
+        m_presenceRun.database = path.file;
+        transaction.execute("insert into care_runs (run, attachment, host, process, started, database_file) "
+                            "values (:run, :attachment, :host, :process, :started, :file)",
+                            {{"run", int(kind)},
+                             {"attachment", m_presenceRun.attachment},
+                             {"host", m_run.host},
+                             {"process", m_run.process},
+                             {"started", m_presenceRun.started},
+                             {"file", path.file}});
+        transaction.commit();
+    }
+    try {
+        writeRow();
+    } catch (const DatabaseError& error) {
+        if (!m_presence)
+            throw;
+        // A database that an earlier run left read-only takes no row; the one beside it tells of this run.
+        logDatabaseError(error);
+        m_attachment.reset();
+        m_hasRow = false;
+    }
+}
+
+void CareRunRecord::writeRow()
+{
+    m_attachment = std::make_unique<Database>(m_database, m_credentials);
     Transaction transaction(*m_attachment);
     // The server's clock, which also stamps the attachments.
     Statement row = transaction.query("select current_connection, current_timestamp from rdb$database");
@@ -88,7 +163,7 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
     m_run.started = row[1].toDateTime();
     transaction.execute("insert into care_runs (run, attachment, host, process, started) "
                         "values (:run, :attachment, :host, :process, :started)",
-                        {{"run", int(kind)},
+                        {{"run", int(m_run.kind)},
                          {"attachment", m_run.attachment},
                          {"host", m_run.host},
                          {"process", m_run.process},
@@ -117,11 +192,41 @@ void CareRunRecord::finish()
 {
     if (m_finished)
         return;
-    if (!m_attachment)
-        m_attachment = std::make_unique<Database>(m_database, m_credentials);
-    forgetCareRun(*m_attachment, m_run);
     m_finished = true;
+    std::optional<DatabaseError> failure;
+    try {
+        if (m_hasRow && !m_attachment)
+            m_attachment = std::make_unique<Database>(m_database, m_credentials);
+        if (m_hasRow)
+            forgetCareRun(*m_attachment, m_run);
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
     m_attachment.reset();
+    // The run ends here either way, and its row beside the database must not pass for a live run's.
+    if (m_presence && !m_keptShut)
+        forgetCareRun(*m_presence, m_presenceRun);
+    m_presence.reset();
+    if (failure)
+        throw *failure;
+}
+
+void CareRunRecord::keepShut(const QString& reason)
+{
+    m_keptShut = true;
+    LogStr(QStringLiteral("%1 leaves the database shut: %2").arg(m_run.describe(), reason));
+    if (!m_presence)
+        return;
+    try {
+        Transaction transaction(*m_presence);
+        transaction.execute("update care_runs set kept_shut = :reason where run = :run and attachment = :attachment",
+                            {{"reason", reason.left(1000)},
+                             {"run", int(m_presenceRun.kind)},
+                             {"attachment", m_presenceRun.attachment}});
+        transaction.commit();
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
 }
 
 std::vector<CareRun> recordedCareRuns(Database& database)
@@ -173,6 +278,248 @@ void forgetCareRun(Database& database, const CareRun& run)
     transaction.execute("delete from care_runs where run = :run and attachment = :attachment",
                         {{"run", int(run.kind)}, {"attachment", run.attachment}});
     transaction.commit();
+}
+
+QString careRunsBeside(const DatabasePath& database)
+{
+    const QString& file = database.file;
+    return database.nameOf(file.left(std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\')) + 1) + "CARE_RUNS.FDB");
+}
+
+std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file)
+{
+    std::vector<CareRun> runs;
+    Transaction transaction(beside, Transaction::Read);
+    for (const Statement& row :
+         transaction.query("select run, attachment, host, process, started, kept_shut from care_runs "
+                           "where database_file = :file order by started",
+                           {{"file", file}})) {
+        CareRun run;
+        run.kind = CareRunKind(row[0].toInt());
+        run.attachment = row[1].toInt64();
+        run.host = row[2].toString();
+        run.process = row[3].toInt64();
+        run.started = row[4].toDateTime();
+        run.database = file;
+        run.keptShut = row[5].toString();
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::optional<CareRun> careRunHolding(const DatabasePath& database, const Credentials& credentials, bool* recorded)
+{
+    if (recorded)
+        *recorded = false;
+    if (database.isEmbedded())
+        return std::nullopt;
+    std::unique_ptr<Database> beside;
+    try {
+        beside = std::make_unique<Database>(careRunsBeside(database), credentials);
+    } catch (const DatabaseError& error) {
+        if (error.has(DatabaseError::FileAccess))
+            return std::nullopt;
+        throw;
+    }
+    const std::vector<CareRun> runs = careRunsBesideOf(*beside, database.file);
+    if (recorded)
+        *recorded = !runs.empty();
+    for (const CareRun& run : runs)
+        if (careRunIsAlive(*beside, run) != false)
+            return run;
+    return std::nullopt;
+}
+
+QString describeState(const DatabaseState& state)
+{
+    QStringList parts;
+    switch (state.shutdown) {
+    case DatabaseState::Shutdown::None:
+        break;
+    case DatabaseState::Shutdown::Multi:
+        parts << QObject::tr("закрита для нових під'єднань");
+        break;
+    case DatabaseState::Shutdown::Single:
+        parts << QObject::tr("у монопольному режимі");
+        break;
+    case DatabaseState::Shutdown::Full:
+        parts << QObject::tr("повністю закрита");
+        break;
+    }
+    if (state.readOnly)
+        parts << QObject::tr("лише для читання");
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace {
+
+/// From any state left behind to online and writable. A full shutdown refuses the change of the access mode, and
+/// the change needs the database alone, so it goes through the single-user mode.
+void bringBack(const DatabasePath& database, const Credentials& credentials, DatabaseState state)
+{
+    const auto service = [&] { return Service(database, credentials); };
+    const auto repeat = [](const std::function<void()>& work) {
+        for (int attempt = 0;; ++attempt) {
+            try {
+                work();
+                return;
+            } catch (const DatabaseError& error) {
+                // The engine lets go of a database a moment after its last attachment left.
+                if (!(error.has(DatabaseError::DamagedMode) || error.has(DatabaseError::Shutdown)) || attempt >= 8)
+                    throw;
+            }
+            QThread::msleep(attemptPause(attempt).count());
+        }
+    };
+    if (state.readOnly) {
+        if (state.shutdown == DatabaseState::Shutdown::Full || state.shutdown == DatabaseState::Shutdown::Multi)
+            repeat([&] { service().bringToSingleUser(database.file); });
+        else if (state.shutdown == DatabaseState::Shutdown::None)
+            repeat([&] { service().shutDown(database.file, 5); });
+        repeat([&] { service().setReadOnly(database.file, false); });
+    }
+    repeat([&] { service().bringOnline(database.file); });
+}
+
+/// Takes out the rows of runs that are gone, beside the database and in it, where a restore may have carried them;
+/// failures are only logged.
+void forgetGone(Database* beside, const std::vector<CareRun>& gone, const DatabasePath& database,
+                const Credentials& credentials)
+{
+    if (gone.empty())
+        return;
+    try {
+        for (const CareRun& run : gone)
+            forgetCareRun(*beside, run);
+        Database main(database.nameOf(database.file), credentials);
+        for (const CareRun& run : recordedCareRuns(main)) {
+            const auto same = [&](const CareRun& other) {
+                return other.kind == run.kind && other.process == run.process
+                       && other.host.compare(run.host, Qt::CaseInsensitive) == 0;
+            };
+            if (std::any_of(gone.begin(), gone.end(), same))
+                forgetCareRun(main, run);
+        }
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
+}
+
+} // namespace
+
+QString endCareRun(std::unique_ptr<CareRunRecord>& record)
+{
+    if (!record)
+        return {};
+    const bool kept = record->m_keptShut;
+    const DatabasePath path = DatabasePath::parse(record->m_database);
+    const Credentials credentials = record->m_credentials;
+    record.reset();
+    if (kept || path.isEmbedded())
+        return {};
+    try {
+        if (Service(path, credentials).state(path.file).isNormal())
+            return {};
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return {};
+    }
+    const bool wasOpen = GetDatabase().isOpen();
+    disconnectDatabase();
+    const CareSettlement settlement = settleCareState(path, credentials);
+    if (wasOpen) {
+        try {
+            whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+        }
+    }
+    return settlement.text;
+}
+
+CareSettlement settleCareState(const DatabasePath& database, const Credentials& credentials)
+{
+    CareSettlement result;
+    if (database.isEmbedded())
+        return result;
+    const QString name = database.nameOf(database.file);
+    try {
+        const DatabaseState state = Service(database, credentials).state(database.file);
+        if (state.isNormal())
+            return result;
+        const QString stateText = describeState(state);
+        std::unique_ptr<Database> beside;
+        std::vector<CareRun> runs;
+        try {
+            beside = std::make_unique<Database>(careRunsBeside(database), credentials);
+            runs = careRunsBesideOf(*beside, database.file);
+        } catch (const DatabaseError& error) {
+            // No database beside it: no run of the program shut this one.
+            if (!error.has(DatabaseError::FileAccess))
+                throw;
+            beside.reset();
+        }
+        std::vector<CareRun> gone;
+        for (const CareRun& run : runs) {
+            const std::optional<bool> alive = careRunIsAlive(*beside, run);
+            if (alive == true) {
+                LogStr(QStringLiteral("%1 is %2, held by %3").arg(name, stateText, run.describe()));
+                result = {CareSettlement::Outcome::Held,
+                          QObject::tr("База даних %1 зараз %2: її тримає %3.\nЗачекайте, поки ця робота "
+                                      "закінчиться, і запустіть програму знову.")
+                              .arg(name, stateText, run.describe())};
+                return result;
+            }
+            if (!alive) {
+                LogStr(QStringLiteral("%1 is %2, perhaps held by %3").arg(name, stateText, run.describe()));
+                result = {CareSettlement::Outcome::Held,
+                          QObject::tr("База даних %1 %2. Її залишила або ще тримає %3.\nЯкщо ця робота вже не "
+                                      "виконується, запустіть програму під користувачем SYSDBA: вона поверне базу в "
+                                      "звичайний режим.")
+                              .arg(name, stateText, run.describe())};
+                return result;
+            }
+            if (!run.keptShut.isEmpty()) {
+                LogStr(QStringLiteral("%1 is %2 on purpose: %3").arg(name, stateText, run.keptShut));
+                result = {CareSettlement::Outcome::Waits,
+                          QObject::tr("База даних %1 %2: %3 не завершилося (%4).\nПоряд з нею лежить перевірена "
+                                      "копія %5.bak. Адміністратор має відновити базу з резервної копії або "
+                                      "поставити цю копію на місце бази.")
+                              .arg(name, stateText, run.describe(), run.keptShut, database.file)};
+                return result;
+            }
+            gone.push_back(run);
+        }
+        const QString left = gone.empty() ? QObject::tr("жодна робота програми не записала, що тримає її")
+                                          : QObject::tr("її залишила перервана робота: %1").arg(gone.back().describe());
+        try {
+            bringBack(database, credentials, state);
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            if (error.has(DatabaseError::NoPermission) || credentials.user != administratorName) {
+                result = {CareSettlement::Outcome::Waits,
+                          QObject::tr("База даних %1 %2; %3.\nПовернути її в звичайний режим може лише "
+                                      "адміністратор: запустіть програму під користувачем SYSDBA.")
+                              .arg(name, stateText, left)};
+                return result;
+            }
+            result = {CareSettlement::Outcome::Waits,
+                      QObject::tr("База даних %1 %2; %3.\nНе вдалося повернути її в звичайний режим: %4")
+                          .arg(name, stateText, left, error.message())};
+            return result;
+        }
+        LogStr(QStringLiteral("%1 was %2 (%3) and is online and writable again").arg(name, stateText, left));
+        forgetGone(beside.get(), gone, database, credentials);
+        result = {CareSettlement::Outcome::Mended,
+                  QObject::tr("База даних %1 була %2; %3.\nБазу повернуто в звичайний режим, запис у неї знову "
+                              "дозволено.")
+                      .arg(name, stateText, left)};
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        result = {CareSettlement::Outcome::Waits,
+                  QObject::tr("Не вдалося з'ясувати стан бази даних %1: %2").arg(name, error.message())};
+    }
+    return result;
 }
 
 void CheckCareRunsTable()

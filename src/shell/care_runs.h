@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/firebird/database.h"
+#include "platform/firebird/database_path.h"
+#include "platform/firebird/service.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,13 +39,21 @@ struct CareRun
     QString describe() const;
     /// True when the row was written by a process of this computer.
     bool isOfThisComputer() const;
+
+    /// Beside a server's database only: the file whose state the run changes, and why the run left it shut on
+    /// purpose (a restore over the file that did not end), which no start undoes.
+    QString database;
+    QString keptShut;
 };
 
 /// The row that a run writes into the database before it changes the database's state, and takes out once it has
-/// put the state back. It is written on an attachment of the record's own, which stays open for the record's life
-/// unless the run lets it go for a shutdown: while it is open, the engine lists it in `MON$ATTACHMENTS`, and a kill
-/// of the run takes it away. The row also travels inside a backup into the database restored from it, so that a run
-/// killed after its restore is still found. Failures throw DatabaseError.
+/// put the state back. A run that shuts a server's database writes it also into "CARE_RUNS.FDB" beside it, on an
+/// attachment that stays open for the whole run: a shut database lists no attachment of a run that waits between
+/// the services' calls, and a full one cannot be read at all, while this one is never shut. It is written on an
+/// attachment of the record's own, which stays open for the record's life unless the run lets it go for a shutdown:
+/// while it is open, the engine lists it in `MON$ATTACHMENTS`, and a kill of the run takes it away. The row also
+/// travels inside a backup into the database restored from it, so that a run killed after its restore is still found.
+/// Failures throw DatabaseError.
 class CareRunRecord
 {
 public:
@@ -57,12 +67,24 @@ public:
     void detach();
     /// Takes the row out on a fresh attachment, and detaches. Throws DatabaseError; the row stays then.
     void finish();
+    /// Marks the run as having left the database shut on purpose, for the reason given; the row beside the
+    /// database stays after the run, so that no start brings such a database online. Only logs a failure.
+    void keepShut(const QString& reason);
 
 private:
+    friend QString endCareRun(std::unique_ptr<CareRunRecord>& record);
+    void writeRow();
+
     QString m_database;
     Credentials m_credentials;
     CareRun m_run;
     std::unique_ptr<Database> m_attachment;
+    /// The attachment to the database beside a server's, with its row.
+    std::unique_ptr<Database> m_presence;
+    CareRun m_presenceRun;
+    bool m_keptShut = false;
+    /// False when the database itself took no row.
+    bool m_hasRow = true;
     bool m_finished = false;
 };
 
@@ -78,6 +100,51 @@ std::optional<bool> careRunIsAlive(Database& database, const CareRun& run);
 
 /// Takes a run's row out, in a transaction of its own. Throws DatabaseError.
 void forgetCareRun(Database& database, const CareRun& run);
+
+/// Ends a run's record (a failure is logged) and, unless the run kept the database shut, makes sure that the
+/// database is online and writable: a state that the run could not put back is settled as a start would, with the
+/// program's connection closed for it and opened again. Gives what the user must be told, empty when all is well.
+QString endCareRun(std::unique_ptr<CareRunRecord>& record);
+
+/// The database beside a server's database where its shutting runs record themselves: "CARE_RUNS.FDB" in its folder.
+QString careRunsBeside(const DatabasePath& database);
+
+/// The rows of the runs that recorded themselves beside a server's database for its file; none when there is no
+/// database beside it. Throws DatabaseError.
+std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file);
+
+/// The first run recorded beside a server's database that holds it or may: one that lives, or whose life these
+/// credentials cannot see. `recorded` tells whether any run is recorded for it. Throws DatabaseError.
+std::optional<CareRun> careRunHolding(const DatabasePath& database, const Credentials& credentials,
+                                      bool* recorded = nullptr);
+
+/// "in the single-user mode, read-only" and the like, for a message.
+QString describeState(const DatabaseState& state);
+
+/// What a start found of a server's database that is shut or read-only, and did about it.
+struct CareSettlement
+{
+    enum class Outcome {
+        /// Online and writable; nothing was done.
+        Normal,
+        /// It was left by a run that is gone, and is online and writable again.
+        Mended,
+        /// A run that still lives, or may, holds it: it was left alone.
+        Held,
+        /// It was left, but this user cannot put it back, or putting it back failed.
+        Waits,
+    };
+    Outcome outcome = Outcome::Normal;
+    /// What the user is to be told; empty for Normal.
+    QString text;
+};
+
+/// Reads the state of a server's database from its header; when it is shut or read-only, it judges the runs
+/// recorded beside it. A state that no live run holds is put back online and writable where the credentials allow
+/// it, logged and said; a run that lives, or whose life these credentials cannot see, is never disturbed, and the
+/// text says who holds the database and what to do. The caller's connection to the database must be closed, as
+/// the single-user mode admits one attachment. Never throws.
+CareSettlement settleCareState(const DatabasePath& database, const Credentials& credentials);
 
 /// Makes `CARE_RUNS` where it is missing; the start calls it with the other repairs. Failures are only logged.
 void CheckCareRunsTable();

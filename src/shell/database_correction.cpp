@@ -4,6 +4,7 @@
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
 #include "core/database/firebird_server.h"
+#include "core/database/queries.h"
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/messages.h"
@@ -11,11 +12,13 @@
 #include "platform/files/file_io.h"
 #include "platform/firebird/service.h"
 #include "platform/firebird/transaction.h"
+#include "shell/care_runs.h"
 #include "shell/database_storage.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace shell {
@@ -74,6 +77,8 @@ TGBack::TGBack(CorrectionView& view, CareTimer& timer)
 {
 }
 
+TGBack::~TGBack() = default;
+
 QString TGBack::backupFileName(QDate today)
 {
     return QStringLiteral("ZENTRAV%1.gbk").arg(today.month());
@@ -87,6 +92,7 @@ bool TGBack::Execute(QDate today)
     m_isNeedArc = properties().IsLocalConnect() || properties().IsLocalDB();
     const QString file = backupFileName(today);
 
+    const auto end = qScopeGuard([this] { endRecord(); });
     if (!backupPhase(file)) {
         bringOnline();
         reconnect();
@@ -135,7 +141,24 @@ bool TGBack::backupPhase(const QString& file)
     if (mode.singleUser || mode.readOnly) {
         log(QStringLiteral("The database was left%1%2 by an earlier run")
                 .arg(mode.singleUser ? " in the single-user mode" : "", mode.readOnly ? " read-only" : ""));
-        if (!ShowQuestion(leftShut(), Answer::No)) {
+        // A run that recorded itself is judged by its life; only a state that no run recorded needs the question.
+        bool recorded = false;
+        std::optional<CareRun> holder;
+        try {
+            holder = careRunHolding(properties().path(), properties().credentials(), &recorded);
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            recorded = true;
+            holder = CareRun{};
+        }
+        if (holder) {
+            ShowErr(QObject::tr("Базу даних тримає інша робота: %1.\nКорегування не виконано; зачекайте, поки та "
+                                "робота закінчиться.")
+                        .arg(holder->attachment ? holder->describe() : QObject::tr("невідома")));
+            m_errorCode = CorrectionError::ExclusiveMode;
+            return false;
+        }
+        if (!recorded && !ShowQuestion(leftShut(), Answer::No)) {
             log("Error: Shutdown not comlited...");
             m_errorCode = CorrectionError::ExclusiveMode;
             return false;
@@ -146,6 +169,15 @@ bool TGBack::backupPhase(const QString& file)
     if (!onServer) {
         validate();
         return backup(file);
+    }
+    // The run records itself before it shuts the database, so that any start can tell a state it leaves behind.
+    try {
+        m_record = std::make_unique<CareRunRecord>(properties().databaseName(), properties().credentials(),
+                                                   CareRunKind::Correction);
+        m_record->detach();
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return refuseExclusiveMode();
     }
     // The administrator's other workstations still attach to a database in the single-user mode, between the
     // services' calls, so the file is made read-only for the copy and from the backup to the restore over it: what
@@ -186,7 +218,10 @@ bool TGBack::takeExclusiveMode(bool alreadyShut)
         m_isShut = true;
         return true;
     }
-    for (;;) {
+    // A refusal can come at once (under the engine's backup lock, say), so the question is asked a few times at most,
+    // and a box that nobody answers ends it.
+    constexpr int mostAttempts = 5;
+    for (int attempt = 1; attempt <= mostAttempts; ++attempt) {
         try {
             Service service = CreateServiceWitAuth();
             service.shutDown(properties().DBName(), shutdownWaitSeconds);
@@ -195,6 +230,8 @@ bool TGBack::takeExclusiveMode(bool alreadyShut)
         } catch (const DatabaseError& error) {
             log("Error: Shutdown not comlited...\n" + error.message());
         }
+        if (attempt == mostAttempts)
+            break;
         const QString users = GetUserList();
         const QString question =
             users.isEmpty()
@@ -203,7 +240,7 @@ bool TGBack::takeExclusiveMode(bool alreadyShut)
                       + GetUserList() + '\n'
                       + QObject::tr("Для продовження оновлення,\nвсім іншим користувачам необхідно вийти з "
                                     "програми.\nПродовжити?");
-        if (!ShowQuestion(question))
+        if (!ShowQuestion(question, Answer::No))
             break;
     }
     log("Error: Shutdown not comlited...");
@@ -279,6 +316,13 @@ bool TGBack::restorePhase(const QString& file)
     if (m_errorCode == CorrectionError::TrialRestore || m_errorCode == CorrectionError::ExclusiveMode) {
         bringOnline();
         reconnect();
+    } else if (onServer && m_record) {
+        // The restore began over the file: what is there now is no whole database, and no start may open it.
+        m_record->keepShut(QStringLiteral("the restore over the file failed"));
+        ShowErr(QObject::tr("Базу даних %1 не відновлено з резервної копії %2, і вона залишається закритою.\n"
+                            "Поряд з нею лежить перевірена копія %1.bak. Адміністратор має відновити базу з резервної "
+                            "копії або поставити перевірену копію на місце бази.")
+                    .arg(database, properties().DBPath() + file));
     }
     return false;
 }
@@ -336,13 +380,17 @@ bool TGBack::restore(const QString& file, const QString& target, bool trial)
                 }
                 // Only a restore that could not even make its file is tried again: one that went further may have
                 // put a database in place that others have written to since.
+                // "in use" alone comes when attachments knocking at the shut file kept the restore from it; the file
+                // is then still the read-only database of the backup.
                 const bool held = error.message().contains("object DATABASE is in use")
-                                  && error.message().contains("failed to create database");
+                                  && (error.message().contains("failed to create database") || originalStands());
                 if (!overServersFile || !held || deadline.hasExpired())
                     throw;
                 log("The server still holds the database; waiting to restore over it\n" + error.message());
             }
-            for (const QDeadlineTimer pause(200); !pause.hasExpired();) {
+            // Each attempt is a refused attachment to the shut file: they are spaced out, so as not to crowd the
+            // server.
+            for (const QDeadlineTimer pause(1000); !pause.hasExpired();) {
                 m_view.pump();
                 QThread::msleep(20);
             }
@@ -351,7 +399,7 @@ bool TGBack::restore(const QString& file, const QString& target, bool trial)
         log("Error: Restore complited with errors");
         LogStr(error.message());
         m_errorCode = trial ? CorrectionError::TrialRestore : CorrectionError::Restore;
-        if (overServersFile && error.message().contains("failed to create database")) {
+        if (overServersFile && (error.message().contains("failed to create database") || originalStands())) {
             // Attachments knocking at the shut file kept the restore from making its own: the database is as it was.
             ShowErr(cannotShutDown());
             m_errorCode = CorrectionError::ExclusiveMode;
@@ -396,6 +444,22 @@ void TGBack::bringOnline()
         log("Error: the database was not brought online");
 }
 
+bool TGBack::originalStands()
+{
+    try {
+        return CreateServiceWitAuth().state(properties().DBName()).readOnly;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return false;
+    }
+}
+
+void TGBack::endRecord()
+{
+    if (const QString said = endCareRun(m_record); !said.isEmpty())
+        ShowWarn(said);
+}
+
 void TGBack::whenReleased(const std::function<void()>& work)
 {
     // The mending validation ignores checksums and the validations, the backup and the reconnection around it do not.
@@ -405,7 +469,7 @@ void TGBack::whenReleased(const std::function<void()>& work)
 void TGBack::whenAlone(const std::function<void()>& work)
 {
     const QDeadlineTimer deadline(releaseWait);
-    for (;;) {
+    for (int attempt = 0;; ++attempt) {
         try {
             whenReleased(work);
             return;
@@ -413,8 +477,11 @@ void TGBack::whenAlone(const std::function<void()>& work)
             if (!error.has(DatabaseError::Shutdown) || deadline.hasExpired())
                 throw;
         }
-        m_view.pump();
-        QThread::msleep(20);
+        // Each attempt is an attachment that the server refuses; they are spaced out more and more.
+        for (const QDeadlineTimer pause(attemptPause(attempt)); !pause.hasExpired();) {
+            m_view.pump();
+            QThread::msleep(10);
+        }
     }
 }
 

@@ -6,8 +6,11 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace shell {
+
+class CareRunRecord;
 
 /// What a correction has come to; the numbers are those of its log.
 enum class CorrectionError {
@@ -42,6 +45,7 @@ class TGBack
 {
 public:
     TGBack(CorrectionView& view, CareTimer& timer);
+    ~TGBack();
 
     /// True when the database was rebuilt; then the date of the last correction is today. Afterwards the connection
     /// is open, except after a failed final restore.
@@ -70,6 +74,10 @@ private:
     bool restore(const QString& file, const QString& target, bool trial);
     bool reconnect();
     void bringOnline();
+    /// Whether the file over which a restore was refused is still the read-only database of the backup.
+    bool originalStands();
+    /// Ends the run's record; what the database was left in is said.
+    void endRecord();
     /// Does work that attaches to the database once the engine has let go of it in the other mode.
     void whenReleased(const std::function<void()>& work);
     /// The same, also waiting while another attachment of the administrator holds the single-user database.
@@ -86,6 +94,8 @@ private:
     QStringList m_unreadTables;
     bool m_isFull = false;
     bool m_isReadOnly = false;
+    /// On a server, from before the shutdown until the database is back.
+    std::unique_ptr<CareRunRecord> m_record;
 };
 
 } // namespace shell

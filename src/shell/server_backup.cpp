@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/report/data_table_recreation.h"
+#include "shell/care_runs.h"
 #include "shell/program_database.h"
 
 #include <QScopeGuard>
@@ -77,6 +78,31 @@ bool isProgramDatabase(const QString& trialCopy, const QString& backup, CareTime
     return false;
 }
 
+/// Records the run before it shuts the database; false after a box that said why.
+bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    try {
+        record = std::make_unique<CareRunRecord>(properties.databaseName(), properties.credentials(), kind);
+        record->detach();
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        if (isRefusedRight(error))
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+        else
+            sayServerError(error);
+        return false;
+    }
+}
+
+/// Ends the record, and says what the database was left in when the run could not put it back.
+void endRun(std::unique_ptr<CareRunRecord>& record)
+{
+    if (const QString said = endCareRun(record); !said.isEmpty())
+        ShowWarn(said);
+}
+
 } // namespace
 
 QString serverBackupFile(const QString& database)
@@ -96,6 +122,10 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
     // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
     backup.skipData = tablesNotToBackUp(GetDatabase());
     disconnectDatabase();
+    std::unique_ptr<CareRunRecord> record;
+    if (!recordRun(record, CareRunKind::ServerBackup))
+        return false;
+    const auto end = qScopeGuard([&] { endRun(record); });
     if (!shutdown_db(database, server))
         return false;
 
@@ -143,6 +173,10 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
     }
     if (!isProgramDatabase(properties.path().nameOf(database + ".bak"), backup, timer))
         return false;
+    std::unique_ptr<CareRunRecord> record;
+    if (!recordRun(record, CareRunKind::ServerRestore))
+        return false;
+    const auto end = qScopeGuard([&] { endRun(record); });
     if (!shutdown_db(database, server, Service::Shutdown::Full)) {
         timer.stop();
         ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
@@ -150,6 +184,7 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
     }
     if (!restoreInto(database, backup, options, timer)) {
         timer.stop();
+        record->keepShut(QStringLiteral("the restore over the file failed"));
         ShowErr(QObject::tr("Критичка помилка при відновленні бази даних!\n\rАдміністратор БД має відновити базу з "
                             "бекапу, або перейменувати базу, що була відновлена в тестовому режимі (знаходиться там же "
                             "де і основна база, до її імені додано розширення '.bak')"));

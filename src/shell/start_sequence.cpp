@@ -3,8 +3,10 @@
 #include "core/database/connection.h"
 #include "core/database/database_parameters.h"
 #include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
 #include "core/database/log_on.h"
 #include "core/database/queries.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/settings.h"
@@ -92,8 +94,54 @@ void offerRebuild(const QStringList& damaged, const std::function<void()>& runCo
 
 } // namespace
 
+void settleShutDatabasesAtLogOn()
+{
+    setShutDatabaseHandler([](const QString& name, const Credentials& credentials) -> ShutDatabaseAnswer {
+        const CareSettlement settlement = settleCareState(DatabasePath::parse(name), credentials);
+        if (settlement.outcome == CareSettlement::Outcome::Mended)
+            ShowInf(settlement.text);
+        // Normal: it came online meanwhile.
+        return {settlement.outcome == CareSettlement::Outcome::Normal
+                    || settlement.outcome == CareSettlement::Outcome::Mended,
+                settlement.text};
+    });
+}
+
+bool settleLeftCareState()
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    if (properties.IsLocalConnect())
+        return true;
+    try {
+        if (CreateServiceWitAuth().state(properties.DBName()).isNormal())
+            return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return true;
+    }
+    // The single-user mode admits this connection alone, and a run that waits between two calls needs it gone.
+    disconnectDatabase();
+    const CareSettlement settlement = settleCareState(properties.path(), properties.credentials());
+    if (settlement.outcome == CareSettlement::Outcome::Held) {
+        ShowWarn(settlement.text);
+        return false;
+    }
+    if (!settlement.text.isEmpty())
+        (settlement.outcome == CareSettlement::Outcome::Mended ? ShowInf : ShowWarn)(settlement.text);
+    try {
+        whenReleased([&] { properties.DbCurrentUserConnect(); });
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        ShowErr(QObject::tr("Не вдається з'єднатися з базою даних!") + '\n' + error.message());
+        return false;
+    }
+}
+
 bool prepareForWork(const StartWindows& windows)
 {
+    if (!settleLeftCareState())
+        return false;
     UpdateWindows updates = windows.updates;
     if (!updates.timer)
         updates.timer = windows.archiveTimer;

@@ -29,6 +29,14 @@ struct StartWindows
 /// the later ones undone. False when the program has to end.
 bool prepareForWork(const StartWindows& windows = {});
 
+/// Lets the log-on judge a server's database that the engine holds shut: one that no live care run holds is brought
+/// online and writable, and the user is told; otherwise he is told who holds it and what to do.
+void settleShutDatabasesAtLogOn();
+
+/// The first step after the log-on: a server's database that a care run left single-user or read-only is put back
+/// the same way. False when a live run holds it, and the program leaves it to that run.
+bool settleLeftCareState();
+
 /// Offers the correction when its period has passed: to an administrator of the database, or on a local file;
 /// anyone else is told how to get it.
 void remindOfCorrection(const std::function<void()>& runCorrection, QDate today = QDate::currentDate());

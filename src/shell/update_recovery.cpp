@@ -12,6 +12,7 @@
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
+#include "shell/care_runs.h"
 #include "shell/database_storage.h"
 #include "shell/program_database.h"
 #include "shell/update_log.h"
@@ -110,6 +111,28 @@ bool runService(const std::function<void()>& work, const QString& failure)
     }
 }
 
+/// Records the run before it shuts the database; false after a line in the update log and a box.
+bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    try {
+        record = std::make_unique<CareRunRecord>(properties.databaseName(), properties.credentials(), kind);
+        record->detach();
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        upd_message(QObject::tr("Помилка при бекапі: ") + error.message(), MessageKind::Error);
+        return false;
+    }
+}
+
+/// Ends the record, and says what the database was left in when the run could not put it back.
+void endRun(std::unique_ptr<CareRunRecord>& record)
+{
+    if (const QString said = endCareRun(record); !said.isEmpty())
+        upd_message(said, MessageKind::Warning);
+}
+
 bool backup_db(CareTimer& timer)
 {
     upd_log(QObject::tr("Початок бекапу."));
@@ -119,6 +142,10 @@ bool backup_db(CareTimer& timer)
     // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
     const BackupOptions options{.skipData = tablesNotToBackUp(GetDatabase())};
     const ConnectionState state;
+    std::unique_ptr<CareRunRecord> record;
+    if (!recordRun(record, CareRunKind::UpdateSafetyCopy))
+        return false;
+    const auto end = qScopeGuard([&] { endRun(record); });
     if (!shutdown_db(database, server))
         return false;
     const auto online = qScopeGuard([&] {
@@ -148,6 +175,10 @@ bool restore_db(bool trial, CareTimer& timer)
     const QString database = properties.DBName();
     const QString server = properties.path().server();
     const ConnectionState state;
+    std::unique_ptr<CareRunRecord> record;
+    if (!trial && !recordRun(record, CareRunKind::UpdateRestore))
+        return false;
+    const auto end = qScopeGuard([&] { endRun(record); });
     if (!trial && !shutdown_db(database, server, Service::Shutdown::Full))
         return false;
     RestoreOptions options;

@@ -11,6 +11,7 @@
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/transaction.h"
+#include "shell/care_runs.h"
 #include "shell/database_storage.h"
 #include "shell/monthly_archive.h"
 #include "shell/server_backup.h"
@@ -19,6 +20,7 @@
 #include "support/server_fixture.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gmock/gmock.h>
@@ -429,6 +431,9 @@ TEST_F(ServerCareTest, ACorrectionRebuildsTheDatabaseAndLeavesItOnline)
     EXPECT_TRUE(QFile::exists(databaseFile() + ".bak"));
     EXPECT_TRUE(QFile::exists(QFileInfo(databaseFile()).absolutePath() + "/ZENTRAV3.gbk"));
     EXPECT_TRUE(isOnline());
+    // The server is reached through the loopback: its file is of this computer, and the copy is made.
+    EXPECT_TRUE(TDBProperties::GetInstance().IsLocalDB());
+    EXPECT_TRUE(QFile::exists(GetAppDir() + "gdb_old.zip"));
 }
 
 /// A correction killed between its backup and its restore leaves the database in the single-user mode and read-only.
@@ -456,6 +461,99 @@ TEST_F(ServerCareTest, ACorrectionAsksAndMendsADatabaseThatAKilledCorrectionLeft
     ASSERT_TRUE(GetDatabase().isOpen());
     EXPECT_EQ(figures(), before);
     EXPECT_GT(sql("delete from F121000 where ogod = 2026"), 0);
+}
+
+/// Leaves the database as a run killed at its restore over the file would: single-user, read-only, then fully shut.
+void leaveShut(bool full)
+{
+    const QString database = TDBProperties::GetInstance().DBName();
+    disconnectDatabase();
+    CreateServiceWitAuth().shutDown(database, 1);
+    whenReleased([&] { CreateServiceWitAuth().setReadOnly(database, true); });
+    if (full)
+        whenReleased([&] { CreateServiceWitAuth().shutDown(database, 1, Service::Shutdown::Full); });
+}
+
+/// A row beside the database as a run of another computer writes it, on `beside`, which is that run's attachment.
+void recordElsewhere(Database& beside)
+{
+    Transaction transaction(beside);
+    transaction.execute(
+        "insert into care_runs (run, attachment, host, process, started, database_file) "
+        "select 2, current_connection, 'far-away', :process, current_timestamp, :file "
+        "from rdb$database",
+        {{"process", QCoreApplication::applicationPid()}, {"file", TDBProperties::GetInstance().DBName()}});
+    transaction.commit();
+}
+
+/// A full shutdown held by a run of another computer that still lives is left to it, whoever starts; once that run is
+/// gone, a plain user is told who must come, and the administrator's log-on brings the database back to work.
+TEST_F(ServerCareTest, AFullShutdownIsLeftToALiveRunAndEndedByTheAdministratorsLogOnOnceItIsGone)
+{
+    sql("delete from F121000 where ogod = 2026");
+    const int before = figures();
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        const CareRunRecord made(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+    }
+    std::optional<Database> run(std::in_place, careRunsBeside(path), administratorCredentials());
+    recordElsewhere(*run);
+    leaveShut(true);
+    settleShutDatabasesAtLogOn();
+    const auto restoreHandler = qScopeGuard([] { setShutDatabaseHandler({}); });
+
+    for (const Credentials& who : {administratorCredentials(), ivan}) {
+        SCOPED_TRACE(who.user.toStdString());
+        EXPECT_FALSE(logOn(who));
+        EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(HasText("far-away"), HasText("тримає"))));
+        const DatabaseState state = Service(path, administratorCredentials()).state(path.file);
+        EXPECT_EQ(state.shutdown, DatabaseState::Shutdown::Full);
+        EXPECT_TRUE(state.readOnly);
+    }
+
+    run.reset();
+    EXPECT_FALSE(logOn(ivan));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("під користувачем SYSDBA")));
+    ASSERT_TRUE(logOn(administratorCredentials()));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(HasText("повністю закрита"), HasText("повернуто"))));
+    EXPECT_TRUE(CreateServiceWitAuth().state(path.file).isNormal());
+    Database beside(careRunsBeside(path), administratorCredentials());
+    EXPECT_THAT(careRunsBesideOf(beside, path.file), IsEmpty());
+    EXPECT_EQ(figures(), before);
+    ASSERT_TRUE(logOn(ivan));
+    EXPECT_GT(sql("delete from F121000 where ogod = 2025"), 0);
+}
+
+/// A correction killed after its backup leaves the database single-user and read-only, which lets the administrator's
+/// log-on in; the start that follows finds the killed run gone and puts the database back.
+TEST_F(ServerCareTest, TheStartAfterAKilledCorrectionPutsTheDatabaseBackAndSaysSo)
+{
+    const int before = figures();
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        // The row of a run of this computer whose process has ended.
+        CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::Correction);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        Transaction transaction(beside);
+        transaction.execute("update care_runs set process = 999999999");
+        transaction.commit();
+        // Its row stays, as a kill leaves it.
+        killed.keepShut({});
+    }
+    Database beside(careRunsBeside(path), administratorCredentials());
+    ASSERT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+    leaveShut(false);
+    whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
+    ASSERT_FALSE(isOnline());
+
+    ASSERT_TRUE(settleLeftCareState());
+    EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(HasText("у монопольному режимі, лише для читання"),
+                                                       HasText("корегування бази даних"), HasText("повернуто"))));
+    EXPECT_TRUE(GetDatabase().isOpen());
+    EXPECT_TRUE(isOnline());
+    EXPECT_THAT(careRunsBesideOf(beside, path.file), IsEmpty());
+    EXPECT_EQ(figures(), before);
+    EXPECT_GT(sql("delete from F121000 where ogod = 2025"), 0);
 }
 
 TEST_F(ServerCareTest, AnotherUserIsNamedAndOnNoTheDatabaseStaysOnlineForHim)

@@ -4,6 +4,11 @@
 # A correction may refuse (another workstation holds the database); it must never end "ok" having lost a row. Runs a
 # server of its own on the loopback. Run by hand; it takes minutes.
 #
+# KILLS=1 kills each correction at a random moment, then judges the database as a start does (once), and checks
+# that it is online and writable before the next round.
+# WRITER=reattach takes a new attachment for every row, WRITER=hold keeps each transaction open 1.5 s. The server's
+# log lines of the run are kept in $KEEP/correction_abuse_firebird.log.
+#
 # usage: tests/tools/correction_abuse.sh BUILD_FOLDER [SECONDS]
 set -euo pipefail
 build=${1:?usage: correction_abuse.sh BUILD_FOLDER [SECONDS]}
@@ -13,8 +18,11 @@ password=trial
 work=$(mktemp -d)
 server=
 writer=
+kept=${KEEP:-$PWD}
+serverlog=/var/log/firebird/firebird3.0.log
+logstart=$(wc -l <"$serverlog" 2>/dev/null || echo 0)
 trap '[ -n "$writer" ] && kill "$writer" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; wait 2>/dev/null;
-      rm -rf "$work"' EXIT
+      tail -n +"$((logstart + 1))" "$serverlog" >"$kept/correction_abuse_firebird.log" 2>/dev/null; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/private_server.sh"
 start_private_server "$work" "$password"
@@ -25,19 +33,49 @@ cp "$build/databases/sample.gdb" "$file"
 database=127.0.0.1/$port:$file
 isql-fb -q -user SYSDBA -password "$password" "$database" <<<"create table TRIAL_ROWS (N bigint not null); commit;"
 
-"$tool" "$work/program" "$database" "$password" write 1 >"$work/written" 2>/dev/null &
+"$tool" "$work/program" "$database" "$password" "${WRITER:-write}" 1 >"$work/written" 2>/dev/null &
 writer=$!
+
+# The attributes of the database's header that a state of its own shows.
+left_state() {
+    fbsvcmgr "127.0.0.1/$port:service_mgr" -user SYSDBA -password "$password" action_db_stats dbname "$file" \
+        sts_hdr_pages | grep Attributes | grep -oE 'shutdown|maintenance|read only|backup lock' | tr '\n' ' ' || true
+}
 
 rounds=0
 done_ok=0
 refused=0
 failed=0
+killed=0
+mended=0
 deadline=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$deadline" ]; do
     rounds=$((rounds + 1))
     rm -f "$work/program/Zentrav.log"
     before=$(grep -c '^[0-9]*$' "$work/written" || true)
-    if result=$("$tool" "$work/program" "$database" "$password" correct 2>"$work/boxes"); then
+    if [ -n "${KILLS:-}" ]; then
+        "$tool" "$work/program" "$database" "$password" correct >"$work/result" 2>"$work/boxes" &
+        run=$!
+        sleep "$((RANDOM % 7)).$((RANDOM % 10))"
+        kill -9 "$run" 2>/dev/null && killed=$((killed + 1))
+        wait "$run" 2>/dev/null || true
+        # A shutdown that the run asked for goes on in the server for its wait after the kill.
+        sleep 3
+        result="killed $(cat "$work/result")"
+        state=$(left_state)
+        if [ -n "$state" ]; then
+            outcome=$("$tool" "$work/program" "$database" "$password" start 2>>"$work/boxes" || true)
+            [ "$outcome" = mended ] && mended=$((mended + 1))
+            result="$result, left $state, the start: $outcome"
+        fi
+        state=$(left_state)
+        if [ -n "$state" ]; then
+            echo "round $rounds: $result; still $state after a start"
+            cat "$work/boxes"
+            failed=$((failed + 1))
+            break
+        fi
+    elif result=$("$tool" "$work/program" "$database" "$password" correct 2>"$work/boxes"); then
         done_ok=$((done_ok + 1))
     elif [ "$result" = "failed 1" ]; then
         refused=$((refused + 1))
@@ -45,6 +83,11 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     else
         echo "round $rounds: $result $(cat "$work/boxes")"
         tr -d '\r' <"$work/program/Zentrav.log" | grep -v '^[0-9.: ]*$' | tail -n 40
+        failed=$((failed + 1))
+        break
+    fi
+    if [ -z "${KILLS:-}" ] && [ -n "$(left_state)" ]; then
+        echo "round $rounds: $result, and the database is left $(left_state)"
         failed=$((failed + 1))
         break
     fi
@@ -61,6 +104,12 @@ while [ "$SECONDS" -lt "$deadline" ]; do
         tr -d '\r' <"$work/program/Zentrav.log" | grep -v '^[0-9.: ]*$' | tail -n 40
         break
     fi
+    if ! kill -0 "$server" 2>/dev/null; then
+        echo "round $rounds: the server has died"
+        tail -n 20 "$work/server.log"
+        failed=$((failed + 1))
+        break
+    fi
     sleep "0.$((RANDOM % 10))"
 done
 
@@ -71,6 +120,7 @@ grep '^[0-9][0-9]*$' "$work/written" | sort >"$work/committed"
 isql-fb -q -user SYSDBA -password "$password" "$database" <<<"set list on; select N from TRIAL_ROWS;" |
     awk '$1 == "N" { print $2 }' | sort >"$work/stored"
 lost=$(comm -23 "$work/committed" "$work/stored" | wc -l)
-echo "rounds=$rounds ok=$done_ok refused=$refused failed=$failed committed=$(wc -l <"$work/committed")" \
+echo "rounds=$rounds ok=$done_ok refused=$refused killed=$killed mended=$mended failed=$failed" \
+    "committed=$(wc -l <"$work/committed")" \
     "stored=$(wc -l <"$work/stored") lost=$lost"
-[ "$lost" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$done_ok" -gt 0 ]
+[ "$lost" -eq 0 ] && [ "$failed" -eq 0 ] && { [ "$done_ok" -gt 0 ] || [ -n "${KILLS:-}" ]; }

@@ -7,6 +7,11 @@
 //                                                                  TRIAL_ROWS, one a transaction, in bursts of up to
 //                                                                  30 rows an attachment; prints each number once its
 //                                                                  commit has returned, until it is killed
+//   ... reattach FIRST                                             the same with a new attachment for every row and
+//                                                                  no pause between them
+//   ... hold FIRST                                                 the same, each transaction held open 1.5 s
+//   correction_run PROGRAM_FOLDER DATABASE PASSWORD start          judges the database's state as a start does, and
+//                                                                  prints the outcome and what it says
 //
 // DATABASE is "host/port:file"; both log on as SYSDBA. The boxes are printed on the standard error.
 
@@ -16,6 +21,7 @@
 #include "core/user_channel.h"
 #include "platform/firebird/transaction.h"
 #include "printing_channel.h"
+#include "shell/care_runs.h"
 #include "shell/database_correction.h"
 
 #include <QCoreApplication>
@@ -39,6 +45,19 @@ struct ProtocolTail : shell::CorrectionView
     QStringList lines;
 };
 
+int start(const QString& database, const Credentials& administrator)
+{
+    const shell::CareSettlement settlement = shell::settleCareState(DatabasePath::parse(database), administrator);
+    const char* const outcomes[] = {"normal", "mended", "held", "waits"};
+    std::printf("%s\n", outcomes[int(settlement.outcome)]);
+    if (!settlement.text.isEmpty())
+        std::fprintf(stderr, "%s\n", settlement.text.toUtf8().constData());
+    return settlement.outcome == shell::CareSettlement::Outcome::Normal
+                   || settlement.outcome == shell::CareSettlement::Outcome::Mended
+               ? 0
+               : 1;
+}
+
 int correct(const QString& database, const Credentials& administrator)
 {
     connectDatabase(database, administrator);
@@ -58,15 +77,19 @@ int correct(const QString& database, const Credentials& administrator)
     return done ? 0 : 1;
 }
 
-[[noreturn]] void write(const QString& name, const Credentials& administrator, qint64 first)
+enum class Writer { Bursts, Reattaching, Holding };
+
+[[noreturn]] void write(const QString& name, const Credentials& administrator, qint64 first, Writer writer)
 {
     QRandomGenerator random{quint32(first)};
     for (qint64 next = first;;) {
         try {
             Database database(name, administrator);
-            for (int burst = 1 + random.bounded(30); burst > 0; --burst) {
+            for (int burst = writer == Writer::Bursts ? 1 + random.bounded(30) : 1; burst > 0; --burst) {
                 Transaction transaction(database);
                 transaction.execute("insert into TRIAL_ROWS (N) values (:n)", {{"n", next}});
+                if (writer == Writer::Holding)
+                    QThread::msleep(1500);
                 transaction.commit();
                 std::printf("%lld\n", next++);
                 std::fflush(stdout);
@@ -74,7 +97,8 @@ int correct(const QString& database, const Credentials& administrator)
         } catch (const DatabaseError&) {
             // Shut, read-only, or sent away: the number is tried again, and was never reported as committed.
         }
-        QThread::msleep(random.bounded(60));
+        if (writer == Writer::Bursts)
+            QThread::msleep(random.bounded(60));
     }
 }
 
@@ -84,16 +108,20 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() < 5 || (arguments[4] == "write") != (arguments.size() == 6)) {
-        std::fprintf(stderr, "usage: correction_run PROGRAM_FOLDER DATABASE PASSWORD correct|write FIRST\n");
+    const QStringList writers = {"write", "reattach", "hold"};
+    if (arguments.size() < 5 || writers.contains(arguments[4]) != (arguments.size() == 6)) {
+        std::fprintf(stderr,
+                     "usage: correction_run PROGRAM_FOLDER DATABASE PASSWORD correct|write|reattach|hold FIRST\n");
         return 64;
     }
     setAppDir(arguments[1]);
     const Credentials administrator{administratorName, arguments[3], {}};
     const PrintingChannel channel(Answer::No);
     try {
-        if (arguments[4] == "write")
-            write(arguments[2], administrator, arguments[5].toLongLong());
+        if (writers.contains(arguments[4]))
+            write(arguments[2], administrator, arguments[5].toLongLong(), Writer(writers.indexOf(arguments[4])));
+        if (arguments[4] == "start")
+            return start(arguments[2], administrator);
         return correct(arguments[2], administrator);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -31,7 +31,7 @@ QString TDBProperties::DBPath() const
 
 bool TDBProperties::IsLocalDB() const
 {
-    return IsLocalConnect() || ServerName() == get_local_comp_name();
+    return is_local(databaseName()) != 0;
 }
 
 void TDBProperties::DbConnect(const QString& user, const QString& password, const QString& role) const

@@ -30,6 +30,7 @@ public:
     int PortNumber() const { return m_path.port; }
     bool IsDefaultPortNumber() const { return m_path.port == DatabasePath::defaultPort; }
     bool IsLocalConnect() const { return m_path.isEmbedded(); }
+    /// A file of this computer, opened directly or through a server here: the one rule of is_local().
     bool IsLocalDB() const;
 
     const Credentials& credentials() const { return m_credentials; }
@@ -58,7 +59,8 @@ private:
     Credentials m_credentials;
 };
 
-/// 1 for a file that is opened directly, -1 for a server on this computer, 0 for another computer.
+/// 1 for a file that is opened directly, -1 for a server on this computer (by its name, its address, "localhost" or
+/// the loopback), 0 for another computer.
 int is_local(const QString& databaseName);
 bool is_local_remote(const QString& host);
 /// The file of the working database, when this computer has it.

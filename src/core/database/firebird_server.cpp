@@ -58,7 +58,7 @@ bool online_db(const QString& database, const QString& server)
     // Another attachment of the administrator that has taken the single-user database keeps the request out until
     // it leaves.
     const QDeadlineTimer deadline(std::chrono::seconds(30));
-    for (int attempt = 1; attempt <= onlineAttempts;) {
+    for (int attempt = 1, round = 0; attempt <= onlineAttempts; ++round) {
         try {
             whenReleased([&] { serviceOf(database, server).bringOnline(database); });
             return true;
@@ -68,15 +68,21 @@ bool online_db(const QString& database, const QString& server)
                 ++attempt;
             }
         }
-        QThread::msleep(20);
+        QThread::msleep(attemptPause(round).count());
     }
     return false;
+}
+
+std::chrono::milliseconds attemptPause(int attempt)
+{
+    return std::chrono::milliseconds(std::min(50 << std::min(attempt, 4), 500));
 }
 
 void whenReleased(const std::function<void()>& work, std::chrono::milliseconds wait, const std::function<void()>& pump)
 {
     const QDeadlineTimer deadline(wait);
-    for (bool logged = false;; logged = true) {
+    for (int attempt = 0;; ++attempt) {
+        const bool logged = attempt > 0;
         try {
             work();
             return;
@@ -86,7 +92,7 @@ void whenReleased(const std::function<void()>& work, std::chrono::milliseconds w
             if (!logged)
                 LogStr("The engine still holds the database in the other mode; waiting to attach again");
         }
-        for (const QDeadlineTimer pause(50); !pause.hasExpired();) {
+        for (const QDeadlineTimer pause(attemptPause(attempt)); !pause.hasExpired();) {
             if (pump)
                 pump();
             QThread::msleep(10);

@@ -24,6 +24,9 @@ bool online_db(const QString& database, const QString& server);
 /// later the busier the computer. Other errors, and that one after the wait, are thrown; pump runs between attempts.
 void whenReleased(const std::function<void()>& work, std::chrono::milliseconds wait = std::chrono::seconds(30),
                   const std::function<void()>& pump = {});
+/// The pause before the next of attempts that the server refuses while a database is shut or held: each is an
+/// attachment that it has to turn away, so they are spaced out more and more, up to half a second.
+std::chrono::milliseconds attemptPause(int attempt);
 /// The users attached to the working database besides the program, one a line; empty when that cannot be read. It
 /// opens the connection to ask and closes it again.
 QString GetUserList();

@@ -16,6 +16,12 @@
 
 namespace {
 
+ShutDatabaseHandler& shutDatabaseHandler()
+{
+    static ShutDatabaseHandler handler;
+    return handler;
+}
+
 QString configuredDatabase()
 {
     const QString& name = get_program_settings().DBPath;
@@ -83,10 +89,10 @@ QString explain(const DatabaseError& error)
 }
 
 /// Gives what to tell the user, or nothing on success.
-QString attempt(const Credentials& credentials)
+QString attempt(const Credentials& credentials, bool again = false)
 {
+    const QString name = configuredDatabase();
     try {
-        const QString name = configuredDatabase();
         makeWritable(name);
         connectDatabase(name, credentials);
         requireRole(credentials);
@@ -96,6 +102,14 @@ QString attempt(const Credentials& credentials)
         return {};
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
+        if (error.code() == DatabaseError::Shutdown && shutDatabaseHandler() && !again) {
+            disconnectDatabase();
+            const ShutDatabaseAnswer answer = shutDatabaseHandler()(name, credentials);
+            if (answer.tryAgain)
+                return attempt(credentials, true);
+            if (!answer.text.isEmpty())
+                return answer.text;
+        }
         return explain(error);
     } catch (const std::exception& error) {
         LogStr(QString("Error: %1\n message: %2\n sender:  MainForm").arg(exceptionClassName(error), error.what()));
@@ -104,6 +118,11 @@ QString attempt(const Credentials& credentials)
 }
 
 } // namespace
+
+void setShutDatabaseHandler(ShutDatabaseHandler handler)
+{
+    shutDatabaseHandler() = std::move(handler);
+}
 
 bool logOn(const Credentials& credentials)
 {

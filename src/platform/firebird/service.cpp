@@ -159,6 +159,34 @@ void Service::setForcedWrites(const QString& database, bool forced)
             .addByte(isc_spb_prp_write_mode, forced ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
 }
 
+DatabaseState Service::state(const QString& database)
+{
+    QStringList lines;
+    run(Request(isc_action_svc_db_stats).add(isc_spb_dbname, database).add(isc_spb_options, isc_spb_sts_hdr_pages),
+        [&](const QString& line) {
+            if (!line.isNull())
+                lines << line;
+        });
+    const QString text = lines.join(u'\n');
+    if (!text.contains("Database header page information"))
+        throw DatabaseError(text.isEmpty() ? QObject::tr("Не вдалося прочитати заголовок бази даних %1.").arg(database)
+                                           : text);
+    QString attributes;
+    for (const QString& line : lines)
+        if (line.startsWith("Attributes"))
+            attributes = line;
+    DatabaseState state;
+    state.readOnly = attributes.contains("read only");
+    state.backupLock = attributes.contains("backup lock") || attributes.contains("backup merge");
+    if (attributes.contains("full shutdown"))
+        state.shutdown = DatabaseState::Shutdown::Full;
+    else if (attributes.contains("single-user"))
+        state.shutdown = DatabaseState::Shutdown::Single;
+    else if (attributes.contains("multi-user"))
+        state.shutdown = DatabaseState::Shutdown::Multi;
+    return state;
+}
+
 QString Service::serverVersion()
 {
     static const QRegularExpression majorAndMinor(R"(\d+\.\d+)");

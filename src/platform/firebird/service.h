@@ -31,6 +31,20 @@ struct RestoreOptions
     int pageBuffers = 0;
 };
 
+/// What the header page of a database says of its state. It is read without an attachment, so a full shutdown
+/// is read too, and by any user of the server.
+struct DatabaseState
+{
+    enum class Shutdown { None, Multi, Single, Full };
+    Shutdown shutdown = Shutdown::None;
+    bool readOnly = false;
+    /// The engine's backup lock (or the merge that follows it).
+    bool backupLock = false;
+
+    /// Online and writable.
+    bool isNormal() const { return shutdown == Shutdown::None && !readOnly; }
+};
+
 /// The services manager of a server, or of the embedded engine. File names are as that side knows them. Each call
 /// returns when its work is done and throws DatabaseError when it failed, also when only its output says so.
 class Service
@@ -72,6 +86,9 @@ public:
     void setReadOnly(const QString& database, bool readOnly);
     /// With forced writes, a commit returns once its pages are on the disk.
     void setForcedWrites(const QString& database, bool forced);
+
+    /// Throws DatabaseError, also when the file is no database.
+    DatabaseState state(const QString& database);
 
     /// Major and minor, as "3.0".
     QString serverVersion();

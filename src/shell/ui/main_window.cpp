@@ -75,6 +75,7 @@ TForm1::TForm1()
     , m_storage(*m_archiveTime)
     , m_archiveState(new QLabel)
 {
+    settleShutDatabasesAtLogOn();
     setWindowTitle(windowCaption());
     buildMenu();
     setWindowFlags(Qt::Window);
