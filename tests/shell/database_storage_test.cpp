@@ -2,9 +2,12 @@
 
 #include "core/database/db_properties.h"
 #include "core/folders.h"
+#include "exchange/directories/delivered_directories.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/transaction.h"
+#include "shell/start_sequence.h"
 #include "support/database_fixture.h"
+#include "support/paths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -169,24 +172,44 @@ TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
     struct Foreign
     {
         const char* name;
+        /// Copied, or made empty.
+        QString original;
         QStringList statements;
         const char* reason;
     };
+    QStringList eightTables;
+    for (const char* table : {"SOBL", "SGRUP", "STER", "SLPU", "SFORMS", "STABLES", "SCOL"})
+        eightTables << QString("create table %1 (x integer)").arg(table);
+    eightTables << "create table V_PARAM_VALUES (F_PARAM_NAME varchar(255), F_STR_VAL varchar(255))"
+                << "insert into V_PARAM_VALUES values ('db_ver', '1.16.1')";
     const QList<Foreign> foreign{
-        {"empty", {}, "немає таблиці SOBL"},
-        {"directories without a version",
-         {"create table SOBL (x integer)", "create table SGRUP (x integer)", "create table STER (x integer)",
-          "create table SLPU (x integer)", "create table SFORMS (x integer)", "create table STABLES (x integer)",
-          "create table SCOL (x integer)",
-          "create table V_PARAM_VALUES (F_PARAM_NAME varchar(255), F_STR_VAL varchar(255))",
-          "insert into V_PARAM_VALUES values ('spr_ver', '0')"},
+        {"empty", {}, {}, "немає таблиць програми: EMPTY, PMAKET"},
+        {"the eight first checked, one column each", {}, eightTables, "немає таблиць програми: EMPTY, PMAKET"},
+        // What the start makes where it is missing, SET_ASIDE_ROWS and RECREATIONS, is not named.
+        {"the sample without nine tables",
+         paths::sampleDatabase(),
+         {"drop table SRAS", "drop table SUM47", "drop table WCONG", "drop table SPPOK", "drop table SET_ASIDE_ROWS",
+          "drop table RECREATIONS", "drop table REG_USERS", "drop table SPRAZ", "drop table STYPLPU"},
+         "немає таблиць програми: REG_USERS, SPPOK, SPRAZ, SRAS, STYPLPU, SUM47, WCONG. Поточну"},
+        {"columns missing",
+         paths::sampleDatabase(),
+         {"alter table STABLES drop ORIENT", "alter table WCONV drop COMMENT"},
+         "немає стовпців програми: STABLES.ORIENT, WCONV.COMMENT. Поточну"},
+        {"no version",
+         paths::sampleDatabase(),
+         {"delete from V_PARAM_VALUES where F_PARAM_NAME = 'db_ver'"},
          "немає версії бази даних"},
     };
     for (const Foreign& item : foreign) {
         const QString file = path(QString("foreign-%1.gdb").arg(item.name).replace(u' ', u'-'));
         {
             Database made;
-            made.create(file, administratorCredentials());
+            if (item.original.isEmpty()) {
+                made.create(file, administratorCredentials());
+            } else {
+                ASSERT_TRUE(QFile::copy(item.original, file));
+                made.open(file, administratorCredentials());
+            }
             for (const QString& statement : item.statements) {
                 Transaction transaction(made);
                 transaction.execute(statement);
@@ -206,6 +229,51 @@ TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
         EXPECT_EQ(readFile(path("data.dat")), description) << item.name;
     }
     EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
+    EXPECT_TRUE(prepareForWork());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_EQ(figures(), figuresNow);
+}
+
+// What the start makes where it is missing may be missing; the start then makes all of it.
+TEST_F(DatabaseStorageTest, ADatabaseOfAnOlderVersionIsRestoredAndTheStartCompletesIt)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    const QString older = path("older.gdb");
+    ASSERT_TRUE(QFile::copy(paths::sampleDatabase(), older));
+    {
+        Database made;
+        made.open(older, administratorCredentials());
+        for (const char* statement :
+             {"drop procedure SP_STABLES_UPDATE_WTABL", "drop procedure SP_STABLES_UPDATE_SZAG", "drop table WTABL",
+              "drop table SZAG", "drop table RECREATIONS", "drop table SET_ASIDE_ROWS", "alter table SCOL drop WIDTHP",
+              "alter table SCOL alter WIDTHD to WIDTH", "alter table STABLES drop DLP, drop DLSHSTRP",
+              "alter table STABLES alter DLD to DL", "alter table STABLES alter DLSHSTRD to DLSHSTR",
+              "create procedure SP_STABLES_UPDATE_WTABL as begin end"}) {
+            Transaction transaction(made);
+            transaction.execute(statement);
+            transaction.commit();
+        }
+    }
+    QDir(path("")).mkdir("Archive");
+    packArchive(path("Archive/older.zip"), {{older, "Zentrav.gdb"}});
+    storage.RestoreDatabase("older.zip");
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_TRUE(prepareForWork()) << user.takeMessages().join("\n").toStdString() << logText().toStdString();
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    QStringList lacking;
+    const QStringList present = sqlRows("select trim(rdb$relation_name) || '.' || trim(rdb$field_name) "
+                                        "from rdb$relation_fields");
+    const QMap<QString, QStringList> delivered = exchange::deliveredTables();
+    for (auto table = delivered.begin(); table != delivered.end(); ++table) {
+        for (const QString& column : table.value()) {
+            if (!present.contains(table.key() + u'.' + column))
+                lacking << table.key() + u'.' + column;
+        }
+    }
+    EXPECT_THAT(lacking, IsEmpty());
+    EXPECT_GT(delivered.value("SLPU").size(), 5);
 }
 
 TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNextStart)
