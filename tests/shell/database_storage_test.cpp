@@ -314,6 +314,57 @@ TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNext
     }
 }
 
+TEST_F(DatabaseStorageTest, ARestoreNoteThatIsNotAboutTheOpenDatabaseIsSetAside)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "a.zip", "Перша"));
+    user.takeMessages();
+    const QByteArray first = readFile(path("data.dat"));
+    const QByteArray other = "B.zip\tІнша база\t\r\n";
+    const QByteArray identity = fileIdentity(databaseFile()).toUtf8();
+    writeFile(path("other.gdb"), "another file");
+
+    struct Note
+    {
+        const char* what;
+        QByteArray text;
+        const char* reason;
+    };
+    const QList<Note> notes{
+        {"a database that is not there",
+         path("gone.gdb").toUtf8() + '\n' + identity + "\n=" + other.toBase64() + "\n=" + other.toBase64() + '\n',
+         "файлу бази даних"},
+        {"another database",
+         path("other.gdb").toUtf8() + '\n' + fileIdentity(path("other.gdb")).toUtf8() + "\n=" + other.toBase64()
+             + "\n=" + other.toBase64() + '\n',
+         "а не про відкриту базу даних"},
+        {"bad base64", databaseFile().toUtf8() + '\n' + identity + "\n=" + first.toBase64() + "\n=%%не base64%%\n",
+         "опис бази даних у ньому пошкоджено"},
+        {"a description changed since",
+         databaseFile().toUtf8() + '\n' + identity + "\n=" + other.toBase64() + "\n=" + other.toBase64() + '\n',
+         "змінено після нього"},
+        {"cut short", databaseFile().toUtf8() + '\n' + identity, "його не дописано"},
+    };
+    for (const Note& note : notes) {
+        SCOPED_TRACE(note.what);
+        writeFile(path("data.dat.restore"), note.text);
+        TDatabaseStorage next(timer);
+        EXPECT_EQ(readFile(path("data.dat")), first);
+        EXPECT_EQ(next.CurrentDescription().FDescription, "Перша");
+        EXPECT_FALSE(QFileInfo::exists(path("data.dat.restore")));
+        EXPECT_EQ(readFile(path("data.dat.restore.refused")), note.text);
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr(note.reason));
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr("Опис бази даних залишено без змін"));
+    }
+    // The open database is saved back into its own archive.
+    TDatabaseStorage next(timer);
+    next.setDatabasePath(databaseFile());
+    ASSERT_TRUE(next.StoreDatabase(this->notes(std::nullopt)));
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(next.CurrentDescription().archivePath(), path("Archive/a.zip"));
+}
+
 TEST_F(DatabaseStorageTest, ACancelledSaveRestoresNothing)
 {
     TDatabaseStorage storage(timer);
