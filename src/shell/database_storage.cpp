@@ -408,7 +408,8 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     const ScratchFolder work(QFileInfo(database).absolutePath() + restoreFolder);
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
-    QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });
+    QStringList names = unpackArchive(
+        archive, work.path(), [this] { m_timer.pump(); }, noUnpackCeiling, storedDatabaseExpansion);
     const auto description = std::ranges::find_if(names, isDescriptionFile);
     const QString descriptionName = description == names.end() ? QString() : *description;
     names.removeAll(descriptionName);

@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <archive.h>
+#include <archive_entry.h>
 #include <gmock/gmock.h>
 
 using namespace shell;
@@ -132,8 +135,21 @@ TEST_F(DatabaseStorageTest, ABadArchiveLeavesTheDatabaseWholeAndConnected)
     packArchive(path("Archive/text.zip"), {{path("not-a-database.gdb"), "Zentrav.gdb"}});
     packArchive(path("Archive/two.zip"), {{databaseFile(), "Zentrav.gdb"}, {path("two.gdb"), "other.gdb"}});
     writeFile(path("Archive/cut.zip"), good.left(good.size() * 2 / 3));
-    for (const QString name : {"cut.zip", "text.zip", "two.zip", "gone.zip"}) {
-        EXPECT_THROW(storage.RestoreDatabase(name), FileError) << name;
+    packArchive(path("Archive/notes.zip"),
+                {{databaseFile(), "Zentrav.gdb"}, {path("data.dat"), "data.dat"}, {path("two.gdb"), "DATA.DAT"}});
+    const std::map<QString, const char*> reasons{
+        {"notes.zip",
+         "у ньому файли \"data.dat\" і \"DATA.DAT\", імена яких різняться лише великими й малими літерами"},
+        {"two.zip", "має бути один файл бази даних, а знайдено 2"},
+    };
+    for (const QString name : {"cut.zip", "text.zip", "two.zip", "gone.zip", "notes.zip"}) {
+        try {
+            storage.RestoreDatabase(name);
+            ADD_FAILURE() << name << " restored";
+        } catch (const FileError& error) {
+            if (reasons.count(name))
+                EXPECT_THAT(error.what(), testing::HasSubstr(reasons.at(name)));
+        }
         ASSERT_TRUE(GetDatabase().isOpen()) << name;
         EXPECT_EQ(figures(), figuresNow) << name;
         EXPECT_EQ(storage.CurrentDescription().FDescription, "Добра");
@@ -274,6 +290,66 @@ TEST_F(DatabaseStorageTest, ADatabaseOfAnOlderVersionIsRestoredAndTheStartComple
     }
     EXPECT_THAT(lacking, IsEmpty());
     EXPECT_GT(delivered.value("SLPU").size(), 5);
+}
+
+/// A 7z archive of one entry of zeros, packed with bzip2, which packs them a million times smaller.
+void writeZeroBomb(const QString& archive, const QString& name, qint64 size)
+{
+    struct archive* writer = archive_write_new();
+    archive_write_set_format_7zip(writer);
+    archive_write_set_format_option(writer, "7zip", "compression", "bzip2");
+    ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(archive).constData()), ARCHIVE_OK);
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname_utf8(entry, name.toUtf8().constData());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_size(entry, size);
+    archive_write_header(writer, entry);
+    const QByteArray zeros(1 << 20, '\0');
+    for (qint64 written = 0; written < size; written += zeros.size())
+        archive_write_data(writer, zeros.constData(), size_t(zeros.size()));
+    archive_entry_free(entry);
+    archive_write_close(writer);
+    archive_write_free(writer);
+}
+
+TEST_F(DatabaseStorageTest, AnArchiveThatUnpacksToThousandsOfTimesItsSizeIsRefusedBeforeItFillsTheDisk)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "own.zip", "Своя"));
+    user.takeMessages();
+    const int figuresNow = figures();
+
+    writeZeroBomb(path("Archive/bomb.zip"), "Zentrav.gdb", qint64(256) << 20);
+    const qint64 packed = QFileInfo(path("Archive/bomb.zip")).size();
+    ASSERT_LT(packed, 4000);
+    qint64 written = 0;
+    QObject watcher;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &watcher, [&] {
+        for (const QString& folder : QDir(path("")).entryList({"restore-*"}, QDir::Dirs | QDir::Hidden))
+            written = std::max(written, QFileInfo(path(folder + "/Zentrav.gdb")).size());
+    });
+    look.start(1);
+    try {
+        storage.RestoreDatabase("bomb.zip");
+        ADD_FAILURE() << "unpacked";
+    } catch (const FileError& error) {
+        EXPECT_THAT(
+            error.what(),
+            testing::HasSubstr(
+                QString("у понад 10000 разів більше місця, ніж займає сам (%1 байт").arg(packed).toStdString()));
+    }
+    EXPECT_LE(written, packed * storedDatabaseExpansion);
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), figuresNow);
+    EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
+
+    // A stored database is far from the bound.
+    storage.RestoreDatabase("own.zip");
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), figuresNow);
 }
 
 TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNextStart)
