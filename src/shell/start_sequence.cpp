@@ -100,6 +100,7 @@ bool prepareForWork(const StartWindows& windows)
         return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     RemoveAbandonedRestores();
+    clearStaleDownloads();
     ReadConfigGBack();
     CheckEmptyTable();
     CheckDosStagingTables();
