@@ -140,7 +140,8 @@ std::variant<RestoreNote, QString> readRestoreNote(const QString& note)
 void settleInterruptedRestore()
 {
     const QString note = restoreNoteFile();
-    if (!QFileInfo::exists(note))
+    // Before the settings name the database there is nothing to hold the note against; it waits for a later call.
+    if (!QFileInfo::exists(note) || TDBProperties::GetInstance().DBName().isEmpty())
         return;
     const auto read = readRestoreNote(note);
     if (const auto* refusal = std::get_if<QString>(&read)) {

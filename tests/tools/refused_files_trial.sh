@@ -72,7 +72,9 @@ try twice.zip "data.dat and DATA.DAT"
 
 # A few kilobytes that unpack to 20 GiB of zeros.
 rm -rf "$work/h" && mkdir -p "$work/h"
-head -c $((20 << 30)) /dev/zero | 7zz a -bd -si"Zentrav.gdb" -m0=bzip2 "$work/bomb.7z" >/dev/null
+truncate -s 20G "$work/h/Zentrav.gdb"
+(cd "$work/h" && 7zz a -bd -m0=bzip2 "$work/bomb.7z" Zentrav.gdb >/dev/null)
+rm "$work/h/Zentrav.gdb"
 cp "$work/bomb.7z" "$program/Archive/bomb.zip"
 echo "bomb.zip is $(stat -c %s "$program/Archive/bomb.zip") bytes"
 try bomb.zip "an archive of 20 GiB in $(stat -c %s "$program/Archive/bomb.zip") bytes"
