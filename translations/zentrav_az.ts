@@ -5791,20 +5791,12 @@ səhv kimi nəzərə al</translation>
         <translation>Sayt faylı ayrılmış vaxt ərzində ötürmədi, yükləmə dayandırıldı: </translation>
     </message>
     <message>
-        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
-        <translation>&quot;%1&quot; faylı açılarkən diskdə olan və ya belə arxiv üçün icazə verilən yerdən çox yer tutur</translation>
-    </message>
-    <message>
         <source>Файл %1 з архіву %2 не є базою даних програми: %3.</source>
         <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3.</translation>
     </message>
     <message>
         <source>Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено без змін.</source>
         <translation>%2 arxivindəki %1 faylı proqramın verilənlər bazası deyil: %3. Cari verilənlər bazası dəyişdirilmədi.</translation>
-    </message>
-    <message>
-        <source>у ній немає таблиці %1</source>
-        <translation>onda %1 cədvəli yoxdur</translation>
     </message>
     <message>
         <source>у ній немає версії бази даних</source>
@@ -5817,10 +5809,6 @@ səhv kimi nəzərə al</translation>
     <message>
         <source>Не вдалося видалити файл %1</source>
         <translation>%1 faylını silmək mümkün olmadı</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати файл %1</source>
-        <translation>%1 faylını oxumaq mümkün olmadı</translation>
     </message>
     <message>
         <source>Перерване відновлення бази даних завершено: опис відновленої бази записано.</source>
@@ -5959,6 +5947,90 @@ Korreksiya yerinə yetirilmədi; o iş bitənədək gözləyin.</translation>
     <message>
         <source>невідома</source>
         <translation>naməlum</translation>
+    </message>
+    <message>
+        <source>у ньому два файли з іменем &quot;%1&quot;</source>
+        <translation>onda &quot;%1&quot; adlı iki fayl var</translation>
+    </message>
+    <message>
+        <source>у ньому файли &quot;%1&quot; і &quot;%2&quot;, імена яких різняться лише великими й малими літерами</source>
+        <translation>onda adları yalnız böyük və kiçik hərflərlə fərqlənən &quot;%1&quot; və &quot;%2&quot; faylları var</translation>
+    </message>
+    <message>
+        <source>він розпаковується у понад %1 разів більше місця, ніж займає сам (%2 байт; файл &quot;%3&quot;): база даних програми так не стискається, тож архів пошкоджений або підроблений</source>
+        <translation>o, özünün tutduğundan %1 dəfədən çox yer tutaraq açılır (%2 bayt; fayl &quot;%3&quot;): proqramın verilənlər bazası belə sıxılmır, deməli arxiv zədələnib və ya saxtadır</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є вільного на диску (із запасом %2 МБ для роботи бази даних)</source>
+        <translation>&quot;%1&quot; faylı diskdəki boş yerdən çox yer tutaraq açılır (verilənlər bazasının işi üçün %2 MB ehtiyatla)</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж дозволено для такого архіву</source>
+        <translation>&quot;%1&quot; faylı belə arxiv üçün icazə veriləndən çox yer tutaraq açılır</translation>
+    </message>
+    <message>
+        <source>Файл %1 містить оператор із завеликою вкладеністю дужок (%2 рівнів, допустимо не більше %3): оновлення не виконано.</source>
+        <translation>%1 faylında mötərizələri çox dərin iç-içə olan operator var (%2 səviyyə, ən çoxu %3 ola bilər): yeniləmə yerinə yetirilmədi.</translation>
+    </message>
+    <message>
+        <source>його не дописано</source>
+        <translation>o, axıra qədər yazılmayıb</translation>
+    </message>
+    <message>
+        <source>файлу бази даних %1, який у ньому названо, немає</source>
+        <translation>onda adı çəkilən %1 verilənlər bazası faylı yoxdur</translation>
+    </message>
+    <message>
+        <source>він про файл %1, а не про відкриту базу даних %2</source>
+        <translation>o, açıq %2 verilənlər bazası haqqında deyil, %1 faylı haqqındadır</translation>
+    </message>
+    <message>
+        <source>опис бази даних у ньому пошкоджено</source>
+        <translation>ondakı verilənlər bazasının təsviri zədələnib</translation>
+    </message>
+    <message>
+        <source>файл %1 змінено після нього</source>
+        <translation>%1 faylı ondan sonra dəyişdirilib</translation>
+    </message>
+    <message>
+        <source>Файл %1 не застосовано: %2. Опис бази даних залишено без змін, а файл %3.</source>
+        <translation>%1 faylı tətbiq edilmədi: %2. Verilənlər bazasının təsviri dəyişdirilmədən saxlanıldı, fayl isə %3.</translation>
+    </message>
+    <message>
+        <source>перейменовано на %1</source>
+        <translation>%1 adlandırıldı</translation>
+    </message>
+    <message>
+        <source>не вдалося відкласти</source>
+        <translation>kənara qoyula bilmədi</translation>
+    </message>
+    <message>
+        <source>Не вдалося перейменувати файл %1</source>
+        <translation>%1 faylının adını dəyişmək mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Завеликий файл на сайті: %1 (сайт повідомив %2 байт, допустимо не більше %3)</source>
+        <translation>Saytda fayl çox böyükdür: %1 (sayt %2 bayt bildirdi, ən çoxu %3 ola bilər)</translation>
+    </message>
+    <message>
+        <source>Файл %1 вже завантажує інша копія програми.</source>
+        <translation>%1 faylını artıq proqramın başqa nüsxəsi yükləyir.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не видалено: його завантажує інша копія програми, або його не можна видалити.</source>
+        <translation>%1 faylı silinmədi: onu proqramın başqa nüsxəsi yükləyir və ya onu silmək olmur.</translation>
+    </message>
+    <message>
+        <source> та ще %1</source>
+        <translation> və daha %1</translation>
+    </message>
+    <message>
+        <source>у ній немає таблиць програми: %1</source>
+        <translation>onda proqramın cədvəlləri yoxdur: %1</translation>
+    </message>
+    <message>
+        <source>у ній немає стовпців програми: %1</source>
+        <translation>onda proqramın sütunları yoxdur: %1</translation>
     </message>
     <message>
         <source>Базу даних %1 не відновлено з резервної копії %2, і вона залишається закритою.

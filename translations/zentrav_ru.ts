@@ -5791,20 +5791,12 @@
         <translation>Сайт не передал файл за отведённое время, загрузка прервана: </translation>
     </message>
     <message>
-        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є на диску або дозволено для такого архіву</source>
-        <translation>файл &quot;%1&quot; распаковывается в больший объём, чем есть на диске или допустимо для такого архива</translation>
-    </message>
-    <message>
         <source>Файл %1 з архіву %2 не є базою даних програми: %3.</source>
         <translation>Файл %1 из архива %2 не является базой данных программы: %3.</translation>
     </message>
     <message>
         <source>Файл %1 з архіву %2 не є базою даних програми: %3. Поточну базу даних залишено без змін.</source>
         <translation>Файл %1 из архива %2 не является базой данных программы: %3. Текущая база данных оставлена без изменений.</translation>
-    </message>
-    <message>
-        <source>у ній немає таблиці %1</source>
-        <translation>в ней нет таблицы %1</translation>
     </message>
     <message>
         <source>у ній немає версії бази даних</source>
@@ -5817,10 +5809,6 @@
     <message>
         <source>Не вдалося видалити файл %1</source>
         <translation>Не удалось удалить файл %1</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати файл %1</source>
-        <translation>Не удалось прочитать файл %1</translation>
     </message>
     <message>
         <source>Перерване відновлення бази даних завершено: опис відновленої бази записано.</source>
@@ -5959,6 +5947,90 @@
     <message>
         <source>невідома</source>
         <translation>неизвестная</translation>
+    </message>
+    <message>
+        <source>у ньому два файли з іменем &quot;%1&quot;</source>
+        <translation>в нём два файла с именем &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>у ньому файли &quot;%1&quot; і &quot;%2&quot;, імена яких різняться лише великими й малими літерами</source>
+        <translation>в нём файлы &quot;%1&quot; и &quot;%2&quot;, имена которых различаются только заглавными и строчными буквами</translation>
+    </message>
+    <message>
+        <source>він розпаковується у понад %1 разів більше місця, ніж займає сам (%2 байт; файл &quot;%3&quot;): база даних програми так не стискається, тож архів пошкоджений або підроблений</source>
+        <translation>он распаковывается в более чем в %1 раз больший объём, чем занимает сам (%2 байт; файл &quot;%3&quot;): база данных программы так не сжимается, значит архив повреждён или подделан</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж є вільного на диску (із запасом %2 МБ для роботи бази даних)</source>
+        <translation>файл &quot;%1&quot; распаковывается в больший объём, чем свободно на диске (с запасом %2 МБ для работы базы данных)</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; розпаковується у більше місця, ніж дозволено для такого архіву</source>
+        <translation>файл &quot;%1&quot; распаковывается в больший объём, чем допустимо для такого архива</translation>
+    </message>
+    <message>
+        <source>Файл %1 містить оператор із завеликою вкладеністю дужок (%2 рівнів, допустимо не більше %3): оновлення не виконано.</source>
+        <translation>Файл %1 содержит оператор со слишком глубокой вложенностью скобок (%2 уровней, допустимо не более %3): обновление не выполнено.</translation>
+    </message>
+    <message>
+        <source>його не дописано</source>
+        <translation>он не дописан</translation>
+    </message>
+    <message>
+        <source>файлу бази даних %1, який у ньому названо, немає</source>
+        <translation>файла базы данных %1, который в нём назван, нет</translation>
+    </message>
+    <message>
+        <source>він про файл %1, а не про відкриту базу даних %2</source>
+        <translation>он о файле %1, а не об открытой базе данных %2</translation>
+    </message>
+    <message>
+        <source>опис бази даних у ньому пошкоджено</source>
+        <translation>описание базы данных в нём повреждено</translation>
+    </message>
+    <message>
+        <source>файл %1 змінено після нього</source>
+        <translation>файл %1 изменён после него</translation>
+    </message>
+    <message>
+        <source>Файл %1 не застосовано: %2. Опис бази даних залишено без змін, а файл %3.</source>
+        <translation>Файл %1 не применён: %2. Описание базы данных оставлено без изменений, а файл %3.</translation>
+    </message>
+    <message>
+        <source>перейменовано на %1</source>
+        <translation>переименован в %1</translation>
+    </message>
+    <message>
+        <source>не вдалося відкласти</source>
+        <translation>не удалось отложить</translation>
+    </message>
+    <message>
+        <source>Не вдалося перейменувати файл %1</source>
+        <translation>Не удалось переименовать файл %1</translation>
+    </message>
+    <message>
+        <source>Завеликий файл на сайті: %1 (сайт повідомив %2 байт, допустимо не більше %3)</source>
+        <translation>Слишком большой файл на сайте: %1 (сайт сообщил %2 байт, допустимо не более %3)</translation>
+    </message>
+    <message>
+        <source>Файл %1 вже завантажує інша копія програми.</source>
+        <translation>Файл %1 уже загружает другая копия программы.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не видалено: його завантажує інша копія програми, або його не можна видалити.</source>
+        <translation>Файл %1 не удалён: его загружает другая копия программы, или его нельзя удалить.</translation>
+    </message>
+    <message>
+        <source> та ще %1</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>у ній немає таблиць програми: %1</source>
+        <translation>в ней нет таблиц программы: %1</translation>
+    </message>
+    <message>
+        <source>у ній немає стовпців програми: %1</source>
+        <translation>в ней нет столбцов программы: %1</translation>
     </message>
     <message>
         <source>Базу даних %1 не відновлено з резервної копії %2, і вона залишається закритою.

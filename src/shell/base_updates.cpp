@@ -31,6 +31,9 @@ constexpr int minimumVersion[] = {1, 16, 1};
 /// process, the database unharmed. Real statements, procedure bodies included, are a few kilobytes; this leaves the
 /// deepest nesting that fits within it well short of the crash.
 constexpr qsizetype statementLimit = 32 * 1024;
+/// Within that length the engine's parser still takes memory with the square of the nesting: a statement of 16,000
+/// nested parentheses took 9 GiB, 4,000 some 600 MiB. Real scripts nest a few levels deep, procedure bodies included.
+constexpr int nestingLimit = 64;
 
 using Version = std::array<int, 3>;
 
@@ -124,6 +127,32 @@ QString statementFailure(const QString& statement, const std::exception& error)
 }
 
 } // namespace
+
+int statementNesting(QStringView statement)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        const QChar next = i + 1 < statement.size() ? statement[i + 1] : QChar();
+        if (c == u'\'' || c == u'"') {
+            // A quote inside is doubled, which reads as the end of one quoted text and the start of another.
+            const qsizetype end = statement.indexOf(c, i + 1);
+            i = end < 0 ? statement.size() : end;
+        } else if (c == u'-' && next == u'-') {
+            const qsizetype end = statement.indexOf(u'\n', i);
+            i = end < 0 ? statement.size() : end;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = statement.indexOf(u"*/", i + 2);
+            i = end < 0 ? statement.size() : end + 1;
+        } else if (c == u'(') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == u')') {
+            depth = std::max(depth - 1, 0);
+        }
+    }
+    return deepest;
+}
 
 QStringList scriptStatements(const QString& text)
 {
@@ -224,6 +253,15 @@ bool run_sql(const QString& script, CareTimer& timer)
                             .arg(script)
                             .arg(length)
                             .arg(statementLimit),
+                        MessageKind::Error);
+            return false;
+        }
+        if (const int nesting = statementNesting(statement); nesting > nestingLimit) {
+            upd_message(QObject::tr("Файл %1 містить оператор із завеликою вкладеністю дужок (%2 рівнів, допустимо не "
+                                    "більше %3): оновлення не виконано.")
+                            .arg(script)
+                            .arg(nesting)
+                            .arg(nestingLimit),
                         MessageKind::Error);
             return false;
         }

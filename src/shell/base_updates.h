@@ -48,6 +48,9 @@ bool run_sql(const QString& script, CareTimer& timer);
 /// dropped.
 QStringList scriptStatements(const QString& text);
 
+/// How deep the statement's parentheses nest, leaving out those inside quotes and comments.
+int statementNesting(QStringView statement);
+
 /// The steps of the chain after the recovery (check_for_updates_errors in update_recovery.h), for whoever drives
 /// them one by one.
 bool check_ods_version();

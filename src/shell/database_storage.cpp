@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <variant>
 
 namespace shell {
 namespace {
@@ -68,11 +69,22 @@ QByteArray noteField(const DescriptionBytes& bytes)
     return bytes ? "=" + bytes->toBase64() : QByteArray("-");
 }
 
-DescriptionBytes fromNoteField(const QByteArray& field)
+/// Nothing for "-", what the field holds for "=" and base64; no answer for a field of neither form.
+std::optional<DescriptionBytes> fromNoteField(const QByteArray& field)
 {
-    if (field.startsWith('='))
-        return QByteArray::fromBase64(field.mid(1));
-    return std::nullopt;
+    if (field == "-")
+        return DescriptionBytes();
+    if (!field.startsWith('='))
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(field.mid(1), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return DescriptionBytes(std::move(*decoded));
+}
+
+DescriptionBytes currentDescriptionBytes()
+{
+    return QFileInfo::exists(currentFile()) ? DescriptionBytes(readFile(currentFile())) : std::nullopt;
 }
 
 void writeDescriptionBytes(const DescriptionBytes& bytes)
@@ -90,23 +102,65 @@ void writeRestoreNote(const QString& database, const QString& replacement, const
                                      + noteField(before) + '\n' + noteField(after) + '\n');
 }
 
-/// Puts the description that belongs to the file under the database's name, after a restore that was cut short.
+/// What a restore note says, once it has proved to be about the open database: the identity of the file that was to
+/// replace it, and the description before and after.
+struct RestoreNote
+{
+    QString replacement;
+    DescriptionBytes before;
+    DescriptionBytes after;
+};
+
+/// The note, or why it is no note of a restore of the open database. A restore writes the note, then the new
+/// description, then renames the database: whatever a kill cut short, the description is one of the two that the note
+/// holds.
+std::variant<RestoreNote, QString> readRestoreNote(const QString& note)
+{
+    const QList<QByteArray> fields = readFile(note).split('\n');
+    if (fields.size() < 4)
+        return QObject::tr("його не дописано");
+    const QString database = QString::fromUtf8(fields[0]);
+    const QString open = TDBProperties::GetInstance().DBName();
+    if (!QFileInfo(database).isFile())
+        return QObject::tr("файлу бази даних %1, який у ньому названо, немає").arg(database);
+    if (fileIdentity(database) != fileIdentity(open))
+        return QObject::tr("він про файл %1, а не про відкриту базу даних %2").arg(database, open);
+    const std::optional<DescriptionBytes> before = fromNoteField(fields[2]);
+    const std::optional<DescriptionBytes> after = fromNoteField(fields[3]);
+    if (!before || !after)
+        return QObject::tr("опис бази даних у ньому пошкоджено");
+    const DescriptionBytes now = currentDescriptionBytes();
+    if (now != *before && now != *after)
+        return QObject::tr("файл %1 змінено після нього").arg(currentFile());
+    return RestoreNote{QString::fromUtf8(fields[1]), *before, *after};
+}
+
+/// Puts the description that belongs to the file under the database's name, after a restore that was cut short. A
+/// note that does not prove to be about that file is set aside, untouched, and the description kept.
 void settleInterruptedRestore()
 {
     const QString note = restoreNoteFile();
-    if (!QFileInfo::exists(note))
+    // Before the settings name the database there is nothing to hold the note against; it waits for a later call.
+    if (!QFileInfo::exists(note) || TDBProperties::GetInstance().DBName().isEmpty())
         return;
-    const QList<QByteArray> fields = readFile(note).split('\n');
-    if (fields.size() < 4) {
-        // Never written so: the note is written aside and renamed.
-        LogStr(QObject::tr("Не вдалося прочитати файл %1").arg(note));
-    } else {
-        const QString identity = QString::fromUtf8(fields[1]);
-        const bool replaced = !identity.isEmpty() && fileIdentity(QString::fromUtf8(fields[0])) == identity;
-        writeDescriptionBytes(fromNoteField(replaced ? fields[3] : fields[2]));
-        LogStr(replaced ? QObject::tr("Перерване відновлення бази даних завершено: опис відновленої бази записано.")
-                        : QObject::tr("Перерване відновлення бази даних не замінило базу: повернуто її опис."));
+    const auto read = readRestoreNote(note);
+    if (const auto* refusal = std::get_if<QString>(&read)) {
+        const QString aside = note + ".refused";
+        const bool setAside = !replaceFile(note, aside);
+        LogStr(
+            QObject::tr("Файл %1 не застосовано: %2. Опис бази даних залишено без змін, а файл %3.")
+                .arg(note, *refusal,
+                     setAside ? QObject::tr("перейменовано на %1").arg(aside) : QObject::tr("не вдалося відкласти")));
+        if (!setAside)
+            throw FileError(QObject::tr("Не вдалося перейменувати файл %1").arg(note));
+        return;
     }
+    const RestoreNote& restore = std::get<RestoreNote>(read);
+    const QString database = TDBProperties::GetInstance().DBName();
+    const bool replaced = !restore.replacement.isEmpty() && fileIdentity(database) == restore.replacement;
+    writeDescriptionBytes(replaced ? restore.after : restore.before);
+    LogStr(replaced ? QObject::tr("Перерване відновлення бази даних завершено: опис відновленої бази записано.")
+                    : QObject::tr("Перерване відновлення бази даних не замінило базу: повернуто її опис."));
     if (!QFile::remove(note))
         throw FileError(QObject::tr("Не вдалося видалити файл %1").arg(note));
 }
@@ -355,7 +409,8 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
     const ScratchFolder work(QFileInfo(database).absolutePath() + restoreFolder);
     if (!work.isValid())
         throw FileError(QObject::tr("Не вдалося створити тимчасовий каталог біля файлу %1").arg(database));
-    QStringList names = unpackArchive(archive, work.path(), [this] { m_timer.pump(); });
+    QStringList names = unpackArchive(
+        archive, work.path(), [this] { m_timer.pump(); }, noUnpackCeiling, storedDatabaseExpansion);
     const auto description = std::ranges::find_if(names, isDescriptionFile);
     const QString descriptionName = description == names.end() ? QString() : *description;
     names.removeAll(descriptionName);
@@ -377,8 +432,7 @@ void TDatabaseStorage::replaceDatabase(const QString& archive)
 
     // A database under the description of another would later be saved over that other's archive, so the two
     // change under a note that lets the next start finish what a kill cut short.
-    const DescriptionBytes before =
-        QFileInfo::exists(currentFile()) ? DescriptionBytes(readFile(currentFile())) : std::nullopt;
+    const DescriptionBytes before = currentDescriptionBytes();
     const DescriptionBytes after = descriptionName.isEmpty()
                                        ? encodeText(TDatabaseDescription().line() + "\r\n", TextEncoding::Ansi)
                                        : readFile(work.filePath(descriptionName));

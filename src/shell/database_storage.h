@@ -25,6 +25,11 @@ struct TDatabaseDescription
     QString archivePath() const;
 };
 
+/// How many times its own size an archive of a database may unpack to. A database of the program packs to a tenth or a
+/// fortieth of its size, and the densest packing of anything real, long runs of zeros, to some seven-thousandth; an
+/// archive that unpacks to more is no stored database, and is refused before it fills the disk.
+inline constexpr int storedDatabaseExpansion = 10'000;
+
 /// Asks for a note, starting from the text given; false when the user cancels.
 using NoteEditor = std::function<bool(QString& note, const QString& caption)>;
 

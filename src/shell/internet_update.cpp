@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/version.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/ini_file.h"
 #include "shell/program_update.h"
 
@@ -111,6 +112,8 @@ void clearDownloads(const QString& pattern)
         folder.remove(name);
 }
 
+const QString partEnding = QStringLiteral(".part");
+
 /// Downloads the file of the address into the folder "tmp"; nothing after a box that said why.
 std::optional<QString> downloadInto(const UpdateSite& site, const QString& address, const DownloadProgress& progress)
 {
@@ -174,6 +177,7 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
     // The reply holds at most this much unread; the rest waits in the network until it is taken.
     reply->setReadBufferSize(chunkSize);
     qint64 received = 0;
+    qint64 announced = -1;
     bool tooLarge = false;
     bool late = false;
     bool silent = false;
@@ -210,6 +214,16 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
             }
         }
     };
+    // The headers come before the body: a length over the bound ends the fetch before a byte of it is taken.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit && !tooLarge) {
+            announced = length;
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         silence.start(m_limits.silence);
         drain();
@@ -228,6 +242,11 @@ void UpdateSite::get(const QString& address, qint64 limit, std::chrono::millisec
     reply->deleteLater();
     if (refused)
         std::rethrow_exception(refused);
+    if (tooLarge && announced >= 0)
+        throw FileError(QObject::tr("Завеликий файл на сайті: %1 (сайт повідомив %2 байт, допустимо не більше %3)")
+                            .arg(address)
+                            .arg(announced)
+                            .arg(limit));
     if (tooLarge)
         throw FileError(QObject::tr("Завеликий файл на сайті: ") + address);
     if (late)
@@ -249,9 +268,10 @@ QByteArray UpdateSite::fetch(const QString& address) const
 
 void UpdateSite::download(const QString& address, const QString& target, const DownloadProgress& progress) const
 {
-    // Beside the target under a name of its own, so that what a killed download left is cleared by the next one.
-    const QString aside = target + ".part";
-    QFile::remove(aside);
+    // Beside the target under a name of its own, held by a lock while it is written: what a killed download left has
+    // no lock, and the next start or download clears it.
+    clearStaleDownloads();
+    const QString aside = target + partEnding;
     QFile file(aside);
     const auto refused = [&] {
         const QString reason = file.errorString();
@@ -259,8 +279,11 @@ void UpdateSite::download(const QString& address, const QString& target, const D
         QFile::remove(aside);
         return FileError(QObject::tr("Не вдалося записати файл %1: %2").arg(target, reason));
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!openLockedForWriting(file)) {
+        if (file.exists() && file.error() == QFile::NoError)
+            throw FileError(QObject::tr("Файл %1 вже завантажує інша копія програми.").arg(target));
         throw refused();
+    }
     try {
         get(
             address, m_limits.packageBytes, m_limits.packageDeadline,
@@ -310,6 +333,16 @@ SiteRelease UpdateSite::readRelease() const
     release.directoryUrl = address(package);
     LogStr("update_package_url:" + release.programUrl);
     return release;
+}
+
+void clearStaleDownloads()
+{
+    const QDir folder(GetTmpDir());
+    for (const QString& name : folder.entryList({"*" + partEnding}, QDir::Files | QDir::Hidden)) {
+        if (!removeUnlessLocked(folder.filePath(name)))
+            LogStr(QObject::tr("Файл %1 не видалено: його завантажує інша копія програми, або його не можна видалити.")
+                       .arg(folder.filePath(name)));
+    }
 }
 
 std::optional<QString> plainFileName(const QString& address)

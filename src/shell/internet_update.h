@@ -51,8 +51,9 @@ public:
     SiteRelease readRelease() const;
     /// Fetches a document, bounded in size.
     QByteArray fetch(const QString& address) const;
-    /// Stores a file as the target: written aside as it comes and renamed once whole, so that memory holds only
-    /// what is on its way and a failure leaves no target.
+    /// Stores a file as the target: written aside as it comes, under a lock that keeps clearStaleDownloads away, and
+    /// renamed once whole, so that memory holds only what is on its way and a failure leaves no target. A reply that
+    /// announces more than the bound is refused before its body is read.
     void download(const QString& address, const QString& target, const DownloadProgress& progress = {}) const;
 
 private:
@@ -64,6 +65,10 @@ private:
     QList<QSslCertificate> m_authorities;
     FetchLimits m_limits;
 };
+
+/// Removes what downloads into "tmp" that were cut short left there, but for those that a download still writes, of
+/// this copy of the program or of another beside it.
+void clearStaleDownloads();
 
 /// The last part of an address, when it is a plain file name; nothing for one that holds a path or is no name.
 std::optional<QString> plainFileName(const QString& address);

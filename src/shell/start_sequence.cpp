@@ -149,6 +149,7 @@ bool prepareForWork(const StartWindows& windows)
         return false;
     navigation().setAllowed(Command::EditUsers, mayManageUsers());
     RemoveAbandonedRestores();
+    clearStaleDownloads();
     ReadConfigGBack();
     CheckEmptyTable();
     CheckDosStagingTables();

@@ -125,6 +125,30 @@ void ensureExecuteGrant(const QString& procedure)
 
 } // namespace
 
+const QList<StartAddition>& startAdditions()
+{
+    static const QStringList anyOlderWidth{"STABLES.DL", "STABLES.DLSHSTR", "SCOL.WIDTH"};
+    static const QList<StartAddition> additions{
+        // CheckDosStagingTables
+        {"WTABL"},
+        {"SZAG"},
+        // CheckRecreationTables
+        {"SET_ASIDE_ROWS"},
+        {"RECREATIONS"},
+        {"SET_ASIDE_ROWS", "VALS"},
+        // The log of the database care's runs.
+        {"CARE_RUNS"},
+        // UpgradeDirectoryTables: it runs beside any of the older widths, renames each and adds the rest.
+        {"SCOL", "WIDTHD", {"SCOL.WIDTH"}},
+        {"STABLES", "DLD", {"STABLES.DL"}},
+        {"STABLES", "DLSHSTRD", {"STABLES.DLSHSTR"}},
+        {"SCOL", "WIDTHP", anyOlderWidth},
+        {"STABLES", "DLP", anyOlderWidth},
+        {"STABLES", "DLSHSTRP", anyOlderWidth},
+    };
+    return additions;
+}
+
 void UpgradeDirectoryTables()
 {
     if (!GetReadTransaction().hasRows("select 1 from rdb$relation_fields where "

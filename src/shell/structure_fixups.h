@@ -8,6 +8,21 @@
 
 namespace shell {
 
+/// A table or a column that the start makes in a database of an older version where it is missing, so that a database
+/// lacking it is no less one of the program's.
+struct StartAddition
+{
+    QString table;
+    /// Empty for the whole table.
+    QString column = {};
+    /// "TABLE.COLUMN" of an older version, beside any of which the start makes this column; none where it makes it
+    /// wherever it is missing.
+    QStringList olderColumns = {};
+};
+
+/// Everything that the start makes where it is missing, kept beside the repairs that make it.
+const QList<StartAddition>& startAdditions();
+
 /// Splits the single widths of STABLES and SCOL into those for the screen and for print, when the old columns are
 /// still there. A statement that fails is shown, and the rest still run.
 void UpgradeDirectoryTables();

@@ -207,7 +207,7 @@ bool restoreLocalFile(const QString& archive, const QString& file)
     if (!unpacked.isValid())
         return false;
     try {
-        unpackArchive(archive, unpacked.path());
+        unpackArchive(archive, unpacked.path(), {}, noUnpackCeiling, storedDatabaseExpansion);
         const QString restored = resolvePath(unpacked.path() + "/" + QFileInfo(file).fileName());
         if (!QFileInfo(restored).isFile())
             throw FileError(QObject::tr("Архів не містить файлу бази %1.").arg(QFileInfo(file).fileName()));

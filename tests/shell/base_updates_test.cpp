@@ -135,6 +135,48 @@ TEST_F(BaseUpdatesTest, AStatementTooLongForTheEngineIsRefusedBeforeAnythingChan
     EXPECT_EQ(version(), "1.16.2");
 }
 
+TEST_F(BaseUpdatesTest, AStatementNestedDeeperThanAnyScriptIsRefusedBeforeAnythingChanges)
+{
+    const auto nested = [](int depth) {
+        return QByteArray("update upd_first set x = ") + QByteArray("(").repeated(depth) + "1"
+               + QByteArray(")").repeated(depth);
+    };
+    // Well inside the length, 10,000 levels would take the engine gigabytes.
+    script("upd_1.16.2.sql", "create table upd_first (x int)#\n" + nested(10'000) + "#\n");
+    EXPECT_FALSE(CheckForBaseUpdates());
+    const QStringList messages = user.takeMessages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_THAT(messages[1].toStdString(),
+                HasSubstr("DbStructUpd/upd_1.16.2.sql містить оператор із завеликою вкладеністю дужок (10000 рівнів, "
+                          "допустимо не більше 64)"));
+    EXPECT_EQ(version(), "1.16.1");
+    EXPECT_EQ(tableCount("UPD_FIRST"), 0);
+    EXPECT_FALSE(QFileInfo::exists(path("Archive/before_upd.zip")));
+
+    // Parentheses in quotes and comments do not count.
+    const QByteArray quoted = "'" + QByteArray("(").repeated(5000) + "''(('";
+    script("upd_1.16.2.sql", "create table upd_first (x int, t varchar(8000))#\n" + nested(64) + ", t = " + quoted
+                                 + " -- " + QByteArray("(").repeated(100) + "\n /* " + QByteArray("(").repeated(100)
+                                 + " */ #\n"
+                                 + "update v_param_values set f_str_val = '1.16.2' where f_param_name = 'db_ver'#");
+    ASSERT_TRUE(CheckForBaseUpdates()) << user.takeMessages().join("\n").toStdString();
+    EXPECT_EQ(version(), "1.16.2");
+
+    const std::vector<std::pair<const char*, int>> depths{
+        {"select (a) from t", 1},
+        {"select ((a) + (b)) from t", 2},
+        {"select '(((' from t", 0},
+        {"select \"((\" from t", 0},
+        {"select 'it''s (' || (a) from t", 1},
+        {"-- ((\nselect (a) from t", 1},
+        {"/* ( */ ((a))", 2},
+        {"(((a", 3},
+        {"'unclosed ((((", 0},
+    };
+    for (const auto& [statement, depth] : depths)
+        EXPECT_EQ(statementNesting(QString(statement)), depth) << statement;
+}
+
 TEST_F(BaseUpdatesTest, OnlyTheAdministratorRunsScriptsAndNothingChangesForAnotherUser)
 {
     script("upd_1.16.2.sql", "create table upd_user (x int)#");

@@ -402,7 +402,7 @@ TEST_F(ServerCareTest, ABackupOfADatabaseMadeElsewhereIsNotRestored)
 
     disconnectDatabase();
     EXPECT_FALSE(ServerRestore({.replace = true}, timer));
-    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("не є копією бази даних програми: у ній немає таблиці SOBL")));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("не є копією бази даних програми: у ній немає таблиць програми: EMPTY, PMAKET")));
     ASSERT_TRUE(isOnline());
     TDBProperties::GetInstance().DbCurrentUserConnect();
     EXPECT_EQ(figures(), before);

@@ -2,12 +2,18 @@
 
 #include "core/database/db_properties.h"
 #include "core/folders.h"
+#include "exchange/directories/delivered_directories.h"
 #include "platform/files/file_io.h"
 #include "platform/firebird/transaction.h"
+#include "shell/start_sequence.h"
 #include "support/database_fixture.h"
+#include "support/paths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <archive.h>
+#include <archive_entry.h>
 #include <gmock/gmock.h>
 
 using namespace shell;
@@ -129,8 +135,22 @@ TEST_F(DatabaseStorageTest, ABadArchiveLeavesTheDatabaseWholeAndConnected)
     packArchive(path("Archive/text.zip"), {{path("not-a-database.gdb"), "Zentrav.gdb"}});
     packArchive(path("Archive/two.zip"), {{databaseFile(), "Zentrav.gdb"}, {path("two.gdb"), "other.gdb"}});
     writeFile(path("Archive/cut.zip"), good.left(good.size() * 2 / 3));
-    for (const QString name : {"cut.zip", "text.zip", "two.zip", "gone.zip"}) {
-        EXPECT_THROW(storage.RestoreDatabase(name), FileError) << name;
+    packArchive(path("Archive/notes.zip"),
+                {{databaseFile(), "Zentrav.gdb"}, {path("data.dat"), "data.dat"}, {path("two.gdb"), "DATA.DAT"}});
+    const std::map<QString, const char*> reasons{
+        {"notes.zip",
+         "у ньому файли \"data.dat\" і \"DATA.DAT\", імена яких різняться лише великими й малими літерами"},
+        {"two.zip", "має бути один файл бази даних, а знайдено 2"},
+    };
+    for (const QString name : {"cut.zip", "text.zip", "two.zip", "gone.zip", "notes.zip"}) {
+        try {
+            storage.RestoreDatabase(name);
+            ADD_FAILURE() << name << " restored";
+        } catch (const FileError& error) {
+            if (reasons.count(name)) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(reasons.at(name)));
+            }
+        }
         ASSERT_TRUE(GetDatabase().isOpen()) << name;
         EXPECT_EQ(figures(), figuresNow) << name;
         EXPECT_EQ(storage.CurrentDescription().FDescription, "Добра");
@@ -169,24 +189,44 @@ TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
     struct Foreign
     {
         const char* name;
+        /// Copied, or made empty.
+        QString original;
         QStringList statements;
         const char* reason;
     };
+    QStringList eightTables;
+    for (const char* table : {"SOBL", "SGRUP", "STER", "SLPU", "SFORMS", "STABLES", "SCOL"})
+        eightTables << QString("create table %1 (x integer)").arg(table);
+    eightTables << "create table V_PARAM_VALUES (F_PARAM_NAME varchar(255), F_STR_VAL varchar(255))"
+                << "insert into V_PARAM_VALUES values ('db_ver', '1.16.1')";
     const QList<Foreign> foreign{
-        {"empty", {}, "немає таблиці SOBL"},
-        {"directories without a version",
-         {"create table SOBL (x integer)", "create table SGRUP (x integer)", "create table STER (x integer)",
-          "create table SLPU (x integer)", "create table SFORMS (x integer)", "create table STABLES (x integer)",
-          "create table SCOL (x integer)",
-          "create table V_PARAM_VALUES (F_PARAM_NAME varchar(255), F_STR_VAL varchar(255))",
-          "insert into V_PARAM_VALUES values ('spr_ver', '0')"},
+        {"empty", {}, {}, "немає таблиць програми: EMPTY, PMAKET"},
+        {"the eight first checked, one column each", {}, eightTables, "немає таблиць програми: EMPTY, PMAKET"},
+        // What the start makes where it is missing, SET_ASIDE_ROWS and RECREATIONS, is not named.
+        {"the sample without nine tables",
+         paths::sampleDatabase(),
+         {"drop table SRAS", "drop table SUM47", "drop table WCONG", "drop table SPPOK", "drop table SET_ASIDE_ROWS",
+          "drop table RECREATIONS", "drop table REG_USERS", "drop table SPRAZ", "drop table STYPLPU"},
+         "немає таблиць програми: REG_USERS, SPPOK, SPRAZ, SRAS, STYPLPU, SUM47, WCONG. Поточну"},
+        {"columns missing",
+         paths::sampleDatabase(),
+         {"alter table STABLES drop ORIENT", "alter table WCONV drop COMMENT"},
+         "немає стовпців програми: STABLES.ORIENT, WCONV.COMMENT. Поточну"},
+        {"no version",
+         paths::sampleDatabase(),
+         {"delete from V_PARAM_VALUES where F_PARAM_NAME = 'db_ver'"},
          "немає версії бази даних"},
     };
     for (const Foreign& item : foreign) {
         const QString file = path(QString("foreign-%1.gdb").arg(item.name).replace(u' ', u'-'));
         {
             Database made;
-            made.create(file, administratorCredentials());
+            if (item.original.isEmpty()) {
+                made.create(file, administratorCredentials());
+            } else {
+                ASSERT_TRUE(QFile::copy(item.original, file));
+                made.open(file, administratorCredentials());
+            }
             for (const QString& statement : item.statements) {
                 Transaction transaction(made);
                 transaction.execute(statement);
@@ -206,6 +246,111 @@ TEST_F(DatabaseStorageTest, ADatabaseMadeElsewhereIsRefusedAndTheWorkingOneKept)
         EXPECT_EQ(readFile(path("data.dat")), description) << item.name;
     }
     EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
+    EXPECT_TRUE(prepareForWork());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    EXPECT_EQ(figures(), figuresNow);
+}
+
+// What the start makes where it is missing may be missing; the start then makes all of it.
+TEST_F(DatabaseStorageTest, ADatabaseOfAnOlderVersionIsRestoredAndTheStartCompletesIt)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    const QString older = path("older.gdb");
+    ASSERT_TRUE(QFile::copy(paths::sampleDatabase(), older));
+    {
+        Database made;
+        made.open(older, administratorCredentials());
+        for (const char* statement :
+             {"drop procedure SP_STABLES_UPDATE_WTABL", "drop procedure SP_STABLES_UPDATE_SZAG", "drop table WTABL",
+              "drop table SZAG", "drop table RECREATIONS", "drop table SET_ASIDE_ROWS", "alter table SCOL drop WIDTHP",
+              "alter table SCOL alter WIDTHD to WIDTH", "alter table STABLES drop DLP, drop DLSHSTRP",
+              "alter table STABLES alter DLD to DL", "alter table STABLES alter DLSHSTRD to DLSHSTR",
+              "create procedure SP_STABLES_UPDATE_WTABL as begin end"}) {
+            Transaction transaction(made);
+            transaction.execute(statement);
+            transaction.commit();
+        }
+    }
+    QDir(path("")).mkdir("Archive");
+    packArchive(path("Archive/older.zip"), {{older, "Zentrav.gdb"}});
+    storage.RestoreDatabase("older.zip");
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_TRUE(prepareForWork()) << user.takeMessages().join("\n").toStdString() << logText().toStdString();
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    QStringList lacking;
+    const QStringList present = sqlRows("select trim(rdb$relation_name) || '.' || trim(rdb$field_name) "
+                                        "from rdb$relation_fields");
+    const QMap<QString, QStringList> delivered = exchange::deliveredTables();
+    for (auto table = delivered.begin(); table != delivered.end(); ++table) {
+        for (const QString& column : table.value()) {
+            if (!present.contains(table.key() + u'.' + column))
+                lacking << table.key() + u'.' + column;
+        }
+    }
+    EXPECT_THAT(lacking, IsEmpty());
+    EXPECT_GT(delivered.value("SLPU").size(), 5);
+}
+
+/// A 7z archive of one entry of zeros, packed with bzip2, which packs them a million times smaller.
+void writeZeroBomb(const QString& archive, const QString& name, qint64 size)
+{
+    struct archive* writer = archive_write_new();
+    archive_write_set_format_7zip(writer);
+    archive_write_set_format_option(writer, "7zip", "compression", "bzip2");
+    ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(archive).constData()), ARCHIVE_OK);
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname_utf8(entry, name.toUtf8().constData());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_size(entry, size);
+    archive_write_header(writer, entry);
+    const QByteArray zeros(1 << 20, '\0');
+    for (qint64 written = 0; written < size; written += zeros.size())
+        archive_write_data(writer, zeros.constData(), size_t(zeros.size()));
+    archive_entry_free(entry);
+    archive_write_close(writer);
+    archive_write_free(writer);
+}
+
+TEST_F(DatabaseStorageTest, AnArchiveThatUnpacksToThousandsOfTimesItsSizeIsRefusedBeforeItFillsTheDisk)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "own.zip", "Своя"));
+    user.takeMessages();
+    const int figuresNow = figures();
+
+    writeZeroBomb(path("Archive/bomb.zip"), "Zentrav.gdb", qint64(256) << 20);
+    const qint64 packed = QFileInfo(path("Archive/bomb.zip")).size();
+    ASSERT_LT(packed, 4000);
+    qint64 written = 0;
+    QObject watcher;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &watcher, [&] {
+        for (const QString& folder : QDir(path("")).entryList({"restore-*"}, QDir::Dirs | QDir::Hidden))
+            written = std::max(written, QFileInfo(path(folder + "/Zentrav.gdb")).size());
+    });
+    look.start(1);
+    try {
+        storage.RestoreDatabase("bomb.zip");
+        ADD_FAILURE() << "unpacked";
+    } catch (const FileError& error) {
+        EXPECT_THAT(
+            error.what(),
+            testing::HasSubstr(
+                QString("у понад 10000 разів більше місця, ніж займає сам (%1 байт").arg(packed).toStdString()));
+    }
+    EXPECT_LE(written, packed * storedDatabaseExpansion);
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), figuresNow);
+    EXPECT_THAT(QDir(path("")).entryList({"restore-*"}, QDir::AllEntries | QDir::Hidden), IsEmpty());
+
+    // A stored database is far from the bound.
+    storage.RestoreDatabase("own.zip");
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(figures(), figuresNow);
 }
 
 TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNextStart)
@@ -231,8 +376,9 @@ TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNext
                                                 + "\n=" + first.toBase64() + "\n=" + second.toBase64() + '\n');
         writeFile(path("data.dat"), second);
         disconnectDatabase();
-        if (renamed)
+        if (renamed) {
             ASSERT_FALSE(replaceFile(unpacked, databaseFile()));
+        }
         QDir(path("restore-killed")).removeRecursively();
 
         TDatabaseStorage next(timer);
@@ -244,6 +390,57 @@ TEST_F(DatabaseStorageTest, ARestoreCutShortBetweenItsTwoFilesIsSettledByTheNext
         if (renamed)
             writeFile(path("data.dat"), first);
     }
+}
+
+TEST_F(DatabaseStorageTest, ARestoreNoteThatIsNotAboutTheOpenDatabaseIsSetAside)
+{
+    TDatabaseStorage storage(timer);
+    storage.setDatabasePath(databaseFile());
+    ASSERT_TRUE(backUp(storage, "a.zip", "Перша"));
+    user.takeMessages();
+    const QByteArray first = readFile(path("data.dat"));
+    const QByteArray other = "B.zip\tІнша база\t\r\n";
+    const QByteArray identity = fileIdentity(databaseFile()).toUtf8();
+    writeFile(path("other.gdb"), "another file");
+
+    struct Note
+    {
+        const char* what;
+        QByteArray text;
+        const char* reason;
+    };
+    const QList<Note> notes{
+        {"a database that is not there",
+         path("gone.gdb").toUtf8() + '\n' + identity + "\n=" + other.toBase64() + "\n=" + other.toBase64() + '\n',
+         "файлу бази даних"},
+        {"another database",
+         path("other.gdb").toUtf8() + '\n' + fileIdentity(path("other.gdb")).toUtf8() + "\n=" + other.toBase64()
+             + "\n=" + other.toBase64() + '\n',
+         "а не про відкриту базу даних"},
+        {"bad base64", databaseFile().toUtf8() + '\n' + identity + "\n=" + first.toBase64() + "\n=%%не base64%%\n",
+         "опис бази даних у ньому пошкоджено"},
+        {"a description changed since",
+         databaseFile().toUtf8() + '\n' + identity + "\n=" + other.toBase64() + "\n=" + other.toBase64() + '\n',
+         "змінено після нього"},
+        {"cut short", databaseFile().toUtf8() + '\n' + identity, "його не дописано"},
+    };
+    for (const Note& note : notes) {
+        SCOPED_TRACE(note.what);
+        writeFile(path("data.dat.restore"), note.text);
+        TDatabaseStorage next(timer);
+        EXPECT_EQ(readFile(path("data.dat")), first);
+        EXPECT_EQ(next.CurrentDescription().FDescription, "Перша");
+        EXPECT_FALSE(QFileInfo::exists(path("data.dat.restore")));
+        EXPECT_EQ(readFile(path("data.dat.restore.refused")), note.text);
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr(note.reason));
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr("Опис бази даних залишено без змін"));
+    }
+    // The open database is saved back into its own archive.
+    TDatabaseStorage next(timer);
+    next.setDatabasePath(databaseFile());
+    ASSERT_TRUE(next.StoreDatabase(this->notes(std::nullopt)));
+    TDBProperties::GetInstance().DbCurrentUserConnect();
+    EXPECT_EQ(next.CurrentDescription().archivePath(), path("Archive/a.zip"));
 }
 
 TEST_F(DatabaseStorageTest, ACancelledSaveRestoresNothing)

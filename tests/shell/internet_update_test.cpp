@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_lock.h"
 #include "support/database_fixture.h"
 
 #include <QDir>
@@ -98,6 +99,12 @@ public:
     /// A body that never ends: as fast as the client takes it, or a byte every tenth of a second.
     enum class Pace { Flood, Trickle, Silent };
     void stream(const QString& path, Pace pace) { m_streams[path] = pace; }
+    /// The same under a header that announces the length.
+    void announce(const QString& path, qint64 length, Pace pace)
+    {
+        m_streams[path] = pace;
+        m_lengths[path] = length;
+    }
 
     QStringList asked;
 
@@ -113,7 +120,10 @@ private:
             const QString path = target.section(u'?', 0, 0);
             request.clear();
             if (m_streams.contains(path)) {
-                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                const QByteArray length = m_lengths.contains(path)
+                                              ? "Content-Length: " + QByteArray::number(m_lengths[path]) + "\r\n"
+                                              : QByteArray();
+                socket->write("HTTP/1.1 200 OK\r\n" + length + "Connection: close\r\n\r\n");
                 endless(socket, m_streams[path]);
                 return;
             }
@@ -152,6 +162,7 @@ private:
     QSslServer m_server;
     QHash<QString, QByteArray> m_answers;
     QHash<QString, Pace> m_streams;
+    QHash<QString, qint64> m_lengths;
 };
 
 /// A line of the process's status, in KiB.
@@ -343,6 +354,61 @@ TEST_F(InternetUpdateTest, AFetchThatOutlastsItsDeadlineEndsAndSaysSo)
     EXPECT_THAT(messages[1].toStdString(),
                 HasSubstr("Сайт перестав передавати дані, завантаження перервано: " + site.root().toStdString()));
     EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+TEST_F(InternetUpdateTest, ALengthOverTheBoundIsRefusedBeforeTheBodyIsRead)
+{
+    site.announce("/files/huge.exe", qint64(1) << 40, LoopbackSite::Pace::Flood);
+    UpdateSite bounded = trusted();
+    bounded.setLimits({.packageBytes = qint64(64) << 20});
+    qint64 seen = 0;
+    try {
+        bounded.download(site.root() + "files/huge.exe", GetTmpDir() + "huge.exe",
+                         [&](qint64 done, qint64) { seen = std::max(seen, done); });
+        ADD_FAILURE() << "taken";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Завеликий файл на сайті: " + site.root().toStdString()
+                                            + "files/huge.exe (сайт повідомив 1099511627776 байт, допустимо не "
+                                              "більше 67108864)"));
+    }
+    EXPECT_LT(seen, qint64(8) << 20);
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+TEST_F(InternetUpdateTest, WhatAKilledDownloadLeftIsClearedAndARunningOneIsLeftAlone)
+{
+    QDir().mkpath(GetTmpDir());
+    writeFile(GetTmpDir() + "old-setup.exe.part", QByteArray(1 << 20, 'x'));
+    writeFile(GetTmpDir() + "keep.txt", "not a download");
+    // Another copy of the program downloading.
+    QFile running(GetTmpDir() + "spr.7z.part");
+    ASSERT_TRUE(openLockedForWriting(running));
+    running.write("on its way");
+    running.flush();
+
+    clearStaleDownloads();
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), ElementsAre("keep.txt", "spr.7z.part"));
+    EXPECT_THAT(logText().toStdString(), HasSubstr("spr.7z.part не видалено"));
+
+    // A download of its name is refused and leaves it; one of another name clears what it finds.
+    writeFile(GetTmpDir() + "old-setup.exe.part", "again");
+    site.answer("/files/spr.7z", "package");
+    site.answer("/files/other.7z", "other");
+    try {
+        trusted().download(site.root() + "files/spr.7z", GetTmpDir() + "spr.7z");
+        ADD_FAILURE() << "downloaded beside the other";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("вже завантажує інша копія програми"));
+    }
+    trusted().download(site.root() + "files/other.7z", GetTmpDir() + "other.7z");
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("keep.txt", "other.7z", "spr.7z.part"));
+    EXPECT_EQ(readFile(GetTmpDir() + "spr.7z.part"), "on its way");
+
+    // Once the other copy has gone, its file is cleared too.
+    running.close();
+    clearStaleDownloads();
+    EXPECT_THAT(QDir(GetTmpDir()).entryList(QDir::Files | QDir::Hidden), ElementsAre("keep.txt", "other.7z"));
 }
 
 } // namespace

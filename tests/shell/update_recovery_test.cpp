@@ -67,7 +67,7 @@ TEST_F(ServerRecoveryTest, TheRecoveryRefusesASafetyBackupOfAnotherDatabase)
     const QStringList messages = user.takeMessages();
     ASSERT_GE(messages.size(), 3);
     EXPECT_THAT(messages[messages.size() - 2].toStdString(),
-                HasSubstr("не є копією бази даних програми: у ній немає таблиці SOBL"));
+                HasSubstr("не є копією бази даних програми: у ній немає таблиць програми: EMPTY, PMAKET"));
     EXPECT_EQ(messages.last(), "Помилка при відновленні бази!");
     TDBProperties::GetInstance().DbCurrentUserConnect();
     EXPECT_EQ(get_param("db_ver"), "1.16.1.000");

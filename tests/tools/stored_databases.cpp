@@ -160,8 +160,9 @@ int main(int argc, char* argv[])
     try {
         const QString database = folder + "/Zentrav.gdb";
         shell::CareTimer timer;
-        shell::TDatabaseStorage storage(timer);
+        // Connected first, so that a restore note is held against the database that it is about.
         connectDatabase(database, administratorCredentials());
+        shell::TDatabaseStorage storage(timer);
         storage.setDatabasePath(database);
         if (arguments[2] == "check") {
             shell::RemoveAbandonedRestores();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 namespace exchange {
@@ -13,5 +14,8 @@ struct DeliveredDefinition
 };
 
 DeliveredDefinition deliveredDefinition(const QString& table);
+
+/// Every table that the delivered database makes, with the names of its columns in their order, upper case.
+QMap<QString, QStringList> deliveredTables();
 
 } // namespace exchange

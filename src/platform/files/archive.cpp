@@ -1,6 +1,7 @@
 #include "platform/files/archive.h"
 
 #include "platform/files/file_io.h"
+#include "platform/files/zip_directory.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,9 +58,9 @@ QString relativeName(const QString& archivePath, QString name)
 }
 
 /// The name of an entry. 7z and rar names, and zip names with the UTF-8 flag, come as UTF-8. A zip name without the
-/// flag is UTF-8 too when the Unix tools wrote it, and in the DOS code page when the Windows tools did; names in that
-/// code page almost never read as UTF-8, so bytes that do are taken as UTF-8.
-QString entryName(archive_entry* entry)
+/// flag is in the OEM code page (CP866 here) when a DOS, OS/2 or Windows archiver wrote it, whatever its bytes; one
+/// from elsewhere is UTF-8 when it reads as UTF-8, as the Unix tools write it, and else in that code page too.
+QString entryName(archive_entry* entry, const QHash<QByteArray, ZipNameFacts>& zipFacts)
 {
     const char* raw = archive_entry_pathname(entry);
     if (!raw) {
@@ -66,23 +68,65 @@ QString entryName(archive_entry* entry)
         return utf8 ? QString::fromUtf8(utf8) : QString();
     }
     const QByteArray bytes(raw);
+    const auto facts = zipFacts.constFind(bytes);
+    if (facts != zipFacts.cend() && !facts->utf8 && facts->isFromDos())
+        return QStringDecoder("IBM866").decode(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString name = utf8(bytes);
     return utf8.hasError() ? QStringDecoder("IBM866").decode(bytes) : name;
 }
 
+/// Two entries that would be one file: the same name, or names that differ only by case, which meet in one file
+/// wherever files are found without regard to case, as this program finds them.
+class EntryNames
+{
+public:
+    explicit EntryNames(const QString& archivePath)
+        : m_archivePath(archivePath)
+    {
+    }
+
+    void add(const QString& name)
+    {
+        const QString key = name.toCaseFolded();
+        const auto earlier = m_names.constFind(key);
+        if (earlier == m_names.cend()) {
+            m_names.insert(key, name);
+            return;
+        }
+        if (*earlier == name)
+            failReading(m_archivePath, QObject::tr("у ньому два файли з іменем \"%1\"").arg(name));
+        failReading(m_archivePath,
+                    QObject::tr("у ньому файли \"%1\" і \"%2\", імена яких різняться лише великими й малими літерами")
+                        .arg(*earlier, name));
+    }
+
+private:
+    QString m_archivePath;
+    QHash<QString, QString> m_names;
+};
+
 /// What is left to write. The free space is taken once, less a margin that keeps the disk usable for the
 /// database's own work; a file written meanwhile by somebody else only makes the disk fill sooner, which writing
-/// reports.
+/// reports. Where an expansion is given, the archive may unpack to at most that many times its own size.
 class WriteBound
 {
 public:
-    WriteBound(const QString& archivePath, const QString& folder, qint64 ceiling)
+    WriteBound(const QString& archivePath, const QString& folder, qint64 ceiling, int expansion)
         : m_archivePath(archivePath)
     {
         const QStorageInfo disk(folder);
         const qint64 free = disk.isValid() ? disk.bytesAvailable() - freeSpaceMargin : ceiling;
+        m_byDisk = free < ceiling;
         m_left = std::max<qint64>(std::min(free, ceiling), 0);
+        if (expansion > 0) {
+            m_archiveSize = QFileInfo(archivePath).size();
+            m_expansion = expansion;
+            if (m_archiveSize < m_left / expansion) {
+                m_left = m_archiveSize * expansion;
+                m_byExpansion = true;
+            }
+        }
     }
 
     /// Refuses an entry that says it is larger than what is left, before any of it is written.
@@ -104,13 +148,30 @@ private:
 
     [[noreturn]] void refuse(const QString& name) const
     {
-        failReading(m_archivePath, QObject::tr("файл \"%1\" розпаковується у більше місця, ніж є на диску або "
-                                               "дозволено для такого архіву")
-                                       .arg(name));
+        if (m_byExpansion)
+            failReading(m_archivePath,
+                        QObject::tr("він розпаковується у понад %1 разів більше місця, ніж займає сам (%2 байт; файл "
+                                    "\"%3\"): база даних програми так не стискається, тож архів пошкоджений або "
+                                    "підроблений")
+                            .arg(m_expansion)
+                            .arg(m_archiveSize)
+                            .arg(name));
+        failReading(m_archivePath, m_byDisk
+                                       ? QObject::tr("файл \"%1\" розпаковується у більше місця, ніж є вільного на "
+                                                     "диску (із запасом %2 МБ для роботи бази даних)")
+                                             .arg(name)
+                                             .arg(freeSpaceMargin >> 20)
+                                       : QObject::tr("файл \"%1\" розпаковується у більше місця, ніж дозволено "
+                                                     "для такого архіву")
+                                             .arg(name));
     }
 
     QString m_archivePath;
     qint64 m_left = 0;
+    bool m_byDisk = false;
+    bool m_byExpansion = false;
+    qint64 m_archiveSize = 0;
+    int m_expansion = 0;
 };
 
 void extractData(struct archive* reader, const QString& archivePath, const QString& name, const QString& target,
@@ -185,7 +246,7 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
 }
 
 QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress,
-                          qint64 ceiling)
+                          qint64 ceiling, int expansion)
 {
     const QString path = resolvePath(archivePath);
     const Reader reader(archive_read_new(), archive_read_free);
@@ -198,7 +259,9 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
         failReading(archivePath, reason(reader.get()));
 
     const QDir target(folder);
-    WriteBound bound(archivePath, folder, ceiling);
+    WriteBound bound(archivePath, folder, ceiling, expansion);
+    EntryNames entryNames(archivePath);
+    std::optional<QHash<QByteArray, ZipNameFacts>> zipFacts;
     QStringList names;
     QStringList written;
     QStringList folders;
@@ -219,7 +282,11 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             failReading(archivePath, reason(reader.get()));
 
-        const QString name = relativeName(archivePath, entryName(entry));
+        if (!zipFacts) {
+            const bool isZip = (archive_format(reader.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP;
+            zipFacts = isZip ? readZipNameFacts(path) : QHash<QByteArray, ZipNameFacts>();
+        }
+        const QString name = relativeName(archivePath, entryName(entry, *zipFacts));
         const auto type = archive_entry_filetype(entry);
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || (type != AE_IFREG && type != AE_IFDIR))
             failReading(archivePath, QObject::tr("\"%1\" не є звичайним файлом").arg(name));
@@ -230,6 +297,7 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
             folders << name;
             continue;
         }
+        entryNames.add(name);
         if (archive_entry_size_is_set(entry))
             bound.admit(name, archive_entry_size(entry));
         folders << QFileInfo(name).path();

@@ -30,10 +30,12 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
 constexpr qint64 noUnpackCeiling = std::numeric_limits<qint64>::max();
 
 /// Unpacks every file into the folder, replacing files of the same name, and returns the names unpacked. An entry
-/// with an absolute name, a ".." part or a link is refused before anything of it is written. What the archive expands
-/// to is counted while it is written and bounded by the ceiling and by the folder's free space less a margin. A zip
-/// entry's name without the UTF-8 flag is read as UTF-8 when it is valid UTF-8, else in the DOS code page. A failure
-/// removes what the unpacking wrote; a file of the same name that was there before may be lost, so unpack into a folder
-/// of your own. An archive without files is a failure.
+/// with an absolute name, a ".." part or a link is refused before anything of it is written, and so is a second entry
+/// of a name met before, compared without regard to case. What the archive expands to is counted while it is written
+/// and bounded by the ceiling, by the folder's free space less a margin, and, where an expansion is given, by that
+/// many times the archive's own size. A zip entry's name without the UTF-8 flag is read in the DOS code page when the
+/// zip says that a DOS or Windows archiver wrote it, and otherwise as UTF-8 when it is valid UTF-8, else in the DOS
+/// code page. A failure removes what the unpacking wrote; a file of the same name that was there before may be lost,
+/// so unpack into a folder of your own. An archive without files is a failure.
 QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress = {},
-                          qint64 ceiling = noUnpackCeiling);
+                          qint64 ceiling = noUnpackCeiling, int expansion = 0);

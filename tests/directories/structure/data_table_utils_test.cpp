@@ -417,10 +417,11 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
         EXPECT_FALSE(TDataTableUtils::isDataTableConsistent("F201100", message));
         EXPECT_TRUE(message.contains("Перестворення таблиці F201100 не завершено")) << message.toStdString();
         // The main connection has not read the table yet.
-        if (step == "added")
+        if (step == "added") {
             EXPECT_EQ(sqlInt("select count(*) from rdb$relation_fields where rdb$relation_name = 'F201100' and "
                              "rdb$null_flag = 1"),
                       2);
+        }
 
         const TableFacts facts = TableFacts::read(GetReadTransaction(), "F201100");
         EXPECT_EQ(facts.valueColumns.size(), kgraf);
@@ -428,10 +429,11 @@ TEST_F(RecreationProcesses, AnInterruptedRecreationIsFinishedBeforeTheTableIsRea
         EXPECT_TRUE(TDataTableUtils::isDataTableConsistent("F201100", message)) << message.toStdString();
         EXPECT_EQ(sqlInt("select count(*) from rdb$indices where rdb$index_name = 'F201100_IDX'"), 1);
         EXPECT_EQ(sqlInt("select count(*) from set_aside_rows"), 0);
-        if (step == "added")
+        if (step == "added") {
             EXPECT_EQ(sqlInt("select count(*) from rdb$relation_fields where rdb$relation_name = 'F201100' and "
                              "(rdb$null_flag = 1 or rdb$default_source is not null)"),
                       0);
+        }
     }
     EXPECT_EQ(sqlInt("select count(*) from F201100 where p8 = 0 and p9 = 0"), before.size());
 }

@@ -57,6 +57,8 @@ struct RawZipEntry
     bool deflated = false;
     /// The uncompressed size the headers declare, when it is not the true one.
     std::optional<quint32> declaredSize = {};
+    /// The system of the archiver, as "version made by" names it: 3 is Unix, 0 DOS, 11 Windows NT.
+    quint8 host = 3;
 };
 
 quint32 crc32Of(const QByteArray& data)
@@ -93,7 +95,7 @@ QByteArray rawZip(const QList<RawZipEntry>& entries)
         put32(zip, 0x04034B50);
         zip += common + entry.name + stored;
         put32(directory, 0x02014B50);
-        put16(directory, 20);
+        put16(directory, quint32(entry.host) << 8 | 20);
         directory += common;
         put16(directory, 0);
         put16(directory, 0);
@@ -205,6 +207,60 @@ TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagAreTheDosCodePageUnlessTheyReadAsU
     EXPECT_EQ(readFile(path("out/Шаблони/Форма 12.dotx")), "form");
     EXPECT_EQ(readFile(path("out/Ini/Звіт.ini")), "ini");
     EXPECT_EQ(readFile(path("out/Шаблони/Форма 20.dotx")), "unix");
+}
+
+// A name in CP866 may happen to be valid UTF-8: "том" reads as "⮬". What made the zip decides.
+TEST_F(ArchiveTest, AZipNameWithoutTheFlagFromADosOrWindowsArchiverIsTheDosCodePageWhateverItsBytes)
+{
+    QStringEncoder encoder("IBM866");
+    const QByteArray bytes = encoder(QString("том сам рак.txt"));
+    ASSERT_TRUE(QString::fromUtf8(bytes).toUtf8() == bytes);
+    QDir(path("")).mkdir("out");
+    for (const quint8 host : {0, 6, 11, 14, 3, 19}) {
+        SCOPED_TRACE(host);
+        writeFile(path("host.zip"), rawZip({{bytes, "x", false, false, {}, host}}));
+        const QString expected = host == 3 || host == 19 ? QString::fromUtf8(bytes) : QString("том сам рак.txt");
+        EXPECT_THAT(unpackArchive(path("host.zip"), path("out")), testing::ElementsAre(expected));
+        EXPECT_EQ(readFile(path("out/" + expected)), "x");
+        QFile::remove(path("out/" + expected));
+    }
+    // The flag says UTF-8 whoever wrote it.
+    writeFile(path("host.zip"), rawZip({{QString("Звіт.ini").toUtf8(), "ini", true, false, {}, 11}}));
+    EXPECT_THAT(unpackArchive(path("host.zip"), path("out")), testing::ElementsAre("Звіт.ini"));
+}
+
+TEST_F(ArchiveTest, AZipOfTwoEntriesThatWouldBeOneFileIsRefusedNamingThemAndLeavesNothing)
+{
+    QStringEncoder encoder("IBM866");
+    struct Case
+    {
+        QList<RawZipEntry> entries;
+        const char* reason;
+    };
+    const QList<Case> cases{
+        {{{"Zentrav.gdb", "a"}, {"data.dat", "1"}, {"data.dat", "2"}}, "два файли з іменем \"data.dat\""},
+        {{{"data.dat", "1"}, {"Zentrav.gdb", "a"}, {"DATA.DAT", "2"}},
+         "файли \"data.dat\" і \"DATA.DAT\", імена яких різняться лише великими й малими літерами"},
+        {{{"Base/z.gdb", "1"}, {"base\\Z.GDB", "2"}}, "файли \"Base/z.gdb\" і \"base/Z.GDB\""},
+        // One name in two spellings: the DOS code page from Windows and UTF-8 with the flag.
+        {{{encoder(QString("Форма.ini")), "1", false, false, {}, 11}, {QString("ФОРМА.ini").toUtf8(), "2", true}},
+         "файли \"Форма.ini\" і \"ФОРМА.ini\""},
+    };
+    QDir(path("")).mkdir("out");
+    for (const Case& item : cases) {
+        writeFile(path("twice.zip"), rawZip(item.entries));
+        try {
+            unpackArchive(path("twice.zip"), path("out"));
+            ADD_FAILURE() << item.reason << ": unpacked";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(item.reason));
+        }
+        EXPECT_THAT(filesBelow(path("out")), testing::IsEmpty()) << item.reason;
+    }
+    // Names apart but for their folders are apart.
+    writeFile(path("apart.zip"), rawZip({{"a/data.dat", "1"}, {"b/DATA.DAT", "2"}, {"data.dat", "3"}}));
+    EXPECT_THAT(unpackArchive(path("apart.zip"), path("out")),
+                UnorderedElementsAre("a/data.dat", "b/DATA.DAT", "data.dat"));
 }
 
 TEST_F(ArchiveTest, WhatAnArchiveExpandsToIsBoundedAndARefusalLeavesNothing)
