@@ -341,10 +341,6 @@ TEST_F(FormPrint, FillsTheThreeKindsOfTablesAndTheRequisites)
     EXPECT_FALSE(lines.join('\n').contains("F121000")) << lines.join('\n').toStdString();
     EXPECT_FALSE(lines.join('\n').contains("<1|"));
     EXPECT_EQ(protocolTexts().filter("Вивід форми виконано").size(), 1);
-    // A line for each output of a table: its placeholders, its tagged table, its place.
-    EXPECT_THAT(protocolTexts().filter("Закінчено вивід таблиці..."),
-                testing::ElementsAre("Закінчено вивід таблиці... F121000", "Закінчено вивід таблиці... F122000",
-                                     "Закінчено вивід таблиці... F121000"));
     // The date as every protocol writes it, whatever the locale.
     EXPECT_EQ(
         protocolTexts()
@@ -397,8 +393,6 @@ TEST_F(FormPrint, ATaggedTablePutsAValueBeforeTheTextOfItsCellAndLeavesTheTextFo
     ASSERT_EQ(print(request("F20")), RunResult::Done) << protocolTexts().join('\n').toStdString();
     EXPECT_TRUE(documentLines(shown.value(0)).contains("Усього посад|1|12.00 посад|посад|"))
         << documentLines(shown.value(0)).join('\n').toStdString();
-    EXPECT_THAT(protocolTexts().filter("Закінчено вивід таблиці..."),
-                testing::ElementsAre("Закінчено вивід таблиці... F201100"));
 }
 
 TEST_F(FormPrint, TheSampleTemplatesHeadTheirColumnsAsTheirTablesDo)

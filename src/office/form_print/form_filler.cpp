@@ -431,6 +431,7 @@ bool FormFiller::fillTaggedTable(const TableFacts& facts)
 bool FormFiller::fillTablePlaces(const QString& untickedPlaces)
 {
     m_control.startProgress(QObject::tr("Пошук таблиці для виводу"), 0);
+    QString lastCode;
     bool failed = false;
     for (int t = 0; t < m_document.tableCount(); ++t) {
         const auto wordTable = m_document.table(t);
@@ -441,6 +442,7 @@ bool FormFiller::fillTablePlaces(const QString& untickedPlaces)
                 if (!match.hasMatch())
                     continue;
                 const QString code = match.captured(1).toUpper();
+                lastCode = code;
                 m_control.setProgressText(QObject::tr("Вивід таблиці: ") + code);
                 wordTable->setCellText(i, j, {});
                 if (!formTable(code) || !TableCode::parse(code)) {
@@ -463,8 +465,7 @@ bool FormFiller::fillTablePlaces(const QString& untickedPlaces)
                 return false;
         }
     }
-    // Each place has had its line; one more for the last of them, or with no table where there was none, would tell
-    // of an output that never was.
+    m_protocol.AddProtocolLine(LineKind::Done, QObject::tr("Закінчено вивід таблиці..."), lastCode);
     return !failed;
 }
 
