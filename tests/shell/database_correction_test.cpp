@@ -559,6 +559,45 @@ TEST_F(ServerCareTest, TheStartAfterAKilledCorrectionPutsTheDatabaseBackAndSaysS
     EXPECT_GT(sql("delete from F121000 where ogod = 2025"), 0);
 }
 
+/// A run killed during its restore over the file leaves its row marked. The file was made read-only before that
+/// restore, which never leaves it so: a read-only file is the original and is put back, anything else stays shut.
+TEST_F(ServerCareTest, AStartAfterARestoreOverTheFileWasKilledBringsBackOnlyTheReadOnlyOriginal)
+{
+    const int before = figures();
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "the read-only original" : "what the restore began over");
+        {
+            CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerRestore);
+            Database beside(careRunsBeside(path), administratorCredentials());
+            Transaction transaction(beside);
+            transaction.execute("update care_runs set process = 999999999");
+            transaction.commit();
+            killed.keepShut(QStringLiteral("a restore over the file is under way"));
+        }
+        disconnectDatabase();
+        if (original) {
+            leaveShut(true);
+        } else {
+            CreateServiceWitAuth().shutDown(path.file, 1, Service::Shutdown::Full);
+        }
+        const CareSettlement settled = settleCareState(path, administratorCredentials());
+        EXPECT_EQ(settled.outcome, original ? CareSettlement::Outcome::Mended : CareSettlement::Outcome::Waits);
+        EXPECT_EQ(CreateServiceWitAuth().state(path.file).isNormal(), original);
+        if (!original) {
+            EXPECT_THAT(settled.text.toStdString(), HasSubstr("не завершилося"));
+            // The administrator put the file right by hand; the next run takes the stale mark out.
+            CreateServiceWitAuth().bringOnline(path.file);
+            const CareRunRecord next(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+            Database beside(careRunsBeside(path), administratorCredentials());
+            EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+        }
+        whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
+    }
+    EXPECT_EQ(figures(), before);
+    ASSERT_TRUE(isOnline());
+}
+
 /// A server's backup killed while the server writes its file leaves the database single-user, to which no plain
 /// user gets in: his start names the administrator, whose start puts the database back with every row.
 TEST_F(ServerCareTest, AServerBackupKilledDuringTheBackupIsPutBackByTheAdministratorsStart)
