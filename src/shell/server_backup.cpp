@@ -67,7 +67,8 @@ bool isProgramDatabase(const QString& trialCopy, const QString& backup, CareTime
 {
     std::optional<QString> foreign;
     try {
-        foreign = foreignDatabaseReason(trialCopy);
+        // The administrator who logged on, whose password may not be the one of the settings.
+        foreign = foreignDatabaseReason(trialCopy, TDBProperties::GetInstance().credentials());
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         foreign = error.message();

@@ -268,7 +268,9 @@ bool isProgramTrialCopy()
     const TDBProperties& properties = TDBProperties::GetInstance();
     std::optional<QString> foreign;
     try {
-        foreign = foreignDatabaseReason(properties.path().nameOf(properties.DBName() + ".bak"));
+        // The administrator who logged on, whose password may not be the one of the settings.
+        foreign =
+            foreignDatabaseReason(properties.path().nameOf(properties.DBName() + ".bak"), properties.credentials());
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         foreign = error.message();
