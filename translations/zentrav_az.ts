@@ -6038,6 +6038,20 @@ Korreksiya yerinə yetirilmədi; o iş bitənədək gözləyin.</translation>
         <translation>%1 verilənlər bazası %2 ehtiyat surətindən bərpa edilmədi və bağlı qalır.
 Yanında yoxlanılmış %1.bak surəti var. Administrator bazanı ehtiyat surətindən bərpa etməli və ya yoxlanılmış surəti bazanın yerinə qoymalıdır.</translation>
     </message>
+    <message>
+        <source>З базою зараз працює сервер: робить її резервну копію або перевіряє її.
+Зачекайте, поки ця робота закінчиться, і запустіть програму знову.</source>
+        <translation>Hazırda baza ilə server işləyir: onun ehtiyat nüsxəsini çıxarır və ya onu yoxlayır.
+Bu iş bitənə qədər gözləyin və proqramı yenidən işə salın.</translation>
+    </message>
+    <message>
+        <source>Базу даних %1 не відновлено: відновлення не змогло почати роботу над її файлом. База залишилася такою, як була, і знову доступна для роботи.</source>
+        <translation>%1 verilənlər bazası bərpa olunmadı: bərpa onun faylı üzərində işə başlaya bilmədi. Baza olduğu kimi qaldı və yenidən iş üçün əlçatandır.</translation>
+    </message>
+    <message>
+        <source>Відновлення не почало роботу над файлом бази: база залишилася такою, як була.</source>
+        <translation>Bərpa baza faylı üzərində işə başlamadı: baza olduğu kimi qaldı.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

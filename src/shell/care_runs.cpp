@@ -14,7 +14,9 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <signal.h>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -99,6 +101,66 @@ bool processRuns(qint64 process)
            || QCoreApplication::applicationFilePath().isEmpty();
 }
 
+/// Repeats work while the engine refuses it for a shutdown that another attachment holds, or for the other mode of
+/// the attachment that has just left, spaced out more and more.
+void whileHeld(const std::function<void()>& work)
+{
+    for (int attempt = 0;; ++attempt) {
+        try {
+            work();
+            return;
+        } catch (const DatabaseError& error) {
+            // The engine lets go of a database a moment after its last attachment left.
+            if (!(error.has(DatabaseError::DamagedMode) || error.has(DatabaseError::Shutdown)) || attempt >= 8)
+                throw;
+        }
+        QThread::msleep(attemptPause(attempt).count());
+    }
+}
+
+/// From any state left behind to online and writable. A full shutdown refuses the change of the access mode, and
+/// the change needs the database alone, so it goes through the single-user mode.
+void bringBack(const DatabasePath& database, const Credentials& credentials, DatabaseState state)
+{
+    const auto service = [&] { return Service(database, credentials); };
+    if (state.readOnly) {
+        if (state.shutdown == DatabaseState::Shutdown::Full || state.shutdown == DatabaseState::Shutdown::Multi)
+            whileHeld([&] { service().bringToSingleUser(database.file); });
+        else if (state.shutdown == DatabaseState::Shutdown::None)
+            whileHeld([&] { service().shutDown(database.file, 5); });
+        whileHeld([&] { service().setReadOnly(database.file, false); });
+    }
+    try {
+        whileHeld([&] { service().bringOnline(database.file); });
+    } catch (const DatabaseError& error) {
+        if (!error.has(DatabaseError::Shutdown))
+            throw;
+        // Another attachment keeps taking the single-user database; the full shutdown waits for it to leave and
+        // keeps it out, and is brought online without an attachment.
+        logDatabaseError(error);
+        service().shutDown(database.file, 10, Service::Shutdown::Full);
+        whileHeld([&] { service().bringOnline(database.file); });
+    }
+}
+
+/// A run killed during its restore over the file leaves its mark, also when the restore ended whole in the server
+/// after it: once the database is online again, the mark no longer tells of the file. Failures are only logged.
+void forgetStaleMarks(Database& beside, const DatabasePath& database, const Credentials& credentials)
+{
+    try {
+        if (!Service(database, credentials).state(database.file).isNormal())
+            return;
+        for (const CareRun& run : careRunsBesideOf(beside, database.file))
+            if (!run.keptShut.isEmpty() && careRunIsAlive(beside, run) == false) {
+                LogStr(QStringLiteral("%1 is online again; the mark of %2 is taken out (%3)")
+                           .arg(database.file, run.describe(), run.keptShut));
+                forgetCareRun(beside, run);
+            }
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
+}
+
 } // namespace
 
 QString CareRun::describe() const
@@ -139,6 +201,7 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
                              {"started", m_presenceRun.started},
                              {"file", path.file}});
         transaction.commit();
+        forgetStaleMarks(*m_presence, path, credentials);
     }
     try {
         writeRow();
@@ -227,6 +290,52 @@ void CareRunRecord::keepShut(const QString& reason)
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }
+}
+
+void CareRunRecord::releaseShut()
+{
+    if (!std::exchange(m_keptShut, false) || !m_presence)
+        return;
+    try {
+        Transaction transaction(*m_presence);
+        transaction.execute("update care_runs set kept_shut = null where run = :run and attachment = :attachment",
+                            {{"run", int(m_presenceRun.kind)}, {"attachment", m_presenceRun.attachment}});
+        transaction.commit();
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
+}
+
+void CareRunRecord::shutForRestore(int waitSeconds)
+{
+    const DatabasePath path = DatabasePath::parse(m_database);
+    whileHeld([&] { Service(path, m_credentials).setReadOnly(path.file, true); });
+    Service(path, m_credentials).shutDown(path.file, waitSeconds, Service::Shutdown::Full);
+    keepShut(QStringLiteral("a restore over the file is under way"));
+}
+
+bool CareRunRecord::bringBackUntouched()
+{
+    const DatabasePath path = DatabasePath::parse(m_database);
+    try {
+        const DatabaseState state = Service(path, m_credentials).state(path.file);
+        if (!state.readOnly)
+            return false;
+        LogStr(QStringLiteral("The restore did not reach %1, which is still the read-only original").arg(path.file));
+        releaseShut();
+        bringBack(path, m_credentials, state);
+        return true;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return false;
+    }
+}
+
+void bringBackOnline(const DatabasePath& database, const Credentials& credentials)
+{
+    const DatabaseState state = Service(database, credentials).state(database.file);
+    if (!state.isNormal())
+        bringBack(database, credentials, state);
 }
 
 std::vector<CareRun> recordedCareRuns(Database& database)
@@ -353,34 +462,6 @@ QString describeState(const DatabaseState& state)
 
 namespace {
 
-/// From any state left behind to online and writable. A full shutdown refuses the change of the access mode, and
-/// the change needs the database alone, so it goes through the single-user mode.
-void bringBack(const DatabasePath& database, const Credentials& credentials, DatabaseState state)
-{
-    const auto service = [&] { return Service(database, credentials); };
-    const auto repeat = [](const std::function<void()>& work) {
-        for (int attempt = 0;; ++attempt) {
-            try {
-                work();
-                return;
-            } catch (const DatabaseError& error) {
-                // The engine lets go of a database a moment after its last attachment left.
-                if (!(error.has(DatabaseError::DamagedMode) || error.has(DatabaseError::Shutdown)) || attempt >= 8)
-                    throw;
-            }
-            QThread::msleep(attemptPause(attempt).count());
-        }
-    };
-    if (state.readOnly) {
-        if (state.shutdown == DatabaseState::Shutdown::Full || state.shutdown == DatabaseState::Shutdown::Multi)
-            repeat([&] { service().bringToSingleUser(database.file); });
-        else if (state.shutdown == DatabaseState::Shutdown::None)
-            repeat([&] { service().shutDown(database.file, 5); });
-        repeat([&] { service().setReadOnly(database.file, false); });
-    }
-    repeat([&] { service().bringOnline(database.file); });
-}
-
 /// Takes out the rows of runs that are gone, beside the database and in it, where a restore may have carried them;
 /// failures are only logged.
 void forgetGone(Database* beside, const std::vector<CareRun>& gone, const DatabasePath& database,
@@ -479,7 +560,9 @@ CareSettlement settleCareState(const DatabasePath& database, const Credentials& 
                               .arg(name, stateText, run.describe())};
                 return result;
             }
-            if (!run.keptShut.isEmpty()) {
+            // The file is made read-only before a restore over it, and no restore leaves it so: a read-only file
+            // is the original, which the restore never reached.
+            if (!run.keptShut.isEmpty() && !state.readOnly) {
                 LogStr(QStringLiteral("%1 is %2 on purpose: %3").arg(name, stateText, run.keptShut));
                 result = {CareSettlement::Outcome::Waits,
                           QObject::tr("База даних %1 %2: %3 не завершилося (%4).\nПоряд з нею лежить перевірена "

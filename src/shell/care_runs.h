@@ -70,6 +70,18 @@ public:
     /// Marks the run as having left the database shut on purpose, for the reason given; the row beside the
     /// database stays after the run, so that no start brings such a database online. Only logs a failure.
     void keepShut(const QString& reason);
+    /// Takes the mark of keepShut off again. Only logs a failure.
+    void releaseShut();
+
+    /// Before a restore over a server's file, which the run has shut in the single-user mode: makes the file
+    /// read-only, shuts it fully and marks the row kept shut. A restore that reached the file leaves a database that
+    /// is not read-only, so a start after a kill brings back the read-only original but never a partial restore.
+    /// Throws DatabaseError; the database may then be single-user and read-only, and is not marked.
+    void shutForRestore(int waitSeconds);
+    /// After a failed restore over the file: when the file is still the read-only original, takes the mark off and
+    /// brings it back online and writable, and gives true. A file that the restore began over keeps its mark and
+    /// stays shut. Never throws.
+    bool bringBackUntouched();
 
 private:
     friend QString endCareRun(std::unique_ptr<CareRunRecord>& record);
@@ -117,6 +129,10 @@ std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file);
 /// credentials cannot see. `recorded` tells whether any run is recorded for it. Throws DatabaseError.
 std::optional<CareRun> careRunHolding(const DatabasePath& database, const Credentials& credentials,
                                       bool* recorded = nullptr);
+
+/// Brings a server's database from any state that care leaves back online and writable, through the services,
+/// waiting while the engine still holds it in another mode. Throws DatabaseError.
+void bringBackOnline(const DatabasePath& database, const Credentials& credentials);
 
 /// "in the single-user mode, read-only" and the like, for a message.
 QString describeState(const DatabaseState& state);

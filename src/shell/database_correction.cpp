@@ -310,10 +310,14 @@ bool TGBack::restorePhase(const QString& file)
         // The restored file is a new database, writable, and online unless the restore said otherwise.
         m_errorCode = CorrectionError::None;
         m_isFull = m_isReadOnly = false;
+        if (m_record)
+            m_record->releaseShut();
         bringOnline();
         return reconnect() && restored;
     }
     if (m_errorCode == CorrectionError::TrialRestore || m_errorCode == CorrectionError::ExclusiveMode) {
+        if (m_record)
+            m_record->releaseShut();
         bringOnline();
         reconnect();
     } else if (onServer && m_record) {
@@ -337,6 +341,10 @@ bool TGBack::shutOut()
             CreateServiceWitAuth().shutDown(properties().DBName(), shutdownWaitSeconds, Service::Shutdown::Full);
         });
         m_isFull = true;
+        // The file is read-only: a start after a kill brings back what is still read-only, the original, and never
+        // what the restore began over.
+        if (m_record)
+            m_record->keepShut(QStringLiteral("a restore over the file is under way"));
         return true;
     } catch (const DatabaseError& error) {
         log("Error: the full shutdown was refused\n" + error.message());

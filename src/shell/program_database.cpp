@@ -41,9 +41,9 @@ bool startMakes(const QString& table, const QString& column, const QSet<QString>
 
 } // namespace
 
-std::optional<QString> foreignDatabaseReason(const QString& databaseName)
+std::optional<QString> foreignDatabaseReason(const QString& databaseName, const Credentials& credentials)
 {
-    Database probe(databaseName, administratorCredentials());
+    Database probe(databaseName, credentials);
     Transaction transaction(probe, Transaction::Read);
     // Tables and their columns as "TABLE" and "TABLE.COLUMN"; views are no tables.
     const QStringList columns = transaction.texts(

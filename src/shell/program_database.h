@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/db_properties.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,6 +11,7 @@ namespace shell {
 /// place: it holds every table of the delivered database with every column, but for what the start makes in an older
 /// database where it is missing (startAdditions), and the structure version row. Nothing when it is; otherwise what it
 /// lacks, by name, in words for the user. A file that does not open as a database throws DatabaseError.
-std::optional<QString> foreignDatabaseReason(const QString& databaseName);
+std::optional<QString> foreignDatabaseReason(const QString& databaseName,
+                                             const Credentials& credentials = administratorCredentials());
 
 } // namespace shell

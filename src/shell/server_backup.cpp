@@ -16,6 +16,8 @@ namespace shell {
 namespace {
 
 constexpr int restorePageBuffers = 3000;
+/// How long the full shutdown before a restore over the file waits for another attachment to leave.
+constexpr int restoreShutdownWait = 10;
 
 /// Older servers say the first, this one gives the code.
 bool isRefusedRight(const DatabaseError& error)
@@ -65,7 +67,8 @@ bool isProgramDatabase(const QString& trialCopy, const QString& backup, CareTime
 {
     std::optional<QString> foreign;
     try {
-        foreign = foreignDatabaseReason(trialCopy);
+        // The administrator who logged on, whose password may not be the one of the settings.
+        foreign = foreignDatabaseReason(trialCopy, TDBProperties::GetInstance().credentials());
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         foreign = error.message();
@@ -93,6 +96,17 @@ bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
         else
             sayServerError(error);
         return false;
+    }
+}
+
+/// Brings back a database that the run shut or made read-only before it touched the file; only logs a failure,
+/// which the end of the run's record then settles or says.
+void putBack()
+{
+    try {
+        bringBackOnline(TDBProperties::GetInstance().path(), TDBProperties::GetInstance().credentials());
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
     }
 }
 
@@ -177,19 +191,37 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
     if (!recordRun(record, CareRunKind::ServerRestore))
         return false;
     const auto end = qScopeGuard([&] { endRun(record); });
-    if (!shutdown_db(database, server, Service::Shutdown::Full)) {
+    if (!shutdown_db(database, server)) {
         timer.stop();
         ShowWarn(QObject::tr("Виникла помилка при відновлені бази даних!"));
         return false;
     }
+    // The original is made read-only before the restore over it, so that a failure can tell whether it still stands.
+    try {
+        record->shutForRestore(restoreShutdownWait);
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        timer.stop();
+        putBack();
+        ShowWarn(QObject::tr("Не вдається перевести БД у монопольний режим!\nМожливо до неї під'єднані інші "
+                             "користувачі."));
+        return false;
+    }
     if (!restoreInto(database, backup, options, timer)) {
         timer.stop();
+        if (record->bringBackUntouched()) {
+            ShowWarn(QObject::tr("Базу даних %1 не відновлено: відновлення не змогло почати роботу над її файлом. "
+                                 "База залишилася такою, як була, і знову доступна для роботи.")
+                         .arg(database));
+            return false;
+        }
         record->keepShut(QStringLiteral("the restore over the file failed"));
         ShowErr(QObject::tr("Критичка помилка при відновленні бази даних!\n\rАдміністратор БД має відновити базу з "
                             "бекапу, або перейменувати базу, що була відновлена в тестовому режимі (знаходиться там же "
                             "де і основна база, до її імені додано розширення '.bak')"));
         return false;
     }
+    record->releaseShut();
     return true;
 }
 

@@ -179,8 +179,23 @@ bool restore_db(bool trial, CareTimer& timer)
     if (!trial && !recordRun(record, CareRunKind::UpdateRestore))
         return false;
     const auto end = qScopeGuard([&] { endRun(record); });
-    if (!trial && !shutdown_db(database, server, Service::Shutdown::Full))
+    if (!trial && !shutdown_db(database, server))
         return false;
+    if (!trial) {
+        // The original is made read-only before the restore over it, so that a failure can tell whether it stands.
+        try {
+            record->shutForRestore(10);
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            upd_message(QObject::tr("Помилка при відновленні з бекапу: ") + error.message(), MessageKind::Error);
+            try {
+                bringBackOnline(properties.path(), properties.credentials());
+            } catch (const DatabaseError& again) {
+                logDatabaseError(again);
+            }
+            return false;
+        }
+    }
     RestoreOptions options;
     options.replace = true;
     options.pageBuffers = restorePageBuffers;
@@ -191,10 +206,21 @@ bool restore_db(bool trial, CareTimer& timer)
                                            [&timer](const QString&) { timer.pump(); });
         },
         QObject::tr("Помилка при відновленні з бекапу: "));
-    if (done)
+    if (done) {
         upd_log(QObject::tr("Відновлення виконано."));
-    else if (!trial && !online_db(database, server))
-        upd_log(QObject::tr("Не вдалося повернути базу даних %1 у звичайний режим.").arg(database));
+        if (record)
+            record->releaseShut();
+    } else if (record && record->bringBackUntouched()) {
+        upd_log(QObject::tr("Відновлення не почало роботу над файлом бази: база залишилася такою, як була."));
+    } else if (record) {
+        // What the restore left is no whole database, and no start may open it.
+        record->keepShut(QStringLiteral("the restore over the file failed"));
+        upd_message(QObject::tr("Базу даних %1 не відновлено з резервної копії %2, і вона залишається закритою.\n"
+                                "Поряд з нею лежить перевірена копія %1.bak. Адміністратор має відновити базу з "
+                                "резервної копії або поставити перевірену копію на місце бази.")
+                        .arg(database, serverSafetyFile()),
+                    MessageKind::Error);
+    }
     return done;
 }
 
@@ -242,7 +268,9 @@ bool isProgramTrialCopy()
     const TDBProperties& properties = TDBProperties::GetInstance();
     std::optional<QString> foreign;
     try {
-        foreign = foreignDatabaseReason(properties.path().nameOf(properties.DBName() + ".bak"));
+        // The administrator who logged on, whose password may not be the one of the settings.
+        foreign =
+            foreignDatabaseReason(properties.path().nameOf(properties.DBName() + ".bak"), properties.credentials());
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         foreign = error.message();

@@ -20,8 +20,10 @@
 #include "support/server_fixture.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <gmock/gmock.h>
 #include <optional>
@@ -402,7 +404,8 @@ TEST_F(ServerCareTest, ABackupOfADatabaseMadeElsewhereIsNotRestored)
 
     disconnectDatabase();
     EXPECT_FALSE(ServerRestore({.replace = true}, timer));
-    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("не є копією бази даних програми: у ній немає таблиць програми: EMPTY, PMAKET")));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(HasText("не є копією бази даних програми: у ній немає таблиць програми: EMPTY, PMAKET")));
     ASSERT_TRUE(isOnline());
     TDBProperties::GetInstance().DbCurrentUserConnect();
     EXPECT_EQ(figures(), before);
@@ -553,6 +556,86 @@ TEST_F(ServerCareTest, TheStartAfterAKilledCorrectionPutsTheDatabaseBackAndSaysS
     EXPECT_TRUE(isOnline());
     EXPECT_THAT(careRunsBesideOf(beside, path.file), IsEmpty());
     EXPECT_EQ(figures(), before);
+    EXPECT_GT(sql("delete from F121000 where ogod = 2025"), 0);
+}
+
+/// A run killed during its restore over the file leaves its row marked. The file was made read-only before that
+/// restore, which never leaves it so: a read-only file is the original and is put back, anything else stays shut.
+TEST_F(ServerCareTest, AStartAfterARestoreOverTheFileWasKilledBringsBackOnlyTheReadOnlyOriginal)
+{
+    const int before = figures();
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "the read-only original" : "what the restore began over");
+        {
+            CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerRestore);
+            Database beside(careRunsBeside(path), administratorCredentials());
+            Transaction transaction(beside);
+            transaction.execute("update care_runs set process = 999999999");
+            transaction.commit();
+            killed.keepShut(QStringLiteral("a restore over the file is under way"));
+        }
+        disconnectDatabase();
+        if (original) {
+            leaveShut(true);
+        } else {
+            CreateServiceWitAuth().shutDown(path.file, 1, Service::Shutdown::Full);
+        }
+        const CareSettlement settled = settleCareState(path, administratorCredentials());
+        EXPECT_EQ(settled.outcome, original ? CareSettlement::Outcome::Mended : CareSettlement::Outcome::Waits);
+        EXPECT_EQ(CreateServiceWitAuth().state(path.file).isNormal(), original);
+        if (!original) {
+            EXPECT_THAT(settled.text.toStdString(), HasSubstr("не завершилося"));
+            // The administrator put the file right by hand; the next run takes the stale mark out.
+            CreateServiceWitAuth().bringOnline(path.file);
+            const CareRunRecord next(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+            Database beside(careRunsBeside(path), administratorCredentials());
+            EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+        }
+        whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
+    }
+    EXPECT_EQ(figures(), before);
+    ASSERT_TRUE(isOnline());
+}
+
+/// A server's backup killed while the server writes its file leaves the database single-user, to which no plain
+/// user gets in: his start names the administrator, whose start puts the database back with every row.
+TEST_F(ServerCareTest, AServerBackupKilledDuringTheBackupIsPutBackByTheAdministratorsStart)
+{
+    const int before = figures();
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    const QString backup = serverBackupFile(path.file);
+    disconnectDatabase();
+    const QTemporaryDir program;
+    // The kill has to come after the shutdown and before the run brings the database online again.
+    bool shut = false;
+    for (int attempt = 0; attempt < 5 && !shut; ++attempt) {
+        QFile::remove(backup);
+        QProcess run;
+        run.start(QCoreApplication::applicationDirPath() + "/correction_run",
+                  {program.path(), TDBProperties::GetInstance().databaseName(), administratorCredentials().password,
+                   "backup"});
+        ASSERT_TRUE(run.waitForStarted());
+        while (run.state() == QProcess::Running && !QFile::exists(backup))
+            QThread::msleep(2);
+        run.kill();
+        run.waitForFinished();
+        shut = Service(path, administratorCredentials()).state(path.file).shutdown == DatabaseState::Shutdown::Single;
+    }
+    ASSERT_TRUE(shut);
+    ASSERT_FALSE(isOnline());
+    settleShutDatabasesAtLogOn();
+    const auto restoreHandler = qScopeGuard([] { setShutDatabaseHandler({}); });
+
+    EXPECT_FALSE(logOn(ivan));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("під користувачем SYSDBA")));
+    ASSERT_TRUE(logOn(administratorCredentials()));
+    ASSERT_TRUE(settleLeftCareState());
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(AllOf(HasText("резервна копія бази на сервері"), HasText("повернуто"))));
+    EXPECT_TRUE(CreateServiceWitAuth().state(path.file).isNormal());
+    EXPECT_EQ(figures(), before);
+    ASSERT_TRUE(logOn(ivan));
     EXPECT_GT(sql("delete from F121000 where ogod = 2025"), 0);
 }
 

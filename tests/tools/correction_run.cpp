@@ -12,6 +12,10 @@
 //   ... hold FIRST                                                 the same, each transaction held open 1.5 s
 //   correction_run PROGRAM_FOLDER DATABASE PASSWORD start          judges the database's state as a start does, and
 //                                                                  prints the outcome and what it says
+//   ... backup, restore                                            the server's backup or restore of the Service
+//                                                                  menu; prints "ok" or "failed"
+//   ... copy, putback                                              the updates' safety copy, or its putting back
+//                                                                  with every question answered Yes; the same
 //
 // DATABASE is "host/port:file"; both log on as SYSDBA. The boxes are printed on the standard error.
 
@@ -23,6 +27,8 @@
 #include "printing_channel.h"
 #include "shell/care_runs.h"
 #include "shell/database_correction.h"
+#include "shell/server_backup.h"
+#include "shell/update_recovery.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -77,6 +83,25 @@ int correct(const QString& database, const Credentials& administrator)
     return done ? 0 : 1;
 }
 
+/// One of the other runs that shut the database, as the menu or the start runs it.
+int care(const QString& database, const Credentials& administrator, const QString& run)
+{
+    connectDatabase(database, administrator);
+    shell::CareTimer timer;
+    bool done = false;
+    if (run == "backup")
+        done = shell::ServerBackup({}, timer);
+    else if (run == "restore")
+        done = shell::ServerRestore({.replace = true}, timer);
+    else if (run == "copy")
+        done = shell::arch_bckp_base(timer);
+    else
+        done = shell::rest_base(timer);
+    disconnectDatabase();
+    std::printf(done ? "ok\n" : "failed\n");
+    return done ? 0 : 1;
+}
+
 enum class Writer { Bursts, Reattaching, Holding };
 
 [[noreturn]] void write(const QString& name, const Credentials& administrator, qint64 first, Writer writer)
@@ -110,18 +135,21 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     const QStringList writers = {"write", "reattach", "hold"};
     if (arguments.size() < 5 || writers.contains(arguments[4]) != (arguments.size() == 6)) {
-        std::fprintf(stderr,
-                     "usage: correction_run PROGRAM_FOLDER DATABASE PASSWORD correct|write|reattach|hold FIRST\n");
+        std::fprintf(stderr, "usage: correction_run PROGRAM_FOLDER DATABASE PASSWORD "
+                             "correct|start|backup|restore|copy|putback|write FIRST|reattach FIRST|hold FIRST\n");
         return 64;
     }
     setAppDir(arguments[1]);
     const Credentials administrator{administratorName, arguments[3], {}};
-    const PrintingChannel channel(Answer::No);
+    const QStringList runs = {"backup", "restore", "copy", "putback"};
+    const PrintingChannel channel(arguments[4] == "putback" ? Answer::Yes : Answer::No);
     try {
         if (writers.contains(arguments[4]))
             write(arguments[2], administrator, arguments[5].toLongLong(), Writer(writers.indexOf(arguments[4])));
         if (arguments[4] == "start")
             return start(arguments[2], administrator);
+        if (runs.contains(arguments[4]))
+            return care(arguments[2], administrator, arguments[4]);
         return correct(arguments[2], administrator);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/current_user.h"
 #include "core/database/db_properties.h"
+#include "core/database/firebird_server.h"
 #include "core/database/password.h"
 #include "core/database/queries.h"
 #include "core/folders.h"
@@ -94,7 +95,9 @@ QString attempt(const Credentials& credentials, bool again = false)
     const QString name = configuredDatabase();
     try {
         makeWritable(name);
-        connectDatabase(name, credentials);
+        // A backup or a validation that ignores checksums keeps every other attachment out while the server runs it,
+        // also after its program was killed.
+        whenReleased([&] { connectDatabase(name, credentials); });
         requireRole(credentials);
         if (TDBProperties::GetInstance().IsLocalConnect() && !checkAndRehashLocalPassword(credentials))
             return QObject::tr("Невірний пароль або ім'я користувача!");
@@ -102,7 +105,8 @@ QString attempt(const Credentials& credentials, bool again = false)
         return {};
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        if (error.code() == DatabaseError::Shutdown && shutDatabaseHandler() && !again) {
+        const bool shut = error.code() == DatabaseError::Shutdown || error.has(DatabaseError::DamagedMode);
+        if (shut && shutDatabaseHandler() && !again) {
             disconnectDatabase();
             const ShutDatabaseAnswer answer = shutDatabaseHandler()(name, credentials);
             if (answer.tryAgain)
@@ -110,6 +114,9 @@ QString attempt(const Credentials& credentials, bool again = false)
             if (!answer.text.isEmpty())
                 return answer.text;
         }
+        if (error.has(DatabaseError::DamagedMode))
+            return QObject::tr("З базою зараз працює сервер: робить її резервну копію або перевіряє її.\nЗачекайте, "
+                               "поки ця робота закінчиться, і запустіть програму знову.");
         return explain(error);
     } catch (const std::exception& error) {
         LogStr(QString("Error: %1\n message: %2\n sender:  MainForm").arg(exceptionClassName(error), error.what()));
