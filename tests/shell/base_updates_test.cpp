@@ -172,6 +172,18 @@ TEST_F(BaseUpdatesTest, AStatementNestedDeeperThanAnyScriptIsRefusedBeforeAnythi
         {"/* ( */ ((a))", 2},
         {"(((a", 3},
         {"'unclosed ((((", 0},
+        // A q'<d>...<d>' text holds quotes and parentheses, and ends at its delimiter before a quote.
+        {"select q'[']', ((a)), '' from t", 2},
+        {"select Q'(()', q'{'}', q'<'>', (a) from t", 1},
+        {"select q'!((''!', (a) from t", 1},
+        {"select q'[a]]', ((a)) from t", 2},
+        {"select 1q'[']', (a) from t", 1},
+        {"select 'q''[', (a) from t", 1},
+        {"select aq'[(', (b) from t", 1},
+        {"select \"q'[\", (a) from t", 1},
+        {"-- it's q'[\nselect (a) from t", 1},
+        {"/* it's */ select (a) from t", 1},
+        {"select q'[ ((((", 0},
     };
     for (const auto& [statement, depth] : depths)
         EXPECT_EQ(statementNesting(QString(statement)), depth) << statement;
