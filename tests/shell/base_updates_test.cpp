@@ -76,6 +76,9 @@ TEST_F(BaseUpdatesTest, ScriptsRunInTurnUpToTheProgramsOwnMinorVersion)
 TEST_F(BaseUpdatesTest, AScriptThatFailsHalfwayIsUndoneAtTheNextStartWithEveryRowInPlace)
 {
     const int figures = sqlInt("select count(*) from F121000");
+    // A safety copy of long ago, under its name in another case, goes: the copy the recovery reads is the new one.
+    QDir().mkpath(path("Archive"));
+    writeFile(path("Archive/BEFORE_UPD.ZIP"), "stale");
     script("upd_1.16.2.sql", "delete from F121000#\n"
                              "create table upd_half (x int)#\n"
                              "insert into no_such_table values (1)#\n"
@@ -96,6 +99,7 @@ TEST_F(BaseUpdatesTest, AScriptThatFailsHalfwayIsUndoneAtTheNextStartWithEveryRo
     EXPECT_EQ(version(), "1.16.1");
     EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
     EXPECT_EQ(tableCount("UPD_HALF"), 0);
+    EXPECT_EQ(QDir(path("Archive")).entryList({"before_upd.zip"}, QDir::Files).size(), 1);
 }
 
 TEST_F(BaseUpdatesTest, AScriptThatLeavesTheVersionWhereItWasIsAnErrorAndKeepsTheSign)
