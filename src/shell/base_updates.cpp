@@ -130,21 +130,52 @@ QString statementFailure(const QString& statement, const std::exception& error)
 
 int statementNesting(QStringView statement)
 {
+    const auto isWordCharacter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
+               || c == u'$';
+    };
+    const auto skipTo = [&statement](qsizetype& i, QStringView end) {
+        const qsizetype at = statement.indexOf(end, i);
+        i = at < 0 ? statement.size() : at + end.size() - 1;
+    };
     int depth = 0;
     int deepest = 0;
     for (qsizetype i = 0; i < statement.size(); ++i) {
         const QChar c = statement[i];
         const QChar next = i + 1 < statement.size() ? statement[i + 1] : QChar();
-        if (c == u'\'' || c == u'"') {
+        if ((c == u'q' || c == u'Q') && next == u'\'') {
+            // q'<d>...<d>' where the q begins a word: the text runs to the first closing delimiter followed by a
+            // quote, whatever quotes it holds. The four brackets close with their pair, any other character with
+            // itself.
+            if (i + 2 >= statement.size())
+                break;
+            static constexpr std::array<std::pair<char16_t, char16_t>, 4> pairs{
+                {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}, {u'<', u'>'}}};
+            const char16_t open = statement[i + 2].unicode();
+            char16_t close = open;
+            for (const auto& [from, to] : pairs) {
+                if (open == from)
+                    close = to;
+            }
+            const char16_t end[] = {close, u'\''};
+            i += 3;
+            skipTo(i, QStringView(end, 2));
+        } else if (isWordCharacter(c)) {
+            // A word is passed whole, so that a q within one starts no quoted text. A number ends where a letter
+            // begins, as the engine reads it: "1q'[...]'" holds a quoted text.
+            if (c < u'0' || c > u'9') {
+                while (i + 1 < statement.size() && isWordCharacter(statement[i + 1]))
+                    ++i;
+            }
+        } else if (c == u'\'' || c == u'"') {
             // A quote inside is doubled, which reads as the end of one quoted text and the start of another.
-            const qsizetype end = statement.indexOf(c, i + 1);
-            i = end < 0 ? statement.size() : end;
+            ++i;
+            skipTo(i, QStringView(&c, 1));
         } else if (c == u'-' && next == u'-') {
-            const qsizetype end = statement.indexOf(u'\n', i);
-            i = end < 0 ? statement.size() : end;
+            skipTo(i, u"\n");
         } else if (c == u'/' && next == u'*') {
-            const qsizetype end = statement.indexOf(u"*/", i + 2);
-            i = end < 0 ? statement.size() : end + 1;
+            i += 2;
+            skipTo(i, u"*/");
         } else if (c == u'(') {
             deepest = std::max(deepest, ++depth);
         } else if (c == u')') {

@@ -48,7 +48,8 @@ bool run_sql(const QString& script, CareTimer& timer);
 /// dropped.
 QStringList scriptStatements(const QString& text);
 
-/// How deep the statement's parentheses nest, leaving out those inside quotes and comments.
+/// How deep the statement's parentheses nest, leaving out those inside quoted texts (q'<d>...<d>' ones too), quoted
+/// names and comments, as the engine reads them.
 int statementNesting(QStringView statement);
 
 /// The steps of the chain after the recovery (check_for_updates_errors in update_recovery.h), for whoever drives

@@ -320,7 +320,7 @@ bool TDatabaseStorage::BackupDBToArchive(const NoteEditor& editNote)
         }
     });
 
-    if (QFileInfo::exists(file)
+    if (fileExists(file)
         && !ShowQuestion(QObject::tr("Перезаписати файл %1?").arg(QFileInfo(file).fileName()), Answer::Yes))
         return false;
 

@@ -82,14 +82,14 @@ bool gdb_to_arch(const QString& archive, CareTimer& timer)
     if (!isLocalFile() || !file)
         return false;
     const ConnectionState state;
-    QFile::remove(archive);
+    QFile::remove(resolvePath(archive));
     try {
         packArchive(archive, {{*file, QFileInfo(*file).fileName()}}, [&timer] { timer.pump(); });
     } catch (const FileError& error) {
         LogStr(QString::fromUtf8(error.what()));
         return false;
     }
-    return QFileInfo::exists(archive);
+    return fileExists(archive);
 }
 
 QString serverSafetyFile()

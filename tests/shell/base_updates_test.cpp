@@ -76,6 +76,9 @@ TEST_F(BaseUpdatesTest, ScriptsRunInTurnUpToTheProgramsOwnMinorVersion)
 TEST_F(BaseUpdatesTest, AScriptThatFailsHalfwayIsUndoneAtTheNextStartWithEveryRowInPlace)
 {
     const int figures = sqlInt("select count(*) from F121000");
+    // A safety copy of long ago, under its name in another case, goes: the copy the recovery reads is the new one.
+    QDir().mkpath(path("Archive"));
+    writeFile(path("Archive/BEFORE_UPD.ZIP"), "stale");
     script("upd_1.16.2.sql", "delete from F121000#\n"
                              "create table upd_half (x int)#\n"
                              "insert into no_such_table values (1)#\n"
@@ -96,6 +99,7 @@ TEST_F(BaseUpdatesTest, AScriptThatFailsHalfwayIsUndoneAtTheNextStartWithEveryRo
     EXPECT_EQ(version(), "1.16.1");
     EXPECT_EQ(sqlInt("select count(*) from F121000"), figures);
     EXPECT_EQ(tableCount("UPD_HALF"), 0);
+    EXPECT_EQ(QDir(path("Archive")).entryList({"before_upd.zip"}, QDir::Files).size(), 1);
 }
 
 TEST_F(BaseUpdatesTest, AScriptThatLeavesTheVersionWhereItWasIsAnErrorAndKeepsTheSign)
@@ -172,6 +176,18 @@ TEST_F(BaseUpdatesTest, AStatementNestedDeeperThanAnyScriptIsRefusedBeforeAnythi
         {"/* ( */ ((a))", 2},
         {"(((a", 3},
         {"'unclosed ((((", 0},
+        // A q'<d>...<d>' text holds quotes and parentheses, and ends at its delimiter before a quote.
+        {"select q'[']', ((a)), '' from t", 2},
+        {"select Q'(()', q'{'}', q'<'>', (a) from t", 1},
+        {"select q'!((''!', (a) from t", 1},
+        {"select q'[a]]', ((a)) from t", 2},
+        {"select 1q'[']', (a) from t", 1},
+        {"select 'q''[', (a) from t", 1},
+        {"select aq'[(', (b) from t", 1},
+        {"select \"q'[\", (a) from t", 1},
+        {"-- it's q'[\nselect (a) from t", 1},
+        {"/* it's */ select (a) from t", 1},
+        {"select q'[ ((((", 0},
     };
     for (const auto& [statement, depth] : depths)
         EXPECT_EQ(statementNesting(QString(statement)), depth) << statement;

@@ -71,6 +71,12 @@ TEST_F(DatabaseStorageTest, ABackupWithANoteBecomesTheCurrentEntryAndOneWithoutI
     ASSERT_TRUE(backUp(storage, "first.zip", "Рік 2025, остаточно"));
     EXPECT_THAT(user.takeMessages(), ElementsAre("Перезаписати файл first.zip?"));
     EXPECT_THAT(readLines(path("archives.dat")), ElementsAre(first + "\tРік 2025, остаточно\t"));
+    // A name in another case is the same file, which is asked about alike.
+    user.willAnswer(Answer::No);
+    EXPECT_FALSE(backUp(storage, "FIRST.ZIP", "Інша"));
+    EXPECT_THAT(user.takeMessages(), ElementsAre("Перезаписати файл FIRST.ZIP?"));
+    EXPECT_EQ(QDir(path("Archive")).entryList(QDir::Files), QStringList{"first.zip"});
+    EXPECT_THAT(readLines(path("archives.dat")), ElementsAre(first + "\tРік 2025, остаточно\t"));
 
     ASSERT_TRUE(backUp(storage, "bare.zip", std::nullopt));
     user.takeMessages();

@@ -112,7 +112,9 @@ private:
 class WriteBound
 {
 public:
-    WriteBound(const QString& archivePath, const QString& folder, qint64 ceiling, int expansion)
+    /// The archive is named as the caller gave it, for the messages, and measured where it was found.
+    WriteBound(const QString& archivePath, const QString& foundPath, const QString& folder, qint64 ceiling,
+               int expansion)
         : m_archivePath(archivePath)
     {
         const QStorageInfo disk(folder);
@@ -120,7 +122,7 @@ public:
         m_byDisk = free < ceiling;
         m_left = std::max<qint64>(std::min(free, ceiling), 0);
         if (expansion > 0) {
-            m_archiveSize = QFileInfo(archivePath).size();
+            m_archiveSize = QFileInfo(foundPath).size();
             m_expansion = expansion;
             if (m_archiveSize < m_left / expansion) {
                 m_left = m_archiveSize * expansion;
@@ -202,7 +204,8 @@ void extractData(struct archive* reader, const QString& archivePath, const QStri
 
 void packArchive(const QString& archivePath, const QList<ArchiveMember>& members, const ArchiveProgress& progress)
 {
-    QSaveFile output(archivePath);
+    // An archive of the name in another case is the one replaced, as it is the one any later look-up finds.
+    QSaveFile output(resolvePath(archivePath));
     if (!output.open(QIODevice::WriteOnly))
         failWriting(archivePath, output.errorString());
 
@@ -259,7 +262,7 @@ QStringList unpackArchive(const QString& archivePath, const QString& folder, con
         failReading(archivePath, reason(reader.get()));
 
     const QDir target(folder);
-    WriteBound bound(archivePath, folder, ceiling, expansion);
+    WriteBound bound(archivePath, path, folder, ceiling, expansion);
     EntryNames entryNames(archivePath);
     std::optional<QHash<QByteArray, ZipNameFacts>> zipFacts;
     QStringList names;

@@ -147,6 +147,11 @@ TEST_F(ArchiveTest, WritesSevenZipAndReadsItWhateverItIsCalled)
     EXPECT_EQ(readFile(path("out/Zentrav.gdb")), big);
     EXPECT_EQ(readFile(path("out/data.dat")), "a.zip\tnote\t\r\n");
     EXPECT_EQ(QDir(path("")).entryList({"*.zip*"}, QDir::Files), QStringList{"stored.zip"});
+
+    // Written by a name in another case, it replaces the file found by that name.
+    packArchive(path("STORED.ZIP"), {{path("data.dat"), "data.dat"}});
+    EXPECT_EQ(QDir(path("")).entryList({"*.zip*"}, QDir::Files | QDir::Hidden), QStringList{"stored.zip"});
+    EXPECT_THAT(unpackArchive(path("stored.zip"), path("out")), UnorderedElementsAre("data.dat"));
 }
 
 TEST_F(ArchiveTest, AFailedWriteKeepsTheOldArchiveAndABrokenOneUnpacksToAnError)
@@ -302,6 +307,13 @@ TEST_F(ArchiveTest, WhatAnArchiveExpandsToIsBoundedAndARefusalLeavesNothing)
     writeFile(path("fits.zip"), rawZip(cases[2].entries));
     EXPECT_THAT(unpackArchive(path("fits.zip"), path("out")), UnorderedElementsAre("one.gdb", "Base/two.gdb"));
     EXPECT_EQ(QFileInfo(path("out/Base/two.gdb")).size(), 5 << 20);
+
+    // The bound by the archive's own size measures the file found, whatever the case of the name it was asked by.
+    QDir(path("out")).removeRecursively();
+    QDir(path("")).mkdir("out");
+    ASSERT_GT(readFile(path("fits.zip")).size() * 10'000, 10 << 20);
+    EXPECT_THAT(unpackArchive(path("FITS.ZIP"), path("out"), {}, noUnpackCeiling, 10'000),
+                UnorderedElementsAre("one.gdb", "Base/two.gdb"));
 }
 
 } // namespace
