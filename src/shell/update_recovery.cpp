@@ -13,6 +13,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/scratch_folder.h"
 #include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 #include "shell/program_database.h"
 #include "shell/update_log.h"
 
@@ -119,7 +120,7 @@ bool backup_db(CareTimer& timer)
     // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
     const BackupOptions options{.skipData = tablesNotToBackUp(GetDatabase())};
     const ConnectionState state;
-    if (!shutdown_db(database, server))
+    if (refuseUnderBackupLock() || !shutdown_db(database, server))
         return false;
     const auto online = qScopeGuard([&] {
         if (!online_db(database, server))
@@ -148,7 +149,7 @@ bool restore_db(bool trial, CareTimer& timer)
     const QString database = properties.DBName();
     const QString server = properties.path().server();
     const ConnectionState state;
-    if (!trial && !shutdown_db(database, server, Service::Shutdown::Full))
+    if (!trial && (refuseUnderBackupLock() || !shutdown_db(database, server, Service::Shutdown::Full)))
         return false;
     RestoreOptions options;
     options.replace = true;
