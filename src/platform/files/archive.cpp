@@ -43,8 +43,11 @@ QString reason(struct archive* archive)
 [[noreturn]] void failWriting(const QString& path, struct archive* writer, const QSaveFile& output)
 {
     QString full;
-    if (output.error() == QFileDevice::ResourceError)
-        full = QFileInfo(path).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    // The file device does not always tell a full disk from another failure of a write.
+    if (output.error() == QFileDevice::ResourceError
+        || (output.error() != QFileDevice::NoError && QStorageInfo(folder).bytesAvailable() < blockSize))
+        full = folder;
     else if (archive_errno(writer) == ENOSPC)
         full = QDir::tempPath();
     if (!full.isEmpty())
