@@ -168,7 +168,9 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
     const Writer writer(archive_write_new(), archive_write_free);
     if (archive_write_set_format_7zip(writer.get()) != ARCHIVE_OK
         || archive_write_set_format_option(writer.get(), "7zip", "compression", "lzma1") != ARCHIVE_OK
-        || archive_write_set_format_option(writer.get(), "7zip", "compression-level", "5") != ARCHIVE_OK
+        // Level 3 keeps the encoder to a 4 MiB dictionary with a hash chain, some 32 MiB, where the normal level 5
+        // takes three times as much; the monthly archive packs beside the open windows.
+        || archive_write_set_format_option(writer.get(), "7zip", "compression-level", "3") != ARCHIVE_OK
         || archive_write_set_bytes_in_last_block(writer.get(), 1) != ARCHIVE_OK
         || archive_write_open2(writer.get(), &output, nullptr, writeToFile, nullptr, nullptr) != ARCHIVE_OK)
         failWriting(archivePath, writer.get(), output);
