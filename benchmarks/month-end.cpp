@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -88,6 +89,7 @@ public:
         m_entry.reset();
         require(!window().monthlyArchive().isRunning() && QFile::exists(archive()), "the month's archive made");
         require(window().monthlyArchive().failure().isEmpty(), "no failure: " + window().monthlyArchive().failure());
+        std::printf("month-end longest_stall_seconds=%.3f\n", m_longestStall);
         require(m_longestStall <= longestStallSeconds,
                 QString("the event loop never still for over %1 s until the lock ended, but it stood for %2 s")
                     .arg(longestStallSeconds)

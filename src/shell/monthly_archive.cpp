@@ -319,9 +319,15 @@ void MonthlyArchive::settleInterrupted()
     }
     const TDBProperties& properties = TDBProperties::GetInstance();
     try {
-        Database database(properties.databaseName(), lockCredentials());
+        // The program's own connection serves where it has the rights that the lock needs, as on a server.
+        std::optional<Database> own;
+        if (GetDatabase().credentials() != lockCredentials())
+            own.emplace(properties.databaseName(), lockCredentials());
+        Database& database = own ? *own : GetDatabase();
         const std::vector<CareRun> runs = archiveRuns(database);
         const bool locked = backupState(database) != 0;
+        if (!locked && runs.empty())
+            return;
         std::vector<CareRun> gone;
         bool unknown = false;
         for (const CareRun& run : runs) {
