@@ -40,7 +40,7 @@ public:
         struct archive* writer = archive_write_new();
         archive_write_set_format_7zip(writer);
         archive_write_set_format_option(writer, "7zip", "compression", "lzma1");
-        archive_write_set_format_option(writer, "7zip", "compression-level", "5");
+        archive_write_set_format_option(writer, "7zip", "compression-level", "3");
         archive_write_open_filename(writer, QFile::encodeName(m_archive).constData());
         archive_entry* entry = archive_entry_new();
         archive_entry_set_pathname(entry, name.constData());

@@ -6049,6 +6049,50 @@ Bu iş bitənə qədər gözləyin və proqramı yenidən işə salın.</transla
         <translation>%1 verilənlər bazası bərpa olunmadı: bərpa onun faylı üzərində işə başlaya bilmədi. Baza olduğu kimi qaldı və yenidən iş üçün əlçatandır.</translation>
     </message>
     <message>
+        <source>на диску немає місця в каталозі %1 (вільно %2 МБ)</source>
+        <translation>%1 qovluğunda diskdə yer yoxdur (boş %2 MB)</translation>
+    </message>
+    <message>
+        <source>Не вдається перевести БД у монопольний режим!</source>
+        <translation>VB-ni monopol rejimə keçirmək mümkün deyil!</translation>
+    </message>
+    <message>
+        <source>Поки діє блокування, не створюються місячні архіви і не виконуються корегування та резервні копії бази на сервері. База даних очікує входу адміністратора (SYSDBA).</source>
+        <translation>Bloklama qüvvədə olduqca aylıq arxivlər yaradılmır, serverdə bazanın düzəlişi və ehtiyat nüsxələri aparılmır. Verilənlər bazası administratorun (SYSDBA) girişini gözləyir.</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити місячний архів %1: файл %2 не читається</source>
+        <translation>%1 aylıq arxivini yaratmaq mümkün olmadı: %2 faylı oxunmur</translation>
+    </message>
+    <message>
+        <source>файл бази даних змінився до початку пакування</source>
+        <translation>verilənlər bazası faylı qablaşdırmanın başlanğıcına qədər dəyişdi</translation>
+    </message>
+    <message>
+        <source>блокування резервного копіювання бази закінчив хтось інший під час пакування, тому архів не цілий і його видалено</source>
+        <translation>qablaşdırma zamanı bazanın ehtiyat nüsxə bloklamasını başqası bitirdi, ona görə arxiv tam deyil və silindi</translation>
+    </message>
+    <message>
+        <source>не вдалося перейменувати %1</source>
+        <translation>%1 adını dəyişmək mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>Закінчити блокування зараз? Якщо під ним зараз копіюють файл бази, ця копія буде пошкоджена.</source>
+        <translation>Bloklama indi bitirilsin? Əgər onun altında indi baza faylı köçürülürsə, bu nüsxə zədələnəcək.</translation>
+    </message>
+    <message>
+        <source>База даних перебуває під блокуванням резервного копіювання, якого не записала жодна програма (його взято вручну або попередньою версією програми).
+Його закінчить адміністратор (SYSDBA) при вході в програму, якщо погодиться.</source>
+        <translation>Verilənlər bazası heç bir proqramın qeyd etmədiyi ehtiyat nüsxə bloklaması altındadır (əl ilə və ya proqramın əvvəlki versiyası ilə qoyulub).
+Onu administrator (SYSDBA) proqrama girəndə, razı olarsa, bitirəcək.</translation>
+    </message>
+    <message>
+        <source>База даних перебуває під блокуванням резервного копіювання, яке тримає %1.
+Блокування закінчиться, коли цей архів буде створено, або коли вхід адміністратора (SYSDBA) в програму виявить, що програми, яка його створює, вже немає.</source>
+        <translation>Verilənlər bazası %1 tərəfindən saxlanılan ehtiyat nüsxə bloklaması altındadır.
+Bloklama bu arxiv yaradılanda və ya administratorun (SYSDBA) proqrama girişi onu yaradan proqramın artıq olmadığını aşkar edəndə bitəcək.</translation>
+    </message>
+    <message>
         <source>Відновлення не почало роботу над файлом бази: база залишилася такою, як була.</source>
         <translation>Bərpa baza faylı üzərində işə başlamadı: baza olduğu kimi qaldı.</translation>
     </message>
@@ -12440,6 +12484,14 @@ düzləndirilməsi:</translation>
     <message>
         <source>Не вдалося зберегти періодичність корегування в базі даних!</source>
         <translation>Düzəltmənin dövriliyini verilənlər bazasında yadda saxlamaq mümkün olmadı!</translation>
+    </message>
+    <message>
+        <source>Резервування БД: закінчення блокування бази...</source>
+        <translation>VB-nin ehtiyatlanması: bazanın bloklamasının bitirilməsi...</translation>
+    </message>
+    <message>
+        <source>Резервування БД не виконано: %1</source>
+        <translation>VB-nin ehtiyatlanması yerinə yetirilmədi: %1</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,19 @@ CareRunRecord::~CareRunRecord()
     }
 }
 
+Database& CareRunRecord::attachment()
+{
+    if (!m_attachment)
+        throw DatabaseError(QStringLiteral("The record of %1 has no attachment").arg(m_run.describe()));
+    return *m_attachment;
+}
+
+void CareRunRecord::abandon()
+{
+    m_finished = true;
+    m_attachment.reset();
+}
+
 void CareRunRecord::detach()
 {
     m_attachment.reset();

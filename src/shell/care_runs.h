@@ -63,6 +63,9 @@ public:
     Q_DISABLE_COPY_MOVE(CareRunRecord)
 
     const CareRun& run() const { return m_run; }
+    /// The record's own attachment, for the run's statements that the row has to outlive (the backup lock's). Throws
+    /// DatabaseError once the record is detached.
+    Database& attachment();
     /// Closes the record's attachment and keeps the row, for a step that needs the database alone (a shutdown).
     void detach();
     /// Takes the row out on a fresh attachment, and detaches. Throws DatabaseError; the row stays then.
@@ -82,6 +85,9 @@ public:
     /// brings it back online and writable, and gives true. A file that the restore began over keeps its mark and
     /// stays shut. Never throws.
     bool bringBackUntouched();
+    /// Closes the attachment and leaves the row for a later start to judge, as a kill would: for a run that could not
+    /// put the state back.
+    void abandon();
 
 private:
     friend QString endCareRun(std::unique_ptr<CareRunRecord>& record);

@@ -14,6 +14,7 @@
 #include "platform/firebird/transaction.h"
 #include "shell/care_runs.h"
 #include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -232,10 +233,14 @@ bool TGBack::takeExclusiveMode(bool alreadyShut)
         }
         if (attempt == mostAttempts)
             break;
-        const QString users = GetUserList();
+        // The engine refuses every shutdown under the backup lock, whoever is attached.
+        const std::optional<QString> locked = backupLockNote();
+        const QString users = locked ? QString() : GetUserList();
         const QString question =
             users.isEmpty()
-                ? cannotShutDown() + '\n' + QObject::tr("Спробувати ще раз?")
+                ? (locked ? QObject::tr("Не вдається перевести БД у монопольний режим!") + '\n' + *locked
+                          : cannotShutDown())
+                      + '\n' + QObject::tr("Спробувати ще раз?")
                 : cannotShutDown() + '\n' + QObject::tr("Список користувачів, що під'єднані до бази даних:\n")
                       + GetUserList() + '\n'
                       + QObject::tr("Для продовження оновлення,\nвсім іншим користувачам необхідно вийти з "

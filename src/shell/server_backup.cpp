@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/report/data_table_recreation.h"
 #include "shell/care_runs.h"
+#include "shell/monthly_archive.h"
 #include "shell/program_database.h"
 
 #include <QScopeGuard>
@@ -132,6 +133,8 @@ bool ServerBackup(const BackupOptions& options, CareTimer& timer)
     const TDBProperties& properties = TDBProperties::GetInstance();
     const QString database = properties.DBName();
     const QString server = properties.path().server();
+    if (refuseUnderBackupLock())
+        return false;
     BackupOptions backup = options;
     // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
     backup.skipData = tablesNotToBackUp(GetDatabase());
@@ -176,6 +179,8 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
     // The trial copy of an earlier restore is in the way of this one.
     RestoreOptions trial = options;
     trial.replace = true;
+    if (refuseUnderBackupLock())
+        return false;
 
     disconnectDatabase();
     timer.start(false);

@@ -14,6 +14,7 @@
 #include "platform/files/scratch_folder.h"
 #include "shell/care_runs.h"
 #include "shell/database_storage.h"
+#include "shell/monthly_archive.h"
 #include "shell/program_database.h"
 #include "shell/update_log.h"
 
@@ -142,6 +143,8 @@ bool backup_db(CareTimer& timer)
     // A table whose drop was cut short may stop its reader; its rows wait aside, and a restore makes it anew.
     const BackupOptions options{.skipData = tablesNotToBackUp(GetDatabase())};
     const ConnectionState state;
+    if (refuseUnderBackupLock())
+        return false;
     std::unique_ptr<CareRunRecord> record;
     if (!recordRun(record, CareRunKind::UpdateSafetyCopy))
         return false;
@@ -175,6 +178,8 @@ bool restore_db(bool trial, CareTimer& timer)
     const QString database = properties.DBName();
     const QString server = properties.path().server();
     const ConnectionState state;
+    if (!trial && refuseUnderBackupLock())
+        return false;
     std::unique_ptr<CareRunRecord> record;
     if (!trial && !recordRun(record, CareRunKind::UpdateRestore))
         return false;

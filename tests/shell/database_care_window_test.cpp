@@ -1,4 +1,5 @@
 #include "core/database/database_parameters.h"
+#include "core/folders.h"
 #include "core/navigation.h"
 #include "core/protocol/protocol_model.h"
 #include "core/trees/refresh.h"
@@ -162,6 +163,34 @@ TEST_F(DatabaseCareWindowTest, TheReminderOffersTheCorrectionOnceItsPeriodHasPas
     EXPECT_EQ(boxes[0].text, "Давно не відбувалось корегування бази даних.\nВиконати корегування?");
     EXPECT_EQ(boxes[0].defaultButton, Answer::Yes);
     EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A failed archive is said where its progress was, with its cause, until the next start tries again; a made one
+/// leaves nothing there.
+TEST_F(DatabaseCareWindowTest, AFailedMonthlyArchiveIsToldInTheStatusBarWithItsCause)
+{
+    auto* state = mainWindow.findChild<QLabel*>("MonthlyArchiveState");
+    ASSERT_NE(state, nullptr);
+    const QDate today = QDate::currentDate();
+    const QString archive = GetArcDir() + MonthlyArchive::fileName(today);
+    QDir().mkpath(archive);
+    settings().LastDBBackup = today.addMonths(-1);
+    mainWindow.monthlyArchive().start(today);
+    EXPECT_FALSE(mainWindow.monthlyArchive().wait());
+    EXPECT_FALSE(state->isHidden());
+    EXPECT_THAT(state->text().toStdString(),
+                testing::AllOf(testing::StartsWith("Резервування БД не виконано: "),
+                               testing::HasSubstr(MonthlyArchive::fileName(today).toStdString())));
+
+    QDir().rmdir(archive);
+    mainWindow.monthlyArchive().start(today);
+    EXPECT_TRUE(mainWindow.monthlyArchive().wait());
+    EXPECT_TRUE(state->isHidden());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
 } // namespace

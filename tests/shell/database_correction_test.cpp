@@ -724,24 +724,51 @@ TEST_F(ServerCareTest, TheMonthlyArchiveOfTheServersFileHereLeavesTheOthersAtWor
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
-/// A workstation elsewhere sees the lock under which the server's own computer may be packing its archive now: only
-/// a start on that computer ends a lock that a kill left.
-TEST_F(ServerCareTest, OnlyAStartOnTheServersComputerEndsALeftBackupLock)
+/// A lock that a killed packer left is ended by the administrator's start wherever it is, a live packer's by none;
+/// while it holds, each refusal that it causes says so, and a plain user is told that the database waits.
+TEST_F(ServerCareTest, AnAdministratorsStartAnywhereEndsTheLockOfAGonePackerAndEveryRefusalNamesIt)
 {
-    sql("alter database begin backup");
     const auto backupState = [] {
         return Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database");
     };
     // The server, named as another computer would name it.
     const QString elsewhere = DatabasePath{"127.1", server.port()}.nameOf(TDBProperties::GetInstance().DBName());
     ASSERT_EQ(is_local(elsewhere), 0);
-    connectDatabase(elsewhere, administratorCredentials());
+    std::optional<CareRunRecord> packer(std::in_place, settings().DBPath, administratorCredentials(),
+                                        CareRunKind::MonthlyArchive);
+    {
+        Transaction locking(packer->attachment());
+        locking.execute("alter database begin backup");
+        locking.commit();
+    }
+    for (const QString& name : {elsewhere, settings().DBPath}) {
+        connectDatabase(name, administratorCredentials());
+        MonthlyArchive::settleInterrupted();
+        EXPECT_EQ(backupState(), QStringList{"1"}) << name.toStdString();
+    }
+
+    // Killed on another computer an hour ago.
+    packer->abandon();
+    packer.reset();
+    sql("update care_runs set host = 'far-away', started = dateadd(-1 hour to started)");
+    user.willAnswer(Answer::No);
+    Correction correction;
+    EXPECT_FALSE(correction.run());
+    EXPECT_FALSE(ServerBackup({}, correction.timer));
+    const auto underTheLock = AllOf(HasText("під блокуванням резервного копіювання"), HasText("far-away"));
+    EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(underTheLock, HasText("Спробувати ще раз?")), underTheLock));
+
+    ASSERT_TRUE(logOn(ivan));
     MonthlyArchive::settleInterrupted();
+    EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(underTheLock, HasText("очікує входу адміністратора"))));
     EXPECT_EQ(backupState(), QStringList{"1"});
 
-    connectDatabase(settings().DBPath, administratorCredentials());
+    connectDatabase(elsewhere, administratorCredentials());
     MonthlyArchive::settleInterrupted();
     EXPECT_EQ(backupState(), QStringList{"0"});
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+    ASSERT_TRUE(correction.run());
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "shell/monthly_archive.h"
 
+#include "shell/care_runs.h"
+
 #include "core/database/connection.h"
 #include "core/database/db_properties.h"
 #include "core/folders.h"
 #include "platform/files/archive.h"
 #include "platform/firebird/transaction.h"
 #include "support/database_fixture.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -50,6 +53,23 @@ protected:
         }
     }
 
+    /// The file grows, so that the packing is still under way when the test acts.
+    static void growFile()
+    {
+        sql("create table BULK (T varchar(1000))");
+        sql("execute block as declare i int = 0; begin while (i < 40000) do begin "
+            "insert into BULK values (lpad(:i, 1000, uuid_to_char(gen_uuid()))); i = i + 1; end end");
+    }
+
+    /// A process of this computer that has ended.
+    static qint64 endedProcess()
+    {
+        QProcess process;
+        process.start("true");
+        process.waitForFinished();
+        return process.processId() ? process.processId() : 999999;
+    }
+
     const QString archive = GetArcDir() + "month_backup_1.7z";
 };
 
@@ -77,10 +97,7 @@ TEST_F(MonthlyArchiveTest, TheArchiveIsTheFileAsItWasAtTheStartWhileTheProgramWr
 
 TEST_F(MonthlyArchiveTest, ACancelledArchiveLeavesNothingUnderItsNameAndTheLockEnded)
 {
-    // The file grows, so that the packing is still under way when the cancel comes.
-    sql("create table BULK (T varchar(1000))");
-    sql("execute block as declare i int = 0; begin while (i < 40000) do begin "
-        "insert into BULK values (lpad(:i, 1000, uuid_to_char(gen_uuid()))); i = i + 1; end end");
+    growFile();
     {
         MonthlyArchive month;
         month.start(QDate(2026, 1, 5));
@@ -110,33 +127,75 @@ TEST_F(MonthlyArchiveTest, TheLockIsEndedOnTheArchivedDatabaseAfterASwitchToAnot
     EXPECT_EQ(archivedFigures(archive), figures());
 }
 
-/// A kill under way leaves the lock on the file; the next start ends it, unless another program on this computer is
-/// packing, which holds the lock file.
-TEST_F(MonthlyArchiveTest, ALockLeftByAKilledArchiveIsEndedAtTheNextStart)
+/// A kill under way leaves the lock and the run's record in the database. A start ends a lock whose program is gone,
+/// never one whose program still packs (another program folder on this computer may), and asks the administrator
+/// about a lock that no run recorded.
+TEST_F(MonthlyArchiveTest, AStartEndsOnlyALockWhoseRecordedProgramIsGone)
 {
-    sql("alter database begin backup");
     sql("delete from F121000 where ogod = 2025");
     const int after = figures();
-    ASSERT_EQ(backupState(), 1);
     {
-        QDir().mkpath(GetArcDir());
-        QLockFile packing(GetArcDir() + "month_backup.lock");
-        ASSERT_TRUE(packing.tryLock(0));
+        CareRunRecord live(databaseFile(), administratorCredentials(), CareRunKind::MonthlyArchive);
+        Transaction locking(live.attachment());
+        locking.execute("alter database begin backup");
+        locking.commit();
         MonthlyArchive::settleInterrupted();
         EXPECT_EQ(backupState(), 1);
         MonthlyArchive other;
         other.start(QDate(2026, 1, 5));
         EXPECT_FALSE(other.isRunning());
+        // Killed: its attachment and its process are gone, its row stays.
+        live.abandon();
+        sql("update care_runs set process = :p", {{"p", endedProcess()}});
     }
     MonthlyArchive::settleInterrupted();
     EXPECT_EQ(backupState(), 0);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
     EXPECT_FALSE(QFile::exists(databaseFile() + ".delta"));
     EXPECT_EQ(figures(), after);
+    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("Ending the backup lock of a monthly archive"));
+
+    sql("alter database begin backup");
+    user.willAnswer(Answer::No);
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 1);
+    user.willAnswer(Answer::Yes);
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(HasText("якого не записала жодна програма"), HasText("якого не записала жодна програма")));
 
     MonthlyArchive month;
     month.start(QDate(2026, 1, 5));
     ASSERT_TRUE(month.wait());
     EXPECT_EQ(archivedFigures(archive), after);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+}
+
+/// Anyone may end the engine's lock; a packer whose lock was ended under it, or ended and taken again, holds a
+/// damaged copy and says so, and leaves the other's lock alone.
+TEST_F(MonthlyArchiveTest, AnArchiveWhoseLockWasEndedUnderItIsNotMade)
+{
+    growFile();
+    for (const bool takenAgain : {false, true}) {
+        SCOPED_TRACE(takenAgain ? "ended and taken again" : "ended");
+        settings().LastDBBackup = QDate(2025, 12, 20);
+        MonthlyArchive month;
+        month.start(QDate(2026, 1, 5));
+        ASSERT_TRUE(month.isRunning());
+        sql("alter database end backup");
+        if (takenAgain)
+            sql("alter database begin backup");
+        EXPECT_FALSE(month.wait());
+        EXPECT_THAT(month.failure().toStdString(), testing::HasSubstr("закінчив хтось інший"));
+        EXPECT_EQ(backupState(), takenAgain ? 1 : 0);
+        EXPECT_THAT(QDir(GetArcDir()).entryList(QDir::Files), IsEmpty());
+        EXPECT_EQ(settings().LastDBBackup, QDate(2025, 12, 20));
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr("закінчив хтось інший"));
+        if (takenAgain)
+            sql("alter database end backup");
+    }
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
 TEST_F(MonthlyArchiveTest, IsMadeOncePerMonthAndAFailureOnlyLogs)

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,25 @@ QString reason(struct archive* archive)
 [[noreturn]] void failReading(const QString& path, const QString& why)
 {
     throw FileError(QObject::tr("Не вдалося розпакувати архів %1: %2").arg(path, why));
+}
+
+/// A failure of the writer, in words: a full disk names the folder that has no room, the archive's own or the one of
+/// the work file that the 7z writer compresses into.
+[[noreturn]] void failWriting(const QString& path, struct archive* writer, const QSaveFile& output)
+{
+    QString full;
+    const QString folder = QFileInfo(path).absolutePath();
+    // The file device does not always tell a full disk from another failure of a write.
+    if (output.error() == QFileDevice::ResourceError
+        || (output.error() != QFileDevice::NoError && QStorageInfo(folder).bytesAvailable() < blockSize))
+        full = folder;
+    else if (archive_errno(writer) == ENOSPC)
+        full = QDir::tempPath();
+    if (!full.isEmpty())
+        failWriting(path, QObject::tr("на диску немає місця в каталозі %1 (вільно %2 МБ)")
+                              .arg(QDir::toNativeSeparators(full))
+                              .arg(QStorageInfo(full).bytesAvailable() >> 20));
+    failWriting(path, output.error() != QFileDevice::NoError ? output.errorString() : reason(writer));
 }
 
 la_ssize_t writeToFile(struct archive*, void* file, const void* bytes, size_t size)
@@ -212,10 +232,12 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
     const Writer writer(archive_write_new(), archive_write_free);
     if (archive_write_set_format_7zip(writer.get()) != ARCHIVE_OK
         || archive_write_set_format_option(writer.get(), "7zip", "compression", "lzma1") != ARCHIVE_OK
-        || archive_write_set_format_option(writer.get(), "7zip", "compression-level", "5") != ARCHIVE_OK
+        // Level 3 keeps the encoder to a 4 MiB dictionary with a hash chain, some 32 MiB, where the normal level 5
+        // takes three times as much; the monthly archive packs beside the open windows.
+        || archive_write_set_format_option(writer.get(), "7zip", "compression-level", "3") != ARCHIVE_OK
         || archive_write_set_bytes_in_last_block(writer.get(), 1) != ARCHIVE_OK
         || archive_write_open2(writer.get(), &output, nullptr, writeToFile, nullptr, nullptr) != ARCHIVE_OK)
-        failWriting(archivePath, reason(writer.get()));
+        failWriting(archivePath, writer.get(), output);
 
     QByteArray block(blockSize, Qt::Uninitialized);
     for (const ArchiveMember& member : members) {
@@ -229,12 +251,12 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
         archive_entry_set_size(entry.get(), file.size());
         archive_entry_set_mtime(entry.get(), QFileInfo(file).lastModified().toSecsSinceEpoch(), 0);
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK)
-            failWriting(archivePath, reason(writer.get()));
+            failWriting(archivePath, writer.get(), output);
         for (qint64 read, offset = 0; (read = file.read(block.data(), block.size())) > 0; offset += read) {
             if (member.adjust)
                 member.adjust(block.data(), read, offset);
             if (archive_write_data(writer.get(), block.constData(), size_t(read)) != read)
-                failWriting(archivePath, reason(writer.get()));
+                failWriting(archivePath, writer.get(), output);
             if (progress)
                 progress();
         }
@@ -243,9 +265,9 @@ void packArchive(const QString& archivePath, const QList<ArchiveMember>& members
     }
     // The 7z writer compresses into a work file and writes the archive only when it is closed.
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
-        failWriting(archivePath, reason(writer.get()));
+        failWriting(archivePath, writer.get(), output);
     if (!output.commit())
-        failWriting(archivePath, output.errorString());
+        failWriting(archivePath, writer.get(), output);
 }
 
 QStringList unpackArchive(const QString& archivePath, const QString& folder, const ArchiveProgress& progress,

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-/// Archives of whole files: written as 7z with LZMA at normal strength, read as 7z, zip or rar, told apart by their
+/// Archives of whole files: written as 7z with LZMA at level 3, read as 7z, zip or rar, told apart by their
 /// content whatever their extension. Failures are FileError.
 /// Called every few blocks, so that a window can stay alive. Packing calls it once for each block that it has read,
 /// of archiveBlockSize bytes but for the last of a file.

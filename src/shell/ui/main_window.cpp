@@ -93,7 +93,21 @@ TForm1::TForm1()
         m_archiveState->setText(tr("Резервування БД") + QStringLiteral(": %1%").arg(percent));
         m_archiveState->show();
     });
-    connect(&m_monthlyArchive, &MonthlyArchive::finished, m_archiveState, &QWidget::hide);
+    connect(&m_monthlyArchive, &MonthlyArchive::ending, this, [this] {
+        m_archiveState->setText(tr("Резервування БД: закінчення блокування бази..."));
+        m_archiveState->show();
+        // A care action or the exit may wait for it now, without returning to the event loop.
+        m_archiveState->repaint();
+    });
+    // A failure stays in sight until the next start tries again.
+    connect(&m_monthlyArchive, &MonthlyArchive::finished, this, [this](bool made) {
+        if (made || m_monthlyArchive.failure().isEmpty()) {
+            m_archiveState->hide();
+            return;
+        }
+        m_archiveState->setText(tr("Резервування БД не виконано: %1").arg(m_monthlyArchive.failure()));
+        m_archiveState->show();
+    });
     connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
     connect(&connectionEvents(), &ConnectionEvents::disconnected, this, &TForm1::EnabledMainActions);
     EnabledMainActions();
