@@ -383,20 +383,22 @@ bool CheckForProgramInetUpdate(const UpdateSite& site, bool report, bool askSame
     } catch (const FileError& error) {
         ShowErr(QString::fromUtf8(error.what()));
     }
-    const std::optional<int> order =
+    const std::optional<int> compared =
         release.programVersion.isEmpty() ? std::nullopt : compareVersions(release.programVersion, current);
+    const bool known = compared.has_value();
+    const int order = compared.value_or(0);
     const QStringList tail{QString(), QObject::tr("Поточна программа: "), QObject::tr("Версія: ") + current,
                            QObject::tr("Дата: ") + currentDate, QString()};
     const QStringList site_{QObject::tr("Версія: ") + release.programVersion,
                             QObject::tr("Дата: ") + release.programDate};
     bool offered = false;
-    if (order && *order > 0) {
+    if (known && order > 0) {
         offered = true;
         if (ask(QStringList{QObject::tr("Доступне оновлення для програми!")} + site_ + tail
                 + QStringList{QObject::tr("Провести процедуру оновлення?")})
             != Answer::Yes)
             return true;
-    } else if (askSame && order && *order == 0) {
+    } else if (askSame && known && order == 0) {
         offered = ask(QStringList{QObject::tr("На Вашому комп'ютері вже встановлена остання версія програми.")} + site_
                       + tail + QStringList{QObject::tr("Провести процедуру оновлення все одно?")})
                   == Answer::Yes;
