@@ -5854,6 +5854,26 @@
         <source>Виконати корегування бази даних зараз?</source>
         <translation>Выполнить корректировку базы данных сейчас?</translation>
     </message>
+    <message>
+        <source>Таблицю %1 тримають відкритою на іншому робочому місці%2, тому змінити її зараз не можна. Попросіть там зберегти зміни в таблиці й закрити її, тоді повторіть.</source>
+        <translation>Таблицу %1 держат открытой на другом рабочем месте%2, поэтому изменить её сейчас нельзя. Попросите там сохранить изменения в таблице и закрыть её, затем повторите.</translation>
+    </message>
+    <message>
+        <source>Графи таблиці %1 щойно змінили на іншому робочому місці.</source>
+        <translation>Графы таблицы %1 только что изменили на другом рабочем месте.</translation>
+    </message>
+    <message>
+        <source>Таблицю %1 зараз змінюють на іншому робочому місці.</source>
+        <translation>Таблицу %1 сейчас изменяют на другом рабочем месте.</translation>
+    </message>
+    <message>
+        <source>Таблицю буде показано заново: введіть ці числа ще раз.</source>
+        <translation>Таблица будет показана заново: введите эти числа ещё раз.</translation>
+    </message>
+    <message>
+        <source>Введіть його ще раз трохи згодом.</source>
+        <translation>Введите его ещё раз немного позже.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>
@@ -8676,6 +8696,10 @@
     <message>
         <source>Є незбережені зміни</source>
         <translation>Есть несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Відкрийте таблицю ще раз трохи згодом.</source>
+        <translation>Откройте таблицу ещё раз немного позже.</translation>
     </message>
 </context>
 <context>
