@@ -246,7 +246,7 @@ TableFacts TableFacts::read(Transaction& transaction, const QString& table)
     return facts;
 }
 
-std::vector<TableFacts> TableFacts::readAll(Transaction& transaction, const QStringList& tables)
+std::vector<TableFacts> TableFacts::readAll(Transaction& transaction, const QStringList& tables, Layouts layouts)
 {
     std::vector<TableFacts> read;
     read.reserve(tables.size());
@@ -306,6 +306,8 @@ std::vector<TableFacts> TableFacts::readAll(Transaction& transaction, const QStr
     });
 
     for (const LayoutKind kind : {LayoutKind::Directory, LayoutKind::ShortMode, LayoutKind::Mapped}) {
+        if (layouts == Layouts::Left)
+            break;
         std::vector<TableFacts*> ofKind;
         std::ranges::copy_if(known, std::back_inserter(ofKind),
                              [kind](const TableFacts* facts) { return layoutKind(*facts) == kind; });

@@ -233,7 +233,7 @@ RunResult FormFiller::run(const FormFillRequest& request)
                 m_numbered << code;
         }
     }
-    for (TableFacts& facts : TableFacts::readAll(m_transaction, wanted))
+    for (TableFacts& facts : TableFacts::readAll(m_transaction, wanted, TableFacts::Layouts::Left))
         m_facts.insert(facts.table, std::move(facts));
 
     QString untickedPlaces = QStringLiteral("|");

@@ -70,7 +70,8 @@ private:
     void outputRequisites();
     QString zeroText() const;
     const FormTableRow* formTable(const QString& code) const;
-    /// The facts of a table of the form, read with the others at the start.
+    /// The facts of a table of the form, read with the others at the start and without its layout, whose rows the
+    /// selects give.
     const TableFacts& factsOf(const QString& code);
 
     FormDocument& m_document;

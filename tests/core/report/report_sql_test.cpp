@@ -256,6 +256,15 @@ TEST_F(ReportSql, TheFactsOfManyTablesAreReadAtOnceAsEachAlone)
     }
     EXPECT_GE(laidOut, 8);
     EXPECT_EQ(all[tables.indexOf("P127000")].layout.rows().size(), 3);
+
+    // Without the layouts, which a print takes from its selects, the rest is the same.
+    const std::vector<TableFacts> unlaid = TableFacts::readAll(GetReadTransaction(), tables, TableFacts::Layouts::Left);
+    for (qsizetype at = 0; at < tables.size(); ++at) {
+        SCOPED_TRACE(tables[at].toStdString());
+        QStringList lines = factLines(all[at]);
+        lines.removeIf([](const QString& line) { return line.startsWith("row "); });
+        EXPECT_EQ(factLines(unlaid[at]), lines);
+    }
 }
 
 } // namespace
