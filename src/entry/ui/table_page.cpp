@@ -28,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace entry {
 namespace {
 
@@ -67,7 +69,10 @@ TablePage::TablePage(SelectionPanel& panel, QWidget* parent)
     showState();
     // After the event that found it, since the rows may be in the middle of an edit.
     m_table.onReshaped([this] {
+        if (std::exchange(m_reshowPending, true))
+            return;
         QTimer::singleShot(0, this, [this] {
+            m_reshowPending = false;
             forgetTable();
             reload();
         });
