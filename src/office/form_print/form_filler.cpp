@@ -42,7 +42,8 @@ QString statementFailure(const QString& sql)
     return QObject::tr("Помилка при виконанні запиту ") + sql;
 }
 
-/// The rows of one statement, fetched whole.
+/// The rows of one statement, fetched whole, with the columns that a print reads: the row codes, the name and the
+/// values. The names of the key's levels are the same in every row, and are left.
 struct DataRows
 {
     DataRows(Transaction& transaction, const ReportQuery& query)
@@ -50,10 +51,21 @@ struct DataRows
     {
         Statement statement(transaction, query.sql);
         statement.execute(query.parameters);
-        for (const auto& column : statement.columns())
-            columns.append(column.name.toUpper());
-        while (statement.next())
-            rows.push_back(statement.values());
+        std::vector<int> read;
+        const auto& all = statement.columns();
+        for (int at = 0; at < int(all.size()); ++at) {
+            const QString name = all[at].name.toUpper();
+            if (name == u"SHSTR" || name == u"SHSTR1" || name == u"NAIM" || name.startsWith(u'P')) {
+                columns.append(name);
+                read.push_back(at);
+            }
+        }
+        while (statement.next()) {
+            QVariantList& row = rows.emplace_back();
+            row.reserve(qsizetype(read.size()));
+            for (const int at : read)
+                row.append(statement[at].value());
+        }
     }
 
     int column(const QString& name) const { return int(columns.indexOf(name.toUpper())); }
