@@ -30,7 +30,8 @@ protected:
     exchange::DataRun freshRun()
     {
         m_protocol.clear();
-        return {GetDatabase(), m_protocol, m_control, [](const auto&) { return exchange::ConflictAnswer::ReplaceAll; }};
+        return {GetDatabase(), m_protocol, m_control, [](const auto&) { return exchange::ConflictAnswer::ReplaceAll; },
+                currentEditRights()};
     }
 
     void exportTable(bool append)

@@ -37,7 +37,7 @@ public:
     {
         m_protocol.clear();
         RunControl control;
-        Form47Forming(m_protocol, control, {}).run(m_selection);
+        Form47Forming(m_protocol, control, {}, currentEditRights()).run(m_selection);
     }
 
     void check() override

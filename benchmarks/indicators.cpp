@@ -32,7 +32,7 @@ public:
     {
         m_protocol.clear();
         RunControl control;
-        IndicatorCalculation(m_protocol, control).run(m_selection);
+        IndicatorCalculation(m_protocol, control, currentEditRights()).run(m_selection);
     }
 
     void check() override

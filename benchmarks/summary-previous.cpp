@@ -34,7 +34,8 @@ public:
         scope.sectionForm = m_sectionForm;
         const std::vector<SummaryRow> rows = formSummary(GetReadTransaction(), m_facts, scope);
         SummarySaving saving{GetDatabase(), GetReadTransaction(), [](LineKind, const QString&, const QString&, bool) {},
-                             [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; }};
+                             [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; },
+                             currentEditRights()};
         m_outcome = saveSummary(saving, m_facts, {2026, 0, {}}, rows);
     }
 

@@ -37,7 +37,7 @@ public:
         const FacilitySummaryRequest request{.year = 2026,
                                              .forms = {{{.shifr = "F10", .tables = {{"F101000"}}}}},
                                              .nodes = summaryNodes(m_network, roleOf, NetworkLevel::Facility)};
-        TableOutput output(GetDatabase(), m_protocol, {});
+        TableOutput output(GetDatabase(), m_protocol, {}, currentEditRights());
         RunControl control;
         SummaryRun(GetReadTransaction(), output, m_protocol, control).SummarizeByFacilities(request);
     }

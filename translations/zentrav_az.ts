@@ -6093,6 +6093,26 @@ Onu administrator (SYSDBA) proqrama girəndə, razı olarsa, bitirəcək.</trans
 Bloklama bu arxiv yaradılanda və ya administratorun (SYSDBA) proqrama girişi onu yaradan proqramın artıq olmadığını aşkar edəndə bitəcək.</translation>
     </message>
     <message>
+        <source>Таблицю %1 тримають відкритою на іншому робочому місці%2, тому змінити її зараз не можна. Попросіть там зберегти зміни в таблиці й закрити її, тоді повторіть.</source>
+        <translation>%1 cədvəli başqa iş yerində açıq saxlanılır%2, ona görə də onu indi dəyişmək olmaz. Orada cədvəldəki dəyişiklikləri saxlamağı və cədvəli bağlamağı xahiş edin, sonra təkrar edin.</translation>
+    </message>
+    <message>
+        <source>Графи таблиці %1 щойно змінили на іншому робочому місці.</source>
+        <translation>%1 cədvəlinin sütunları indicə başqa iş yerində dəyişdirildi.</translation>
+    </message>
+    <message>
+        <source>Таблицю %1 зараз змінюють на іншому робочому місці.</source>
+        <translation>%1 cədvəli hazırda başqa iş yerində dəyişdirilir.</translation>
+    </message>
+    <message>
+        <source>Таблицю буде показано заново: введіть ці числа ще раз.</source>
+        <translation>Cədvəl yenidən göstəriləcək: bu rəqəmləri bir daha daxil edin.</translation>
+    </message>
+    <message>
+        <source>Введіть його ще раз трохи згодом.</source>
+        <translation>Onu bir az sonra yenidən daxil edin.</translation>
+    </message>
+    <message>
         <source>Відновлення не почало роботу над файлом бази: база залишилася такою, як була.</source>
         <translation>Bərpa baza faylı üzərində işə başlamadı: baza olduğu kimi qaldı.</translation>
     </message>
@@ -8918,6 +8938,10 @@ Nəzarət üçün Görünüş menyusunda Bütün cədvəllər rejimini söndürm
     <message>
         <source>Є незбережені зміни</source>
         <translation>Yadda saxlanmamış dəyişikliklər var</translation>
+    </message>
+    <message>
+        <source>Відкрийте таблицю ще раз трохи згодом.</source>
+        <translation>Cədvəli bir az sonra yenidən açın.</translation>
     </message>
 </context>
 <context>

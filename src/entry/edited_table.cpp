@@ -3,7 +3,9 @@
 #include "core/database/queries.h"
 #include "core/errors.h"
 #include "core/grid/column_widths.h"
+#include "core/log.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/key_sql.h"
 #include "core/settings.h"
 #include "platform/data/sql_table.h"
@@ -19,7 +21,8 @@ namespace entry {
 
 EditedTable::EditedTable(Transaction& transaction, std::function<bool()> confirmSave)
     : m_transaction(transaction)
-    , m_updator(transaction, m_rows, {std::move(confirmSave), [this] { runGuarded([this] { reread(); }); }})
+    , m_updator(transaction, m_rows,
+                {std::move(confirmSave), [this] { runGuarded([this] { reread(); }); }, [this] { reshaped(); }})
     , m_checks(transaction)
 {
 }
@@ -175,13 +178,29 @@ void EditedTable::read()
     m_isOpen = true;
 }
 
+void EditedTable::reshaped()
+{
+    forgetDescription();
+    m_select.reset();
+    if (m_reshaped)
+        m_reshaped();
+}
+
 void EditedTable::reread()
 {
     if (!m_isOpen)
         return;
     const MemTable::Batch batch(m_rows);
     const int position = m_rows.currentRow();
-    read();
+    try {
+        read();
+    } catch (const DatabaseError& error) {
+        if (!isReshapedMeanwhile(error) || !m_reshaped)
+            throw;
+        LogStr(m_facts.table + ": " + error.message());
+        reshaped();
+        return;
+    }
     m_rows.setCurrentRow(position);
     checkTable();
 }

@@ -27,6 +27,9 @@ public:
     /// a structure that differs from the description is warned of each time. Throws DatabaseError.
     const TableFacts& describe(const QString& table);
     void forgetDescription() { m_isDescribed = false; }
+    /// Called when the rows can no longer be read again as described, since another workstation changed the table's
+    /// columns meanwhile: the table is then closed and its description forgotten, and the window shows it anew.
+    void onReshaped(std::function<void()> reshaped) { m_reshaped = std::move(reshaped); }
     const TableFacts& facts() const { return m_facts; }
     /// Of the chosen table, which must exist.
     DuplicateRows& duplicates();
@@ -63,6 +66,7 @@ public:
 private:
     void read();
     void reread();
+    void reshaped();
     /// Keeps the checks' caches.
     void checkTable();
     bool fitsColumn(const QVariant& value) const;
@@ -83,6 +87,7 @@ private:
     ReportKey m_key;
     QString m_cursorField;
     int m_nodeType = 0;
+    std::function<void()> m_reshaped;
     bool m_isDescribed = false;
     bool m_isOpen = false;
 };

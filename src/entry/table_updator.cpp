@@ -329,11 +329,17 @@ void TTableUpdator::fail(const DatabaseError& error)
     // use, so the next write prepares its statements anew.
     m_statements.clear();
     m_anyRow.reset();
+    const bool reshaped = isReshapedMeanwhile(error);
     if (dynamic_cast<const TableBeingRecreated*>(&error))
         ShowErr(error.message() + u' ' + changesDiscarded());
+    else if (reshaped)
+        ShowErr(reshapedMeanwhile(TableCode(m_table)) + u' ' + changesDiscarded() + u' '
+                + QObject::tr("Таблицю буде показано заново: введіть ці числа ще раз."));
     else
         ShowErr(reason(error) + changesDiscarded() + "\r\n\r\n" + details(error));
     rollBack();
+    if (reshaped && m_callbacks.reshaped)
+        m_callbacks.reshaped();
 }
 
 void TTableUpdator::refuse(const DatabaseError& error, int row, const QString& field)
@@ -343,7 +349,12 @@ void TTableUpdator::refuse(const DatabaseError& error, int row, const QString& f
         m_rows.hasField("shstr1") ? m_rows.text(row, "shstr1").trimmed() : m_rows.text(row, "shstr");
     const QString cell = QObject::tr("Число в рядку %1, графі %2 не збережено; інші незбережені зміни залишилися.")
                              .arg(shownRow, QString::number(valueColumnNumber(field).value_or(0)));
-    ShowErr(reason(error) + cell + "\r\n\r\n" + details(error));
+    // The engine's words are in the log; the user is told why in the program's own.
+    if (isHeldForReshape(error))
+        ShowErr(heldForReshape(TableCode(m_table)) + u' ' + cell + u' '
+                + QObject::tr("Введіть його ще раз трохи згодом."));
+    else
+        ShowErr(reason(error) + cell);
 }
 
 void TTableUpdator::rollBack()

@@ -29,6 +29,9 @@ public:
         /// Follows every rollback: the rows on show, and any cached copy, hold discarded figures and must be read
         /// again.
         std::function<void()> rolledBack;
+        /// Follows the rollback after a write that failed because another workstation changed the table's columns:
+        /// the table must be described anew.
+        std::function<void()> reshaped = {};
     };
 
     TTableUpdator(Transaction& transaction, MemTable& rows, Callbacks callbacks);

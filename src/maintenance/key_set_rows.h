@@ -36,7 +36,7 @@ enum class KeySetJob { Copy, Recode, Delete };
 class KeySetRows
 {
 public:
-    KeySetRows(Database& database, ProtocolModel& protocol, EditRights rights = {});
+    KeySetRows(Database& database, ProtocolModel& protocol, EditRights rights);
 
     /// The protocol's columns.
     static QStringList captions();

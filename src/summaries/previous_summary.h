@@ -87,7 +87,7 @@ struct SummarySaving
     SummaryReport report;
     AskToReplace ask;
     /// The nodes whose stored rows may be replaced.
-    EditRights rights = {};
+    EditRights rights;
     /// An empty summary still takes part: it deletes the stored rows once the user agrees. Otherwise it is
     /// reported as "Відсутні дані." and left.
     bool saveEmpty = true;

@@ -14,7 +14,7 @@ namespace summaries {
 class TableOutput : public SummaryOutput
 {
 public:
-    TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask, EditRights rights = {});
+    TableOutput(Database& database, ProtocolModel& protocol, maintenance::AskToReplace ask, EditRights rights);
 
     void startTable(const TableCode& table) override;
     RunResult put(const ReportKeys& target, const std::function<FigureRows()>& sum) override;

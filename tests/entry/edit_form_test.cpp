@@ -4,6 +4,7 @@
 #include "core/database/db_properties.h"
 #include "core/navigation.h"
 #include "core/protocol/text_protocol_model.h"
+#include "core/report/data_table_recreation.h"
 #include "core/report/shared_keys.h"
 #include "core/trees/master_trees.h"
 #include "core/trees/refresh.h"
@@ -398,6 +399,57 @@ TEST_F(EditFormOnServer, AFigureInAnotherWorkstationsRowIsRefusedAloneAndBothKee
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved(), QStringList({"10301|1|5|3|0|1", "10301|2|0|2|0|0"}));
     EXPECT_EQ(cell(1, "P2") + cell(2, "P2"), "32");
+}
+
+/// Another workstation changes the columns of the table on show: the window says so in its own words and shows the
+/// table anew, and a figure that it has not saved holds the table against the next change, whose workstation is told
+/// who holds it.
+TEST_F(EditFormOnServer, AnotherWorkstationsReshapeIsToldInTheProgramsWords)
+{
+    Database otherWorkstation(settings().DBPath, administratorCredentials());
+    const auto reshape = [&](int columns) {
+        sql(QString("update stables set kgraf = %1 where tabl = 'F202100'").arg(columns));
+        recreateDataTable(otherWorkstation, TableCode("F202100"));
+    };
+    const auto stored = [] { return sqlRows("select cast(nlpu as integer), shstr, p1 from F202100 order by 1, 2"); };
+    const int len = sqlInt("select len from stables where tabl = 'F202100'");
+    press(Qt::Key_F4);
+    reshape(3);
+    // The new row is written by the columns on show, one of which has gone.
+    type("5\n");
+    EXPECT_EQ(user.takeMessages(), QStringList("Графи таблиці F202100 щойно змінили на іншому робочому місці. "
+                                               "Незбережені зміни таблиці скасовано. Таблицю буде показано заново: "
+                                               "введіть ці числа ще раз."));
+    QApplication::processEvents();
+    EXPECT_LT(grid().columnIndex("P4"), 0);
+    EXPECT_GE(grid().columnIndex("P3"), 0);
+    press(Qt::Key_Home);
+    type("5\n");
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+
+    // Pending, so that the table is held against a smaller precision, which takes a new table.
+    sql(QString("update stables set kgraf = 4, len = %1 where tabl = 'F202100'").arg(len - 1));
+    try {
+        recreateDataTable(otherWorkstation, TableCode("F202100"));
+        ADD_FAILURE() << "the re-creation went on beside a pending figure";
+    } catch (const DatabaseError& error) {
+        // With the name of the other workstation's computer.
+        EXPECT_TRUE(error.message().startsWith("Таблицю F202100 тримають відкритою на іншому робочому місці (SYSDBA ("))
+            << error.what();
+        EXPECT_TRUE(error.message().endsWith("), тому змінити її зараз не можна. Попросіть там зберегти зміни в "
+                                             "таблиці й закрити її, тоді повторіть."))
+            << error.what();
+    }
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(), QStringList("10301|1|5"));
+
+    // A select made anew from the old columns ("Column unknown") takes the columns anew, without a word.
+    sql(QString("update stables set len = %1 where tabl = 'F202100'").arg(len));
+    reshape(2);
+    trigger(*window, "EmptyStrings");
+    EXPECT_THAT(user.takeMessages(), testing::IsEmpty());
+    EXPECT_LT(grid().columnIndex("P3"), 0);
+    EXPECT_GE(grid().columnIndex("P2"), 0);
 }
 
 TEST_F(EditFormOnServer, AFigureOfAStoredRowUnderBothLiveChecksIsOneRoundTrip)

@@ -152,7 +152,8 @@ TEST_F(RowSaving, ARefusedFigureLeavesItsRowAsStoredAndTheOtherFiguresPending)
     struct Case
     {
         const char* name;
-        bool locked;
+        /// What another workstation does first.
+        const char* locking;
         int pendingRow;
         int refusedRow;
         double refused;
@@ -161,11 +162,19 @@ TEST_F(RowSaving, ARefusedFigureLeavesItsRowAsStoredAndTheOtherFiguresPending)
     };
     const char* const conflict = "Цей рядок зараз змінює інший користувач. Число в рядку 5, графі 2 не збережено";
     const char* const tooBig = "Число завелике для цієї графи. Число в рядку 5, графі 2 не збережено";
+    const char* const reserved = "SET TRANSACTION NO WAIT READ COMMITTED RECORD_VERSION RESERVING F010100 FOR "
+                                 "PROTECTED WRITE";
     for (const Case& c : {
-             Case{"another workstation's row", true, 1, 0, 5, conflict, {"5|1.00|0.00", "5.3|0.00|3.00"}},
-             Case{"too big in a stored row", false, 1, 0, 1e12, tooBig, {"5|1.00|0.00", "5.3|0.00|3.00"}},
+             Case{"another workstation's row",
+                  "update F010100 set p1 = 2",
+                  1,
+                  0,
+                  5,
+                  conflict,
+                  {"5|1.00|0.00", "5.3|0.00|3.00"}},
+             Case{"too big in a stored row", nullptr, 1, 0, 1e12, tooBig, {"5|1.00|0.00", "5.3|0.00|3.00"}},
              Case{"too big in a new row",
-                  false,
+                  nullptr,
                   0,
                   1,
                   1e12,
@@ -177,20 +186,34 @@ TEST_F(RowSaving, ARefusedFigureLeavesItsRowAsStoredAndTheOtherFiguresPending)
         sql("insert into F010100 values (2026, 0, 1, 1, 1, 10101, 0, 5, 1, 0)");
         show("F010100");
         Transaction otherWorkstation(GetDatabase());
-        if (c.locked)
-            otherWorkstation.execute("update F010100 set p1 = 2");
+        // The reservation is taken before the figure that stays pending.
+        if (c.locking)
+            otherWorkstation.execute(c.locking);
 
         EXPECT_TRUE(type(c.pendingRow, "P2", 3));
         const MemTable::Record shown = rows.record(c.refusedRow);
         EXPECT_FALSE(type(c.refusedRow, "P2", c.refused));
         const QString message = user.takeMessages().value(0);
         EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        // The engine's words are in the log only.
+        EXPECT_FALSE(message.contains("lock") || message.contains("\r\n")) << message.toStdString();
         EXPECT_EQ(rows.record(c.refusedRow), shown);
 
         otherWorkstation.rollback();
         EXPECT_TRUE(updator.CheckChanges(false));
         EXPECT_EQ(saved(), c.saved);
     }
+
+    // A re-creation holds the table while it sets the rows aside.
+    Transaction recreation(GetDatabase());
+    recreation.execute(reserved);
+    EXPECT_FALSE(type(0, "P2", 7));
+    EXPECT_EQ(user.takeMessages(),
+              QStringList("Таблицю F010100 зараз змінюють на іншому робочому місці. Число в рядку 5, графі 2 не "
+                          "збережено; інші незбережені зміни залишилися. Введіть його ще раз трохи згодом."));
+    recreation.rollback();
+    EXPECT_TRUE(type(0, "P2", 7));
+    EXPECT_TRUE(updator.CheckChanges(false));
 }
 
 TEST_F(RowSaving, NothingIsSavedIntoATableThatIsBeingRecreated)
@@ -295,7 +318,9 @@ TEST_F(RowSaving, StoresAgainAfterAnotherWorkstationReshapedTheTable)
     }
     show("F010100");
     EXPECT_FALSE(type(0, "P3", 2));
-    EXPECT_TRUE(user.takeMessages().value(0).startsWith("Незбережені зміни таблиці скасовано."));
+    EXPECT_EQ(user.takeMessages(), QStringList("Графи таблиці F010100 щойно змінили на іншому робочому місці. "
+                                               "Незбережені зміни таблиці скасовано. Таблицю буде показано заново: "
+                                               "введіть ці числа ще раз."));
     EXPECT_TRUE(type(0, "P3", 2));
     EXPECT_TRUE(updator.CheckChanges(true));
     EXPECT_EQ(sqlRows("select shstr, p3 from F010100"), QStringList("5|2.00"));

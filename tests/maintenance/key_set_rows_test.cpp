@@ -35,7 +35,8 @@ protected:
             return answers.at(next++);
         });
         RunControl control;
-        return KeySetRows(GetDatabase(), protocol).run(job, tables, from, to, question, control);
+        return KeySetRows(GetDatabase(), protocol, EditRights::everyNode())
+            .run(job, tables, from, to, question, control);
     }
 
     QStringList notes() const

@@ -23,12 +23,12 @@ TTablInfo keySet(int year, int facility)
 class RestrictedMaintenance : public SampleFixture
 {
 protected:
-    RestrictedMaintenance()
+    static EditRights onlyTheHospital()
     {
         CurrentUser user;
         user.is_UserEditLPZList = true;
         user.UserEditLPZList = {"1|1|1|10101|0"};
-        rights = EditRights(user);
+        return EditRights(user);
     }
 
     void keySetRows(KeySetJob job, const TTablInfo& from, const TTablInfo& to)
@@ -59,7 +59,7 @@ protected:
         return texts;
     }
 
-    EditRights rights;
+    const EditRights rights = onlyTheHospital();
     QStringList notes;
     QStringList asked;
 };

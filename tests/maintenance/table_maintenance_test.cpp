@@ -15,7 +15,7 @@ protected:
     RunResult run(TableJob job, const QStringList& tables, bool drops = true)
     {
         RunControl control;
-        return TableMaintenance(GetDatabase(), protocol, EditRights())
+        return TableMaintenance(GetDatabase(), protocol, EditRights::everyNode())
             .run(job, tables, control, [&](const QString& table) {
                 asked << table;
                 return drops;

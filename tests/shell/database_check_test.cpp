@@ -62,7 +62,8 @@ protected:
     {
         directories.cleanUp(choices, control, [this](const QString& sql) { failures << sql; });
         tables.cleanUp(
-            choices, {}, control, [this](const QString& sql) { failures << sql; }, [this] { failures << "drop"; });
+            choices, EditRights::everyNode(), control, [this](const QString& sql) { failures << sql; },
+            [this] { failures << "drop"; });
     }
 
     static void addTable(const QString& form, const QString& table, int columns = 3)
@@ -261,7 +262,7 @@ TEST_F(DatabaseCheckTest, ATableWithoutRowCodesIsEmptiedAndIndicatorTablesOnlyOn
     tables.check(choices, control);
     EXPECT_THAT(tables.TablesWithStrNotInSpr(), ElementsAre("F201100", "P201100"));
     tables.cleanUp(
-        choices, {}, control, [this](const QString& sql) { failures << sql; }, [] {});
+        choices, EditRights::everyNode(), control, [this](const QString& sql) { failures << sql; }, [] {});
     EXPECT_THAT(failures, IsEmpty());
     EXPECT_EQ(sqlInt("select count(*) from F201100"), 0);
     EXPECT_EQ(sqlInt("select count(*) from P201100"), 0);
@@ -286,7 +287,7 @@ TEST_F(DatabaseCheckTest, RowCodesAreComparedAsStoredFloatsHoweverManyThereAre)
     ASSERT_EQ(tableFaults().size(), 1);
     EXPECT_TRUE(tableFaults()[0].endsWith("Рядок: 1700")) << tableFaults()[0].toStdString();
     tables.cleanUp(
-        choices, {}, control, [this](const QString& sql) { failures << sql; }, [] {});
+        choices, EditRights::everyNode(), control, [this](const QString& sql) { failures << sql; }, [] {});
     EXPECT_THAT(failures, IsEmpty());
     EXPECT_EQ(sqlInt("select count(*) from F201100"), stored - 1);
     EXPECT_EQ(sqlInt("select count(*) from F201100 where SHSTR = cast(5.3 as float)"), 1);

@@ -42,7 +42,8 @@ protected:
     {
         ProtocolModel protocol(summaries::IndicatorCalculation::protocolCaptions());
         RunControl control;
-        EXPECT_EQ(summaries::IndicatorCalculation(protocol, control).run(choose(form)), RunResult::Done);
+        EXPECT_EQ(summaries::IndicatorCalculation(protocol, control, EditRights::everyNode()).run(choose(form)),
+                  RunResult::Done);
         return indicators(form);
     }
 

@@ -5,12 +5,19 @@
 #include "core/trees/network.h"
 #include "core/ui/trees/forms_tree.h"
 #include "core/ui/trees/network_tree.h"
+#include "exchange/data/data_run.h"
+#include "maintenance/key_set_rows.h"
+#include "maintenance/table_maintenance.h"
 #include "platform/widgets/grid/grid.h"
 #include "shell/ui/form_filter.h"
 #include "shell/ui/users/edit_security.h"
 #include "shell/ui/users/edit_security_ed.h"
 #include "shell/ui/users/lpz_edit_for_user.h"
 #include "shell/user_rules.h"
+#include "summaries/calculated/form47_forming.h"
+#include "summaries/calculated/indicator_calculation.h"
+#include "summaries/previous_summary.h"
+#include "summaries/table_output.h"
 #include "support/database_fixture.h"
 #include "support/dialogs.h"
 #include "support/server_fixture.h"
@@ -26,6 +33,27 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+template <typename Run, typename... Arguments>
+concept BracedFrom = requires(Arguments&&... arguments)
+{
+    Run{std::forward<Arguments>(arguments)...};
+};
+
+// A run that stores report data has no rights of its own to fall back on: a caller who does not say whose rights it
+// works under, or gives {} for them, is refused by the compiler, so a restricted user's run cannot be opened to every
+// node by forgetting.
+static_assert(!std::is_default_constructible_v<EditRights> && !BracedFrom<EditRights>);
+static_assert(
+    !BracedFrom<summaries::SummarySaving, Database&, Transaction&, summaries::SummaryReport, summaries::AskToReplace>);
+static_assert(BracedFrom<summaries::SummarySaving, Database&, Transaction&, summaries::SummaryReport,
+                         summaries::AskToReplace, EditRights>);
+static_assert(!BracedFrom<exchange::DataRun, Database&, ProtocolModel&, RunControl&, exchange::AskConflict>);
+static_assert(!std::is_constructible_v<summaries::TableOutput, Database&, ProtocolModel&, maintenance::AskToReplace>);
+static_assert(!std::is_constructible_v<summaries::IndicatorCalculation, ProtocolModel&, RunControl&>);
+static_assert(!std::is_constructible_v<summaries::Form47Forming, ProtocolModel&, RunControl&,
+                                       summaries::Form47Forming::ConfirmUntyped>);
+static_assert(!std::is_constructible_v<maintenance::KeySetRows, Database&, ProtocolModel&>);
 
 TEST(UserRecordTest, RefusesTheFirstBrokenRule)
 {

@@ -33,9 +33,9 @@ protected:
                              [this](const QString&, const QString& line) {
                                  asked << line;
                                  return answer;
-                             }};
+                             },
+                             rights};
         saving.answerForAll = answerForAll;
-        saving.rights = rights;
         const SaveOutcome outcome = saveSummary(saving, facts, target, rows);
         answerForAll = saving.answerForAll;
         return outcome;
@@ -61,7 +61,7 @@ protected:
     QStringList asked;
     ConflictAnswer answer = ConflictAnswer::Replace;
     std::optional<ConflictAnswer> answerForAll;
-    EditRights rights;
+    EditRights rights = EditRights::everyNode();
 };
 
 TEST_F(PreviousSummaryTest, RegionOfFacilitiesIsStoredUnderTheRegionAndReplacedOnlyWhenAllowed)
@@ -264,7 +264,8 @@ TEST_F(PreviousSummaryServerTest, AKeyThatAnotherWorkstationIsReplacingIsLeftWho
     QStringList reports;
     SummarySaving saving{GetDatabase(), GetReadTransaction(),
                          [&](LineKind, const QString& text, const QString&, bool) { reports << text; },
-                         [](const QString&, const QString&) { return ConflictAnswer::Replace; }};
+                         [](const QString&, const QString&) { return ConflictAnswer::Replace; },
+                         EditRights::everyNode()};
     const SummaryTarget target{2026, 0, {91}};
     const QString key = "select count(*) from F121000 where ogod = 2026 and roz = 0 and obl = 91 and nlpu = 0";
     ASSERT_EQ(saveSummary(saving, facts, target, rows), SaveOutcome::Saved);

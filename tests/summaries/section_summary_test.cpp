@@ -21,7 +21,8 @@ protected:
                  [this](LineKind kind, const QString& text, const QString& detail, bool) {
                      lines << QString("%1|%2|%3").arg(int(kind)).arg(text, detail);
                  },
-                 [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; }}
+                 [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; },
+                 EditRights::everyNode()}
     {
     }
 

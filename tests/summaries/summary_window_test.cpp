@@ -298,7 +298,9 @@ TEST_F(SummaryWindowTest, AFailingTestForOldRowsSkipsTheNodeAndShowsOneBoxForThe
     }();
 
     RunControl control;
-    TableOutput output(GetDatabase(), protocol(), [](const QString&) { return maintenance::ReplaceAnswer::Yes; });
+    TableOutput output(
+        GetDatabase(), protocol(), [](const QString&) { return maintenance::ReplaceAnswer::Yes; },
+        EditRights::everyNode());
     EXPECT_EQ(SummaryRun(GetReadTransaction(), output, protocol(), control).SummarizeByFacilities(request),
               RunResult::Failed);
     const QStringList boxes = user.takeMessages();

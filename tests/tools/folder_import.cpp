@@ -62,7 +62,7 @@ void import(Database& database, const QString& path)
         [](const QString&, const QString&) { return exchange::EqualKeyAnswer::Cancel; }, [] { return true; },
         [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); },
         [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }};
-    exchange::ImportFolderKeySets(database, protocol, control, questions, list, {path}, EditRights());
+    exchange::ImportFolderKeySets(database, protocol, control, questions, list, {path}, EditRights::everyNode());
 }
 
 int prepare(Database& database, const QString& folder)

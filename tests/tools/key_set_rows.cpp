@@ -53,8 +53,8 @@ RunResult runOnce(Database& database, KeySetJob job, const QString& table, int f
     ProtocolModel protocol(KeySetRows::captions());
     ReplaceQuestion question([answer](const QString&) { return answer; });
     RunControl control;
-    const RunResult result =
-        KeySetRows(database, protocol).run(job, {table}, keySet(from), keySet(to), question, control);
+    const RunResult result = KeySetRows(database, protocol, EditRights::everyNode())
+                                 .run(job, {table}, keySet(from), keySet(to), question, control);
     for (const ProtocolLine& line : protocol.lines()) {
         if (line.kind == LineKind::Error)
             std::printf("refused: %s\n", qPrintable(line.cells.value(9)));

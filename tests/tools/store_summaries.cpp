@@ -69,7 +69,8 @@ int store(Database& database, int rounds, quint32 seed)
                              if (kind == LineKind::Error)
                                  std::printf("refused: %s %s\n", qPrintable(text), qPrintable(detail));
                          },
-                         [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; }};
+                         [](const QString&, const QString&) { return exchange::ConflictAnswer::Replace; },
+                         EditRights::everyNode()};
     for (int round = 0; round < rounds; ++round) {
         const int source = 1 + int(random.bounded(3));
         const int target = firstTarget + int(random.bounded(lastTarget - firstTarget + 1));

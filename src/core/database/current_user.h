@@ -28,13 +28,15 @@ struct CurrentUser
 CurrentUser& currentUser();
 
 /// The nodes whose figures a user may change, taken as a value when a run starts, so that data entry and every run
-/// that stores report data obey one rule. A node on the list opens none below it.
+/// that stores report data obey one rule. A node on the list opens none below it. There is no default: a run is
+/// given the rights of the user it works for (currentEditRights()), or everyNode() where no user's rights apply, so
+/// that a caller who forgets them does not compile rather than writing everywhere.
 class EditRights
 {
 public:
-    /// Every node may be changed.
-    EditRights() = default;
     explicit EditRights(const CurrentUser& user);
+    /// Every node may be changed: for tools and tests that work for no logged-on user.
+    static EditRights everyNode() { return EditRights(); }
 
     bool allows(const NetworkKey& node) const;
     bool allows(const ReportKey& key) const { return allows(NetworkKey::of(key)); }
@@ -45,6 +47,8 @@ public:
     static QString refusal();
 
 private:
+    EditRights() = default;
+
     /// Each node as its five codes joined by "|", as the list holds it; none when the user is not restricted.
     std::optional<QSet<QString>> m_nodes;
 };

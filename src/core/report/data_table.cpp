@@ -17,6 +17,15 @@ DataTableShape readDataTableShape(Transaction& transaction, const QString& table
     return row.next() ? DataTableShape{row[0].toInt(), row[1].toInt(), row[2].toInt()} : DataTableShape{};
 }
 
+namespace {
+
+bool isValueColumn(const QString& name)
+{
+    return name.startsWith(u'P') && isIdentifier(name);
+}
+
+} // namespace
+
 std::optional<QStringList> readValueColumns(Transaction& transaction, const QString& table)
 {
     QStringList columns = transaction.texts("select trim(rdb$field_name) from rdb$relation_fields "
@@ -24,8 +33,31 @@ std::optional<QStringList> readValueColumns(Transaction& transaction, const QStr
                                             {{"name", table}});
     if (columns.isEmpty())
         return std::nullopt;
-    columns.removeIf([](const QString& name) { return !name.startsWith(u'P') || !isIdentifier(name); });
+    columns.removeIf([](const QString& name) { return !isValueColumn(name); });
     return columns;
+}
+
+QHash<QString, QStringList> readValueColumns(Transaction& transaction, const QStringList& tables)
+{
+    QHash<QString, QStringList> found;
+    for (qsizetype from = 0; from < tables.size(); from += maxListedTables) {
+        Parameters parameters;
+        QStringList names;
+        for (const QString& table : tables.mid(from, maxListedTables)) {
+            names << ":t" + QString::number(names.size());
+            parameters.insert(names.back().mid(1), table);
+        }
+        for (const Statement& row :
+             transaction.query("select trim(rdb$relation_name), trim(rdb$field_name) from rdb$relation_fields where "
+                               "rdb$relation_name in ("
+                                   + names.join(", ") + ") order by rdb$relation_name, rdb$field_position",
+                               parameters)) {
+            QStringList& columns = found[row[0].toString()];
+            if (const QString name = row[1].toString(); isValueColumn(name))
+                columns << name;
+        }
+    }
+    return found;
 }
 
 bool hasDataTableKeys(Transaction& transaction, const TableCode& table)

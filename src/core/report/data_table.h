@@ -3,6 +3,7 @@
 #include "core/database/table_code.h"
 #include "core/report/report_key.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,12 @@ DataTableShape readDataTableShape(Transaction& transaction, const QString& table
 /// The names of a table's value columns in their order; nothing when the database has no such table. Throws
 /// DatabaseError.
 std::optional<QStringList> readValueColumns(Transaction& transaction, const QString& table);
+/// The same of several tables at once, by their names; a table that the database lacks has no entry. Throws
+/// DatabaseError.
+QHash<QString, QStringList> readValueColumns(Transaction& transaction, const QStringList& tables);
+/// How many tables a statement that reads several at once names, well within the engine's limits of 1,500 items in
+/// a list and 255 tables in a statement.
+constexpr int maxListedTables = 50;
 
 /// Whether a table has the key columns of report data: the seven codes and SHSTR. A table code comes from a directory
 /// that a file may fill and may name any table; only such a table is cleared, dropped or re-created as a data table.

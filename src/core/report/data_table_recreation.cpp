@@ -77,6 +77,66 @@ constexpr int lockTimeout = 335544510;
 constexpr int consistencyCheck = 335544333;
 constexpr int corruptDatabase = 335544335;
 
+/// The engine's codes of a table that another attachment holds: a wait for its lock that ran out, a conflict with a
+/// lock, or a table that is in use.
+constexpr int relationLock = 335544475;
+
+bool isHeldElsewhere(const DatabaseError& error)
+{
+    return error.has(lockTimeout) || error.has(relationLock) || error.has(DatabaseError::LockConflict)
+           || error.has(DatabaseError::Deadlock) || error.has(DatabaseError::ObjectInUse);
+}
+
+/// The other attachments that may hold a table, as "USER (host)": with `writing`, those with a transaction that may
+/// write. The engine shows every attachment to an administrator and his own to anyone else, so that list may be
+/// empty.
+QStringList holders(Database& database, bool writing)
+{
+    try {
+        Transaction reading(database, Transaction::Read);
+        QStringList found;
+        const QString writers = " and exists (select 1 from mon$transactions t where t.mon$attachment_id = "
+                                "a.mon$attachment_id and t.mon$read_only = 0)";
+        for (const Statement& row :
+             reading.query("select trim(a.mon$user), trim(coalesce(a.mon$remote_host, a.mon$remote_address, '')) "
+                           "from mon$attachments a where a.mon$attachment_id <> current_connection "
+                           "and a.mon$system_flag = 0"
+                           + (writing ? writers : QString()) + " order by 1, 2")) {
+            const QString host = row[1].toString();
+            found << (host.isEmpty() ? row[0].toString() : QString("%1 (%2)").arg(row[0].toString(), host));
+        }
+        found.removeDuplicates();
+        // An office may have many workstations attached, of which the engine cannot tell the one that holds the table.
+        constexpr int mostNamed = 5;
+        if (found.size() > mostNamed)
+            found = found.mid(0, mostNamed) << QStringLiteral("…");
+        return found;
+    } catch (const DatabaseError& error) {
+        LogStr("The attachments that hold a table are not known: " + error.message());
+        return {};
+    }
+}
+
+/// What a re-creation that another workstation's hold on the table refused tells its user, in place of the engine's
+/// words, with the engine's codes. The log keeps the engine's words.
+class TableHeldOpen : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
+TableHeldOpen heldOpen(Database& database, const TableCode& table, const DatabaseError& cause)
+{
+    LogStr(table.text() + ": " + cause.message());
+    const QStringList who = holders(database, !cause.has(DatabaseError::ObjectInUse));
+    const QString by = who.isEmpty() ? QString() : QString(" (%1)").arg(who.join(", "));
+    return TableHeldOpen(QObject::tr("Таблицю %1 тримають відкритою на іншому робочому місці%2, тому змінити її "
+                                     "зараз не можна. Попросіть там зберегти зміни в таблиці й закрити її, тоді "
+                                     "повторіть.")
+                             .arg(table.text(), by),
+                         cause.codes());
+}
+
 std::function<void(const char*)>& stepHook()
 {
     static std::function<void(const char*)> hook;
@@ -271,13 +331,18 @@ void finishAdding(Database& database, const TableCode& table)
 /// whatever stops it, the next settle finishes it; writers refuse meanwhile.
 void alterInPlace(Database& database, const TableCode& table, const InPlaceChange& change)
 {
-    {
+    try {
         Transaction transaction(database, Transaction::Schema);
         for (const QString& statement : change.statements)
             transaction.execute(statement);
         if (!change.added.isEmpty())
             beginRecreation(transaction, table, Step::Adding);
         transaction.commit();
+    } catch (const DatabaseError& error) {
+        // Nothing was changed.
+        if (isHeldElsewhere(error))
+            throw heldOpen(database, table, error);
+        throw;
     }
     if (!change.added.isEmpty()) {
         reached("added");
@@ -409,8 +474,14 @@ void copyAside(Transaction& transaction, const TableCode& table, const QList<Sto
 /// No other workstation writes to the table while the transaction lasts.
 void reserve(Transaction& transaction, const TableCode& table)
 {
-    transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING " + table.text()
-                        + " FOR PROTECTED WRITE");
+    try {
+        transaction.execute("SET TRANSACTION WAIT LOCK TIMEOUT 3 READ COMMITTED RECORD_VERSION RESERVING "
+                            + table.text() + " FOR PROTECTED WRITE");
+    } catch (const DatabaseError& error) {
+        if (isHeldElsewhere(error))
+            throw heldOpen(transaction.database(), table, error);
+        throw;
+    }
 }
 
 void setAside(Database& database, const TableCode& table, const QList<StoredColumn>& columns,
@@ -809,6 +880,9 @@ void recreateDataTable(Database& database, const TableCode& table)
             LogStr(table.text() + ": " + restoring.message());
             throw DatabaseError(error.message() + u'\n' + whereRowsWait(table), {error.code()});
         }
+        // The rows are back in the table as it was.
+        if (isHeldElsewhere(error) && !dynamic_cast<const TableHeldOpen*>(&error))
+            throw heldOpen(database, table, error);
         throw;
     }
     try {
@@ -824,6 +898,34 @@ void dropDataTable(Database& database, const TableCode& table)
     requireDataTable(database, table);
     dropIndices(database, table);
     dropTable(database, table);
+}
+
+bool isReshapedMeanwhile(const DatabaseError& error)
+{
+    constexpr int columnUnknown = 335544578;
+    constexpr int columnDeleted = 335544865;
+    constexpr int columnMissing = 336068784;
+    return error.has(columnUnknown) || error.has(columnDeleted) || error.has(columnMissing)
+           || error.has(DatabaseError::UnknownTable);
+}
+
+bool isHeldForReshape(const DatabaseError& error)
+{
+    // A row that another transaction changed is a deadlock, an update conflict; the lock of a whole table comes
+    // with the engine's text alone ("Acquire lock for relation").
+    constexpr int engineText = 335544382;
+    return error.has(relationLock)
+           || (error.has(DatabaseError::LockConflict) && error.has(engineText) && !error.has(DatabaseError::Deadlock));
+}
+
+QString reshapedMeanwhile(const TableCode& table)
+{
+    return QObject::tr("Графи таблиці %1 щойно змінили на іншому робочому місці.").arg(table.text());
+}
+
+QString heldForReshape(const TableCode& table)
+{
+    return QObject::tr("Таблицю %1 зараз змінюють на іншому робочому місці.").arg(table.text());
 }
 
 TableBeingRecreated::TableBeingRecreated(const TableCode& table)

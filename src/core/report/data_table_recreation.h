@@ -19,6 +19,15 @@ public:
     explicit TableBeingRecreated(const TableCode& table);
 };
 
+/// Whether a statement on a data table failed because another workstation changed the table's columns since the
+/// statement was prepared or the table's facts were read: a column or the table that it names is gone.
+bool isReshapedMeanwhile(const DatabaseError& error);
+/// Whether a statement waited in vain for a table that another workstation holds to change its shape.
+bool isHeldForReshape(const DatabaseError& error);
+/// What the user is told of such a failure in place of the engine's words, which go to the log.
+QString reshapedMeanwhile(const TableCode& table);
+QString heldForReshape(const TableCode& table);
+
 // A data table whose change the engine cannot make in place gets its new shape by being dropped and created anew, and
 // the engine cannot be trusted with a table whose drop was cut short: it may stay defined without its pages, and with
 // an index it can then be neither read nor dropped. So the rows are first set aside in SET_ASIDE_ROWS, a table that is

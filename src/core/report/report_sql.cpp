@@ -193,3 +193,34 @@ ReportQuery Generate_Empty_Select_SQL(const TableFacts& table, RowOrder order)
            + (flaggedFirst(order) ? "coalesce(s.ShowFirst, 0) desc, " : "") + source.order;
     return {sql, source.parameters};
 }
+
+LayoutKind layoutKind(const TableFacts& table)
+{
+    if (!table.isIndicator())
+        return LayoutKind::Directory;
+    return table.shortLayout ? LayoutKind::ShortMode : LayoutKind::Mapped;
+}
+
+ReportQuery layoutsSelect(const QList<const TableFacts*>& tables)
+{
+    QStringList members;
+    Parameters parameters;
+    for (qsizetype place = 0; place < tables.size(); ++place) {
+        const TableFacts& table = *tables[place];
+        const RowSource source = rowSource(table);
+        const bool mapped = layoutKind(table) == LayoutKind::Mapped;
+        // Each member names its parameters with its place, so that they do not meet.
+        QString condition = source.condition;
+        for (auto parameter = source.parameters.cbegin(); parameter != source.parameters.cend(); ++parameter) {
+            const QString name = parameter.key() + QString::number(place);
+            condition.replace(u':' + parameter.key(), u':' + name);
+            parameters.insert(name, parameter.value());
+        }
+        members << QString("select * from (select first 1000 %1 tab, %2 ord, s.shstr shstr, %3 shstr1, s.naim naim "
+                           "from %4 where %5 order by %2) d")
+                       .arg(place)
+                       .arg(source.order, mapped ? "cast(" + source.shown + " as float)" : source.shown, source.tables,
+                            condition);
+    }
+    return {members.join("\nunion all "), parameters};
+}

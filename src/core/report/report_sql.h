@@ -43,3 +43,12 @@ ReportQuery GenerateDifSQL(const TableFacts& table, const ReportKey& first, cons
 
 /// The first 1,000 rows of the layout with zero keys and values. It needs no data table.
 ReportQuery Generate_Empty_Select_SQL(const TableFacts& table, RowOrder order = RowOrder::ByCode);
+
+/// How a table's layout reads its rows: the tables of one kind give the columns of layoutsSelect() one type.
+enum class LayoutKind { Directory, ShortMode, Mapped };
+LayoutKind layoutKind(const TableFacts& table);
+
+/// The layouts of several tables of one kind in one SELECT, each as Generate_Empty_Select_SQL gives it: TAB is the
+/// table's place in the list, SHSTR, SHSTR1 and NAIM are the single select's columns, and ORD orders the rows of one
+/// table, each of which has its own. The rows come in no order.
+ReportQuery layoutsSelect(const QList<const TableFacts*>& tables);

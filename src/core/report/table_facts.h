@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class Transaction;
 
@@ -94,6 +95,14 @@ struct TableFacts
     /// Reads a table's facts; the code may be in any letter case. A code that names no table gives
     /// facts that are neither `described` nor `exists`. Throws on a database error.
     static TableFacts read(Transaction& transaction, const QString& table);
+    /// Whether readAll() reads the row layouts, which a print of a form, for one, does not need: it takes the rows
+    /// from its selects.
+    enum class Layouts { Read, Left };
+    /// The facts of several tables, each as read() gives it but for the layout that `layouts` may leave empty, in a
+    /// few statements whatever their number: a print of a form reads all its tables at once. In the order of
+    /// `tables`.
+    static std::vector<TableFacts> readAll(Transaction& transaction, const QStringList& tables,
+                                           Layouts layouts = Layouts::Read);
 
     /// The table code in upper case.
     QString table;

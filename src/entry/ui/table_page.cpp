@@ -7,6 +7,7 @@
 #include "core/grid/column_widths.h"
 #include "core/grid/report_columns.h"
 #include "core/messages.h"
+#include "core/report/data_table_recreation.h"
 #include "core/trees/refresh.h"
 #include "core/ui/grid/report_grid.h"
 #include "core/ui/progress_windows.h"
@@ -25,6 +26,9 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace entry {
 namespace {
@@ -63,6 +67,16 @@ TablePage::TablePage(SelectionPanel& panel, QWidget* parent)
     layOut();
     connectGrid();
     showState();
+    // After the event that found it, since the rows may be in the middle of an edit.
+    m_table.onReshaped([this] {
+        if (std::exchange(m_reshowPending, true))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            m_reshowPending = false;
+            forgetTable();
+            reload();
+        });
+    });
 }
 
 Grid* TablePage::grid() const
@@ -149,14 +163,25 @@ void TablePage::ShowTable()
         m_stack->setCurrentWidget(opened ? static_cast<QWidget*>(m_grid) : m_noTable);
         showState();
     });
-    try {
-        opened = OpenTableData();
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        forgetTable();
-        m_table.close();
-        ShowErr(tr("Помилка при виконанні запиту!") + "\r\n" + tr("Код помилки: ") + QString::number(error.code())
-                + "\r\n" + error.message());
+    for (int attempt = 0;; ++attempt) {
+        try {
+            opened = OpenTableData();
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            forgetTable();
+            m_table.close();
+            const auto table = TableCode::parse(m_shown.KeyTabl);
+            // Another workstation changed the table's columns since its facts were read: they are read again.
+            if (table && isReshapedMeanwhile(error)) {
+                if (attempt == 0)
+                    continue;
+                ShowErr(reshapedMeanwhile(*table) + u' ' + tr("Відкрийте таблицю ще раз трохи згодом."));
+            } else {
+                ShowErr(tr("Помилка при виконанні запиту!") + "\r\n" + tr("Код помилки: ")
+                        + QString::number(error.code()) + "\r\n" + error.message());
+            }
+        }
+        break;
     }
 }
 

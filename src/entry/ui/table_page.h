@@ -117,6 +117,8 @@ private:
     bool m_isActive = false;
     /// A question of the page is open or a table is being read; refresh messages may arrive meanwhile.
     bool m_isBusy = false;
+    /// The table is to be shown anew after another workstation changed its columns.
+    bool m_reshowPending = false;
 };
 
 } // namespace entry

@@ -22,7 +22,7 @@ struct DataRun
     /// Not used by a comparison.
     AskConflict askConflict = {};
     /// Whose figures an import may change.
-    EditRights rights = {};
+    EditRights rights;
 
     void note(const QString& text, const QString& detail = {}) const;
     void warning(const QString& text, const QString& detail = {}) const;

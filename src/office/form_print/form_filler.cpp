@@ -5,6 +5,7 @@
 #include "core/grid/print_formats.h"
 #include "core/log.h"
 #include "core/protocol/protocol_model.h"
+#include "core/report/data_table.h"
 #include "core/report/report_sql.h"
 #include "core/report/table_facts.h"
 #include "office/form_print/form_document.h"
@@ -41,7 +42,8 @@ QString statementFailure(const QString& sql)
     return QObject::tr("Помилка при виконанні запиту ") + sql;
 }
 
-/// The rows of one statement, fetched whole.
+/// The rows of one statement, fetched whole, with the columns that a print reads: the row codes, the name and the
+/// values. The names of the key's levels are the same in every row, and are left.
 struct DataRows
 {
     DataRows(Transaction& transaction, const ReportQuery& query)
@@ -49,10 +51,21 @@ struct DataRows
     {
         Statement statement(transaction, query.sql);
         statement.execute(query.parameters);
-        for (const auto& column : statement.columns())
-            columns.append(column.name.toUpper());
-        while (statement.next())
-            rows.push_back(statement.values());
+        std::vector<int> read;
+        const auto& all = statement.columns();
+        for (int at = 0; at < int(all.size()); ++at) {
+            const QString name = all[at].name.toUpper();
+            if (name == u"SHSTR" || name == u"SHSTR1" || name == u"NAIM" || name.startsWith(u'P')) {
+                columns.append(name);
+                read.push_back(at);
+            }
+        }
+        while (statement.next()) {
+            QVariantList& row = rows.emplace_back();
+            row.reserve(qsizetype(read.size()));
+            for (const int at : read)
+                row.append(statement[at].value());
+        }
     }
 
     int column(const QString& name) const { return int(columns.indexOf(name.toUpper())); }
@@ -106,18 +119,31 @@ RowCode templateRowCode(const TableFacts& facts, const QString& text)
     return facts.UnconvertRow(facts.recoded && !facts.isIndicator() && whole ? text + ".0" : text);
 }
 
-const QString placeholderDecimalsSql =
-    QStringLiteral("select col, xlprec from scol where tabl = :tabl and col > 0 and xlprec is not null");
-
-/// The decimals that a table's own SCOL rows give its numbered placeholders, by column; a column without them prints
-/// with KZPT. Tagged tables and places print with the columns that NSH names, but numbered placeholders read the
-/// table's own code, so a table whose NSH is empty still prints its columns' decimals. Throws on a database error.
-QHash<int, int> placeholderDecimals(Transaction& transaction, const TableFacts& facts)
+/// The select of the decimals of the tables that `list` names as parameters.
+QString placeholderDecimalsSql(const QString& list)
 {
-    QHash<int, int> decimals;
-    for (const Statement& row : transaction.query(placeholderDecimalsSql, {{"tabl", facts.table}})) {
-        if (const auto number = RowCode(row[0].toDouble()).whole())
-            decimals.insert(int(*number), std::max(0, row[1].toInt()));
+    return "select tabl, col, xlprec from scol where tabl in " + list + " and col > 0 and xlprec is not null";
+}
+
+/// The decimals that the tables' own SCOL rows give their numbered placeholders, by table and column; a column
+/// without them prints with KZPT. Tagged tables and places print with the columns that NSH names, but numbered
+/// placeholders read the table's own code, so a table whose NSH is empty still prints its columns' decimals. One
+/// select for up to maxListedTables tables. Throws on a database error, with the failed select in `sql`.
+QHash<QString, QHash<int, int>> placeholderDecimals(Transaction& transaction, const QStringList& tables, QString& sql)
+{
+    QHash<QString, QHash<int, int>> decimals;
+    for (qsizetype from = 0; from < tables.size(); from += maxListedTables) {
+        Parameters parameters;
+        QStringList names;
+        for (const QString& table : tables.mid(from, maxListedTables)) {
+            names << ":t" + QString::number(names.size());
+            parameters.insert(names.back().mid(1), table);
+        }
+        sql = placeholderDecimalsSql("(" + names.join(", ") + ")");
+        for (const Statement& row : transaction.query(sql, parameters)) {
+            if (const auto number = RowCode(row[1].toDouble()).whole())
+                decimals[row[0].toString().trimmed()].insert(int(*number), std::max(0, row[2].toInt()));
+        }
     }
     return decimals;
 }
@@ -149,6 +175,16 @@ QString FormFiller::zeroText() const
         break;
     }
     return QStringLiteral("-");
+}
+
+const TableFacts& FormFiller::factsOf(const QString& code)
+{
+    // Refuses a code that names no table as reading it alone would.
+    const QString table = TableCode(code).text();
+    auto found = m_facts.find(table);
+    if (found == m_facts.end())
+        found = m_facts.insert(table, TableFacts::read(m_transaction, table));
+    return *found;
 }
 
 const FormFiller::FormTableRow* FormFiller::formTable(const QString& code) const
@@ -199,6 +235,19 @@ RunResult FormFiller::run(const FormFillRequest& request)
         }
     fullList.sort(Qt::CaseInsensitive);
 
+    // What the tables need is read for all of them at once: through a server each statement is a round trip.
+    QStringList wanted;
+    for (const QString& listed : fullList) {
+        const QString code = listed.trimmed().toUpper();
+        if (formTable(code) && TableCode::parse(code)) {
+            wanted << code;
+            if (request.ticked.contains(code) && tableList.contains(listed))
+                m_numbered << code;
+        }
+    }
+    for (TableFacts& facts : TableFacts::readAll(m_transaction, wanted, TableFacts::Layouts::Left))
+        m_facts.insert(facts.table, std::move(facts));
+
     QString untickedPlaces = QStringLiteral("|");
     bool failed = false;
     m_control.startProgress({}, 0);
@@ -208,15 +257,13 @@ RunResult FormFiller::run(const FormFillRequest& request)
         if (!request.ticked.contains(code)) {
             m_document.replace(u'<' + listed + u'>', {}, false);
             if (position >= 0 && formTable(code))
-                failed |= !fillNumberedPlaceholders(int(position) + 1,
-                                                    TableFacts::read(m_transaction, TableCode(code).text()), true,
-                                                    QStringLiteral("   "));
+                failed |= !fillNumberedPlaceholders(int(position) + 1, factsOf(code), true, QStringLiteral("   "));
             if (places.contains(code))
                 untickedPlaces += code + u'|';
         } else if (!formTable(code)) {
             m_protocol.AddProtocolLine(LineKind::Error,
                                        QObject::tr("Таблиця: %1 не належить до форми %2").arg(listed, request.form));
-        } else if (const TableFacts facts = TableFacts::read(m_transaction, TableCode(code).text()); !facts.exists) {
+        } else if (const TableFacts& facts = factsOf(code); !facts.exists) {
             m_protocol.AddProtocolLine(LineKind::Error, QObject::tr("Таблиця: %1 відсутня в базі").arg(listed));
         } else if (position >= 0) {
             failed |= !fillNumberedPlaceholders(int(position) + 1, facts, false, QStringLiteral(" "));
@@ -253,16 +300,17 @@ bool FormFiller::fillNumberedPlaceholders(int number, const TableFacts& facts, b
     m_control.startProgress(QObject::tr("Обробка таблиці: ") + table, int(data->rows.size()));
 
     const int kgraf = formTable(table)->kgraf;
-    QHash<int, int> decimals;
-    if (!blank) {
+    if (!blank && !m_decimals) {
+        QString sql;
         try {
-            decimals = placeholderDecimals(m_transaction, facts);
+            m_decimals = placeholderDecimals(m_transaction, m_numbered, sql);
         } catch (const DatabaseError& error) {
             logDatabaseError(error);
-            m_protocol.AddProtocolLine(LineKind::Error, statementFailure(placeholderDecimalsSql));
+            m_protocol.AddProtocolLine(LineKind::Error, statementFailure(sql));
             return false;
         }
     }
+    const QHash<int, int> decimals = blank ? QHash<int, int>() : m_decimals->value(table);
     const int shown = data->column("SHSTR1");
     QHash<QString, QString> values;
     for (const QVariantList& row : data->rows) {
@@ -476,7 +524,7 @@ bool FormFiller::fillPlace(FormTable& table, const QStringList& place, int colum
     const int c2 = place[2].toInt();
     const RowCode r1(place[3].toDouble());
     const RowCode r2(place[4].toDouble());
-    const TableFacts facts = TableFacts::read(m_transaction, TableCode(code).text());
+    const TableFacts& facts = factsOf(code);
     const ReportQuery query = GenerateSelectSQL(facts, m_request->key, ReportRows::WholeLayout, RowOrder::FlaggedFirst);
     const TPFldPrintFormat formats(facts);
     try {

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "core/report/report_key.h"
+#include "core/report/table_facts.h"
 #include "core/run_control.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class FormDocument;
 class FormTable;
 class ProtocolModel;
 class Transaction;
-struct TableFacts;
 
 /// What a zero is printed as. The value is the position in the window's list, which is stored.
 enum class ZeroMode { Zeros = 0, Blanks = 1, Dash = 2 };
@@ -68,6 +70,9 @@ private:
     void outputRequisites();
     QString zeroText() const;
     const FormTableRow* formTable(const QString& code) const;
+    /// The facts of a table of the form, read with the others at the start and without its layout, whose rows the
+    /// selects give.
+    const TableFacts& factsOf(const QString& code);
 
     FormDocument& m_document;
     Transaction& m_transaction;
@@ -76,4 +81,8 @@ private:
     const FormFillRequest* m_request = nullptr;
     QList<FormTableRow> m_formTables;
     bool m_formRead = false;
+    QHash<QString, TableFacts> m_facts;
+    /// The ticked tables of numbered placeholders, whose decimals are read at once when the first is filled.
+    QStringList m_numbered;
+    std::optional<QHash<QString, QHash<int, int>>> m_decimals;
 };

@@ -30,37 +30,48 @@ bool hasOverlongTag(const QByteArray& bytes)
     return false;
 }
 
+/// Copies the text, escaped, a run of plain characters at a time.
 void escape(QString& out, const QString& text, bool inAttribute)
 {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    const QChar* characters = text.constData();
+    qsizetype plainFrom = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = characters[at].unicode();
+        QStringView replacement;
+        switch (c) {
         case '<':
-            out += u"&lt;";
+            replacement = u"&lt;";
             break;
         case '>':
-            out += u"&gt;";
+            replacement = u"&gt;";
             break;
         case '&':
-            out += u"&amp;";
+            replacement = u"&amp;";
             break;
         case '"':
-            out += inAttribute ? u"&quot;" : u"\"";
+            replacement = inAttribute ? u"&quot;" : QStringView();
             break;
         case '\n':
-            out += inAttribute ? u"&#10;" : u"\n";
+            replacement = inAttribute ? u"&#10;" : QStringView();
             break;
         case '\r':
-            out += u"&#13;";
+            replacement = u"&#13;";
             break;
         case '\t':
-            out += inAttribute ? u"&#9;" : u"\t";
+            replacement = inAttribute ? u"&#9;" : QStringView();
             break;
         default:
-            // Characters that XML 1.0 does not allow would make the part unreadable; a value never needs them.
-            if (c.unicode() >= 0x20 || c == u'\t')
-                out += c;
+            break;
         }
+        // Characters that XML 1.0 does not allow would make the part unreadable; a value never needs them.
+        const bool dropped = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        if (replacement.isNull() && !dropped)
+            continue;
+        out.append(characters + plainFrom, at - plainFrom);
+        out.append(replacement);
+        plainFrom = at + 1;
     }
+    out.append(characters + plainFrom, text.size() - plainFrom);
 }
 
 void write(QString& out, const XmlNode& node)
@@ -218,6 +229,7 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
         throw malformed(QObject::tr("надто довгий елемент"));
 
     auto tree = std::make_unique<XmlTree>();
+    tree->m_sourceSize = bytes.size();
     XmlNode* current = &tree->m_root;
     int depth = 0;
     // A part names a few dozen elements and attributes thousands of times over: each name is held once.
@@ -282,6 +294,8 @@ std::unique_ptr<XmlTree> XmlTree::parse(const QByteArray& bytes, const QString& 
 QByteArray XmlTree::serialise() const
 {
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
+    // About as long as the part that was read, which spares the growing of a string of megabytes.
+    out.reserve(m_sourceSize + m_sourceSize / 4);
     for (const auto& child : m_root.children)
         write(out, *child);
     return out.toUtf8();

@@ -60,4 +60,5 @@ public:
 
 private:
     XmlNode m_root;
+    qsizetype m_sourceSize = 0;
 };

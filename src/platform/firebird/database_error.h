@@ -38,6 +38,7 @@ public:
     int code() const { return m_codes.value(0); }
     /// Whether the code is anywhere in the engine's chain of causes.
     bool has(int code) const { return m_codes.contains(code); }
+    const QList<int>& codes() const { return m_codes; }
     bool isDuplicateKey() const { return has(UniqueKeyViolation) || has(DuplicateInIndex); }
     int sqlCode() const { return m_sqlCode; }
 

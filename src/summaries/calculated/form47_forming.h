@@ -19,7 +19,7 @@ public:
     using ConfirmUntyped = std::function<bool(const std::vector<FacilityRow>&)>;
 
     /// The protocol must have the columns of protocolCaptions().
-    Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped, EditRights rights = {});
+    Form47Forming(ProtocolModel& protocol, RunControl& control, ConfirmUntyped confirmUntyped, EditRights rights);
 
     static QStringList protocolCaptions();
 

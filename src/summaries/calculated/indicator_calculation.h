@@ -12,7 +12,7 @@ class IndicatorCalculation : public CalculatedRun
 {
 public:
     /// The protocol must have the columns of protocolCaptions().
-    IndicatorCalculation(ProtocolModel& protocol, RunControl& control, EditRights rights = {});
+    IndicatorCalculation(ProtocolModel& protocol, RunControl& control, EditRights rights);
 
     static QStringList protocolCaptions();
 

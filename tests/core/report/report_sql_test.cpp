@@ -49,6 +49,63 @@ protected:
         for (const char* row : {"1, 'один', 0", "5, 'п’ять', null", "5.3, 'дріб', 1"})
             sql(QString("insert into sras values ('%1', %2)").arg(table, row));
     }
+
+    /// A table of entered data, two indicator tables in short mode and one whose rows are named by other tables.
+    static void addEveryKind()
+    {
+        addTable("F129000");
+        addRowNames("F129000");
+        // In short mode rows go in tens, or one by one when the first is below 10, as the indicator calculation
+        // stores them.
+        addTable("P127000");
+        sql("insert into pmaket (tabl, strtab, nzap) values ('P127000', 1, 'F129000')");
+        addTable("P128000");
+        sql("insert into pmaket (tabl, strtab, nzap) values ('P128000', 100, 'F129000')");
+        // Named by a recoding table in shown and in stored form, by a plain one, and by nothing.
+        addTable("P129000");
+        for (const char* row : {"7, 'F121000', 6.12", "8, 'F121000', 300", "9, 'F129000', 5.3", "10, 'F129000', 77"})
+            sql(QString("insert into pmaket (tabl, strtab, nzap, shstr) values ('P129000', %1)").arg(row));
+    }
+
+    /// Every fact of a table, a line each.
+    static QStringList factLines(const TableFacts& facts)
+    {
+        const auto number = [](const auto& value) { return value ? QString::number(*value) : QString("-"); };
+        const PageFacts& page = facts.page;
+        QStringList lines{QString("%1 described=%2 exists=%3 form=%4 name=%5 kgraf=%6 len=%7 kzpt=%8 recoded=%9")
+                              .arg(facts.table)
+                              .arg(facts.described)
+                              .arg(facts.exists)
+                              .arg(facts.form, facts.name)
+                              .arg(facts.kgraf)
+                              .arg(facts.len)
+                              .arg(facts.kzpt)
+                              .arg(facts.recoded),
+                          QString("oneYear=%1 rows=%2 widths=%3 %4 %5 %6 caption=%7")
+                              .arg(facts.oneYear)
+                              .arg(facts.rowDirectory, number(facts.rowCodeWidths.display),
+                                   number(facts.rowCodeWidths.print), number(facts.rowNameWidths.display),
+                                   number(facts.rowNameWidths.print), facts.rowNameCaption.value_or("-")),
+                          QString("page %1 %2 %3 %4 %5 %6 %7 %8")
+                              .arg(number(page.orientation), number(page.topMargin), number(page.bottomMargin),
+                                   number(page.leftMargin), number(page.rightMargin), page.fontName.value_or("-"),
+                                   number(page.fontSize), page.headers.join(u'/')),
+                          "values " + facts.valueColumns.join(u' ')};
+        for (auto column = facts.columns.cbegin(); column != facts.columns.cend(); ++column)
+            lines << QString("column %1 %2 %3 %4 %5")
+                         .arg(column.key())
+                         .arg(column->caption, number(column->widths.display), number(column->widths.print),
+                              number(column->decimals));
+        if (const auto& layout = facts.shortLayout) {
+            QStringList rows;
+            for (const RowCode code : layout->captionRows)
+                rows << code.toString();
+            lines << QString("short %1 %2 %3").arg(layout->captionTable).arg(layout->firstRow).arg(rows.join(u' '));
+        }
+        for (const LayoutRow& row : facts.layout.rows())
+            lines << QString("row %1 %2 %3 %4").arg(row.code.toString(), row.shstr.toString(), row.shstr1, row.naim);
+        return lines;
+    }
 };
 
 TEST_F(ReportSql, EveryVariantHasTheCommonColumns)
@@ -98,18 +155,7 @@ TEST_F(ReportSql, AllKeysIgnoreTheGroupInTheirOrder)
 
 TEST_F(ReportSql, EveryKindOfTableInEveryVariant)
 {
-    addTable("F129000");
-    addRowNames("F129000");
-    // In short mode rows go in tens, or one by one when the first is below 10, as the indicator calculation stores
-    // them.
-    addTable("P127000");
-    sql("insert into pmaket (tabl, strtab, nzap) values ('P127000', 1, 'F129000')");
-    addTable("P128000");
-    sql("insert into pmaket (tabl, strtab, nzap) values ('P128000', 100, 'F129000')");
-    // Named by a recoding table in shown and in stored form, by a plain one, and by nothing.
-    addTable("P129000");
-    for (const char* row : {"7, 'F121000', 6.12", "8, 'F121000', 300", "9, 'F129000', 5.3", "10, 'F129000', 77"})
-        sql(QString("insert into pmaket (tabl, strtab, nzap, shstr) values ('P129000', %1)").arg(row));
+    addEveryKind();
 
     const struct
     {
@@ -179,6 +225,46 @@ TEST_F(ReportSql, LongLayoutsAreCappedButAllTheirRowsAreValid)
     TShStrChecker checker(GetReadTransaction());
     checker.LoadShStrs("P128000");
     EXPECT_FALSE(checker.Invalid(RowCode(12000)));
+}
+
+TEST_F(ReportSql, TheFactsOfManyTablesAreReadAtOnceAsEachAlone)
+{
+    addEveryKind();
+    // More tables than one statement names, described without data tables or rows.
+    sql("execute block as declare i integer = 100; begin while (i < 170) do begin "
+        "insert into stables (shifr, tabl, kgraf, nsh) values ('F13', 'F13' || :i || '0', 2, 'F121000'); "
+        "i = i + 1; end end");
+    QStringList tables = sqlRows("select trim(tabl) from stables order by 1");
+    ASSERT_GT(tables.size(), maxListedTables);
+    // A code in another case, one twice, one that names nothing and one too long for any table.
+    tables << "f122000"
+           << "F129000"
+           << "F999000"
+           << "F1290000000";
+
+    const qint64 before = Statement::executions();
+    const std::vector<TableFacts> all = TableFacts::readAll(GetReadTransaction(), tables);
+    // A statement for each kind of fact, for each run of tables, and one for each caption table in short mode.
+    EXPECT_LE(Statement::executions() - before, 20);
+
+    ASSERT_EQ(all.size(), size_t(tables.size()));
+    int laidOut = 0;
+    for (qsizetype at = 0; at < tables.size(); ++at) {
+        SCOPED_TRACE(tables[at].toStdString());
+        EXPECT_EQ(factLines(all[at]), factLines(facts(tables[at])));
+        laidOut += !all[at].layout.rows().isEmpty();
+    }
+    EXPECT_GE(laidOut, 8);
+    EXPECT_EQ(all[tables.indexOf("P127000")].layout.rows().size(), 3);
+
+    // Without the layouts, which a print takes from its selects, the rest is the same.
+    const std::vector<TableFacts> unlaid = TableFacts::readAll(GetReadTransaction(), tables, TableFacts::Layouts::Left);
+    for (qsizetype at = 0; at < tables.size(); ++at) {
+        SCOPED_TRACE(tables[at].toStdString());
+        QStringList lines = factLines(all[at]);
+        lines.removeIf([](const QString& line) { return line.startsWith("row "); });
+        EXPECT_EQ(factLines(unlaid[at]), lines);
+    }
 }
 
 } // namespace

@@ -161,13 +161,26 @@ TEST_F(DataTableUtils, AFailedRecreationLeavesTheOldRows)
     describe("len = 9, kzpt = 2, kgraf = 0");
     expectRefusal();
 
-    // A smaller precision, which the engine does not make in place: the table is dropped, and it is in use.
+    // A smaller precision, which the engine does not make in place: the table is dropped, and it is in use. The user
+    // is told in the program's words which table is held and by whom, as the engine tells an administrator.
+    const QString held = "Таблицю F201100 тримають відкритою на іншому робочому місці (SYSDBA), тому змінити її зараз "
+                         "не можна. Попросіть там зберегти зміни в таблиці й закрити її, тоді повторіть.";
     describe("kgraf = 6, len = 8");
     Database otherWorkstation(databaseFile(), GetDatabase().credentials());
-    Transaction reading(otherWorkstation, Transaction::Read);
-    Statement inUse = reading.query("select * from F201100");
-    inUse.next();
+    {
+        Transaction reading(otherWorkstation, Transaction::Read);
+        Statement inUse = reading.query("select * from F201100");
+        inUse.next();
+        expectRefusal();
+        EXPECT_EQ(failure, held);
+    }
+    // A figure typed there and not saved yet holds the table against the rows being set aside.
+    Transaction typing(otherWorkstation);
+    typing.execute("update F201100 set p1 = p1 where nlpu = 10101");
     expectRefusal();
+    EXPECT_EQ(failure, held);
+    typing.rollback();
+    ASSERT_TRUE(recreate()) << failure.toStdString();
 }
 
 TEST_F(DataTableUtils, ARowThatAnotherWorkstationCommitsMeanwhileIsKept)

@@ -19,7 +19,8 @@ class Codes : public DirectoryFixture
 protected:
     RunResult recode(const CodeRecodeRequest& request)
     {
-        return CodeRecoding(request).RecodeCodes(true, {}, CodeProtocol(document), control, stopAtFailure);
+        return CodeRecoding(request).RecodeCodes(true, EditRights::everyNode(), CodeProtocol(document), control,
+                                                 stopAtFailure);
     }
 
     /// The answer to whether a run goes on after a failed step.
@@ -61,7 +62,7 @@ TEST_F(Codes, ALongerFormCodeIsLeftAlone)
     EXPECT_THAT(dumpDirectories().filter("F12"), testing::SizeIs(4));
 
     recode({CodeRecodeRequest::Form, "F13", "F12", false, everywhere});
-    DeleteFormFromBase({"F12"}, true, {}, everywhere, CodeProtocol(document), control);
+    DeleteFormFromBase({"F12"}, true, EditRights::everyNode(), everywhere, CodeProtocol(document), control);
     EXPECT_THAT(dumpDirectories().filter("F12"), testing::SizeIs(4));
     EXPECT_THAT(redLines(), IsEmpty());
 }
@@ -100,7 +101,7 @@ TEST_F(Codes, ARecodingThatDoesNotFinishChangesNothing)
         const QStringList before = state();
         document.clear();
         EXPECT_EQ(CodeRecoding({CodeRecodeRequest::Form, "F12", newCode})
-                      .RecodeCodes(true, {}, CodeProtocol(document), run, goOn),
+                      .RecodeCodes(true, EditRights::everyNode(), CodeProtocol(document), run, goOn),
                   result);
         EXPECT_EQ(state(), before) << line.toStdString();
         EXPECT_TRUE(redLines().value(0).startsWith(line)) << document.toPlainText().toStdString();
@@ -146,7 +147,7 @@ TEST_F(Codes, OnlyADataTableIsEverDropped)
 {
     describeTable("F12", "SPODRAZD");
     describeTable("F12", "x;y");
-    DeleteFormFromBase({"F12"}, true, {}, {}, CodeProtocol(document), control);
+    DeleteFormFromBase({"F12"}, true, EditRights::everyNode(), {}, CodeProtocol(document), control);
     EXPECT_THAT(redLines(), ElementsAre("Помилка при видаленні таблиці: SPODRAZD"));
     EXPECT_TRUE(TableExists("SPODRAZD"));
     EXPECT_FALSE(TableExists("F121000"));
@@ -159,7 +160,7 @@ TEST_F(Codes, ADataTableLosesItsIndexBeforeItsRowsAndItself)
     sql("alter table F121000 add constraint F121000_KEYS unique (OGOD, ROZ, OBL, NGR, TER, NLPU, NPODRAZD, SHSTR)");
     const QStringList rows = dump("F121000");
     ASSERT_FALSE(rows.isEmpty());
-    DeleteFormFromBase({"F12"}, true, {}, {}, CodeProtocol(document), control);
+    DeleteFormFromBase({"F12"}, true, EditRights::everyNode(), {}, CodeProtocol(document), control);
     EXPECT_THAT(redLines(), ElementsAre("Помилка при видаленні індексу: F121000_KEYS"));
     EXPECT_EQ(dump("F121000"), rows);
     EXPECT_FALSE(TableExists("F122000"));
@@ -174,7 +175,7 @@ TEST_F(Codes, ListingsShowWhatADeletionRemoves)
 
     const qsizetype before = dumpDirectories().size();
     for (const FormChoice& choice : choices)
-        DeleteFormFromBase(choice, false, {}, scope, CodeProtocol(document), control);
+        DeleteFormFromBase(choice, false, EditRights::everyNode(), scope, CodeProtocol(document), control);
     EXPECT_TRUE(document.toPlainText().contains(
         QString("Всього записів для видалення: %1\n").arg(before - dumpDirectories().size())));
 

@@ -18,7 +18,8 @@ MATCHER_P(Begins, start, "")
 class Form47 : public CalculatedFixture
 {
 protected:
-    RunResult form(const Selection& selection, std::function<void(RunControl&)> onPoll = {}, EditRights rights = {})
+    RunResult form(const Selection& selection, std::function<void(RunControl&)> onPoll = {},
+                   EditRights rights = EditRights::everyNode())
     {
         protocol.clear();
         RunControl control(std::move(onPoll));

@@ -27,7 +27,7 @@ class Indicators : public CalculatedFixture
 {
 protected:
     RunResult calculate(const Selection& selection, std::function<void(RunControl&)> onPoll = {},
-                        EditRights rights = {})
+                        EditRights rights = EditRights::everyNode())
     {
         protocol.clear();
         RunControl control(std::move(onPoll));
