@@ -87,10 +87,13 @@ TForm1::TForm1()
         return Msg_Dlg(question, MessageKind::Information, {Answer::Ok, Answer::Cancel}, Answer::Ok) == Answer::Ok;
     });
     m_archiveState->setObjectName("MonthlyArchiveState");
-    frame()->statusBar()->addWidget(m_archiveState);
+    // A failure names its file and folder, which may not fit in one line of the window.
+    m_archiveState->setWordWrap(true);
+    frame()->statusBar()->addWidget(m_archiveState, 1);
     m_archiveState->hide();
     connect(&m_monthlyArchive, &MonthlyArchive::progressed, this, [this](int percent) {
         m_archiveState->setText(tr("Резервування БД") + QStringLiteral(": %1%").arg(percent));
+        m_archiveState->setToolTip({});
         m_archiveState->show();
     });
     connect(&m_monthlyArchive, &MonthlyArchive::ending, this, [this] {
@@ -106,6 +109,7 @@ TForm1::TForm1()
             return;
         }
         m_archiveState->setText(tr("Резервування БД не виконано: %1").arg(m_monthlyArchive.failure()));
+        m_archiveState->setToolTip(m_archiveState->text());
         m_archiveState->show();
     });
     connect(&connectionEvents(), &ConnectionEvents::connected, this, &TForm1::EnabledMainActions);
