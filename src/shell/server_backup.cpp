@@ -94,7 +94,7 @@ bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
         if (isRefusedRight(error))
             ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
         else
-            sayServerError(error);
+            ShowErr(careRecordFailure(properties.path(), error));
         return false;
     }
 }
@@ -207,7 +207,10 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
                              "користувачі."));
         return false;
     }
-    if (!restoreInto(database, backup, options, timer)) {
+    const bool restored = runService(timer, [&](const Service::Output& output) {
+        restoreOverFile(properties.path(), properties.credentials(), backup, options, output);
+    });
+    if (!restored) {
         timer.stop();
         if (record->bringBackUntouched()) {
             ShowWarn(QObject::tr("Базу даних %1 не відновлено: відновлення не змогло почати роботу над її файлом. "
