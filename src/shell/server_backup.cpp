@@ -92,7 +92,8 @@ bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         if (isRefusedRight(error))
-            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!") + '\n'
+                     + careRecordFailure(properties.path(), error));
         else
             ShowErr(careRecordFailure(properties.path(), error));
         return false;
