@@ -677,6 +677,36 @@ TEST_F(ServerCareTest, TheFileBesideTheDatabaseIsMadeWholeOnEveryOpenAndTakesAny
     }
 }
 
+/// Another attachment of the administrator that holds the one place of a single-user database keeps the services
+/// out: the engine refuses to bring it online, and takes a full shutdown without a word and without doing it. The
+/// start gives up after a few seconds, says why, and mends the database once that attachment is gone.
+TEST_F(ServerCareTest, ASingleUserDatabaseThatAnotherAttachmentHoldsIsRefusedInWordsAndMendedOnceItLeaves)
+{
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        Transaction transaction(beside);
+        transaction.execute("update care_runs set process = 999999999");
+        transaction.commit();
+        killed.keepShut({});
+    }
+    disconnectDatabase();
+    CreateServiceWitAuth().shutDown(path.file, 1);
+    std::optional<Database> holder;
+    whenReleased([&] { holder.emplace(path.nameOf(path.file), administratorCredentials()); });
+
+    const CareSettlement refused = settleCareState(path, administratorCredentials());
+    EXPECT_EQ(refused.outcome, CareSettlement::Outcome::Waits);
+    EXPECT_THAT(refused.text.toStdString(), HasSubstr("весь час займає єдине місце"));
+    EXPECT_EQ(CreateServiceWitAuth().state(path.file).shutdown, DatabaseState::Shutdown::Single);
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    holder.reset();
+    EXPECT_EQ(settleCareState(path, administratorCredentials()).outcome, CareSettlement::Outcome::Mended);
+    EXPECT_TRUE(isOnline());
+}
+
 /// Once the database is online, a gone run's row tells of nothing: a mark that the administrator's repair by hand
 /// left beside it would explain a later state wrongly, and a row that a restore carried into the database stays for
 /// ever otherwise.
