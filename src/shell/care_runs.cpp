@@ -84,11 +84,28 @@ void makeBesideTable(Database& beside)
     }
 }
 
+/// A name without a folder is an alias, which the server resolves to its file: the file beside it is in that file's
+/// folder. Gives the path unchanged where the server does not say.
+DatabasePath resolvedOnServer(const DatabasePath& database, const Credentials& credentials)
+{
+    if (database.isEmbedded() || !careRunsBeside(database).isEmpty())
+        return database;
+    try {
+        DatabasePath resolved = database;
+        resolved.file = Service(database, credentials).state(database.file).file;
+        if (!resolved.file.isEmpty())
+            return resolved;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
+    return database;
+}
+
 /// Opens the database beside a server's, making it and its table where they are missing; two runs may make them at
 /// once. Throws DatabaseError, in words that say where the record could not be made.
 std::unique_ptr<Database> openBeside(const DatabasePath& database, const Credentials& credentials)
 {
-    const QString name = careRunsBeside(database);
+    const QString name = careRunsBeside(resolvedOnServer(database, credentials));
     if (name.isEmpty())
         throw DatabaseError(
             QObject::tr("базу даних %1 вказано без папки (псевдонімом), і поряд з нею немає місця для запису; вкажіть "
@@ -286,7 +303,8 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
         m_presenceRun = m_run;
         m_presenceRun.attachment = row[0].toInt64();
         m_presenceRun.started = row[1].toDateTime();
-        m_presenceRun.database = path.file;
+        // An alias is written as the file it stands for, which every workstation's spelling can be held against.
+        m_presenceRun.database = resolvedOnServer(path, credentials).file;
         transaction.execute("insert into care_runs (run, attachment, host, process, started, database_file) "
                             "values (:run, :attachment, :host, :process, :started, :file)",
                             {{"run", int(kind)},
@@ -294,7 +312,7 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
                              {"host", m_run.host},
                              {"process", m_run.process},
                              {"started", m_presenceRun.started},
-                             {"file", path.file}});
+                             {"file", m_presenceRun.database}});
         transaction.commit();
         forgetStaleMarks(*m_presence, path, credentials);
     }
@@ -549,7 +567,7 @@ std::vector<CareRun> everyCareRunBeside(Database& beside)
 
 std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials)
 {
-    const QString name = careRunsBeside(database);
+    const QString name = careRunsBeside(resolvedOnServer(database, credentials));
     if (database.isEmbedded() || name.isEmpty())
         return nullptr;
     try {
@@ -571,7 +589,8 @@ std::optional<CareRun> careRunHolding(const DatabasePath& database, const Creden
     // Workstations may spell the file differently, and the file beside it is of its folder: any run there that
     // lives may hold it.
     for (const CareRun& run : everyCareRunBeside(*beside)) {
-        const bool ours = isSameDatabaseFile(run.database, database.file);
+        const bool ours = isSameDatabaseFile(run.database, database.file)
+                          || isSameDatabaseFile(run.database, resolvedOnServer(database, credentials).file);
         if (recorded && ours)
             *recorded = true;
         if (careRunIsAlive(*beside, run) != false)
@@ -678,7 +697,8 @@ CareSettlement settle(const DatabasePath& database, const Credentials& credentia
                                     "звичайний режим.")
                             .arg(name, stateText, run.describe())};
                 }
-                if (!isSameDatabaseFile(run.database, database.file))
+                if (!isSameDatabaseFile(run.database, database.file)
+                    && !isSameDatabaseFile(run.database, resolvedOnServer(database, credentials).file))
                     continue;
                 // The file is made read-only before a restore over it, and no restore leaves it so: a read-only
                 // file is the original, which the restore never reached.

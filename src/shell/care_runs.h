@@ -127,7 +127,8 @@ void forgetCareRun(Database& database, const CareRun& run);
 QString endCareRun(std::unique_ptr<CareRunRecord>& record);
 
 /// The database beside a server's database where its shutting runs record themselves: "CARE_RUNS.FDB" in its folder;
-/// empty for a name without a folder (an alias), beside which no run records itself.
+/// empty for a name without a folder (an alias), which the runs first resolve through the server to the file it stands
+/// for (a name that the server does not resolve is refused: it would land in the server's working folder).
 QString careRunsBeside(const DatabasePath& database);
 
 /// The rows of the runs that recorded themselves beside a server's database for its file, however a workstation

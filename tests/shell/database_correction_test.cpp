@@ -665,7 +665,15 @@ TEST_F(ServerCareTest, TheFileBesideTheDatabaseIsMadeWholeOnEveryOpenAndTakesAny
         Database beside(careRunsBeside(path), who);
         EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
     }
+    // An alias that the server knows stands for its file, beside which the run records itself as that file.
+    server.addAlias("zentrav_alias", path.file);
     DatabasePath alias = path;
+    alias.file = "zentrav_alias";
+    {
+        const CareRunRecord record(alias.nameOf(alias.file), administratorCredentials(), CareRunKind::ServerBackup);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+    }
     alias.file = "zentrav";
     EXPECT_EQ(careRunsBeside(alias), QString());
     try {
