@@ -95,6 +95,10 @@ void PrivateServer::addAlias(const QString& alias, const QString& file)
     if (!conf.open(QIODevice::Append))
         throw std::runtime_error("databases.conf cannot be written");
     conf.write((alias + " = " + file + "\n").toUtf8());
+    conf.flush();
+    // The server reads the file again when its time of change differs from the one it read, to the second.
+    if (!conf.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime))
+        throw std::runtime_error("the time of databases.conf cannot be set");
 }
 
 QString PrivateServer::nameOf(const QString& file) const
