@@ -6116,6 +6116,48 @@ Bloklama bu arxiv yaradılanda və ya administratorun (SYSDBA) proqrama girişi 
         <source>Відновлення не почало роботу над файлом бази: база залишилася такою, як була.</source>
         <translation>Bərpa baza faylı üzərində işə başlamadı: baza olduğu kimi qaldı.</translation>
     </message>
+    <message>
+        <source>базу даних %1 вказано без папки (псевдонімом), і поряд з нею немає місця для запису; вкажіть у налаштуваннях повний шлях до файлу бази на сервері</source>
+        <translation>%1 verilənlər bazası qovluqsuz (təxəllüslə) göstərilib və onun yanında qeyd üçün yer yoxdur; parametrlərdə serverdəki baza faylının tam yolunu göstərin</translation>
+    </message>
+    <message>
+        <source>не вдалося зробити файл %1: %2</source>
+        <translation>%1 faylını yaratmaq mümkün olmadı: %2</translation>
+    </message>
+    <message>
+        <source>сервер не повертає базу в звичайний режим</source>
+        <translation>server bazanı adi rejimə qaytarmır</translation>
+    </message>
+    <message>
+        <source>інше під&apos;єднання адміністратора весь час займає єдине місце бази в монопольному режимі, і сервер не дає змінити її режим (%1). Закрийте програму на інших комп&apos;ютерах, що працюють під SYSDBA, і запустіть її знову</source>
+        <translation>administratorun başqa qoşulması monopol rejimdə bazanın yeganə yerini daim tutur və server onun rejimini dəyişməyə imkan vermir (%1). SYSDBA ilə işləyən digər kompüterlərdə proqramı bağlayın və yenidən başladın</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2, і жодна робота програми не записала, що залишила її так.
+Повернути її в звичайний режим може лише адміністратор: запустіть програму під користувачем SYSDBA.</source>
+        <translation>%1 verilənlər bazası %2, və proqramın heç bir işi onu belə saxladığını qeyd etməyib.
+Onu adi rejimə yalnız administrator qaytara bilər: proqramı SYSDBA istifadəçisi ilə başladın.</translation>
+    </message>
+    <message>
+        <source>База даних %1 %2, і жодна робота програми не записала, що залишила її так.
+Можливо, адміністратор зробив це навмисно, або на іншому комп&apos;ютері зараз виконується корегування чи оновлення старішою версією програми.
+Повернути базу в звичайний режим?</source>
+        <translation>%1 verilənlər bazası %2, və proqramın heç bir işi onu belə saxladığını qeyd etməyib.
+Bəlkə administrator bunu qəsdən edib, və ya başqa kompüterdə indi proqramın köhnə versiyası ilə düzəliş və ya yeniləmə aparılır.
+Bazanı adi rejimə qaytarmaq?</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати, що починається ця робота з базою даних%1: %2
+Роботу не виконано, базу даних не змінено.</source>
+        <translation>Bu işin verilənlər bazası ilə başladığını qeyd etmək mümkün olmadı%1: %2
+İş yerinə yetirilmədi, verilənlər bazası dəyişdirilmədi.</translation>
+    </message>
+    <message>
+        <source>Корегування зупинено перед відновленням бази з копії: база даних вже не в тому стані, в якому її залишила копія (її повернули в звичайний режим, або зник запис про це корегування).
+Відновлення втратило б те, що записали після копії. Базу даних залишено такою, як є.</source>
+        <translation>Bazanın nüsxədən bərpasından əvvəl düzəliş dayandırıldı: verilənlər bazası artıq nüsxənin onu saxladığı vəziyyətdə deyil (onu adi rejimə qaytarıblar və ya bu düzəliş haqqında qeyd itib).
+Bərpa nüsxədən sonra yazılanları itirərdi. Verilənlər bazası olduğu kimi saxlanıldı.</translation>
+    </message>
 </context>
 <context>
     <name>ReportColumns</name>

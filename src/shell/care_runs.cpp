@@ -5,6 +5,7 @@
 #include "core/database/firebird_server.h"
 #include "core/database/queries.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "platform/firebird/this_computer.h"
 #include "platform/firebird/transaction.h"
 
@@ -27,40 +28,114 @@ const char* const careRunsTable[] = {
     "GRANT ALL ON CARE_RUNS TO ROLE POWERADMIN",
 };
 
-/// Beside a server's database; only the administrator and the owner, who shut databases, write in it.
+/// Beside a server's database. Whoever may run the care writes his row there: the rows only ever make a start wait
+/// or tell it what a run left, and give no right.
 const char* const besideTable[] = {
     "CREATE TABLE CARE_RUNS (RUN SMALLINT NOT NULL, ATTACHMENT BIGINT NOT NULL, HOST VARCHAR(255), "
     "PROCESS INTEGER, STARTED TIMESTAMP, DATABASE_FILE VARCHAR(1000) NOT NULL, KEPT_SHUT VARCHAR(1000), "
     "CONSTRAINT CARE_RUNS_KEY UNIQUE (RUN, ATTACHMENT))",
-    "GRANT SELECT ON CARE_RUNS TO PUBLIC",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON CARE_RUNS TO PUBLIC",
 };
 
-/// Opens the database beside a server's, making it where it is missing; two runs may make it at once.
+bool hasCareRunsTable(Transaction& transaction);
+
+/// Makes the table where it is missing: a run killed right after it made the file, or a second one that opened the
+/// file meanwhile, leaves a file without it. Two workstations may make it at once. A file made by an earlier version
+/// lets the others only read it, which the administrator's open puts right. Throws DatabaseError.
+void makeBesideTable(Database& beside)
+{
+    bool has = false;
+    {
+        Transaction reading(beside, Transaction::Read);
+        has = hasCareRunsTable(reading);
+    }
+    if (!has) {
+        try {
+            for (const char* sql : besideTable) {
+                Transaction transaction(beside);
+                transaction.execute(sql);
+                transaction.commit();
+            }
+            LogStr("Made the table of care runs beside the database");
+            return;
+        } catch (const DatabaseError& error) {
+            Transaction reading(beside, Transaction::Read);
+            if (!hasCareRunsTable(reading))
+                throw;
+            // Another run made it meanwhile.
+            logDatabaseError(error);
+        }
+    }
+    try {
+        bool granted = false;
+        {
+            Transaction reading(beside, Transaction::Read);
+            granted = reading.hasRows("select 1 from rdb$user_privileges where rdb$relation_name = 'CARE_RUNS' and "
+                                      "trim(rdb$user) = 'PUBLIC' and rdb$privilege = 'I'");
+        }
+        if (!granted) {
+            Transaction transaction(beside);
+            transaction.execute(besideTable[1]);
+            transaction.commit();
+        }
+    } catch (const DatabaseError& error) {
+        // Only the administrator or the one who made the file may grant.
+        logDatabaseError(error);
+    }
+}
+
+/// A name without a folder is an alias, which the server resolves to its file: the file beside it is in that file's
+/// folder. Gives the path unchanged where the server does not say.
+DatabasePath resolvedOnServer(const DatabasePath& database, const Credentials& credentials)
+{
+    if (database.isEmbedded() || !careRunsBeside(database).isEmpty())
+        return database;
+    try {
+        DatabasePath resolved = database;
+        resolved.file = Service(database, credentials).state(database.file).file;
+        if (!resolved.file.isEmpty())
+            return resolved;
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+    }
+    return database;
+}
+
+/// Opens the database beside a server's, making it and its table where they are missing; two runs may make them at
+/// once. Throws DatabaseError, in words that say where the record could not be made.
 std::unique_ptr<Database> openBeside(const DatabasePath& database, const Credentials& credentials)
 {
-    const QString name = careRunsBeside(database);
+    const QString name = careRunsBeside(resolvedOnServer(database, credentials));
+    if (name.isEmpty())
+        throw DatabaseError(
+            QObject::tr("базу даних %1 вказано без папки (псевдонімом), і поряд з нею немає місця для запису; вкажіть "
+                        "у налаштуваннях повний шлях до файлу бази на сервері")
+                .arg(database.file),
+            {DatabaseError::FileAccess});
+    std::unique_ptr<Database> beside;
     try {
-        return std::make_unique<Database>(name, credentials);
+        beside = std::make_unique<Database>(name, credentials);
     } catch (const DatabaseError& error) {
         if (!error.has(DatabaseError::FileAccess))
             throw;
     }
-    auto beside = std::make_unique<Database>();
-    try {
-        beside->create(name, credentials);
-    } catch (const DatabaseError& error) {
-        // Another run made it meanwhile; a user who may not make a database may not shut one either.
-        logDatabaseError(error);
-        if (error.has(DatabaseError::NoPermission))
-            throw;
-        return std::make_unique<Database>(name, credentials);
+    if (!beside) {
+        beside = std::make_unique<Database>();
+        try {
+            beside->create(name, credentials);
+            LogStr("Made " + name + " for the records of care runs");
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+            try {
+                // Another run made it meanwhile.
+                beside = std::make_unique<Database>(name, credentials);
+            } catch (const DatabaseError&) {
+                throw DatabaseError(QObject::tr("не вдалося зробити файл %1: %2").arg(name, error.message()),
+                                    error.codes());
+            }
+        }
     }
-    for (const char* sql : besideTable) {
-        Transaction transaction(*beside);
-        transaction.execute(sql);
-        transaction.commit();
-    }
-    LogStr("Made " + name + " for the records of care runs");
+    makeBesideTable(*beside);
     return beside;
 }
 
@@ -118,41 +193,73 @@ void whileHeld(const std::function<void()>& work)
     }
 }
 
-/// From any state left behind to online and writable. A full shutdown refuses the change of the access mode, and
-/// the change needs the database alone, so it goes through the single-user mode.
-void bringBack(const DatabasePath& database, const Credentials& credentials, DatabaseState state)
+/// From any state left behind to online and writable, one step at a time, each from the state read again: a full
+/// shutdown refuses the change of the access mode, and the change needs the database alone, so it goes through the
+/// single-user mode. `stillLeft` is asked before each step and throws when a run that lives holds the database now.
+void bringBack(const DatabasePath& database, const Credentials& credentials,
+               const std::function<void()>& stillLeft = {})
 {
-    const auto service = [&] { return Service(database, credentials); };
-    if (state.readOnly) {
-        if (state.shutdown == DatabaseState::Shutdown::Full || state.shutdown == DatabaseState::Shutdown::Multi)
-            whileHeld([&] { service().bringToSingleUser(database.file); });
-        else if (state.shutdown == DatabaseState::Shutdown::None)
-            whileHeld([&] { service().shutDown(database.file, 5); });
-        whileHeld([&] { service().setReadOnly(database.file, false); });
-    }
-    try {
-        whileHeld([&] { service().bringOnline(database.file); });
-    } catch (const DatabaseError& error) {
-        if (!error.has(DatabaseError::Shutdown))
-            throw;
-        // Another attachment keeps taking the single-user database; the full shutdown waits for it to leave and
-        // keeps it out, and is brought online without an attachment.
-        logDatabaseError(error);
-        service().shutDown(database.file, 10, Service::Shutdown::Full);
-        whileHeld([&] { service().bringOnline(database.file); });
+    bool triedFull = false;
+    for (int refused = 0, steps = 0;; ++steps) {
+        const DatabaseState state = Service(database, credentials).state(database.file);
+        if (state.isNormal())
+            return;
+        if (steps > 40)
+            throw DatabaseError(QObject::tr("сервер не повертає базу в звичайний режим"));
+        if (stillLeft)
+            stillLeft();
+        try {
+            Service service(database, credentials);
+            if (!state.readOnly)
+                service.bringOnline(database.file);
+            else if (state.shutdown == DatabaseState::Shutdown::Full
+                     || state.shutdown == DatabaseState::Shutdown::Multi)
+                service.bringToSingleUser(database.file);
+            else if (state.shutdown == DatabaseState::Shutdown::None)
+                service.shutDown(database.file, 5);
+            else
+                service.setReadOnly(database.file, false);
+            continue;
+        } catch (const DatabaseError& error) {
+            // The engine lets go of a database a moment after its last attachment left.
+            if (!(error.has(DatabaseError::DamagedMode) || error.has(DatabaseError::Shutdown)))
+                throw;
+            logDatabaseError(error);
+            if (++refused > 8) {
+                if (triedFull || state.shutdown != DatabaseState::Shutdown::Single)
+                    throw DatabaseError(
+                        QObject::tr("інше під'єднання адміністратора весь час займає єдине місце бази в "
+                                    "монопольному режимі, і сервер не дає змінити її режим (%1). Закрийте програму "
+                                    "на інших комп'ютерах, що працюють під SYSDBA, і запустіть її знову")
+                            .arg(error.message()),
+                        error.codes());
+                // Another attachment keeps taking the single-user database; the full shutdown waits for it to
+                // leave and keeps it out, and is brought online without an attachment.
+                triedFull = true;
+                refused = 0;
+                try {
+                    Service(database, credentials).shutDown(database.file, 10, Service::Shutdown::Full);
+                } catch (const DatabaseError& full) {
+                    logDatabaseError(full);
+                }
+                continue;
+            }
+            QThread::msleep(attemptPause(refused).count());
+        }
     }
 }
 
-/// A run killed during its restore over the file leaves its mark, also when the restore ended whole in the server
-/// after it: once the database is online again, the mark no longer tells of the file. Failures are only logged.
+/// Once the database is online and writable, no row of a run that is gone tells of its state any more, also not a
+/// mark left by a restore over the file that the administrator put right by hand: left, it would explain a later
+/// state wrongly. Failures are only logged.
 void forgetStaleMarks(Database& beside, const DatabasePath& database, const Credentials& credentials)
 {
     try {
         if (!Service(database, credentials).state(database.file).isNormal())
             return;
         for (const CareRun& run : careRunsBesideOf(beside, database.file))
-            if (!run.keptShut.isEmpty() && careRunIsAlive(beside, run) == false) {
-                LogStr(QStringLiteral("%1 is online again; the mark of %2 is taken out (%3)")
+            if (careRunIsAlive(beside, run) == false) {
+                LogStr(QStringLiteral("%1 is online again; the row of %2 is taken out (%3)")
                            .arg(database.file, run.describe(), run.keptShut));
                 forgetCareRun(beside, run);
             }
@@ -184,6 +291,11 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
     m_run.process = QCoreApplication::applicationPid();
     const DatabasePath path = DatabasePath::parse(database);
     if (!path.isEmbedded() && kind != CareRunKind::MonthlyArchive) {
+        try {
+            m_foundNormal = Service(path, credentials).state(path.file).isNormal();
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+        }
         m_presence = openBeside(path, credentials);
         Transaction transaction(*m_presence);
         Statement row = transaction.query("select current_connection, current_timestamp from rdb$database");
@@ -191,7 +303,8 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
         m_presenceRun = m_run;
         m_presenceRun.attachment = row[0].toInt64();
         m_presenceRun.started = row[1].toDateTime();
-        m_presenceRun.database = path.file;
+        // An alias is written as the file it stands for, which every workstation's spelling can be held against.
+        m_presenceRun.database = resolvedOnServer(path, credentials).file;
         transaction.execute("insert into care_runs (run, attachment, host, process, started, database_file) "
                             "values (:run, :attachment, :host, :process, :started, :file)",
                             {{"run", int(kind)},
@@ -199,7 +312,7 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
                              {"host", m_run.host},
                              {"process", m_run.process},
                              {"started", m_presenceRun.started},
-                             {"file", path.file}});
+                             {"file", m_presenceRun.database}});
         transaction.commit();
         forgetStaleMarks(*m_presence, path, credentials);
     }
@@ -319,6 +432,20 @@ void CareRunRecord::releaseShut()
     }
 }
 
+bool CareRunRecord::rowStands()
+{
+    if (!m_presence)
+        return true;
+    try {
+        Transaction reading(*m_presence, Transaction::Read);
+        return reading.hasRows("select 1 from care_runs where run = :run and attachment = :attachment",
+                               {{"run", int(m_presenceRun.kind)}, {"attachment", m_presenceRun.attachment}});
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        return false;
+    }
+}
+
 void CareRunRecord::shutForRestore(int waitSeconds)
 {
     const DatabasePath path = DatabasePath::parse(m_database);
@@ -336,7 +463,7 @@ bool CareRunRecord::bringBackUntouched()
             return false;
         LogStr(QStringLiteral("The restore did not reach %1, which is still the read-only original").arg(path.file));
         releaseShut();
-        bringBack(path, m_credentials, state);
+        bringBack(path, m_credentials);
         return true;
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
@@ -346,9 +473,7 @@ bool CareRunRecord::bringBackUntouched()
 
 void bringBackOnline(const DatabasePath& database, const Credentials& credentials)
 {
-    const DatabaseState state = Service(database, credentials).state(database.file);
-    if (!state.isNormal())
-        bringBack(database, credentials, state);
+    bringBack(database, credentials);
 }
 
 std::vector<CareRun> recordedCareRuns(Database& database)
@@ -405,50 +530,85 @@ void forgetCareRun(Database& database, const CareRun& run)
 QString careRunsBeside(const DatabasePath& database)
 {
     const QString& file = database.file;
-    return database.nameOf(file.left(std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\')) + 1) + "CARE_RUNS.FDB");
+    const qsizetype folder = std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\'));
+    // An alias names no folder, and a bare name would land in the server's working folder.
+    if (folder < 0)
+        return {};
+    return database.nameOf(file.left(folder + 1) + "CARE_RUNS.FDB");
+}
+
+bool isSameDatabaseFile(const QString& one, const QString& other)
+{
+    const auto spelling = [](QString file) {
+        file.replace(u'\\', u'/');
+        while (file.contains(QStringLiteral("//")))
+            file.replace(QStringLiteral("//"), QStringLiteral("/"));
+        return file.toCaseFolded();
+    };
+    return spelling(one) == spelling(other);
 }
 
 std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file)
 {
+    std::vector<CareRun> runs = everyCareRunBeside(beside);
+    std::erase_if(runs, [&](const CareRun& run) { return !isSameDatabaseFile(run.database, file); });
+    return runs;
+}
+
+std::vector<CareRun> everyCareRunBeside(Database& beside)
+{
     std::vector<CareRun> runs;
     Transaction transaction(beside, Transaction::Read);
+    // A file whose run was killed before it made the table.
+    if (!hasCareRunsTable(transaction))
+        return runs;
     for (const Statement& row :
-         transaction.query("select run, attachment, host, process, started, kept_shut from care_runs "
-                           "where database_file = :file order by started",
-                           {{"file", file}})) {
+         transaction.query("select run, attachment, host, process, started, kept_shut, database_file from care_runs "
+                           "order by started")) {
         CareRun run;
         run.kind = CareRunKind(row[0].toInt());
         run.attachment = row[1].toInt64();
         run.host = row[2].toString();
         run.process = row[3].toInt64();
         run.started = row[4].toDateTime();
-        run.database = file;
         run.keptShut = row[5].toString();
+        run.database = row[6].toString();
         runs.push_back(run);
     }
     return runs;
+}
+
+std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials)
+{
+    const QString name = careRunsBeside(resolvedOnServer(database, credentials));
+    if (database.isEmbedded() || name.isEmpty())
+        return nullptr;
+    try {
+        return std::make_unique<Database>(name, credentials);
+    } catch (const DatabaseError& error) {
+        if (error.has(DatabaseError::FileAccess))
+            return nullptr;
+        throw;
+    }
 }
 
 std::optional<CareRun> careRunHolding(const DatabasePath& database, const Credentials& credentials, bool* recorded)
 {
     if (recorded)
         *recorded = false;
-    if (database.isEmbedded())
+    const std::unique_ptr<Database> beside = openBesideToRead(database, credentials);
+    if (!beside)
         return std::nullopt;
-    std::unique_ptr<Database> beside;
-    try {
-        beside = std::make_unique<Database>(careRunsBeside(database), credentials);
-    } catch (const DatabaseError& error) {
-        if (error.has(DatabaseError::FileAccess))
-            return std::nullopt;
-        throw;
-    }
-    const std::vector<CareRun> runs = careRunsBesideOf(*beside, database.file);
-    if (recorded)
-        *recorded = !runs.empty();
-    for (const CareRun& run : runs)
+    // Workstations may spell the file differently, and the file beside it is of its folder: any run there that
+    // lives may hold it.
+    for (const CareRun& run : everyCareRunBeside(*beside)) {
+        const bool ours = isSameDatabaseFile(run.database, database.file)
+                          || isSameDatabaseFile(run.database, resolvedOnServer(database, credentials).file);
+        if (recorded && ours)
+            *recorded = true;
         if (careRunIsAlive(*beside, run) != false)
             return run;
+    }
     return std::nullopt;
 }
 
@@ -501,37 +661,16 @@ void forgetGone(Database* beside, const std::vector<CareRun>& gone, const Databa
 
 } // namespace
 
-QString endCareRun(std::unique_ptr<CareRunRecord>& record)
+namespace {
+
+/// The row beside the database of a run that ends now, which its settling takes as gone.
+bool isOwn(const CareRun* own, const CareRun& run)
 {
-    if (!record)
-        return {};
-    const bool kept = record->m_keptShut;
-    const DatabasePath path = DatabasePath::parse(record->m_database);
-    const Credentials credentials = record->m_credentials;
-    record.reset();
-    if (kept || path.isEmbedded())
-        return {};
-    try {
-        if (Service(path, credentials).state(path.file).isNormal())
-            return {};
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        return {};
-    }
-    const bool wasOpen = GetDatabase().isOpen();
-    disconnectDatabase();
-    const CareSettlement settlement = settleCareState(path, credentials);
-    if (wasOpen) {
-        try {
-            whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
-        } catch (const DatabaseError& error) {
-            logDatabaseError(error);
-        }
-    }
-    return settlement.text;
+    return own && own->kind == run.kind && own->attachment == run.attachment;
 }
 
-CareSettlement settleCareState(const DatabasePath& database, const Credentials& credentials)
+/// The settling of a start, or with `own` that of a run that ends and brings back what it did itself.
+CareSettlement settle(const DatabasePath& database, const Credentials& credentials, const CareRun* own)
 {
     CareSettlement result;
     if (database.isEmbedded())
@@ -542,70 +681,101 @@ CareSettlement settleCareState(const DatabasePath& database, const Credentials& 
         if (state.isNormal())
             return result;
         const QString stateText = describeState(state);
-        std::unique_ptr<Database> beside;
-        std::vector<CareRun> runs;
-        try {
-            beside = std::make_unique<Database>(careRunsBeside(database), credentials);
-            runs = careRunsBesideOf(*beside, database.file);
-        } catch (const DatabaseError& error) {
-            // No database beside it: no run of the program shut this one.
-            if (!error.has(DatabaseError::FileAccess))
-                throw;
-            beside.reset();
-        }
+        const std::unique_ptr<Database> beside = openBesideToRead(database, credentials);
         std::vector<CareRun> gone;
-        for (const CareRun& run : runs) {
-            const std::optional<bool> alive = careRunIsAlive(*beside, run);
-            if (alive == true) {
-                LogStr(QStringLiteral("%1 is %2, held by %3").arg(name, stateText, run.describe()));
-                result = {CareSettlement::Outcome::Held,
-                          QObject::tr("База даних %1 зараз %2: її тримає %3.\nЗачекайте, поки ця робота "
-                                      "закінчиться, і запустіть програму знову.")
-                              .arg(name, stateText, run.describe())};
-                return result;
+        // Any run beside it that lives holds it: workstations may spell the file differently.
+        const auto holder = [&]() -> std::optional<CareSettlement> {
+            gone.clear();
+            if (!beside)
+                return std::nullopt;
+            for (const CareRun& run : everyCareRunBeside(*beside)) {
+                if (isOwn(own, run)) {
+                    gone.push_back(run);
+                    continue;
+                }
+                const std::optional<bool> alive = careRunIsAlive(*beside, run);
+                if (alive == true) {
+                    LogStr(QStringLiteral("%1 is %2, held by %3").arg(name, stateText, run.describe()));
+                    return CareSettlement{CareSettlement::Outcome::Held,
+                                          QObject::tr("База даних %1 зараз %2: її тримає %3.\nЗачекайте, поки ця "
+                                                      "робота закінчиться, і запустіть програму знову.")
+                                              .arg(name, stateText, run.describe())};
+                }
+                if (!alive) {
+                    LogStr(QStringLiteral("%1 is %2, perhaps held by %3").arg(name, stateText, run.describe()));
+                    return CareSettlement{
+                        CareSettlement::Outcome::Held,
+                        QObject::tr("База даних %1 %2. Її залишила або ще тримає %3.\nЯкщо ця робота вже не "
+                                    "виконується, запустіть програму під користувачем SYSDBA: вона поверне базу в "
+                                    "звичайний режим.")
+                            .arg(name, stateText, run.describe())};
+                }
+                if (!isSameDatabaseFile(run.database, database.file)
+                    && !isSameDatabaseFile(run.database, resolvedOnServer(database, credentials).file))
+                    continue;
+                // The file is made read-only before a restore over it, and no restore leaves it so: a read-only
+                // file is the original, which the restore never reached.
+                if (!run.keptShut.isEmpty() && !state.readOnly) {
+                    LogStr(QStringLiteral("%1 is %2 on purpose: %3").arg(name, stateText, run.keptShut));
+                    return CareSettlement{
+                        CareSettlement::Outcome::Waits,
+                        QObject::tr("База даних %1 %2: %3 не завершилося (%4).\nПоряд з нею лежить перевірена "
+                                    "копія %5.bak. Адміністратор має відновити базу з резервної копії або "
+                                    "поставити цю копію на місце бази.")
+                            .arg(name, stateText, run.describe(), run.keptShut, database.file)};
+                }
+                gone.push_back(run);
             }
-            if (!alive) {
-                LogStr(QStringLiteral("%1 is %2, perhaps held by %3").arg(name, stateText, run.describe()));
-                result = {CareSettlement::Outcome::Held,
-                          QObject::tr("База даних %1 %2. Її залишила або ще тримає %3.\nЯкщо ця робота вже не "
-                                      "виконується, запустіть програму під користувачем SYSDBA: вона поверне базу в "
-                                      "звичайний режим.")
-                              .arg(name, stateText, run.describe())};
-                return result;
+            return std::nullopt;
+        };
+        if (const std::optional<CareSettlement> held = holder())
+            return *held;
+        if (gone.empty() && !own) {
+            // No run of the program recorded this state: an administrator may have made it by hand on purpose, or
+            // an older version of the program runs its care elsewhere, which writes no record.
+            LogStr(QStringLiteral("%1 is %2, and no run recorded it").arg(name, stateText));
+            if (credentials.user != administratorName)
+                return {CareSettlement::Outcome::Waits,
+                        QObject::tr("База даних %1 %2, і жодна робота програми не записала, що залишила її так.\n"
+                                    "Повернути її в звичайний режим може лише адміністратор: запустіть програму під "
+                                    "користувачем SYSDBA.")
+                            .arg(name, stateText)};
+            if (!ShowQuestion(
+                    QObject::tr("База даних %1 %2, і жодна робота програми не записала, що залишила її так.\n"
+                                "Можливо, адміністратор зробив це навмисно, або на іншому комп'ютері зараз виконується "
+                                "корегування чи оновлення старішою версією програми.\nПовернути базу в звичайний "
+                                "режим?")
+                        .arg(name, stateText),
+                    Answer::No)) {
+                LogStr(QStringLiteral("%1 stays %2, as the administrator answered").arg(name, stateText));
+                return {CareSettlement::Outcome::Waits, {}};
             }
-            // The file is made read-only before a restore over it, and no restore leaves it so: a read-only file
-            // is the original, which the restore never reached.
-            if (!run.keptShut.isEmpty() && !state.readOnly) {
-                LogStr(QStringLiteral("%1 is %2 on purpose: %3").arg(name, stateText, run.keptShut));
-                result = {CareSettlement::Outcome::Waits,
-                          QObject::tr("База даних %1 %2: %3 не завершилося (%4).\nПоряд з нею лежить перевірена "
-                                      "копія %5.bak. Адміністратор має відновити базу з резервної копії або "
-                                      "поставити цю копію на місце бази.")
-                              .arg(name, stateText, run.describe(), run.keptShut, database.file)};
-                return result;
-            }
-            gone.push_back(run);
         }
         const QString left = gone.empty() ? QObject::tr("жодна робота програми не записала, що тримає її")
                                           : QObject::tr("її залишила перервана робота: %1").arg(gone.back().describe());
         try {
-            bringBack(database, credentials, state);
+            // A run may begin meanwhile: the rows are read again before each step.
+            bringBack(database, credentials, [&] {
+                if (const std::optional<CareSettlement> held = holder())
+                    throw DatabaseError(held->text);
+            });
         } catch (const DatabaseError& error) {
             logDatabaseError(error);
-            if (error.has(DatabaseError::NoPermission) || credentials.user != administratorName) {
-                result = {CareSettlement::Outcome::Waits,
-                          QObject::tr("База даних %1 %2; %3.\nПовернути її в звичайний режим може лише "
-                                      "адміністратор: запустіть програму під користувачем SYSDBA.")
-                              .arg(name, stateText, left)};
-                return result;
-            }
-            result = {CareSettlement::Outcome::Waits,
-                      QObject::tr("База даних %1 %2; %3.\nНе вдалося повернути її в звичайний режим: %4")
-                          .arg(name, stateText, left, error.message())};
-            return result;
+            if (const std::optional<CareSettlement> held = holder())
+                return *held;
+            if (error.has(DatabaseError::NoPermission) || credentials.user != administratorName)
+                return {CareSettlement::Outcome::Waits,
+                        QObject::tr("База даних %1 %2; %3.\nПовернути її в звичайний режим може лише "
+                                    "адміністратор: запустіть програму під користувачем SYSDBA.")
+                            .arg(name, stateText, left)};
+            return {CareSettlement::Outcome::Waits,
+                    QObject::tr("База даних %1 %2; %3.\nНе вдалося повернути її в звичайний режим: %4")
+                        .arg(name, stateText, left, error.message())};
         }
         LogStr(QStringLiteral("%1 was %2 (%3) and is online and writable again").arg(name, stateText, left));
         forgetGone(beside.get(), gone, database, credentials);
+        if (own)
+            return result;
         result = {CareSettlement::Outcome::Mended,
                   QObject::tr("База даних %1 була %2; %3.\nБазу повернуто в звичайний режим, запис у неї знову "
                               "дозволено.")
@@ -618,14 +788,104 @@ CareSettlement settleCareState(const DatabasePath& database, const Credentials& 
     return result;
 }
 
+} // namespace
+
+QString endCareRun(std::unique_ptr<CareRunRecord>& record)
+{
+    if (!record)
+        return {};
+    const bool kept = record->m_keptShut;
+    const bool itsOwn = record->m_foundNormal;
+    const DatabasePath path = DatabasePath::parse(record->m_database);
+    const Credentials credentials = record->m_credentials;
+    const CareRun own = record->m_presenceRun;
+    // A run ending brings back only what it did itself: not a state that it found and did not take over.
+    if (kept || !itsOwn || path.isEmbedded()) {
+        record.reset();
+        return {};
+    }
+    try {
+        if (Service(path, credentials).state(path.file).isNormal()) {
+            record.reset();
+            return {};
+        }
+    } catch (const DatabaseError& error) {
+        logDatabaseError(error);
+        record.reset();
+        return {};
+    }
+    record->detach();
+    const bool wasOpen = GetDatabase().isOpen();
+    disconnectDatabase();
+    // Its row still stands while it settles, so that no other start takes the state for a gone run's.
+    const CareSettlement settlement = settle(path, credentials, &own);
+    record.reset();
+    if (wasOpen) {
+        try {
+            whenReleased([] { TDBProperties::GetInstance().DbCurrentUserConnect(); });
+        } catch (const DatabaseError& error) {
+            logDatabaseError(error);
+        }
+    }
+    return settlement.text;
+}
+
+CareSettlement settleCareState(const DatabasePath& database, const Credentials& credentials)
+{
+    return settle(database, credentials, nullptr);
+}
+
+QString careRecordFailure(const DatabasePath& database, const DatabaseError& error)
+{
+    const QString where = careRunsBeside(database);
+    return QObject::tr("Не вдалося записати, що починається ця робота з базою даних%1: %2\nРоботу не виконано, "
+                       "базу даних не змінено.")
+        .arg(where.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(where), error.message());
+}
+
+void restoreOverFile(const DatabasePath& database, const Credentials& credentials, const QString& backup,
+                     const RestoreOptions& options, const Service::Output& output)
+{
+    bool whole = false;
+    try {
+        Service(database, credentials).restore(backup, database.file, options, [&](const QString& line) {
+            whole = whole || line.contains("finishing, closing, and going home");
+            output(line);
+        });
+    } catch (const DatabaseError& error) {
+        if (!whole || !error.message().contains(QStringLiteral("%1 shutdown").arg(database.file)))
+            throw;
+        // What that attachment writes stays in the database, which is whole but shut and without forced writes.
+        LogStr("The restore is whole but was kept from bringing the database online\n" + error.message());
+        try {
+            whileHeld([&] { Service(database, credentials).setForcedWrites(database.file, true); });
+            bringBack(database, credentials);
+        } catch (const DatabaseError& again) {
+            logDatabaseError(again);
+        }
+    }
+}
+
 void CheckCareRunsTable()
 {
     try {
-        if (hasCareRunsTable(GetReadTransaction()))
+        if (!hasCareRunsTable(GetReadTransaction())) {
+            for (const char* sql : careRunsTable)
+                if (!executeWriteQuery(sql))
+                    LogStr(QStringLiteral("The table of care runs could not be made: ") + sql);
             return;
-        for (const char* sql : careRunsTable)
-            if (!executeWriteQuery(sql))
-                LogStr(QStringLiteral("The table of care runs could not be made: ") + sql);
+        }
+        // A backup carries the rows of the runs under way into the database restored from it, where nothing else
+        // takes them out: the database is online here, and a row whose run is gone tells of nothing.
+        Database& database = GetDatabase();
+        for (const CareRun& run : recordedCareRuns(database))
+            if (careRunIsAlive(database, run) == false) {
+                LogStr(QStringLiteral("The row of %1 is taken out: the run is gone").arg(run.describe()));
+                forgetCareRun(database, run);
+            }
+        const TDBProperties& properties = TDBProperties::GetInstance();
+        if (const auto beside = openBesideToRead(properties.path(), properties.credentials()))
+            forgetStaleMarks(*beside, properties.path(), properties.credentials());
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/firebird/database.h"
+#include "platform/firebird/database_error.h"
 #include "platform/firebird/database_path.h"
 #include "platform/firebird/service.h"
 
@@ -75,6 +76,11 @@ public:
     void keepShut(const QString& reason);
     /// Takes the mark of keepShut off again. Only logs a failure.
     void releaseShut();
+    /// The run takes over a state that it found the database in (a correction that goes on from a killed one's),
+    /// which its end then brings back as its own; otherwise its end leaves a state it found as it was.
+    void takeOver() { m_foundNormal = true; }
+    /// Whether the run's row beside the database still stands (another start takes out only a gone run's row).
+    bool rowStands();
 
     /// Before a restore over a server's file, which the run has shut in the single-user mode: makes the file
     /// read-only, shuts it fully and marks the row kept shut. A restore that reached the file leaves a database that
@@ -101,6 +107,8 @@ private:
     std::unique_ptr<Database> m_presence;
     CareRun m_presenceRun;
     bool m_keptShut = false;
+    /// The database was online and writable when the run began.
+    bool m_foundNormal = true;
     /// False when the database itself took no row.
     bool m_hasRow = true;
     bool m_finished = false;
@@ -124,12 +132,25 @@ void forgetCareRun(Database& database, const CareRun& run);
 /// program's connection closed for it and opened again. Gives what the user must be told, empty when all is well.
 QString endCareRun(std::unique_ptr<CareRunRecord>& record);
 
-/// The database beside a server's database where its shutting runs record themselves: "CARE_RUNS.FDB" in its folder.
+/// The database beside a server's database where its shutting runs record themselves: "CARE_RUNS.FDB" in its folder;
+/// empty for a name without a folder (an alias), which the runs first resolve through the server to the file it stands
+/// for (a name that the server does not resolve is refused: it would land in the server's working folder).
 QString careRunsBeside(const DatabasePath& database);
 
-/// The rows of the runs that recorded themselves beside a server's database for its file; none when there is no
-/// database beside it. Throws DatabaseError.
+/// The rows of the runs that recorded themselves beside a server's database for its file, however a workstation
+/// spelled it (see isSameDatabaseFile). Throws DatabaseError.
 std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file);
+/// Every row beside a server's database, of any file of its folder; none when the table is missing. Throws
+/// DatabaseError.
+std::vector<CareRun> everyCareRunBeside(Database& beside);
+/// Whether two workstations' names of a file on the server are one spelling: `\` or `/`, doubled separators and
+/// case aside. Aliases and links are not seen through, so a run that lives is judged by every row beside it.
+bool isSameDatabaseFile(const QString& one, const QString& other);
+/// The database beside a server's, open to read its rows; null for a file on this computer, a name without a
+/// folder, or when nobody made it yet. Throws DatabaseError.
+std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials);
+/// What to tell the user when a run could not record itself, before it changed anything.
+QString careRecordFailure(const DatabasePath& database, const DatabaseError& error);
 
 /// The first run recorded beside a server's database that holds it or may: one that lives, or whose life these
 /// credentials cannot see. `recorded` tells whether any run is recorded for it. Throws DatabaseError.
@@ -162,13 +183,23 @@ struct CareSettlement
 };
 
 /// Reads the state of a server's database from its header; when it is shut or read-only, it judges the runs
-/// recorded beside it. A state that no live run holds is put back online and writable where the credentials allow
-/// it, logged and said; a run that lives, or whose life these credentials cannot see, is never disturbed, and the
-/// text says who holds the database and what to do. The caller's connection to the database must be closed, as
-/// the single-user mode admits one attachment. Never throws.
+/// recorded beside it. A state that a run recorded and that no live run holds is put back online and writable where
+/// the credentials allow it, logged and said; one that no run recorded (an administrator may have made it by hand)
+/// only when the administrator answers so (default "Ні"), and anyone else is told that it is the administrator's; a run
+/// that lives, or whose life these credentials cannot see, is never disturbed, and the text says who holds the database
+/// and what to do. The caller's connection to the database must be closed, as the single-user mode admits one
+/// attachment. Never throws.
 CareSettlement settleCareState(const DatabasePath& database, const Credentials& credentials);
 
-/// Makes `CARE_RUNS` where it is missing; the start calls it with the other repairs. Failures are only logged.
+/// Restores a backup over a server's file. The restore keeps its new database single-user until its last step, and
+/// another attachment of the administrator may take it between the two: the engine then says "shutdown" though the
+/// database is whole. Such a restore counts as done; its forced writes are set and it is brought online, which,
+/// when even that is refused, is left to the end of the run's record. Throws DatabaseError for any other failure.
+void restoreOverFile(const DatabasePath& database, const Credentials& credentials, const QString& backup,
+                     const RestoreOptions& options, const Service::Output& output);
+
+/// Makes `CARE_RUNS` where it is missing, and takes out the rows of runs that are gone once the database is online
+/// (in it and beside it); the start calls it with the other repairs. Failures are only logged.
 void CheckCareRunsTable();
 
 } // namespace shell

@@ -176,9 +176,13 @@ bool TGBack::backupPhase(const QString& file)
         m_record = std::make_unique<CareRunRecord>(properties().databaseName(), properties().credentials(),
                                                    CareRunKind::Correction);
         m_record->detach();
+        // A state that it found and went on from is its own to bring back.
+        m_record->takeOver();
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        return refuseExclusiveMode();
+        ShowErr(careRecordFailure(properties().path(), error));
+        m_errorCode = CorrectionError::ExclusiveMode;
+        return false;
     }
     // The administrator's other workstations still attach to a database in the single-user mode, between the
     // services' calls, so the file is made read-only for the copy and from the backup to the restore over it: what
@@ -350,11 +354,20 @@ bool TGBack::shutOut()
         // what the restore began over.
         if (m_record)
             m_record->keepShut(QStringLiteral("a restore over the file is under way"));
-        return true;
     } catch (const DatabaseError& error) {
         log("Error: the full shutdown was refused\n" + error.message());
+        return refuseExclusiveMode();
     }
-    return refuseExclusiveMode();
+    // Another start may have taken this run for a gone one and let the others write since the backup, which the
+    // restore would lose.
+    if (originalStands() && (!m_record || m_record->rowStands()))
+        return true;
+    log("Error: the database is no longer the read-only one of the backup, or the run's row is gone");
+    ShowErr(QObject::tr("Корегування зупинено перед відновленням бази з копії: база даних вже не в тому стані, в якому "
+                        "її залишила копія (її повернули в звичайний режим, або зник запис про це корегування).\n"
+                        "Відновлення втратило б те, що записали після копії. Базу даних залишено такою, як є."));
+    m_errorCode = CorrectionError::ExclusiveMode;
+    return false;
 }
 
 bool TGBack::restore(const QString& file, const QString& target, bool trial)
@@ -369,28 +382,17 @@ bool TGBack::restore(const QString& file, const QString& target, bool trial)
     // before it writes anything. Nobody else can attach meanwhile.
     const bool overServersFile = !trial && !properties().IsLocalConnect();
     const QDeadlineTimer deadline(releaseWait);
-    bool whole = false;
-    const auto output = [&, protocol = protocolOutput()](const QString& line) {
-        whole = whole || line.contains("finishing, closing, and going home");
-        protocol(line);
-    };
     try {
         for (;;) {
             try {
-                CreateServiceWitAuth().restore(backup, target, options, output);
-                if (overServersFile)
+                if (overServersFile) {
+                    restoreOverFile(properties().path(), properties().credentials(), backup, options, protocolOutput());
                     m_isShut = false;
+                } else {
+                    CreateServiceWitAuth().restore(backup, target, options, protocolOutput());
+                }
                 return true;
             } catch (const DatabaseError& error) {
-                if (overServersFile && whole && error.message().contains(QStringLiteral("%1 shutdown").arg(target))) {
-                    // The restore keeps its new database in the single-user mode, and another attachment of the
-                    // administrator took it between the restore's last two steps: the database is whole, and
-                    // what that attachment writes stays in it, but it is still shut and without forced writes.
-                    log("The restore is whole but was kept from bringing the database online\n" + error.message());
-                    m_isShut = true;
-                    whenAlone([&] { CreateServiceWitAuth().setForcedWrites(target, true); });
-                    return true;
-                }
                 // Only a restore that could not even make its file is tried again: one that went further may have
                 // put a database in place that others have written to since.
                 // "in use" alone comes when attachments knocking at the shut file kept the restore from it; the file

@@ -93,9 +93,10 @@ bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
         if (isRefusedRight(error))
-            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!"));
+            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!") + '\n'
+                     + careRecordFailure(properties.path(), error));
         else
-            sayServerError(error);
+            ShowErr(careRecordFailure(properties.path(), error));
         return false;
     }
 }
@@ -212,7 +213,10 @@ bool ServerRestore(RestoreOptions options, CareTimer& timer)
                              "користувачі."));
         return false;
     }
-    if (!restoreInto(database, backup, options, timer)) {
+    const bool restored = runService(timer, [&](const Service::Output& output) {
+        restoreOverFile(properties.path(), properties.credentials(), backup, options, output);
+    });
+    if (!restored) {
         timer.stop();
         if (record->bringBackUntouched()) {
             ShowWarn(QObject::tr("Базу даних %1 не відновлено: відновлення не змогло почати роботу над її файлом. "

@@ -122,7 +122,7 @@ bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
         return true;
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        upd_message(QObject::tr("Помилка при бекапі: ") + error.message(), MessageKind::Error);
+        upd_message(careRecordFailure(properties.path(), error), MessageKind::Error);
         return false;
     }
 }
@@ -207,8 +207,11 @@ bool restore_db(bool trial, CareTimer& timer)
     options.pageSize = 4096;
     const bool done = runService(
         [&] {
-            CreateServiceWitAuth().restore(serverSafetyFile(), trial ? database + ".bak" : database, options,
-                                           [&timer](const QString&) { timer.pump(); });
+            const auto output = [&timer](const QString&) { timer.pump(); };
+            if (trial)
+                CreateServiceWitAuth().restore(serverSafetyFile(), database + ".bak", options, output);
+            else
+                restoreOverFile(properties.path(), properties.credentials(), serverSafetyFile(), options, output);
         },
         QObject::tr("Помилка при відновленні з бекапу: "));
     if (done) {

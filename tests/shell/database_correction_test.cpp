@@ -10,6 +10,7 @@
 #include "core/report/data_table_recreation.h"
 #include "platform/files/archive.h"
 #include "platform/files/file_io.h"
+#include "platform/firebird/this_computer.h"
 #include "platform/firebird/transaction.h"
 #include "shell/care_runs.h"
 #include "shell/database_storage.h"
@@ -478,14 +479,13 @@ void leaveShut(bool full)
 }
 
 /// A row beside the database as a run of another computer writes it, on `beside`, which is that run's attachment.
-void recordElsewhere(Database& beside)
+void recordElsewhere(Database& beside, const QString& file = TDBProperties::GetInstance().DBName())
 {
     Transaction transaction(beside);
-    transaction.execute(
-        "insert into care_runs (run, attachment, host, process, started, database_file) "
-        "select 2, current_connection, 'far-away', :process, current_timestamp, :file "
-        "from rdb$database",
-        {{"process", QCoreApplication::applicationPid()}, {"file", TDBProperties::GetInstance().DBName()}});
+    transaction.execute("insert into care_runs (run, attachment, host, process, started, database_file) "
+                        "select 2, current_connection, 'far-away', :process, current_timestamp, :file "
+                        "from rdb$database",
+                        {{"process", QCoreApplication::applicationPid()}, {"file", file}});
     transaction.commit();
 }
 
@@ -596,6 +596,146 @@ TEST_F(ServerCareTest, AStartAfterARestoreOverTheFileWasKilledBringsBackOnlyTheR
     }
     EXPECT_EQ(figures(), before);
     ASSERT_TRUE(isOnline());
+}
+
+/// A state that no run recorded may be an administrator's on purpose, or that of a run of an older version, which
+/// writes no record: a run that ends leaves what it found, anyone but the administrator is told that it is his, and
+/// the administrator is asked (default "Ні").
+TEST_F(ServerCareTest, AStateThatNoRunRecordedIsBroughtBackOnlyWhenTheAdministratorSaysSo)
+{
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    leaveShut(false);
+    auto record =
+        std::make_unique<CareRunRecord>(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+    record->detach();
+    EXPECT_EQ(endCareRun(record), QString());
+    EXPECT_FALSE(CreateServiceWitAuth().state(path.file).isNormal());
+
+    const CareSettlement plain = settleCareState(path, ivan);
+    EXPECT_EQ(plain.outcome, CareSettlement::Outcome::Waits);
+    EXPECT_THAT(plain.text.toStdString(), AllOf(HasSubstr("не записала"), HasSubstr("SYSDBA")));
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        user.willAnswer(answer);
+        const CareSettlement settled = settleCareState(path, administratorCredentials());
+        EXPECT_THAT(user.takeMessages(), ElementsAre(AllOf(HasText("у монопольному режимі, лише для читання"),
+                                                           HasText("жодна робота програми не записала"))));
+        EXPECT_EQ(settled.outcome,
+                  answer == Answer::Yes ? CareSettlement::Outcome::Mended : CareSettlement::Outcome::Waits);
+        EXPECT_EQ(CreateServiceWitAuth().state(path.file).isNormal(), answer == Answer::Yes);
+    }
+    EXPECT_TRUE(isOnline());
+}
+
+/// Workstations spell the server's file each in their own way (case, separators, an alias), and the file beside it
+/// is of its folder: a run there that lives holds the database under any spelling, while a gone run's row of
+/// another spelling is no record of this file.
+TEST_F(ServerCareTest, ALiveRunBesideTheDatabaseHoldsItHoweverItsWorkstationSpelledTheFile)
+{
+    EXPECT_TRUE(isSameDatabaseFile("C:\\Base\\\\Zentrav.GDB", "c:/base/zentrav.gdb"));
+    EXPECT_FALSE(isSameDatabaseFile("/srv/base/zentrav.gdb", "/srv/base/zentrav.gdb.bak"));
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        const CareRunRecord made(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+    }
+    std::optional<Database> run(std::in_place, careRunsBeside(path), administratorCredentials());
+    recordElsewhere(*run, "zentrav");
+    leaveShut(false);
+    const CareSettlement held = settleCareState(path, administratorCredentials());
+    EXPECT_EQ(held.outcome, CareSettlement::Outcome::Held);
+    EXPECT_THAT(held.text.toStdString(), HasSubstr("far-away"));
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    run.reset();
+    user.willAnswer(Answer::Yes);
+    EXPECT_EQ(settleCareState(path, administratorCredentials()).outcome, CareSettlement::Outcome::Mended);
+    EXPECT_THAT(user.takeMessages(), ElementsAre(HasText("жодна робота програми не записала")));
+    EXPECT_TRUE(isOnline());
+}
+
+/// A run killed right after it made the file beside the database, or a second one that opened the file meanwhile,
+/// leaves it without its table: the next run makes it, and a user who is not the administrator writes his row there.
+/// A name without a folder (an alias) has no place beside it, and the refusal says so.
+TEST_F(ServerCareTest, TheFileBesideTheDatabaseIsMadeWholeOnEveryOpenAndTakesAnyonesRow)
+{
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    Database().create(careRunsBeside(path), administratorCredentials());
+    for (const Credentials& who : {administratorCredentials(), ivan}) {
+        SCOPED_TRACE(who.user.toStdString());
+        const CareRunRecord record(path.nameOf(path.file), who, CareRunKind::ServerBackup);
+        Database beside(careRunsBeside(path), who);
+        EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+    }
+    // An alias that the server knows stands for its file, beside which the run records itself as that file.
+    server.addAlias("zentrav_alias", path.file);
+    DatabasePath alias = path;
+    alias.file = "zentrav_alias";
+    {
+        const CareRunRecord record(alias.nameOf(alias.file), administratorCredentials(), CareRunKind::ServerBackup);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        EXPECT_EQ(careRunsBesideOf(beside, path.file).size(), 1u);
+    }
+    alias.file = "zentrav";
+    EXPECT_EQ(careRunsBeside(alias), QString());
+    try {
+        const CareRunRecord record(alias.nameOf(alias.file), administratorCredentials(), CareRunKind::Correction);
+        ADD_FAILURE() << "recorded beside an alias";
+    } catch (const DatabaseError& error) {
+        EXPECT_THAT(careRecordFailure(alias, error).toStdString(),
+                    AllOf(HasSubstr("псевдонімом"), HasSubstr("Роботу не виконано")));
+    }
+}
+
+/// Another attachment of the administrator that holds the one place of a single-user database keeps the services
+/// out: the engine refuses to bring it online, and takes a full shutdown without a word and without doing it. The
+/// start gives up after a few seconds, says why, and mends the database once that attachment is gone.
+TEST_F(ServerCareTest, ASingleUserDatabaseThatAnotherAttachmentHoldsIsRefusedInWordsAndMendedOnceItLeaves)
+{
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerBackup);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        Transaction transaction(beside);
+        transaction.execute("update care_runs set process = 999999999");
+        transaction.commit();
+        killed.keepShut({});
+    }
+    disconnectDatabase();
+    CreateServiceWitAuth().shutDown(path.file, 1);
+    std::optional<Database> holder;
+    whenReleased([&] { holder.emplace(path.nameOf(path.file), administratorCredentials()); });
+
+    const CareSettlement refused = settleCareState(path, administratorCredentials());
+    EXPECT_EQ(refused.outcome, CareSettlement::Outcome::Waits);
+    EXPECT_THAT(refused.text.toStdString(), HasSubstr("весь час займає єдине місце"));
+    EXPECT_EQ(CreateServiceWitAuth().state(path.file).shutdown, DatabaseState::Shutdown::Single);
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+
+    holder.reset();
+    EXPECT_EQ(settleCareState(path, administratorCredentials()).outcome, CareSettlement::Outcome::Mended);
+    EXPECT_TRUE(isOnline());
+}
+
+/// Once the database is online, a gone run's row tells of nothing: a mark that the administrator's repair by hand
+/// left beside it would explain a later state wrongly, and a row that a restore carried into the database stays for
+/// ever otherwise.
+TEST_F(ServerCareTest, TheRowsOfGoneRunsAreTakenOutOnceTheDatabaseIsOnline)
+{
+    const DatabasePath path = TDBProperties::GetInstance().path();
+    {
+        CareRunRecord killed(path.nameOf(path.file), administratorCredentials(), CareRunKind::ServerRestore);
+        Database beside(careRunsBeside(path), administratorCredentials());
+        Transaction transaction(beside);
+        transaction.execute("update care_runs set process = 999999999");
+        transaction.commit();
+        killed.keepShut(QStringLiteral("the restore over the file failed"));
+    }
+    sql("insert into care_runs (run, attachment, host, process, started) "
+        "values (2, 1, :host, 999999999, current_timestamp - 1)",
+        {{"host", get_local_comp_name()}});
+    CheckCareRunsTable();
+    EXPECT_THAT(recordedCareRuns(GetDatabase()), IsEmpty());
+    Database beside(careRunsBeside(path), administratorCredentials());
+    EXPECT_THAT(careRunsBesideOf(beside, path.file), IsEmpty());
 }
 
 /// A server's backup killed while the server writes its file leaves the database single-user, to which no plain

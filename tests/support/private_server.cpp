@@ -89,6 +89,18 @@ PrivateServer::~PrivateServer()
     m_process.waitForFinished(-1);
 }
 
+void PrivateServer::addAlias(const QString& alias, const QString& file)
+{
+    QFile conf(m_folder.filePath("databases.conf"));
+    if (!conf.open(QIODevice::Append))
+        throw std::runtime_error("databases.conf cannot be written");
+    conf.write((alias + " = " + file + "\n").toUtf8());
+    conf.flush();
+    // The server reads the file again when its time of change differs from the one it read, to the second.
+    if (!conf.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime))
+        throw std::runtime_error("the time of databases.conf cannot be set");
+}
+
 QString PrivateServer::nameOf(const QString& file) const
 {
     return DatabasePath{"127.0.0.1", m_port}.nameOf(file);

@@ -14,6 +14,8 @@ public:
     /// The name under which this server opens a file.
     QString nameOf(const QString& file) const;
     int port() const { return m_port; }
+    /// Gives a file a name of the server's own ("databases.conf"), which the server reads at the next attachment.
+    void addAlias(const QString& alias, const QString& file);
 
 private:
     void configure();

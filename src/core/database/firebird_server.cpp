@@ -58,7 +58,8 @@ bool online_db(const QString& database, const QString& server)
     // Another attachment of the administrator that has taken the single-user database keeps the request out until
     // it leaves.
     // A writer that attaches again at once can win every time; the full shutdown waits for it to leave and keeps it
-    // out, and a fully shut database is brought online without an attachment.
+    // out, and a fully shut database is brought online without an attachment. While that writer holds the one place,
+    // though, the engine answers the full shutdown with success and leaves the database single-user.
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     for (int attempt = 1, round = 0; attempt <= onlineAttempts; ++round) {
         try {
@@ -72,8 +73,7 @@ bool online_db(const QString& database, const QString& server)
             if (error.has(DatabaseError::Shutdown) && round >= 2) {
                 try {
                     serviceOf(database, server).shutDown(database, shutdownWaitSeconds, Service::Shutdown::Full);
-                    LogStr("Another attachment held the single-user database; it is brought online from the full "
-                           "shutdown");
+                    LogStr("Another attachment held the single-user database; the full shutdown was asked for");
                 } catch (const DatabaseError& full) {
                     logDatabaseError(full);
                 }

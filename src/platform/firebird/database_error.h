@@ -36,6 +36,7 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
     /// The first of the engine's codes, 0 when there is none.
     int code() const { return m_codes.value(0); }
+    const QList<int>& codes() const { return m_codes; }
     /// Whether the code is anywhere in the engine's chain of causes.
     bool has(int code) const { return m_codes.contains(code); }
     const QList<int>& codes() const { return m_codes; }

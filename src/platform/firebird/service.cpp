@@ -172,10 +172,13 @@ DatabaseState Service::state(const QString& database)
         throw DatabaseError(text.isEmpty() ? QObject::tr("Не вдалося прочитати заголовок бази даних %1.").arg(database)
                                            : text);
     QString attributes;
-    for (const QString& line : lines)
+    DatabaseState state;
+    for (const QString& line : lines) {
         if (line.startsWith("Attributes"))
             attributes = line;
-    DatabaseState state;
+        else if (line.startsWith(QStringLiteral("Database \"")) && line.endsWith(u'"') && state.file.isEmpty())
+            state.file = line.mid(10, line.size() - 11);
+    }
     state.readOnly = attributes.contains("read only");
     state.backupLock = attributes.contains("backup lock") || attributes.contains("backup merge");
     if (attributes.contains("full shutdown"))

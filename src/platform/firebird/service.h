@@ -40,6 +40,8 @@ struct DatabaseState
     bool readOnly = false;
     /// The engine's backup lock (or the merge that follows it).
     bool backupLock = false;
+    /// The file as the server names it, with an alias resolved; empty when its answer named none.
+    QString file;
 
     /// Online and writable.
     bool isNormal() const { return shutdown == Shutdown::None && !readOnly; }
