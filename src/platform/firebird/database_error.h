@@ -39,7 +39,6 @@ public:
     const QList<int>& codes() const { return m_codes; }
     /// Whether the code is anywhere in the engine's chain of causes.
     bool has(int code) const { return m_codes.contains(code); }
-    const QList<int>& codes() const { return m_codes; }
     bool isDuplicateKey() const { return has(UniqueKeyViolation) || has(DuplicateInIndex); }
     int sqlCode() const { return m_sqlCode; }
 
