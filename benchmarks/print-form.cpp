@@ -71,7 +71,8 @@ QByteArray templateBody()
 }
 
 /// A form printed for one facility into a .dotx, as the form printing window does it. The floor fetches the same
-/// selects, reads the package, replaces the placeholders from a hash in one pass over its text and writes it.
+/// selects, reads the package and writes the same document from one pass over its text: the placeholders replaced
+/// from a hash, the tagged tables' cells filled, zeros as dashes and the list of tables left out.
 class PrintFormCase : public BenchCase
 {
 public:
@@ -100,22 +101,36 @@ public:
 
     void floor() override
     {
+        // The numbered placeholders' texts by their placeholder, and the rows of each tagged table by their code.
         QHash<QString, QString> values;
+        std::vector<QHash<QString, QStringList>> tagged(5);
         for (int n = 1; n <= 10; ++n) {
             const ReportQuery query = GenerateSelectSQL(m_facts[n - 1], Facility, ReportRows::WholeLayout);
             Statement select(GetReadTransaction(), query.sql);
             select.execute(query.parameters);
             const int shown = select.findColumn("SHSTR1");
             const int first = select.findColumn("P1");
-            while (select.next())
-                for (int column = 1; n <= 5 && column <= Columns; ++column)
-                    values.insert(QString("<%1|%2|%3>").arg(n).arg(select[shown].toString().trimmed()).arg(column),
-                                  select[first + column - 1].toString());
+            while (select.next()) {
+                const QString row = select[shown].toString().trimmed();
+                QStringList* cells = n > 5 ? &tagged[n - 6][row] : nullptr;
+                for (int column = 1; column <= Columns; ++column) {
+                    QString value = select[first + column - 1].toString();
+                    if (value == u"0")
+                        value = QStringLiteral("-");
+                    if (cells)
+                        cells->append(value);
+                    else
+                        values.insert(QString("<%1|%2|%3>").arg(n).arg(row).arg(column), value);
+                }
+            }
         }
-        const WordPackage package(m_template);
-        const QString xml = QString::fromUtf8(*package.part("word/document.xml"));
+        WordPackage package(m_template);
+        QString xml = QString::fromUtf8(*package.part("word/document.xml"));
+        // The list of tables is the last paragraph, which the printout leaves out.
+        const qsizetype list = xml.lastIndexOf(u"<w:p>");
+        xml.remove(list, xml.indexOf(u"</w:body>", list) - list);
         QString out;
-        out.reserve(xml.size());
+        out.reserve(xml.size() + xml.size() / 16);
         for (qsizetype at = 0; at < xml.size();) {
             const qsizetype open = xml.indexOf(u"&lt;", at);
             const qsizetype close = open < 0 ? -1 : xml.indexOf(u"&gt;", open);
@@ -123,13 +138,41 @@ public:
                 out += QStringView(xml).sliced(at);
                 break;
             }
-            const QString key = '<' + xml.mid(open + 4, close - open - 4) + '>';
-            const auto found = values.constFind(key);
+            const QStringView key = QStringView(xml).sliced(open + 4, close - open - 4);
             out += QStringView(xml).sliced(at, open - at);
-            out += found != values.cend() ? *found : xml.mid(open, close + 4 - open);
             at = close + 4;
+            if (key.startsWith(u"F10")) {
+                // A tagged table loses its tag, and the empty cells of each row after its name and code take the
+                // row's values in order.
+                const QHash<QString, QStringList>& rows = tagged[key.sliced(3).toInt() / 100 - 15];
+                const qsizetype end = xml.indexOf(u"</w:tbl>", at);
+                const QStringView empty = u"<w:t xml:space=\"preserve\"></w:t>";
+                for (qsizetype row = xml.indexOf(u"<w:tr>", at); row >= 0 && row < end;) {
+                    qsizetype next = xml.indexOf(u"<w:tr>", row + 1);
+                    if (next < 0 || next > end)
+                        next = end;
+                    const qsizetype code = xml.indexOf(u"preserve\">", xml.indexOf(u"</w:tc>", row)) + 10;
+                    const auto found = rows.constFind(xml.sliced(code, xml.indexOf(u'<', code) - code));
+                    qsizetype from = at;
+                    int column = 0;
+                    for (qsizetype cell = xml.indexOf(empty, row);
+                         found != rows.cend() && cell >= 0 && cell < next && column < Columns;
+                         cell = xml.indexOf(empty, cell + empty.size()), ++column) {
+                        out += QStringView(xml).sliced(from, cell + empty.size() - 6 - from);
+                        out += found->at(column);
+                        from = cell + empty.size() - 6;
+                    }
+                    out += QStringView(xml).sliced(from, next - from);
+                    at = next;
+                    row = next < end ? next : -1;
+                }
+                continue;
+            }
+            const auto found = values.constFind(u'<' + key.toString() + u'>');
+            out += found != values.cend() ? QStringView(*found) : QStringView(xml).sliced(open, close + 4 - open);
         }
-        WordPackage::write(GetTmpDir() + "floor.dotx", {{"word/document.xml", out.toUtf8()}});
+        package.setPart("word/document.xml", out.toUtf8());
+        package.save(GetTmpDir() + "floor.dotx");
     }
 
     void work() override

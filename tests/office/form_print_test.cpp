@@ -5,6 +5,7 @@
 #include "office/form_print/word_document.h"
 #include "office/form_print/word_form_document.h"
 #include "office/form_print/word_processor_document.h"
+#include "office/form_print/word_xml.h"
 #include "office/ui/form_print_window.h"
 #include "office/word_processor.h"
 #include "platform/files/file_io.h"
@@ -184,6 +185,71 @@ TEST_F(WordModel, RefusesWhatIsNoDocument)
          {QString("<w:p>"), QString("<w:p>").repeated(100'000), QString("<!DOCTYPE w [<!ENTITY a \"aaaa\">]>")}) {
         writeTemplate(path("bad.dotx"), body);
         EXPECT_THROW(TWordDocument(path("bad.dotx")), FileError);
+    }
+}
+
+/// The node and everything below it, one line a node, to compare trees by.
+QStringList treeLines(const XmlNode& node, int depth = 0)
+{
+    QStringList attributes;
+    for (const auto& [name, value] : node.attributes)
+        attributes << name + "=[" + value + "]";
+    QStringList lines{QString(depth, u' ') + QString::number(node.kind) + ' ' + node.name + ' ' + attributes.join(' ')
+                      + " [" + node.text + "]"};
+    for (const auto& child : node.children)
+        lines += treeLines(*child, depth + 1);
+    return lines;
+}
+
+TEST_F(WordModel, TheQuickReaderMakesTheTreeOfTheStreamReader)
+{
+    const QString declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    const QString open = "<w:document " + Namespace + ">";
+    QList<QByteArray> parts{
+        *WordPackage(QFileInfo(paths::sampleDatabase()).path() + "/Templates/F12.dotx").part("word/document.xml")};
+    for (const QString& body :
+         {// What word processors write, which the quick reader reads itself.
+          QString("<w:body>\n  <w:p w:rsidR='00AB' ><w:r><w:t xml:space=\"preserve\"> a &lt;1|2|3&gt; &amp; "
+                  "&quot;b&apos; &#1028;&#x44f;&#x1F600; </w:t></w:r><w:r><w:tab/><w:t/></w:r></w:p>\n"
+                  "<w:p><w:pPr><w:jc w:val=\"a&amp;b &lt;&#9;&#10;\"/></w:pPr></w:p ></w:body>"),
+          QString("<w:body><w:p><w:r><w:t>x > y ] ]> \t\n</w:t></w:r></w:p><w:p></w:p></w:body>"),
+          // What it leaves to the stream reader, which must still read it.
+          QString("<w:body><!-- a note --><w:p><?mso instruction?><w:r><w:t><![CDATA[<1|2|3>]]></w:t></w:r></w:p>"
+                  "</w:body>"),
+          QString("<w:body><w:p><w:r><w:t>a\r\nb\rc&#13;</w:t></w:r></w:p></w:body>"),
+          QString("<w:body><w:p w:val=\"a\tb\nc\"><w:r><w:t>&#9;a</w:t></w:r></w:p></w:body>"),
+          QString("<w:body><ж:p/></w:body>")}) {
+        parts << (declaration + open + body + "</w:document>").toUtf8();
+        parts << (open + body + "</w:document>\n").toUtf8();
+    }
+    parts << QByteArray("\xef\xbb\xbf") + parts[1]
+          << ("<?xml version='1.0' encoding='windows-1251'?>" + open + "<w:body/></w:document>").toUtf8();
+    for (const QByteArray& part : parts) {
+        const auto quick = XmlTree::parse(part, "quick");
+        const auto stream = XmlTree::parse(part, "stream", XmlTree::Reader::Stream);
+        EXPECT_EQ(treeLines(quick->root()), treeLines(stream->root())) << part.toStdString();
+        EXPECT_EQ(quick->serialise(), stream->serialise()) << part.toStdString();
+    }
+    // What is no XML is refused for the stream reader's reason, wherever the quick reader stops.
+    for (const QString& broken :
+         {open + "<w:body></w:p></w:document>", open + "<w:body/>", open + "<w:body a=\"1\" a=\"2\"/></w:document>",
+          open + "<w:body>&nbsp;</w:body></w:document>", QString("</w:document>"), open + "<w:body/></w:document>x",
+          open + "<w:body a=\"<\"/></w:document>", open + "<w:body/></w:document><w:body/>",
+          open + "<w:body>&#0;</w:body></w:document>", QString("<a\x01/>")}) {
+        std::string quick;
+        std::string stream;
+        try {
+            XmlTree::parse(broken.toUtf8(), "t");
+        } catch (const FileError& error) {
+            quick = error.what();
+        }
+        try {
+            XmlTree::parse(broken.toUtf8(), "t", XmlTree::Reader::Stream);
+        } catch (const FileError& error) {
+            stream = error.what();
+        }
+        EXPECT_EQ(quick, stream) << broken.toStdString();
+        EXPECT_FALSE(quick.empty()) << broken.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,16 +50,26 @@ struct XmlNode
 void collectDescendants(const XmlNode& node, QStringView elementName, std::vector<XmlNode*>& found,
                         QStringView stopAt = {});
 
+class FileError;
+
 /// A whole XML part. Parsing throws FileError for malformed XML.
 class XmlTree
 {
 public:
-    static std::unique_ptr<XmlTree> parse(const QByteArray& bytes, const QString& source);
+    /// A quick reader takes the parts that hold only what word processors write, and leaves any other to the stream
+    /// reader, which gives the same tree and the reasons of a refusal. `Stream` has the stream reader read it all.
+    enum class Reader { Quick, Stream };
+
+    static std::unique_ptr<XmlTree> parse(const QByteArray& bytes, const QString& source,
+                                          Reader reader = Reader::Quick);
     QByteArray serialise() const;
 
     XmlNode& root() { return m_root; }
 
 private:
+    static std::unique_ptr<XmlTree> parseStream(const QByteArray& bytes, std::unique_ptr<XmlTree> tree,
+                                                const std::function<FileError(const QString&)>& malformed);
+
     XmlNode m_root;
     qsizetype m_sourceSize = 0;
 };
