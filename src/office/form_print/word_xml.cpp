@@ -17,6 +17,7 @@ namespace {
 constexpr qsizetype MaxTagLength = 1 << 16;
 // Every walk of the tree recurses, so a part nested deeper than any real document is refused.
 constexpr int MaxDepth = 512;
+constexpr qsizetype MaxQuickAttributes = 64;
 
 bool hasOverlongTag(const QByteArray& bytes)
 {
@@ -261,6 +262,10 @@ private:
                 return false;
             const QStringView raw(start, m_at);
             ++m_at;
+            // Each name is compared with those before it: an element of more attributes than a word processor
+            // writes is left to the stream reader, whose tags are bounded.
+            if (element.attributes.size() >= MaxQuickAttributes)
+                return false;
             for (const auto& [existing, value] : element.attributes)
                 if (existing == name)
                     return false;
