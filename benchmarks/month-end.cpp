@@ -97,15 +97,10 @@ public:
         require(Transaction(GetDatabase(), Transaction::Read).value("select mon$backup_state from mon$database").toInt()
                     == 0,
                 "the lock ended");
-        QProcess test;
-        test.start("7zz", {"t", archive()});
-        require(test.waitForFinished(-1) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
-                "an archive that 7zz tests whole");
+        requireWholeArchive();
     }
 
 private:
-    static QString archive() { return GetArcDir() + shell::MonthlyArchive::fileName(QDate::currentDate()); }
-
     static void execute(Database& database, const char* statement)
     {
         Transaction transaction(database);

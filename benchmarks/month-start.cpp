@@ -1,8 +1,4 @@
-#include "core/folders.h"
-#include "shell/monthly_archive.h"
 #include "start_case.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -22,14 +18,8 @@ public:
     {
         StartCase::check();
         require(window().monthlyArchive().wait(), "the month's archive made");
-        QProcess test;
-        test.start("7zz", {"t", archive()});
-        require(test.waitForFinished(-1) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
-                "an archive that 7zz tests whole");
+        requireWholeArchive();
     }
-
-private:
-    static QString archive() { return GetArcDir() + shell::MonthlyArchive::fileName(QDate::currentDate()); }
 };
 
 } // namespace

@@ -3,14 +3,17 @@
 #include "core/database/connection.h"
 #include "core/database/db_properties.h"
 #include "core/database/table_code.h"
+#include "core/folders.h"
 #include "core/settings.h"
 #include "core/translations.h"
 #include "core/trees/master_trees.h"
 #include "harness/bench_case.h"
+#include "shell/monthly_archive.h"
 #include "shell/ui/main_window.h"
 
 #include <QDir>
 #include <QMenuBar>
+#include <QProcess>
 
 /// From the accepted log-on to the enabled menu, in Azerbaijani: every text passes through a translation. The
 /// month's archive is made already unless the case says otherwise.
@@ -60,6 +63,16 @@ public:
 
 protected:
     shell::TForm1& window() { return m_window; }
+
+    /// The month's archive in the archive folder.
+    static QString archive() { return GetArcDir() + shell::MonthlyArchive::fileName(QDate::currentDate()); }
+    static void requireWholeArchive()
+    {
+        QProcess test;
+        test.start("7zz", {"t", archive()});
+        require(test.waitForFinished(-1) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+                "an archive that 7zz tests whole");
+    }
 
 private:
     /// As the program does, before the main window is made.

@@ -476,23 +476,41 @@ void bringBackOnline(const DatabasePath& database, const Credentials& credential
     bringBack(database, credentials);
 }
 
-std::vector<CareRun> recordedCareRuns(Database& database)
+namespace {
+
+/// The rows of a CARE_RUNS table, in the database itself or beside it; the one beside also names the database and
+/// the reason it was kept shut.
+std::vector<CareRun> readCareRuns(Database& database, bool beside)
 {
     std::vector<CareRun> runs;
     Transaction transaction(database, Transaction::Read);
+    // Beside the database: a file whose run was killed before it made the table.
     if (!hasCareRunsTable(transaction))
         return runs;
     for (const Statement& row :
-         transaction.query("select run, attachment, host, process, started from care_runs order by started")) {
+         transaction.query(QStringLiteral("select run, attachment, host, process, started%1 from care_runs "
+                                          "order by started")
+                               .arg(beside ? QStringLiteral(", kept_shut, database_file") : QString()))) {
         CareRun run;
         run.kind = CareRunKind(row[0].toInt());
         run.attachment = row[1].toInt64();
         run.host = row[2].toString();
         run.process = row[3].toInt64();
         run.started = row[4].toDateTime();
+        if (beside) {
+            run.keptShut = row[5].toString();
+            run.database = row[6].toString();
+        }
         runs.push_back(run);
     }
     return runs;
+}
+
+} // namespace
+
+std::vector<CareRun> recordedCareRuns(Database& database)
+{
+    return readCareRuns(database, false);
 }
 
 std::optional<bool> careRunIsAlive(Database& database, const CareRun& run)
@@ -557,25 +575,7 @@ std::vector<CareRun> careRunsBesideOf(Database& beside, const QString& file)
 
 std::vector<CareRun> everyCareRunBeside(Database& beside)
 {
-    std::vector<CareRun> runs;
-    Transaction transaction(beside, Transaction::Read);
-    // A file whose run was killed before it made the table.
-    if (!hasCareRunsTable(transaction))
-        return runs;
-    for (const Statement& row :
-         transaction.query("select run, attachment, host, process, started, kept_shut, database_file from care_runs "
-                           "order by started")) {
-        CareRun run;
-        run.kind = CareRunKind(row[0].toInt());
-        run.attachment = row[1].toInt64();
-        run.host = row[2].toString();
-        run.process = row[3].toInt64();
-        run.started = row[4].toDateTime();
-        run.keptShut = row[5].toString();
-        run.database = row[6].toString();
-        runs.push_back(run);
-    }
-    return runs;
+    return readCareRuns(beside, true);
 }
 
 std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials)
@@ -841,6 +841,22 @@ QString careRecordFailure(const DatabasePath& database, const DatabaseError& err
     return QObject::tr("Не вдалося записати, що починається ця робота з базою даних%1: %2\nРоботу не виконано, "
                        "базу даних не змінено.")
         .arg(where.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(where), error.message());
+}
+
+std::unique_ptr<CareRunRecord> recordCareRun(CareRunKind kind, QString& failure, DatabaseError* error)
+{
+    const TDBProperties& properties = TDBProperties::GetInstance();
+    try {
+        auto record = std::make_unique<CareRunRecord>(properties.databaseName(), properties.credentials(), kind);
+        record->detach();
+        return record;
+    } catch (const DatabaseError& refused) {
+        logDatabaseError(refused);
+        failure = careRecordFailure(properties.path(), refused);
+        if (error)
+            *error = refused;
+        return nullptr;
+    }
 }
 
 void restoreOverFile(const DatabasePath& database, const Credentials& credentials, const QString& backup,

@@ -151,6 +151,9 @@ bool isSameDatabaseFile(const QString& one, const QString& other);
 std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials);
 /// What to tell the user when a run could not record itself, before it changed anything.
 QString careRecordFailure(const DatabasePath& database, const DatabaseError& error);
+/// Records a run of the working database, as the logged-on user, and lets its attachment go for the shutdown that
+/// follows. Gives the record, or logs the failure and gives null with the text of careRecordFailure in `failure`.
+std::unique_ptr<CareRunRecord> recordCareRun(CareRunKind kind, QString& failure, DatabaseError* error = nullptr);
 
 /// The first run recorded beside a server's database that holds it or may: one that lives, or whose life these
 /// credentials cannot see. `recorded` tells whether any run is recorded for it. Throws DatabaseError.

@@ -172,18 +172,15 @@ bool TGBack::backupPhase(const QString& file)
         return backup(file);
     }
     // The run records itself before it shuts the database, so that any start can tell a state it leaves behind.
-    try {
-        m_record = std::make_unique<CareRunRecord>(properties().databaseName(), properties().credentials(),
-                                                   CareRunKind::Correction);
-        m_record->detach();
-        // A state that it found and went on from is its own to bring back.
-        m_record->takeOver();
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        ShowErr(careRecordFailure(properties().path(), error));
+    QString failure;
+    m_record = recordCareRun(CareRunKind::Correction, failure);
+    if (!m_record) {
+        ShowErr(failure);
         m_errorCode = CorrectionError::ExclusiveMode;
         return false;
     }
+    // A state that it found and went on from is its own to bring back.
+    m_record->takeOver();
     // The administrator's other workstations still attach to a database in the single-user mode, between the
     // services' calls, so the file is made read-only for the copy and from the backup to the restore over it: what
     // they commit then would be lost.

@@ -85,20 +85,16 @@ bool isProgramDatabase(const QString& trialCopy, const QString& backup, CareTime
 /// Records the run before it shuts the database; false after a box that said why.
 bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
 {
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    try {
-        record = std::make_unique<CareRunRecord>(properties.databaseName(), properties.credentials(), kind);
-        record->detach();
+    QString failure;
+    DatabaseError error{QString()};
+    record = recordCareRun(kind, failure, &error);
+    if (record)
         return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        if (isRefusedRight(error))
-            ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!") + '\n'
-                     + careRecordFailure(properties.path(), error));
-        else
-            ShowErr(careRecordFailure(properties.path(), error));
-        return false;
-    }
+    if (isRefusedRight(error))
+        ShowWarn(QObject::tr("Ви не маєте прав для здійснення операції!") + '\n' + failure);
+    else
+        ShowErr(failure);
+    return false;
 }
 
 /// Brings back a database that the run shut or made read-only before it touched the file; only logs a failure,

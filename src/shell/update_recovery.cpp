@@ -115,16 +115,11 @@ bool runService(const std::function<void()>& work, const QString& failure)
 /// Records the run before it shuts the database; false after a line in the update log and a box.
 bool recordRun(std::unique_ptr<CareRunRecord>& record, CareRunKind kind)
 {
-    const TDBProperties& properties = TDBProperties::GetInstance();
-    try {
-        record = std::make_unique<CareRunRecord>(properties.databaseName(), properties.credentials(), kind);
-        record->detach();
-        return true;
-    } catch (const DatabaseError& error) {
-        logDatabaseError(error);
-        upd_message(careRecordFailure(properties.path(), error), MessageKind::Error);
-        return false;
-    }
+    QString failure;
+    record = recordCareRun(kind, failure);
+    if (!record)
+        upd_message(failure, MessageKind::Error);
+    return record != nullptr;
 }
 
 /// Ends the record, and says what the database was left in when the run could not put it back.

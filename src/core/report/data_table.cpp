@@ -37,20 +37,26 @@ std::optional<QStringList> readValueColumns(Transaction& transaction, const QStr
     return columns;
 }
 
+QString listedTables(const QStringList& codes, Parameters& parameters)
+{
+    QStringList names;
+    for (const QString& code : codes) {
+        names << ":t" + QString::number(names.size());
+        parameters.insert(names.back().mid(1), code);
+    }
+    return "(" + names.join(", ") + ")";
+}
+
 QHash<QString, QStringList> readValueColumns(Transaction& transaction, const QStringList& tables)
 {
     QHash<QString, QStringList> found;
     for (qsizetype from = 0; from < tables.size(); from += maxListedTables) {
         Parameters parameters;
-        QStringList names;
-        for (const QString& table : tables.mid(from, maxListedTables)) {
-            names << ":t" + QString::number(names.size());
-            parameters.insert(names.back().mid(1), table);
-        }
+        const QString list = listedTables(tables.mid(from, maxListedTables), parameters);
         for (const Statement& row :
              transaction.query("select trim(rdb$relation_name), trim(rdb$field_name) from rdb$relation_fields where "
-                               "rdb$relation_name in ("
-                                   + names.join(", ") + ") order by rdb$relation_name, rdb$field_position",
+                               "rdb$relation_name in "
+                                   + list + " order by rdb$relation_name, rdb$field_position",
                                parameters)) {
             QStringList& columns = found[row[0].toString()];
             if (const QString name = row[1].toString(); isValueColumn(name))

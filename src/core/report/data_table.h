@@ -2,6 +2,7 @@
 
 #include "core/database/table_code.h"
 #include "core/report/report_key.h"
+#include "platform/firebird/statement.h"
 
 #include <QHash>
 #include <QString>
@@ -36,6 +37,9 @@ QHash<QString, QStringList> readValueColumns(Transaction& transaction, const QSt
 /// How many tables a statement that reads several at once names, well within the engine's limits of 1,500 items in
 /// a list and 255 tables in a statement.
 constexpr int maxListedTables = 50;
+/// An IN list of the codes as the parameters t0, t1, … that it adds to `parameters`, such as "(:t0, :t1)"; give it at
+/// most maxListedTables codes.
+QString listedTables(const QStringList& codes, Parameters& parameters);
 
 /// Whether a table has the key columns of report data: the seven codes and SHSTR. A table code comes from a directory
 /// that a file may fill and may name any table; only such a table is cleared, dropped or re-created as a data table.

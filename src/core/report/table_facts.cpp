@@ -138,17 +138,6 @@ void settleBeforeReading(Database& database, const TableCode& table)
                     .arg(table.text()));
 }
 
-/// An IN list of the codes as parameters t0, t1, …; at most maxListedTables of them.
-QString codeList(const QStringList& codes, Parameters& parameters)
-{
-    QStringList names;
-    for (const QString& code : codes) {
-        names << ":t" + QString::number(names.size());
-        parameters.insert(names.back().mid(1), code);
-    }
-    return "(" + names.join(", ") + ")";
-}
-
 /// Calls `step` with each run of at most maxListedTables of the facts, the IN list of their codes and its parameters.
 void inChunks(const std::vector<TableFacts*>& facts,
               const std::function<void(const std::vector<TableFacts*>&, const QString&, const Parameters&)>& step)
@@ -160,7 +149,7 @@ void inChunks(const std::vector<TableFacts*>& facts,
         for (const TableFacts* table : chunk)
             codes << table->table;
         Parameters parameters;
-        const QString list = codeList(codes, parameters);
+        const QString list = listedTables(codes, parameters);
         step(chunk, list, parameters);
     }
 }

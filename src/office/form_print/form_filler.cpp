@@ -134,12 +134,7 @@ QHash<QString, QHash<int, int>> placeholderDecimals(Transaction& transaction, co
     QHash<QString, QHash<int, int>> decimals;
     for (qsizetype from = 0; from < tables.size(); from += maxListedTables) {
         Parameters parameters;
-        QStringList names;
-        for (const QString& table : tables.mid(from, maxListedTables)) {
-            names << ":t" + QString::number(names.size());
-            parameters.insert(names.back().mid(1), table);
-        }
-        sql = placeholderDecimalsSql("(" + names.join(", ") + ")");
+        sql = placeholderDecimalsSql(listedTables(tables.mid(from, maxListedTables), parameters));
         for (const Statement& row : transaction.query(sql, parameters)) {
             if (const auto number = RowCode(row[1].toDouble()).whole())
                 decimals[row[0].toString().trimmed()].insert(int(*number), std::max(0, row[2].toInt()));
