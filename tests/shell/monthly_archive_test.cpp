@@ -198,6 +198,31 @@ TEST_F(MonthlyArchiveTest, AnArchiveWhoseLockWasEndedUnderItIsNotMade)
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 
+/// A run that lost its attachment gives up its record while its program runs on: the program's own next start, as any
+/// other, ends the lock that the run left.
+TEST_F(MonthlyArchiveTest, ALockThatARunGaveUpIsEndedWhileItsProgramRunsOn)
+{
+    growFile();
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    const std::vector<CareRun> runs = recordedCareRuns(GetDatabase());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(careRunIsAlive(GetDatabase(), runs[0]), true);
+    sql("delete from mon$attachments where mon$attachment_id = :a", {{"a", runs[0].attachment}});
+    EXPECT_FALSE(month.wait());
+    EXPECT_EQ(backupState(), 1);
+    EXPECT_EQ(careRunIsAlive(GetDatabase(), runs[0]), false);
+
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    ASSERT_TRUE(month.wait());
+    EXPECT_EQ(archivedFigures(archive), figures());
+}
+
 TEST_F(MonthlyArchiveTest, IsMadeOncePerMonthAndAFailureOnlyLogs)
 {
     const auto archive = [](QDate today) {
