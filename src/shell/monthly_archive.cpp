@@ -86,6 +86,24 @@ bool startedLongAgo(Database& database, const CareRun& run)
            >= minutesOfALivePacking;
 }
 
+/// Takes the rows of gone runs out in a transaction of its own; true when this call took every one of them.
+bool claimGone(Database& database, const std::vector<CareRun>& gone)
+{
+    try {
+        Transaction transaction(database);
+        int taken = 0;
+        for (const CareRun& run : gone)
+            taken += transaction.execute("delete from care_runs where run = :run and attachment = :attachment",
+                                         {{"run", int(run.kind)}, {"attachment", run.attachment}});
+        transaction.commit();
+        return taken == int(gone.size());
+    } catch (const DatabaseError& error) {
+        // Another transaction holds a row: it is taking it out.
+        logDatabaseError(error);
+        return false;
+    }
+}
+
 QString waitsForAdministrator(const QString& note)
 {
     return note + "\n\n"
@@ -324,8 +342,9 @@ void MonthlyArchive::settleInterrupted()
         if (GetDatabase().credentials() != lockCredentials())
             own.emplace(properties.databaseName(), lockCredentials());
         Database& database = own ? *own : GetDatabase();
-        const std::vector<CareRun> runs = archiveRuns(database);
+        // A packer commits its row before it takes its lock, so a lock seen first has its row among those read next.
         const bool locked = backupState(database) != 0;
+        const std::vector<CareRun> runs = archiveRuns(database);
         if (!locked && runs.empty())
             return;
         std::vector<CareRun> gone;
@@ -367,11 +386,19 @@ void MonthlyArchive::settleInterrupted()
                                                "файл бази, ця копія буде пошкоджена."),
                              Answer::No))
             return;
+        if (gone.empty() && !archiveRuns(database).empty()) {
+            LogStr("A monthly archive began while the administrator was asked; its backup lock is left to it");
+            return;
+        }
+        // Another start may judge the same rows at the same time, and end the lock of a packer that began after it:
+        // the lock is ended only by the start that took the rows out.
+        if (!claimGone(database, gone)) {
+            LogStr("Another start is ending the backup lock of " + gone.front().describe());
+            return;
+        }
         LogStr("Ending the backup lock of a monthly archive that was not finished"
                + (gone.empty() ? QString(" (no run recorded it)") : ": " + gone.front().describe()));
         execute(database, "alter database end backup");
-        for (const CareRun& run : gone)
-            forgetCareRun(database, run);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }

@@ -172,6 +172,31 @@ TEST_F(MonthlyArchiveTest, AStartEndsOnlyALockWhoseRecordedProgramIsGone)
     EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
 }
 
+/// Two starts may judge a gone packer's row at once: only the one that takes the row out ends the lock, so the other
+/// cannot end the lock of a packer that began after the first had ended it.
+TEST_F(MonthlyArchiveTest, OnlyTheStartThatTakesAGoneRunsRowOutEndsItsLock)
+{
+    {
+        CareRunRecord killed(databaseFile(), administratorCredentials(), CareRunKind::MonthlyArchive);
+        Transaction locking(killed.attachment());
+        locking.execute("alter database begin backup");
+        locking.commit();
+        killed.abandon();
+    }
+    Database other(databaseFile(), administratorCredentials());
+    {
+        Transaction claiming(other);
+        EXPECT_EQ(claiming.execute("delete from care_runs"), 1);
+        MonthlyArchive::settleInterrupted();
+        EXPECT_EQ(backupState(), 1);
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr("Another start is ending the backup lock"));
+    }
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
 /// Anyone may end the engine's lock; a packer whose lock was ended under it, or ended and taken again, holds a
 /// damaged copy and says so, and leaves the other's lock alone.
 TEST_F(MonthlyArchiveTest, AnArchiveWhoseLockWasEndedUnderItIsNotMade)
