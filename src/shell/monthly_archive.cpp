@@ -137,9 +137,14 @@ QString MonthlyArchive::fileName(QDate today)
 
 void MonthlyArchive::start(QDate today)
 {
+    if (isRunning())
+        return;
+    // What an earlier run failed at is tried again now, or needs no archive any more.
+    m_failure.clear();
+    emit starting();
     t_program_settings& settings = get_program_settings();
     const QDate last = settings.LastDBBackup;
-    if (isRunning() || last.year() > today.year() || (last.year() == today.year() && last.month() >= today.month()))
+    if (last.year() > today.year() || (last.year() == today.year() && last.month() >= today.month()))
         return;
     const TDBProperties& properties = TDBProperties::GetInstance();
     if (is_local(properties.databaseName().trimmed()) == 0)
@@ -147,7 +152,6 @@ void MonthlyArchive::start(QDate today)
 
     m_today = today;
     m_archive = GetArcDir() + fileName(today);
-    m_failure.clear();
     m_endFailure.clear();
     m_packed = 0;
     m_done = m_cancelled = m_ending = false;
@@ -156,10 +160,10 @@ void MonthlyArchive::start(QDate today)
     auto lock = std::make_unique<QLockFile>(lockFileName());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        LogStr(lock->error() == QLockFile::LockFailedError
-                   ? QStringLiteral("Another program of this folder is packing the monthly archive; none is started")
-                   : QStringLiteral("The monthly archive was not started: the lock file %1 could not be made")
-                         .arg(lockFileName()));
+        if (lock->error() == QLockFile::LockFailedError)
+            LogStr(QStringLiteral("Another program of this folder is packing the monthly archive; none is started"));
+        else
+            failBeforePacking(QObject::tr("не вдалося створити файл %1").arg(QDir::toNativeSeparators(lockFileName())));
         return;
     }
     // The lock is let go on the database it was taken on, whichever the program has opened since.
@@ -173,14 +177,14 @@ void MonthlyArchive::start(QDate today)
         execute(record->attachment(), "alter database begin backup");
         m_header = headerOf(m_file);
         if (m_header.size() < headerBytes) {
-            LogStr(QObject::tr("Не вдалося створити місячний архів %1: файл %2 не читається").arg(m_archive, m_file));
             execute(record->attachment(), "alter database end backup");
+            failBeforePacking(QObject::tr("файл %1 не читається").arg(QDir::toNativeSeparators(m_file)));
             return;
         }
         m_record = std::move(record);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, error.message()));
+        failBeforePacking(error.message());
         return;
     }
     m_lock = std::move(lock);
@@ -193,6 +197,13 @@ void MonthlyArchive::start(QDate today)
     });
     m_poll.start();
     emit progressed(0);
+}
+
+void MonthlyArchive::failBeforePacking(const QString& failure)
+{
+    m_failure = failure;
+    LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, m_failure));
+    emit finished(false);
 }
 
 /// On the packing thread.
