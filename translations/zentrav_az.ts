@@ -6061,10 +6061,6 @@ Bu iş bitənə qədər gözləyin və proqramı yenidən işə salın.</transla
         <translation>Bloklama qüvvədə olduqca aylıq arxivlər yaradılmır, serverdə bazanın düzəlişi və ehtiyat nüsxələri aparılmır. Verilənlər bazası administratorun (SYSDBA) girişini gözləyir.</translation>
     </message>
     <message>
-        <source>файл бази даних змінився до початку пакування</source>
-        <translation>verilənlər bazası faylı qablaşdırmanın başlanğıcına qədər dəyişdi</translation>
-    </message>
-    <message>
         <source>блокування резервного копіювання бази закінчив хтось інший під час пакування, тому архів не цілий і його видалено</source>
         <translation>qablaşdırma zamanı bazanın ehtiyat nüsxə bloklamasını başqası bitirdi, ona görə arxiv tam deyil və silindi</translation>
     </message>

@@ -111,6 +111,13 @@ QString waitsForAdministrator(const QString& note)
                          "резервні копії бази на сервері. База даних очікує входу адміністратора (SYSDBA).");
 }
 
+/// Why a packing whose lock did not hold from its start to its end made no archive, however early the lock ended.
+QString lockNotHeld()
+{
+    return QObject::tr("блокування резервного копіювання бази закінчив хтось інший під час пакування, тому архів не "
+                       "цілий і його видалено");
+}
+
 /// Thrown out of the packing by a cancel.
 struct Cancelled
 {
@@ -225,8 +232,9 @@ void MonthlyArchive::pack()
                 throw Cancelled();
             m_packed += archiveBlockSize;
         });
+        // The lock was ended, or ended and taken again, before the packing read the first page.
         if (!sameHeader)
-            m_failure = QObject::tr("файл бази даних змінився до початку пакування");
+            m_failure = lockNotHeld();
     } catch (const Cancelled&) {
         m_failure = QStringLiteral("cancelled");
     } catch (const std::exception& error) {
@@ -249,9 +257,7 @@ void MonthlyArchive::endLock()
                          {{"run", int(CareRunKind::MonthlyArchive)}, {"attachment", m_record->run().attachment}});
         const bool ours = locked && headerOf(m_file) == m_header;
         if (m_failure.isEmpty() && !(ours && recorded))
-            m_failure =
-                QObject::tr("блокування резервного копіювання бази закінчив хтось інший під час пакування, тому "
-                            "архів не цілий і його видалено");
+            m_failure = lockNotHeld();
         if (m_failure.isEmpty() && replaceFile(unconfirmedArchive(), m_archive))
             m_failure = QObject::tr("не вдалося перейменувати %1").arg(unconfirmedArchive());
         QFile::remove(unconfirmedArchive());
