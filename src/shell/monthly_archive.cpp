@@ -248,6 +248,8 @@ void MonthlyArchive::pack()
 /// since a start that judged this run gone may be ending the lock now.
 void MonthlyArchive::endLock()
 {
+    // Once the archive has its name it is whole, whatever befalls the lock's end: a later start settles that.
+    bool made = false;
     try {
         Database& database = m_record->attachment();
         const bool locked = backupState(database) != 0;
@@ -260,16 +262,17 @@ void MonthlyArchive::endLock()
             m_failure = lockNotHeld();
         if (m_failure.isEmpty() && replaceFile(unconfirmedArchive(), m_archive))
             m_failure = QObject::tr("не вдалося перейменувати %1").arg(unconfirmedArchive());
+        made = m_failure.isEmpty();
         QFile::remove(unconfirmedArchive());
         if (ours)
             execute(database, "alter database end backup");
         m_record->finish();
     } catch (const DatabaseError& error) {
         m_endFailure = error.message();
-        // The row stays for a later start, which ends the lock once this program is gone.
+        // The row stays for a later start, which ends the lock once this run is gone.
         m_record->abandon();
         QFile::remove(unconfirmedArchive());
-        if (m_failure.isEmpty())
+        if (m_failure.isEmpty() && !made)
             m_failure = error.message();
     }
 }
@@ -321,7 +324,8 @@ void MonthlyArchive::finish()
 {
     m_poll.stop();
     if (!m_endFailure.isEmpty())
-        LogStr(QStringLiteral("The backup lock of the monthly archive was not ended; a later start ends it: ")
+        LogStr(QStringLiteral("The backup lock or the record of the monthly archive was not ended; a later start "
+                              "settles it: ")
                + m_endFailure);
     m_record.reset();
     m_lock.reset();

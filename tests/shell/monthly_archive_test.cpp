@@ -248,6 +248,26 @@ TEST_F(MonthlyArchiveTest, ALockThatARunGaveUpIsEndedWhileItsProgramRunsOn)
     EXPECT_EQ(archivedFigures(archive), figures());
 }
 
+/// An archive that has its name is whole: a failure of the run's end after it leaves the archive made and the rest to
+/// a later start.
+TEST_F(MonthlyArchiveTest, AnArchiveIsMadeWhenOnlyTheEndOfItsRecordFails)
+{
+    sql("create exception KEEP_ROW 'the row stays'");
+    sql("create trigger KEEP_CARE_RUNS for care_runs before delete as begin exception KEEP_ROW; end");
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.wait()) << month.failure().toStdString();
+    EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
+    EXPECT_EQ(archivedFigures(archive), figures());
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("a later start settles it"));
+
+    sql("drop trigger KEEP_CARE_RUNS");
+    MonthlyArchive::settleInterrupted();
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
 TEST_F(MonthlyArchiveTest, IsMadeOncePerMonthAndAFailureOnlyLogs)
 {
     const auto archive = [](QDate today) {
