@@ -6061,14 +6061,6 @@ Bu iş bitənə qədər gözləyin və proqramı yenidən işə salın.</transla
         <translation>Bloklama qüvvədə olduqca aylıq arxivlər yaradılmır, serverdə bazanın düzəlişi və ehtiyat nüsxələri aparılmır. Verilənlər bazası administratorun (SYSDBA) girişini gözləyir.</translation>
     </message>
     <message>
-        <source>Не вдалося створити місячний архів %1: файл %2 не читається</source>
-        <translation>%1 aylıq arxivini yaratmaq mümkün olmadı: %2 faylı oxunmur</translation>
-    </message>
-    <message>
-        <source>файл бази даних змінився до початку пакування</source>
-        <translation>verilənlər bazası faylı qablaşdırmanın başlanğıcına qədər dəyişdi</translation>
-    </message>
-    <message>
         <source>блокування резервного копіювання бази закінчив хтось інший під час пакування, тому архів не цілий і його видалено</source>
         <translation>qablaşdırma zamanı bazanın ehtiyat nüsxə bloklamasını başqası bitirdi, ona görə arxiv tam deyil və silindi</translation>
     </message>
@@ -6157,6 +6149,14 @@ Bazanı adi rejimə qaytarmaq?</translation>
 Відновлення втратило б те, що записали після копії. Базу даних залишено такою, як є.</source>
         <translation>Bazanın nüsxədən bərpasından əvvəl düzəliş dayandırıldı: verilənlər bazası artıq nüsxənin onu saxladığı vəziyyətdə deyil (onu adi rejimə qaytarıblar və ya bu düzəliş haqqında qeyd itib).
 Bərpa nüsxədən sonra yazılanları itirərdi. Verilənlər bazası olduğu kimi saxlanıldı.</translation>
+    </message>
+    <message>
+        <source>не вдалося створити файл %1</source>
+        <translation>%1 faylını yaratmaq mümkün olmadı</translation>
+    </message>
+    <message>
+        <source>файл %1 не читається</source>
+        <translation>%1 faylı oxunmur</translation>
     </message>
 </context>
 <context>

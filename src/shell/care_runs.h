@@ -118,10 +118,12 @@ private:
 std::vector<CareRun> recordedCareRuns(Database& database);
 
 /// Whether the run of a row still lives. Its attachment still listed by the engine says yes, if it has the row's
-/// process and was made before the row (a restored database numbers its attachments anew); on this computer, a
-/// process of that number that is still running says yes too. Only the administrator and the database's owner see
-/// every attachment, so for anyone else the answer is nullopt unless the row is of this computer. Throws
-/// DatabaseError.
+/// process and was made before the row (a restored database numbers its attachments anew). A run whose record keeps
+/// its attachment for the whole run (the monthly archive) is judged by that alone where the user sees every
+/// attachment, since its program may run on after the run gave its record up. Otherwise, on this computer, a process
+/// of that number that is still running and began before the row says yes too; this process's own number says yes
+/// only while a record of this process holds the row. Only the administrator and the database's owner see every
+/// attachment, so for anyone else the answer is nullopt unless the row is of this computer. Throws DatabaseError.
 std::optional<bool> careRunIsAlive(Database& database, const CareRun& run);
 
 /// Takes a run's row out, in a transaction of its own. Throws DatabaseError.

@@ -86,11 +86,36 @@ bool startedLongAgo(Database& database, const CareRun& run)
            >= minutesOfALivePacking;
 }
 
+/// Takes the rows of gone runs out in a transaction of its own; true when this call took every one of them.
+bool claimGone(Database& database, const std::vector<CareRun>& gone)
+{
+    try {
+        Transaction transaction(database);
+        int taken = 0;
+        for (const CareRun& run : gone)
+            taken += transaction.execute("delete from care_runs where run = :run and attachment = :attachment",
+                                         {{"run", int(run.kind)}, {"attachment", run.attachment}});
+        transaction.commit();
+        return taken == int(gone.size());
+    } catch (const DatabaseError& error) {
+        // Another transaction holds a row: it is taking it out.
+        logDatabaseError(error);
+        return false;
+    }
+}
+
 QString waitsForAdministrator(const QString& note)
 {
     return note + "\n\n"
            + QObject::tr("Поки діє блокування, не створюються місячні архіви і не виконуються корегування та "
                          "резервні копії бази на сервері. База даних очікує входу адміністратора (SYSDBA).");
+}
+
+/// Why a packing whose lock did not hold from its start to its end made no archive, however early the lock ended.
+QString lockNotHeld()
+{
+    return QObject::tr("блокування резервного копіювання бази закінчив хтось інший під час пакування, тому архів не "
+                       "цілий і його видалено");
 }
 
 /// Thrown out of the packing by a cancel.
@@ -119,9 +144,14 @@ QString MonthlyArchive::fileName(QDate today)
 
 void MonthlyArchive::start(QDate today)
 {
+    if (isRunning())
+        return;
+    // What an earlier run failed at is tried again now, or needs no archive any more.
+    m_failure.clear();
+    emit starting();
     t_program_settings& settings = get_program_settings();
     const QDate last = settings.LastDBBackup;
-    if (isRunning() || last.year() > today.year() || (last.year() == today.year() && last.month() >= today.month()))
+    if (last.year() > today.year() || (last.year() == today.year() && last.month() >= today.month()))
         return;
     const TDBProperties& properties = TDBProperties::GetInstance();
     if (is_local(properties.databaseName().trimmed()) == 0)
@@ -129,7 +159,6 @@ void MonthlyArchive::start(QDate today)
 
     m_today = today;
     m_archive = GetArcDir() + fileName(today);
-    m_failure.clear();
     m_endFailure.clear();
     m_packed = 0;
     m_done = m_cancelled = m_ending = false;
@@ -138,10 +167,10 @@ void MonthlyArchive::start(QDate today)
     auto lock = std::make_unique<QLockFile>(lockFileName());
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {
-        LogStr(lock->error() == QLockFile::LockFailedError
-                   ? QStringLiteral("Another program of this folder is packing the monthly archive; none is started")
-                   : QStringLiteral("The monthly archive was not started: the lock file %1 could not be made")
-                         .arg(lockFileName()));
+        if (lock->error() == QLockFile::LockFailedError)
+            LogStr(QStringLiteral("Another program of this folder is packing the monthly archive; none is started"));
+        else
+            failBeforePacking(QObject::tr("не вдалося створити файл %1").arg(QDir::toNativeSeparators(lockFileName())));
         return;
     }
     // The lock is let go on the database it was taken on, whichever the program has opened since.
@@ -155,14 +184,14 @@ void MonthlyArchive::start(QDate today)
         execute(record->attachment(), "alter database begin backup");
         m_header = headerOf(m_file);
         if (m_header.size() < headerBytes) {
-            LogStr(QObject::tr("Не вдалося створити місячний архів %1: файл %2 не читається").arg(m_archive, m_file));
             execute(record->attachment(), "alter database end backup");
+            failBeforePacking(QObject::tr("файл %1 не читається").arg(QDir::toNativeSeparators(m_file)));
             return;
         }
         m_record = std::move(record);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
-        LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, error.message()));
+        failBeforePacking(error.message());
         return;
     }
     m_lock = std::move(lock);
@@ -175,6 +204,13 @@ void MonthlyArchive::start(QDate today)
     });
     m_poll.start();
     emit progressed(0);
+}
+
+void MonthlyArchive::failBeforePacking(const QString& failure)
+{
+    m_failure = failure;
+    LogStr(QObject::tr("Не вдалося створити місячний архів %1: %2").arg(m_archive, m_failure));
+    emit finished(false);
 }
 
 /// On the packing thread.
@@ -196,8 +232,9 @@ void MonthlyArchive::pack()
                 throw Cancelled();
             m_packed += archiveBlockSize;
         });
+        // The lock was ended, or ended and taken again, before the packing read the first page.
         if (!sameHeader)
-            m_failure = QObject::tr("файл бази даних змінився до початку пакування");
+            m_failure = lockNotHeld();
     } catch (const Cancelled&) {
         m_failure = QStringLiteral("cancelled");
     } catch (const std::exception& error) {
@@ -211,6 +248,8 @@ void MonthlyArchive::pack()
 /// since a start that judged this run gone may be ending the lock now.
 void MonthlyArchive::endLock()
 {
+    // Once the archive has its name it is whole, whatever befalls the lock's end: a later start settles that.
+    bool made = false;
     try {
         Database& database = m_record->attachment();
         const bool locked = backupState(database) != 0;
@@ -220,21 +259,20 @@ void MonthlyArchive::endLock()
                          {{"run", int(CareRunKind::MonthlyArchive)}, {"attachment", m_record->run().attachment}});
         const bool ours = locked && headerOf(m_file) == m_header;
         if (m_failure.isEmpty() && !(ours && recorded))
-            m_failure =
-                QObject::tr("блокування резервного копіювання бази закінчив хтось інший під час пакування, тому "
-                            "архів не цілий і його видалено");
+            m_failure = lockNotHeld();
         if (m_failure.isEmpty() && replaceFile(unconfirmedArchive(), m_archive))
             m_failure = QObject::tr("не вдалося перейменувати %1").arg(unconfirmedArchive());
+        made = m_failure.isEmpty();
         QFile::remove(unconfirmedArchive());
         if (ours)
             execute(database, "alter database end backup");
         m_record->finish();
     } catch (const DatabaseError& error) {
         m_endFailure = error.message();
-        // The row stays for a later start, which ends the lock once this program is gone.
+        // The row stays for a later start, which ends the lock once this run is gone.
         m_record->abandon();
         QFile::remove(unconfirmedArchive());
-        if (m_failure.isEmpty())
+        if (m_failure.isEmpty() && !made)
             m_failure = error.message();
     }
 }
@@ -286,7 +324,8 @@ void MonthlyArchive::finish()
 {
     m_poll.stop();
     if (!m_endFailure.isEmpty())
-        LogStr(QStringLiteral("The backup lock of the monthly archive was not ended; a later start ends it: ")
+        LogStr(QStringLiteral("The backup lock or the record of the monthly archive was not ended; a later start "
+                              "settles it: ")
                + m_endFailure);
     m_record.reset();
     m_lock.reset();
@@ -324,8 +363,9 @@ void MonthlyArchive::settleInterrupted()
         if (GetDatabase().credentials() != lockCredentials())
             own.emplace(properties.databaseName(), lockCredentials());
         Database& database = own ? *own : GetDatabase();
-        const std::vector<CareRun> runs = archiveRuns(database);
+        // A packer commits its row before it takes its lock, so a lock seen first has its row among those read next.
         const bool locked = backupState(database) != 0;
+        const std::vector<CareRun> runs = archiveRuns(database);
         if (!locked && runs.empty())
             return;
         std::vector<CareRun> gone;
@@ -367,11 +407,19 @@ void MonthlyArchive::settleInterrupted()
                                                "файл бази, ця копія буде пошкоджена."),
                              Answer::No))
             return;
+        if (gone.empty() && !archiveRuns(database).empty()) {
+            LogStr("A monthly archive began while the administrator was asked; its backup lock is left to it");
+            return;
+        }
+        // Another start may judge the same rows at the same time, and end the lock of a packer that began after it:
+        // the lock is ended only by the start that took the rows out.
+        if (!claimGone(database, gone)) {
+            LogStr("Another start is ending the backup lock of " + gone.front().describe());
+            return;
+        }
         LogStr("Ending the backup lock of a monthly archive that was not finished"
                + (gone.empty() ? QString(" (no run recorded it)") : ": " + gone.front().describe()));
         execute(database, "alter database end backup");
-        for (const CareRun& run : gone)
-            forgetCareRun(database, run);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
     }

@@ -35,7 +35,9 @@ public:
     static QString fileName(QDate today);
 
     /// Starts the archive when the month has none yet and the file is on this computer. Returns at once; a failure
-    /// only logs. Needs the program's connection open, and leaves it open.
+    /// to begin is logged and ends the run at once (finished(false), failure() says why), while another program of
+    /// this folder that packs the month's archive now makes a start that does nothing. Needs the program's
+    /// connection open, and leaves it open.
     void start(QDate today = QDate::currentDate());
     bool isRunning() const { return m_thread.joinable(); }
     /// Waits for the packing and the end of the lock, and finishes. True when the month's archive was made by this run.
@@ -52,6 +54,8 @@ public:
     static void settleInterrupted();
 
 signals:
+    /// A start was asked for: the failure of an earlier run is no longer current.
+    void starting();
     /// The share of the file packed so far, 0 to 100.
     void progressed(int percent);
     /// The packing has ended and the lock is being ended, which may take a while after many changes.
@@ -62,6 +66,7 @@ signals:
 private:
     /// Where the archive is packed until its lock is found held to the end.
     QString unconfirmedArchive() const;
+    void failBeforePacking(const QString& failure);
     void pack();
     void endLock();
     void poll();

@@ -142,6 +142,8 @@ bool prepareForWork(const StartWindows& windows)
 {
     if (!settleLeftCareState())
         return false;
+    // Before the updates, whose safety copy and recovery restore the backup lock of a gone packer would refuse.
+    MonthlyArchive::settleInterrupted();
     UpdateWindows updates = windows.updates;
     if (!updates.timer)
         updates.timer = windows.archiveTimer;
@@ -160,7 +162,6 @@ bool prepareForWork(const StartWindows& windows)
     CheckUndescribedTables(windows.dropUndescribedTables ? windows.dropUndescribedTables
                                                          : Confirm([](const QString&) { return false; }));
     CheckIsEmptyTableProc();
-    MonthlyArchive::settleInterrupted();
     if (windows.monthlyArchive) {
         windows.monthlyArchive->start();
     } else {

@@ -10,6 +10,7 @@
 #include "shell/ui/note_edit_form.h"
 
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -190,6 +191,34 @@ TEST_F(DatabaseCareWindowTest, AFailedMonthlyArchiveIsToldInTheStatusBarWithItsC
     mainWindow.monthlyArchive().start(today);
     EXPECT_TRUE(mainWindow.monthlyArchive().wait());
     EXPECT_TRUE(state->isHidden());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
+/// A run that cannot begin says why as one that fails under way does; a packing of another program of this folder is
+/// no failure, and a start clears what an earlier one said.
+TEST_F(DatabaseCareWindowTest, AnArchiveThatCannotBeginIsToldAndAnotherProgramsPackingIsNot)
+{
+    auto* state = mainWindow.findChild<QLabel*>("MonthlyArchiveState");
+    ASSERT_NE(state, nullptr);
+    // The start's own run.
+    mainWindow.monthlyArchive().wait();
+    const QDate today = QDate::currentDate();
+    settings().LastDBBackup = today.addMonths(-1);
+    sql("alter database begin backup");
+    mainWindow.monthlyArchive().start(today);
+    EXPECT_FALSE(mainWindow.monthlyArchive().isRunning());
+    EXPECT_FALSE(state->isHidden());
+    EXPECT_THAT(state->text().toStdString(), testing::StartsWith("Резервування БД не виконано: "));
+    EXPECT_FALSE(mainWindow.monthlyArchive().failure().isEmpty());
+    sql("alter database end backup");
+
+    QLockFile other(GetArcDir() + "month_backup.lock");
+    ASSERT_TRUE(other.tryLock(0));
+    mainWindow.monthlyArchive().start(today);
+    EXPECT_FALSE(mainWindow.monthlyArchive().wait());
+    EXPECT_TRUE(state->isHidden());
+    EXPECT_TRUE(mainWindow.monthlyArchive().failure().isEmpty());
+    other.unlock();
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 

@@ -911,4 +911,29 @@ TEST_F(ServerCareTest, AnAdministratorsStartAnywhereEndsTheLockOfAGonePackerAndE
     ASSERT_TRUE(correction.run());
 }
 
+/// The lock of a gone packer is ended before a structure update, whose safety copy it would refuse at every start.
+TEST_F(ServerCareTest, AnAdministratorsStartEndsAGonePackersLockBeforeTheStructureUpdate)
+{
+    {
+        CareRunRecord packer(settings().DBPath, administratorCredentials(), CareRunKind::MonthlyArchive);
+        Transaction locking(packer.attachment());
+        locking.execute("alter database begin backup");
+        locking.commit();
+        packer.abandon();
+    }
+    sql("update care_runs set host = 'far-away', started = dateadd(-1 hour to started)");
+    QDir().mkpath(path("DbStructUpd"));
+    writeFile(path("DbStructUpd/upd_1.16.2.sql"),
+              "create table upd_a (x int)#\n"
+              "update v_param_values set f_str_val = '1.16.2' where f_param_name = 'db_ver'#");
+    settings().LastDBBackup = QDate::currentDate();
+
+    EXPECT_TRUE(prepareForWork({})) << user.takeMessages().join("\n").toStdString();
+    EXPECT_EQ(Transaction(GetDatabase(), Transaction::Read).texts("select mon$backup_state from mon$database"),
+              QStringList{"0"});
+    EXPECT_EQ(get_param("db_ver").value_or("?"), "1.16.2");
+    EXPECT_EQ(sqlInt("select count(*) from rdb$relations where rdb$relation_name = 'UPD_A'"), 1);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+}
+
 } // namespace

@@ -172,6 +172,31 @@ TEST_F(MonthlyArchiveTest, AStartEndsOnlyALockWhoseRecordedProgramIsGone)
     EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
 }
 
+/// Two starts may judge a gone packer's row at once: only the one that takes the row out ends the lock, so the other
+/// cannot end the lock of a packer that began after the first had ended it.
+TEST_F(MonthlyArchiveTest, OnlyTheStartThatTakesAGoneRunsRowOutEndsItsLock)
+{
+    {
+        CareRunRecord killed(databaseFile(), administratorCredentials(), CareRunKind::MonthlyArchive);
+        Transaction locking(killed.attachment());
+        locking.execute("alter database begin backup");
+        locking.commit();
+        killed.abandon();
+    }
+    Database other(databaseFile(), administratorCredentials());
+    {
+        Transaction claiming(other);
+        EXPECT_EQ(claiming.execute("delete from care_runs"), 1);
+        MonthlyArchive::settleInterrupted();
+        EXPECT_EQ(backupState(), 1);
+        EXPECT_THAT(logText().toStdString(), testing::HasSubstr("Another start is ending the backup lock"));
+    }
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
 /// Anyone may end the engine's lock; a packer whose lock was ended under it, or ended and taken again, holds a
 /// damaged copy and says so, and leaves the other's lock alone.
 TEST_F(MonthlyArchiveTest, AnArchiveWhoseLockWasEndedUnderItIsNotMade)
@@ -195,6 +220,51 @@ TEST_F(MonthlyArchiveTest, AnArchiveWhoseLockWasEndedUnderItIsNotMade)
         if (takenAgain)
             sql("alter database end backup");
     }
+    EXPECT_THAT(user.takeMessages(), IsEmpty());
+}
+
+/// A run that lost its attachment gives up its record while its program runs on: the program's own next start, as any
+/// other, ends the lock that the run left.
+TEST_F(MonthlyArchiveTest, ALockThatARunGaveUpIsEndedWhileItsProgramRunsOn)
+{
+    growFile();
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    const std::vector<CareRun> runs = recordedCareRuns(GetDatabase());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(careRunIsAlive(GetDatabase(), runs[0]), true);
+    sql("delete from mon$attachments where mon$attachment_id = :a", {{"a", runs[0].attachment}});
+    EXPECT_FALSE(month.wait());
+    EXPECT_EQ(backupState(), 1);
+    EXPECT_EQ(careRunIsAlive(GetDatabase(), runs[0]), false);
+
+    MonthlyArchive::settleInterrupted();
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.isRunning());
+    ASSERT_TRUE(month.wait());
+    EXPECT_EQ(archivedFigures(archive), figures());
+}
+
+/// An archive that has its name is whole: a failure of the run's end after it leaves the archive made and the rest to
+/// a later start.
+TEST_F(MonthlyArchiveTest, AnArchiveIsMadeWhenOnlyTheEndOfItsRecordFails)
+{
+    sql("create exception KEEP_ROW 'the row stays'");
+    sql("create trigger KEEP_CARE_RUNS for care_runs before delete as begin exception KEEP_ROW; end");
+    MonthlyArchive month;
+    month.start(QDate(2026, 1, 5));
+    ASSERT_TRUE(month.wait()) << month.failure().toStdString();
+    EXPECT_EQ(settings().LastDBBackup, QDate(2026, 1, 5));
+    EXPECT_EQ(archivedFigures(archive), figures());
+    EXPECT_EQ(backupState(), 0);
+    EXPECT_THAT(logText().toStdString(), testing::HasSubstr("a later start settles it"));
+
+    sql("drop trigger KEEP_CARE_RUNS");
+    MonthlyArchive::settleInterrupted();
+    EXPECT_TRUE(recordedCareRuns(GetDatabase()).empty());
     EXPECT_THAT(user.takeMessages(), IsEmpty());
 }
 

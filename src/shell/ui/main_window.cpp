@@ -102,7 +102,8 @@ TForm1::TForm1()
         // A care action or the exit may wait for it now, without returning to the event loop.
         m_archiveState->repaint();
     });
-    // A failure stays in sight until the next start tries again.
+    // A failure stays in sight until the next start.
+    connect(&m_monthlyArchive, &MonthlyArchive::starting, m_archiveState, &QLabel::hide);
     connect(&m_monthlyArchive, &MonthlyArchive::finished, this, [this](bool made) {
         if (made || m_monthlyArchive.failure().isEmpty()) {
             m_archiveState->hide();
