@@ -913,6 +913,12 @@ CareSettlement settleCareState(const DatabasePath& database, const Credentials& 
     return settle(database, credentials, nullptr);
 }
 
+bool isRefusedRight(const DatabaseError& error)
+{
+    // Older servers say the first, this one gives the code.
+    return error.message().contains("SYSDBA or owner of the database") || error.has(DatabaseError::NoPermission);
+}
+
 QString careRecordFailure(const DatabasePath& database, const DatabaseError& error)
 {
     const QString where = careRunsBeside(database);

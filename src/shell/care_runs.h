@@ -151,6 +151,8 @@ bool isSameDatabaseFile(const QString& one, const QString& other);
 /// The database beside a server's, open to read its rows; null for a file on this computer, a name without a
 /// folder, or when nobody made it yet. Throws DatabaseError.
 std::unique_ptr<Database> openBesideToRead(const DatabasePath& database, const Credentials& credentials);
+/// Whether the engine refused the work for want of the administrator's or the owner's rights.
+bool isRefusedRight(const DatabaseError& error);
 /// What to tell the user when a run could not record itself, before it changed anything.
 QString careRecordFailure(const DatabasePath& database, const DatabaseError& error);
 /// Records a run of the working database, as the logged-on user, and lets its attachment go for the shutdown that

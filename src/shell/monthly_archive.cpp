@@ -191,6 +191,10 @@ void MonthlyArchive::start(QDate today)
         m_record = std::move(record);
     } catch (const DatabaseError& error) {
         logDatabaseError(error);
+        // Only the administrator or the owner may take the lock of a server's database: another user's start on
+        // the server's computer leaves the archive to theirs, as every other computer does.
+        if (isRefusedRight(error))
+            return;
         failBeforePacking(error.message());
         return;
     }

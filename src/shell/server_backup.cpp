@@ -20,12 +20,6 @@ constexpr int restorePageBuffers = 3000;
 /// How long the full shutdown before a restore over the file waits for another attachment to leave.
 constexpr int restoreShutdownWait = 10;
 
-/// Older servers say the first, this one gives the code.
-bool isRefusedRight(const DatabaseError& error)
-{
-    return error.message().contains("SYSDBA or owner of the database") || error.has(DatabaseError::NoPermission);
-}
-
 void sayServerError(const DatabaseError& error)
 {
     ShowErr(QObject::tr("При здійсненні операції виникла помилка!") + "\n\r" + QObject::tr("Код: ")
