@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -169,6 +170,48 @@ TEST_F(DirectoryWindows, AnEmptyListIsNamedApartFromAListWithNothingChecked)
         EXPECT_EQ(boxes[0].text, text) << action;
         EXPECT_EQ(boxes[0].kind, MessageKind::Warning) << action;
     }
+}
+
+// Both import windows offer the choice in their pop-up as two items that stand one under the other.
+TEST_F(DirectoryWindows, ThePopUpItemsOfTheClearModeFollowAndSetTheSwitches)
+{
+    TImportSysTables importer;
+    showAndActivate(importer);
+    TImportZentravSysTables dosImporter;
+    showAndActivate(dosImporter);
+    for (QWidget* window : std::initializer_list<QWidget*>{&importer, &dosImporter}) {
+        QList<QAction*> items;
+        for (const QMenu* menu : window->findChildren<QMenu*>()) {
+            const QList<QAction*> actions = menu->actions();
+            for (qsizetype at = 0; at + 1 < actions.size(); ++at) {
+                if (actions[at]->text() == "Очищати довідники перед імпортом:   Так")
+                    items = {actions[at], actions[at + 1]};
+            }
+        }
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[1]->text().trimmed(), "Ні");
+        EXPECT_GT(items[1]->text().size(), 10);
+        auto& rewrite = child<QAction>(*window, "ActionReWriteImportData");
+        auto& add = child<QAction>(*window, "ActionAddImportData");
+        EXPECT_EQ(items[0]->isChecked(), rewrite.isChecked());
+        EXPECT_EQ(items[1]->isChecked(), add.isChecked());
+        items[1]->trigger();
+        EXPECT_TRUE(add.isChecked());
+        EXPECT_FALSE(rewrite.isChecked());
+        items[0]->trigger();
+        EXPECT_TRUE(rewrite.isChecked());
+        EXPECT_FALSE(add.isChecked());
+        EXPECT_TRUE(items[0]->isChecked());
+        add.setChecked(true);
+        EXPECT_TRUE(items[1]->isChecked());
+        EXPECT_FALSE(items[0]->isChecked());
+    }
+    // Emptying first keeps nothing of the database's column widths.
+    auto& keepWidths = child<QAction>(importer, "SaveFieldsSColAct");
+    keepWidths.setChecked(true);
+    child<QAction>(importer, "ActionReWriteImportData").setChecked(true);
+    EXPECT_FALSE(keepWidths.isChecked());
+    EXPECT_FALSE(keepWidths.isEnabled());
 }
 
 TEST_F(DirectoryWindows, CancellingAConflictEndsTheRun)

@@ -8,7 +8,9 @@
 #include "exchange/directories/ui/directory_list.h"
 #include "exchange/directories/ui/filter_pages.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -181,6 +183,24 @@ QHBoxLayout* DirectoryExchangeWindow::makeImportModes(QAction* rewrite, QAction*
     modes->addStretch();
     modes->addWidget(makeCheckBox(filterAction()));
     return modes;
+}
+
+ActionList DirectoryExchangeWindow::makeModeItems(QAction* rewrite, QAction* add)
+{
+    const QString question = tr("Очищати довідники перед імпортом:") + "   ";
+    // Blanks as wide as the question put the second answer under the first.
+    const QFontMetrics metrics(QApplication::font("QMenu"));
+    const int blanks = qMax(1, qRound(double(metrics.horizontalAdvance(question)) / metrics.horizontalAdvance(u' ')));
+    ActionList items;
+    for (QAction* mode : {rewrite, add}) {
+        const QString text = (mode == rewrite ? question : QString(blanks, u' ')) + mode->text();
+        QAction* item = makeAction(this, {.text = text, .checked = mode->isChecked()});
+        connect(item, &QAction::triggered, mode, [mode] { mode->setChecked(true); });
+        connect(mode, &QAction::toggled, item, &QAction::setChecked);
+        items << item;
+    }
+    makeExclusive(items);
+    return items;
 }
 
 } // namespace exchange

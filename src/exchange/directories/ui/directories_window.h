@@ -44,6 +44,9 @@ protected:
     QAction* filterAction() const { return m_filter; }
     /// The line of an import: whether the directories are emptied first, and the filter's box.
     QHBoxLayout* makeImportModes(QAction* rewrite, QAction* add) const;
+    /// The same choice as two menu items, "Очищати довідники перед імпортом:   Так" with "Ні" standing under its
+    /// "Так", that follow and set the switches.
+    ActionList makeModeItems(QAction* rewrite, QAction* add);
     /// Empty while the filter is off.
     FormCriteria criteria() const;
 

@@ -53,16 +53,17 @@ void TImportZentravSysTables::layOutWindow()
         this,
         {"ActionImportSysTable", tr("Імпортувати"), "document-import", "Ctrl+I", tr("Імпортувати системні таблиці")},
         [this] { startImport(); });
-    QMenu* mode = makeMenu(this, tr("Очищати довідники перед імпортом:"), {m_rewrite, m_add});
+    const ActionList modes = makeModeItems(m_rewrite, m_add);
 
     frame()->menuBar()->addMenu(makeMenu(this, tr("Імпорт"),
-                                         {start, cancelAction(), nullptr, filterAction(), nullptr, mode->menuAction(),
-                                          nullptr, m_folder->browseAction()}));
+                                         ActionList{start, cancelAction(), nullptr, filterAction(), nullptr} + modes
+                                             + ActionList{nullptr, m_folder->browseAction()}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, filterAction()}));
     // Shown nowhere: Esc closes the window, and during a run cancels it first.
     makeAction(this, {"ExitAct", tr("Вихід"), {}, "Esc"}, [this] { close(); });
     layOut(makeOptions(),
-           {start, cancelAction(), nullptr, filterAction(), mode->menuAction(), m_folder->browseAction()},
+           ActionList{start, cancelAction(), nullptr, filterAction(), nullptr} + modes
+               + ActionList{nullptr, m_folder->browseAction()},
            "ImportZentravSysTables");
 }
 

@@ -81,7 +81,7 @@ void TImportSysTables::layOutWindow()
     QAction* listing = makeAction(this, {"DelFromSprProtocolAct", tr("Протокол вилучення"), "view-list-text"},
                                   [this] { deleteListedRecords(false); });
     QMenu* reported = makeMenu(this, tr("Відображати в протоколі записи"), {m_noInFile, m_noInBase, m_differing});
-    QMenu* mode = makeMenu(this, tr("Очищати довідники перед імпортом:"), {m_rewrite, m_add});
+    const ActionList modes = makeModeItems(m_rewrite, m_add);
 
     QMenuBar* menus = frame()->menuBar();
     menus->addMenu(makeMenu(this, tr("Імпорт"),
@@ -92,9 +92,10 @@ void TImportSysTables::layOutWindow()
     menus->addMenu(makeMenu(this, tr("Вилучення"), {deletion, listing, m_deletionsToSheet}));
     frame()->addToolBar(makeToolBar(this, {start, cancelAction(), nullptr, comparison}));
 
-    WindowStorage& storage = layOut(
-        makeOptions(), {start, cancelAction(), nullptr, filterAction(), mode->menuAction(), m_folder->browseAction()},
-        "ImportSysTables");
+    WindowStorage& storage = layOut(makeOptions(),
+                                    ActionList{start, cancelAction(), nullptr, filterAction()} + modes
+                                        + ActionList{m_folder->browseAction()},
+                                    "ImportSysTables");
     storage.bind("ExcellOutAct", m_compareToSheet);
     storage.bind("ExcelOutDelAct", m_deletionsToSheet);
 }
