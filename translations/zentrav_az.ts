@@ -10385,10 +10385,6 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
         <translation>Protokolda yazıları göstər</translation>
     </message>
     <message>
-        <source>Очищати довідники перед імпортом:</source>
-        <translation>İdxaldan əvvəl məlumat kitabçalarını təmizlə:</translation>
-    </message>
-    <message>
         <source>Імпорт</source>
         <translation>İdxal</translation>
     </message>
@@ -10623,10 +10619,6 @@ ixrac rejimini - Faylın üzərinə yaz - təyin etmək lazımdır!</translation
     <message>
         <source>Імпортувати системні таблиці</source>
         <translation>Sistem cədvəllərini idxal et</translation>
-    </message>
-    <message>
-        <source>Очищати довідники перед імпортом:</source>
-        <translation>İdxaldan əvvəl məlumat kitabçalarını təmizlə:</translation>
     </message>
     <message>
         <source>Імпорт</source>

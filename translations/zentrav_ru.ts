@@ -10385,10 +10385,6 @@
         <translation>Отображать в протоколе записи</translation>
     </message>
     <message>
-        <source>Очищати довідники перед імпортом:</source>
-        <translation>Очищать справочники перед импортом:</translation>
-    </message>
-    <message>
         <source>Імпорт</source>
         <translation>Импорт</translation>
     </message>
@@ -10623,10 +10619,6 @@
     <message>
         <source>Імпортувати системні таблиці</source>
         <translation>Импортировать системные таблицы</translation>
-    </message>
-    <message>
-        <source>Очищати довідники перед імпортом:</source>
-        <translation>Очищать справочники перед импортом:</translation>
     </message>
     <message>
         <source>Імпорт</source>
