@@ -9,6 +9,7 @@
 #include "shell/care_runs_internal.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <utility>
 
 namespace shell {
@@ -66,6 +67,13 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
     m_run.kind = kind;
     m_run.host = get_local_comp_name();
     m_run.process = QCoreApplication::applicationPid();
+    // A record that is never made holds no run of this process alive, however far it got.
+    auto unmade = qScopeGuard([this] {
+        if (m_presence)
+            releaseRun(m_presenceRun);
+        if (m_hasRow && m_attachment)
+            releaseRun(m_run);
+    });
     const DatabasePath path = DatabasePath::parse(database);
     if (!path.isEmbedded() && kind != CareRunKind::MonthlyArchive) {
         try {
@@ -104,6 +112,7 @@ CareRunRecord::CareRunRecord(const QString& database, const Credentials& credent
         m_attachment.reset();
         m_hasRow = false;
     }
+    unmade.dismiss();
 }
 
 void CareRunRecord::writeRow()
