@@ -61,9 +61,12 @@ void Grid::beginEdit(const QString& typed)
     m_editorKeepsArrows = true;
     m_editor->setMaxLength(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
     m_editor->setAlignment(m_content.alignment(m_currentColumn) | Qt::AlignVCenter);
-    // Set anew, the font would lay the editor out again at every cell.
-    if (m_editor->font() != font())
-        m_editor->setFont(font());
+    // Set anew, the font would lay the editor out again at every cell. Without shaping, which a figure or a name in a
+    // script such as ours does not need, laying the text out at every key costs a third of what it did.
+    QFont editorFont = font();
+    editorFont.setStyleStrategy(QFont::StyleStrategy(editorFont.styleStrategy() | QFont::PreferNoShaping));
+    if (m_editor->font() != editorFont)
+        m_editor->setFont(editorFont);
     // Before the editor is on show and has the focus, so that the change does not repaint it and tell the input method.
     const QString text = cellText(m_table->current(field.name));
     if (typed.isEmpty()) {
