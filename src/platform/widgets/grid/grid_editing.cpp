@@ -61,8 +61,8 @@ void Grid::beginEdit(const QString& typed)
     m_editorKeepsArrows = true;
     m_editor->setMaxLength(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
     m_editor->setAlignment(m_content.alignment(m_currentColumn) | Qt::AlignVCenter);
-    // Set anew, the font would lay the editor out again at every cell. Without shaping, which a figure or a name in a
-    // script such as ours does not need, laying the text out at every key costs a third of what it did.
+    // Set anew, the font would lay the editor out again at every cell. It skips shaping, which a figure or a name in a
+    // script such as ours does not need and which was most of laying the text out at every key.
     QFont editorFont = font();
     editorFont.setStyleStrategy(QFont::StyleStrategy(editorFont.styleStrategy() | QFont::PreferNoShaping));
     if (m_editor->font() != editorFont)
